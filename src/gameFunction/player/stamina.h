@@ -11,7 +11,8 @@ namespace fivefold {
 void setStamina(Player& player, int stamina, UnixTime now, const GameSet& gameSet);
 /// Spends `points` that the caller has checked are there.
 void spendStamina(Player& player, int points, UnixTime now, const GameSet& gameSet);
-/// Stamina from the clock: `maxstamina` less the points that `stamintime` says are still missing.
-void recountStamina(Player& player, UnixTime now, const GameSet& gameSet);
+/// The recount at start and resume: `maxstamina` less the points that `stamintime` says are still missing, or
+/// full once it has passed.
+void calculusPlayerEnerge(Player& player, UnixTime now, const GameSet& gameSet);
 
 }  // namespace fivefold
