@@ -34,7 +34,6 @@ auto readTable(const std::filesystem::path& folder, std::string_view name, Read 
     for (const auto& [key, row] : readFile(folder, name).items()) {
         RowReader reader(name, key, row, 2);
         table.emplace(key, read(reader));
-        reader.finish();
     }
     return table;
 }
@@ -48,7 +47,6 @@ auto readLocalised(const std::filesystem::path& folder, std::string_view name, R
         for (LanguageIndex language = 0; language < (english ? 3 : 2); ++language) {
             RowReader reader(name, key, row, language, english);
             tables[language].emplace(key, read(reader));
-            reader.finish();
         }
     }
     return tables;
