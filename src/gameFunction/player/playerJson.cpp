@@ -230,7 +230,7 @@ std::optional<Record> readRecord(std::string_view text) {
 
 template <class Record>
 std::string writeRecord(const Record& record) {
-    JsonWriter out;
+    JsonWriter out(1 << 16);
     Writer(out).write(record);
     return out.take();
 }
