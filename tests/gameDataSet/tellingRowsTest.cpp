@@ -121,7 +121,11 @@ TEST(TellingRows, EnemiesAndTheirSkills) {
         EXPECT_DOUBLE_EQ(enemy->atkspeed, 0.8);
     }
     EXPECT_TRUE(catalogue.getEnemAttr("E1").nothing());
-    for (int i = 1; i <= 67; ++i) EXPECT_TRUE(catalogue.getEnemAttr("e" + std::to_string(i))) << i;
+    // Both families run from 1 without a gap, at least as far as the stages name them.
+    const auto& tables = catalogue.tables();
+    for (int i = 1; i <= std::max<int>(67, std::ssize(tables.enemycharacters)); ++i) {
+        EXPECT_TRUE(catalogue.getEnemAttr("e" + std::to_string(i))) << i;
+    }
 
     // The first rows are special skills: the battle reads their effect and only the fields named here.
     struct Skill {
@@ -142,7 +146,9 @@ TEST(TellingRows, EnemiesAndTheirSkills) {
             EXPECT_EQ(skill->atkcount, 1);
         }
         EXPECT_TRUE(catalogue.getEnemySkill("", language).nothing());
-        for (int i = 1; i <= 44; ++i) EXPECT_TRUE(catalogue.getEnemySkill("EAS" + std::to_string(i), language)) << i;
+        for (int i = 1; i <= std::max<int>(44, std::ssize(tables.enemyskill[2])); ++i) {
+            EXPECT_TRUE(catalogue.getEnemySkill("EAS" + std::to_string(i), language)) << i;
+        }
     }
 }
 
