@@ -10,6 +10,29 @@ double TouchEvent::distance() const {
     return std::hypot(point.x - start.x, point.y - start.y);
 }
 
+void TouchEvent::takeFocus(const Handle<DisplayObject>& holder) const {
+    if (control) control->setFocus(finger, holder ? holder : target);
+}
+
+void TouchEvent::releaseFocus() const {
+    if (control) control->setFocus(finger, {});
+}
+
+void TouchEvent::clearKeyboardFocus() const {
+    if (control) control->clearKeyboardFocus();
+}
+
+TouchEvent TouchEvent::makeSynthetic(const Handle<DisplayObject>& target, TouchPhase phase) {
+    return {.phase = phase, .target = target, .synthetic = true};
+}
+
+bool sendSyntheticTouch(const Handle<DisplayObject>& target, TouchPhase phase) {
+    const auto object = target.lock();
+    if (!object || !object->onTouch) return false;
+    const TouchListener listener = object->onTouch;  // The listener may remove its object.
+    return listener(TouchEvent::makeSynthetic(target, phase));
+}
+
 bool Mask::admits(Point fromAnchor) const {
     const Rect within = area();
     if (!within.contains(fromAnchor)) return false;

@@ -14,6 +14,14 @@ namespace fivefold {
 class Group;
 class DrawWalk;
 
+enum class TextKind { system, bitmap, alert, field };
+
+/// A text that an object shows, as an inspection reports it.
+struct Caption {
+    std::string text;
+    TextKind kind = TextKind::system;
+};
+
 /// Something in the display tree. Its parent owns it; everyone else holds a `Handle`. Removal marks it gone at
 /// once (handles empty, nothing drawn or touched) and frees it between events.
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
@@ -68,6 +76,8 @@ public:
     virtual void draw(DrawWalk& walk) const = 0;
 
     bool hasListener() const { return onTouch || onTap; }
+    /// The text the object shows, for inspection; a group with a caption is reported as one text.
+    virtual std::optional<Caption> caption() const { return std::nullopt; }
 
 protected:
     /// Marks the branch of the tree above for a sweep.
@@ -78,6 +88,18 @@ private:
     friend class DrawWalk;
     Group* parent_ = nullptr;
     bool removed_ = false;
+};
+
+/// What an empty handle to some display object reaches: it draws nothing and belongs to no tree.
+class InertObject final : public DisplayObject {
+public:
+    Rect extent() const override { return {}; }
+    void draw(DrawWalk&) const override {}
+};
+
+template <>
+struct StandInFor<DisplayObject> {
+    using type = InertObject;
 };
 
 }  // namespace fivefold

@@ -4,6 +4,12 @@
 
 namespace fivefold {
 
+/// What an empty handle reaches; a concrete type that stands in for an abstract one.
+template <class T>
+struct StandInFor {
+    using type = T;
+};
+
 /// A weak handle to a display object that its parent owns. Once the object is removed it is empty, and going
 /// through it reaches a fresh stand-in that belongs to no tree, so late calls change nothing that is shown.
 template <class T>
@@ -48,7 +54,7 @@ private:
     static T* standIn() {
         // Replaced at each use, so that nothing a late call builds on it stays alive.
         thread_local std::shared_ptr<T> sink;
-        sink = std::make_shared<T>();
+        sink = std::make_shared<typename StandInFor<T>::type>();
         return sink.get();
     }
 

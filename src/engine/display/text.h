@@ -20,7 +20,11 @@ public:
     const TextStyle& style() const { return style_; }
     void setStyle(const TextStyle& style);
 
+    /// How an inspection reports it.
+    TextKind kind = TextKind::system;
+
     Size size() const;
+    std::optional<Caption> caption() const override { return Caption{text_, kind}; }
     Rect extent() const override;
     void draw(DrawWalk& walk) const override;
 
