@@ -95,7 +95,7 @@ void TouchRouter::setFocus(int finger, const Handle<DisplayObject>& holder) {
     if (found == fingers_.end()) return;
     Finger& state = found->second;
     const auto previous = state.focus.lock();
-    if (previous && previous.get() != holder.get()) {
+    if (previous && holder && previous.get() != holder.get()) {
         // Handing over: the former holder hears that the touch is no longer its own.
         offer(previous, {.phase = TouchPhase::cancelled, .point = state.last, .start = state.start, .finger = finger});
     }
