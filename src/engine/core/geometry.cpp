@@ -29,26 +29,9 @@ Transform Transform::placing(Point position, Point scale, double degrees) {
     return {cos * scale.x, sin * scale.x, -sin * scale.y, cos * scale.y, position.x, position.y};
 }
 
-Rect Transform::apply(const Rect& rect) const {
-    const Point centre = apply(rect.centre());
-    const double width = std::abs(a) * rect.width + std::abs(c) * rect.height;
-    const double height = std::abs(b) * rect.width + std::abs(d) * rect.height;
-    return {centre.x - width / 2, centre.y - height / 2, width, height};
-}
-
 Transform Transform::inverse() const {
     const double det = a * d - b * c;
     return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
-}
-
-Transform Transform::operator*(const Transform& inner) const {
-    const Point origin = apply(Point{inner.tx, inner.ty});
-    return {a * inner.a + c * inner.b,
-            b * inner.a + d * inner.b,
-            a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d,
-            origin.x,
-            origin.y};
 }
 
 }  // namespace fivefold

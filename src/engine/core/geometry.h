@@ -52,13 +52,21 @@ struct Transform {
 
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The upright rectangle around the image of `rect`.
-    Rect apply(const Rect& rect) const;
+    Rect apply(const Rect& rect) const {
+        const double width = (a < 0 ? -a : a) * rect.width + (c < 0 ? -c : c) * rect.height;
+        const double height = (b < 0 ? -b : b) * rect.width + (d < 0 ? -d : d) * rect.height;
+        const Point centre = apply(Point{rect.x + rect.width / 2, rect.y + rect.height / 2});
+        return {centre.x - width / 2, centre.y - height / 2, width, height};
+    }
     bool upright() const { return b == 0 && c == 0; }
     bool invertible() const { return a * d != b * c; }
     Transform inverse() const;
 
     /// The map that applies `inner` first.
-    Transform operator*(const Transform& inner) const;
+    Transform operator*(const Transform& inner) const {
+        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+    }
 };
 
 /// Components from 0 to 1.

@@ -81,6 +81,10 @@ Point DisplayObject::anchorOffset() const {
 
 Transform DisplayObject::localTransform() const {
     const Point offset = anchorOffset();
+    if (rotation == 0) {
+        // The common case, without trigonometry: scale about the anchor, then move.
+        return {xScale, 0, 0, yScale, x - xScale * offset.x, y - yScale * offset.y};
+    }
     const Transform placed = Transform::placing({x, y}, {xScale, yScale}, rotation);
     if (offset == Point{}) return placed;
     return placed * Transform::translation({-offset.x, -offset.y});
