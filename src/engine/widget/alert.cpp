@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/stage/stage.h"
+#include "engine/widget/blocker.h"
 
 namespace fivefold {
 
@@ -22,10 +23,7 @@ Alert::Alert(Stage& stage, AlertOptions options) : options_(std::move(options)) 
     const Size content = Stage::contentSize;
     auto backdrop = add(make<Rectangle>(content, Color{0, 0, 0, 0.6f}));
     backdrop->anchor = {0, 0};
-    backdrop->onTouch = [](const TouchEvent& event) {
-        event.clearKeyboardFocus();
-        return true;
-    };
+    backdrop->onTouch = blockTouch;
 
     Assets& assets = stage.assets();
     const double textWidth = panelWidth - 2 * margin;
