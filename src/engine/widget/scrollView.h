@@ -22,6 +22,12 @@ struct ScrollOptions {
     double wheelStep = 40;  ///< Units per line of the mouse wheel.
 };
 
+/// The same window, scrolling up and down only.
+inline ScrollOptions verticalOnly(ScrollOptions options) {
+    options.horizontal = false;
+    return options;
+}
+
 /// What a scroll view tells its listener: the phase of the touch that moves it and where the content lies.
 struct ScrollEvent {
     TouchPhase phase = TouchPhase::began;

@@ -2,12 +2,7 @@
 
 namespace fivefold {
 
-TableView::TableView(Stage& stage, const ScrollOptions& options)
-    : ScrollView(stage, [&] {
-          ScrollOptions vertical = options;
-          vertical.horizontal = false;
-          return vertical;
-      }()) {
+TableView::TableView(Stage& stage, const ScrollOptions& options) : ScrollView(stage, verticalOnly(options)) {
     add(pinned_);
 }
 

@@ -13,12 +13,7 @@ constexpr Color ink = Color::rgb(0x1a1a1a);
 
 }  // namespace
 
-WebPageView::WebPageView(Stage& stage, const ScrollOptions& options)
-    : ScrollView(stage, [&] {
-          ScrollOptions vertical = options;
-          vertical.horizontal = false;
-          return vertical;
-      }()) {}
+WebPageView::WebPageView(Stage& stage, const ScrollOptions& options) : ScrollView(stage, verticalOnly(options)) {}
 
 void WebPageView::show(const std::vector<PageBlock>& blocks) {
     if (!stage()) return;
