@@ -90,6 +90,27 @@ TEST_F(WidgetTest, ADragOnARowHandsOverToTheTableWhichScrollsOnWithInertia) {
     EXPECT_EQ(log, row + "b " + row + "e ");  // A tap presses and releases the row under the finger.
 }
 
+TEST(ScrollViewTest, AFlingEndsInTheSamePlaceAtAnyFrameRate) {
+    std::vector<double> ends;
+    for (const int rate : {40, 160}) {
+        test::StageFixture world;
+        auto view = world.stage.front().add(make<ScrollView>(world.stage, ScrollOptions{.size = {200, 200}}));
+        view->setContentSize(Size{200, 5000});
+        const auto wait = [&](Millis time) { world.frames(static_cast<int>(time / 1000ms * rate), rate); };
+        world.touch(TouchPhase::began, {100, 190});
+        wait(50ms);
+        world.touch(TouchPhase::moved, {100, 150});
+        wait(50ms);
+        world.touch(TouchPhase::moved, {100, 100});
+        world.touch(TouchPhase::ended, {100, 100});
+        wait(3000ms);
+        EXPECT_FALSE(view->moving());
+        ends.push_back(view->offset().y);
+    }
+    EXPECT_LT(ends[0], -200);  // It glided on after the release at -90.
+    EXPECT_NEAR(ends[0], ends[1], 1e-6);
+}
+
 TEST_F(WidgetTest, AScrollViewSpringsBackClipsAndFollowsTheWheel) {
     auto view = stage.front().add(make<ScrollView>(stage, ScrollOptions{.size = {200, 200}, .horizontal = false}));
     view->setPosition({100, 100});

@@ -119,6 +119,8 @@ void Stage::text(const TextInput& input) {
 }
 
 void Stage::system(SystemEvent event) {
+    // A touch under way when the game is put away never sees its release.
+    if (event == SystemEvent::suspend) touches_.cancelAll();
     systemEvents.emit(event);
     settle();
 }

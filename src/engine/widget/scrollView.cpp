@@ -124,7 +124,9 @@ bool ScrollView::drag(const TouchEvent& event) {
                 scrollTo(clamped(offset()), springBack);
             } else {
                 animating_ = std::hypot(velocity.x, velocity.y) > restingSpeed;
+                from_ = offset();
                 glide_ = {};
+                glided_ = {};
             }
             break;
     }
@@ -165,21 +167,24 @@ void ScrollView::frame(Millis elapsed) {
         updateBar();
         return;
     }
+    glided_ += elapsed;
     if (glide_ > Millis{}) {
-        glided_ += elapsed;
         const double share = std::min(1.0, glided_ / glide_);
         const double eased = 1 - (1 - share) * (1 - share);
         place(from_ + (target_ - from_) * eased);
         animating_ = share < 1;
         return;
     }
-    const double kept = std::pow(friction, elapsed.count());
-    const Point next = offset() + velocity * elapsed.count();
-    velocity = velocity * kept;
+    // Coasting follows a closed form of the time since the release, so that any frame rate gives the same path.
+    const double decay = -std::log(friction);  // Per ms.
+    const double speed = std::hypot(velocity.x, velocity.y);
+    const double stopsAfter = std::log(speed / restingSpeed) / decay;
+    const double coasted = std::min(glided_.count(), stopsAfter);
+    const double distance = (1 - std::exp(-decay * coasted)) / decay;
+    const Point next = from_ + velocity * distance;
     const Point inside = clamped(next);
-    if (inside != next) velocity = {};
     place(inside);
-    animating_ = std::hypot(velocity.x, velocity.y) > restingSpeed;
+    animating_ = inside == next && glided_.count() < stopsAfter;
 }
 
 }  // namespace fivefold
