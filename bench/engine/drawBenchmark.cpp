@@ -129,6 +129,19 @@ void engineFrame(benchmark::State& state) {
 }
 BENCHMARK(engineFrame);
 
+/// The draw walk alone.
+void engineDraw(benchmark::State& state) {
+    Battle battle;
+    SinkCanvas canvas;
+    battle.frame();
+    for (auto _ : state) {
+        DrawWalk walk(canvas, battle.graphics);
+        walk.drawRoot(battle.root);
+    }
+    benchmark::DoNotOptimize(canvas.checksum);
+}
+BENCHMARK(engineDraw);
+
 /// The floor: the same quads, already placed, handed to the canvas one by one.
 void bareQuads(benchmark::State& state) {
     Battle battle;

@@ -35,7 +35,18 @@ struct Rect {
     bool empty() const { return width <= 0 || height <= 0; }
     bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
 
-    Rect intersection(const Rect& other) const;
+    Rect intersection(const Rect& other) const {
+        const double left = x > other.x ? x : other.x;
+        const double top = y > other.y ? y : other.y;
+        const double width = (right() < other.right() ? right() : other.right()) - left;
+        const double height = (bottom() < other.bottom() ? bottom() : other.bottom()) - top;
+        return {left, top, width > 0 ? width : 0, height > 0 ? height : 0};
+    }
+    /// Whether the two share any area; cheaper than intersection().empty().
+    bool overlaps(const Rect& other) const {
+        return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom() && !empty() &&
+               !other.empty();
+    }
     /// The smallest rectangle around both; an empty one adds nothing.
     Rect united(const Rect& other) const;
 

@@ -79,17 +79,6 @@ Point DisplayObject::anchorOffset() const {
     return {box.x + anchor.x * box.width, box.y + anchor.y * box.height};
 }
 
-Transform DisplayObject::localTransform() const {
-    const Point offset = anchorOffset();
-    if (rotation == 0) {
-        // The common case, without trigonometry: scale about the anchor, then move.
-        return {xScale, 0, 0, yScale, x - xScale * offset.x, y - yScale * offset.y};
-    }
-    const Transform placed = Transform::placing({x, y}, {xScale, yScale}, rotation);
-    if (offset == Point{}) return placed;
-    return placed * Transform::translation({-offset.x, -offset.y});
-}
-
 Transform DisplayObject::contentTransform() const {
     Transform total = localTransform();
     for (const DisplayObject* object = parent_; object; object = object->parent_) {
