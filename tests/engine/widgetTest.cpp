@@ -4,6 +4,7 @@
 
 #include "engine/display/drawWalk.h"
 #include "engine/widget/alert.h"
+#include "engine/widget/blocker.h"
 #include "engine/widget/pushButton.h"
 #include "engine/widget/tableView.h"
 #include "engine/widget/textField.h"
@@ -41,6 +42,29 @@ TEST_F(WidgetTest, AButtonShowsItsPressedPictureAndReportsEveryPhaseWithItsId) {
     log.clear();
     EXPECT_TRUE(sendSyntheticTouch(button, TouchPhase::ended));
     EXPECT_EQ(log, "s0:e ");
+}
+
+TEST_F(WidgetTest, ADialogThatClosesFromItsOwnButtonTakesNoSecondTap) {
+    int sold = 0;
+    auto beneath = stage.front().add(card({188, 640}));
+    beneath->onTouch = [&](const TouchEvent&) { return log += "beneath ", true; };
+    Handle<Group> dialog = stage.front().add(make<Group>());
+    dialog->add(makeBlocker());
+    const auto onButton = [&](const TouchEvent& event) {
+        if (event.phase != TouchPhase::ended) return true;
+        const bool sure = event.target->id == "s0";
+        dialog->removeSelf();
+        if (sure) ++sold;
+        return true;
+    };
+    dialog->add(makeButton(stage.assets(), "card.png", "cardp.png", "s0", onButton))->setPosition({188, 640});
+    dialog->add(makeButton(stage.assets(), "card.png", "cardp.png", "c1", onButton))->setPosition({388, 640});
+    tap({288, 300});  // On the backdrop: nothing.
+    tap({188, 640});
+    tap({188, 640});
+    EXPECT_EQ(sold, 1);
+    EXPECT_EQ(log, "beneath beneath ");
+    EXPECT_FALSE(dialog);
 }
 
 TEST_F(WidgetTest, ATableDrawsRowsInViewAndPinsItsCategory) {
