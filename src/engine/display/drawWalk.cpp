@@ -61,8 +61,9 @@ void DrawWalk::drawMasked(const DisplayObject& object) {
 
 void DrawWalk::quad(const Texture* texture, const Rect& source, const Rect& area, Color color) {
     if (area.empty() || source.width <= 0 || source.height <= 0) return;
-    const Transform placed =
-        transform_ * Transform{area.width / source.width, 0, 0, area.height / source.height, area.x, area.y};
+    const bool asIs = area.x == 0 && area.y == 0 && area.width == source.width && area.height == source.height;
+    const Transform placed = asIs ? transform_ : transform_ * Transform{area.width / source.width,   0,      0,
+                                                                        area.height / source.height, area.x, area.y};
     if (!clip_.overlaps(placed.apply(Rect{0, 0, source.width, source.height}))) return;
     canvas_.draw({.texture = texture,
                   .source = source,
