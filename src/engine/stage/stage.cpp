@@ -87,7 +87,36 @@ Inspection Stage::look() {
     return seen;
 }
 
+void Stage::setTouchMarkers(bool on) {
+    markTouches_ = on;
+    if (on) return;
+    for (const auto& [finger, marker] : markers_) {
+        if (auto shown = marker.get()) shown->removeSelf();
+    }
+    markers_.clear();
+}
+
+namespace {
+
+constexpr double markerSize = 36;
+constexpr Color markerColour = Color::rgb(0x7fd3ff, 0.5f);
+
+}  // namespace
+
 void Stage::touch(const TouchInput& input) {
+    if (markTouches_) {
+        Handle<Rectangle>& marker = markers_[input.finger];
+        if (!marker) {
+            marker = top_->add(make<Rectangle>(Size{markerSize, markerSize}, markerColour));
+            marker->rotation = 45;
+        }
+        marker->toFront();
+        marker->setPosition(input.point);
+        if (input.phase == TouchPhase::ended || input.phase == TouchPhase::cancelled) {
+            marker->removeSelf();
+            markers_.erase(input.finger);
+        }
+    }
     // While a scene change runs, the touches of the leaving scene are over and the new one's have not begun.
     if (scenes_.changing() && input.phase == TouchPhase::began) return;
     touches_.deliver(input);
