@@ -8,7 +8,7 @@ namespace fivefold {
 
 Stage::Stage(Graphics& graphics, Audio& audio, TextEntry& textEntry)
     : graphics_(graphics),
-      audio_(audio),
+      audio_(audio, [this](std::string_view file) { assets_.reportMissing(file); }),
       textEntry_(textEntry),
       scenes_(*this, *scenesLayer_, *overlayLayer_),
       touches_(root_, [this] { setKeyboardFocus({}); }) {
