@@ -155,6 +155,9 @@ void Stage::system(SystemEvent event) {
 }
 
 void Stage::frame(Millis elapsed) {
+    // A stall of the window counts as one long frame, not as a jump that plays whole seconds at once.
+    constexpr Millis longestFrame{250};
+    elapsed = std::clamp(elapsed, Millis{}, longestFrame);
     scheduler_.advance(elapsed);
     tweens_.advance();
     animator_.advance(elapsed);
