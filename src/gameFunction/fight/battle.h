@@ -161,6 +161,8 @@ private:
     void changeGauge(Side side, double change);
     void changeSp(Side side, double change);
     void recomputeAll();
+    void markFallen(Side side, int slot);
+    void afterFall(Side side, int slot, bool bySkill);
     void fall(Side side, int slot, bool bySkill);
     void end(bool lost, bool bySkill);
 

@@ -118,6 +118,7 @@ void Battle::land(Side s, Key key, bool skill, double amount, bool isHeal, bool 
         showHp(s);
     }
     if (!skill && value > 0) passives(Trigger::hit, ts, tSlot, aSlot);
+    if (finished_) return;  // The hit's passive ended the fight.
     if (isHeal) {
         heal(s, aSlot, value);
     } else {
@@ -125,35 +126,34 @@ void Battle::land(Side s, Key key, bool skill, double amount, bool isHeal, bool 
         a.totalDamage += value;
         t.totalHurt += value;
     }
-    const bool fell = t.hp <= 0;
-    if (fell) {
-        t.pose = Pose::dead;
-        if (ts == Side::mine) noLosses_ = false;
-        t.fallen = true;
-        t.selectable = false;
-    }
-    if (!isHeal && value > 0) {
-        changeGauge(Side::mine, s == Side::mine ? value : -0.8 * value);
-        changeGauge(Side::theirs, s == Side::mine ? -value : value);
-    }
     const Blow blow = isHeal       ? Blow::heal
                       : value <= 0 ? Blow::miss
                       : skill      ? Blow::skill
                       : critical   ? Blow::critical
                                    : Blow::normal;
     emit(Landed{isHeal ? s : ts, isHeal ? aSlot : tSlot, value, blow});
+    const bool fell = t.hp <= 0;
+    if (fell) markFallen(ts, tSlot);
+    // The landing that ends the fight completes; only what follows a fall waits for a fight still running.
+    if (!isHeal && value > 0) {
+        changeGauge(Side::mine, s == Side::mine ? value : -0.8 * value);
+        changeGauge(Side::theirs, s == Side::mine ? -value : value);
+    }
     if (isHeal) showHp(s);
     if (!isHeal || ts == Side::mine) showHp(ts);
-    if (fell) fall(ts, tSlot, skill);
+    if (fell) afterFall(ts, tSlot, skill);
 }
 
-void Battle::fall(Side s, int slot, bool bySkill) {
+void Battle::markFallen(Side s, int slot) {
     Fighter& f = fighter(s, slot);
     f.pose = Pose::dead;
     f.fallen = true;
     f.selectable = false;
     if (s == Side::mine) noLosses_ = false;
     emit(Fell{s, slot});
+}
+
+void Battle::afterFall(Side s, int slot, bool bySkill) {
     attackAble_ = touchAble_ = false;
     mine_.ready = theirs_.ready = false;
     if (finished_) return;
@@ -162,6 +162,11 @@ void Battle::fall(Side s, int slot, bool bySkill) {
     } else {
         end(s == Side::mine, bySkill);
     }
+}
+
+void Battle::fall(Side s, int slot, bool bySkill) {
+    markFallen(s, slot);
+    afterFall(s, slot, bySkill);
 }
 
 void Battle::heal(Side s, int slot, double amount) {
