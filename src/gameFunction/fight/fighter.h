@@ -26,9 +26,9 @@ struct Fighter {
     bool card = true;
     int property = 0;
     double hitCorrect = 0;
-    double speed = 1;   ///< Blows a second.
-    int effect = 0;     ///< The skill effect picture of a card; an enemy's is its skill's.
-    std::string posId;  ///< The owned card it came from, for the write-back.
+    double speed = 1;  ///< Blows a second.
+    int effect = 0;    ///< The skill effect picture of a card; an enemy's is its skill's.
+    int posId = 0;     ///< The owned card it came from, for the write-back.
 
     CardBase base;
     double vit = 0, pow = 0, agi = 0;                 ///< Current stats of a card.
