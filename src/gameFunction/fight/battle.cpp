@@ -57,7 +57,7 @@ Battle::Battle(BattleRules rules, std::vector<Fighter> mine, std::vector<Fighter
 
 Battle::~Battle() = default;
 
-std::vector<BattleEvent> Battle::takeEvents() {
+std::vector<TimedEvent> Battle::takeEvents() {
     return std::exchange(events_, {});
 }
 

@@ -81,7 +81,7 @@ public:
     bool leave();
     void advance(Millis step);
 
-    std::vector<BattleEvent> takeEvents();
+    std::vector<TimedEvent> takeEvents();
 
     const BattleRules& rules() const { return rules_; }
     BattleSide& side(Side side) { return side == Side::mine ? mine_ : theirs_; }
@@ -142,7 +142,7 @@ private:
     void fightBegins();
     void statusTick();
     void secondTick();
-    void emit(BattleEvent event) { events_.push_back(event); }
+    void emit(BattleEvent event) { events_.push_back({now(), event}); }
 
     // Blows (battleBlows.cpp).
     Key pair() const { return {mine_.current, theirs_.current}; }
@@ -209,7 +209,7 @@ private:
     Scope fightScope_, endScope_;
     std::vector<Held> held_;
     std::uint8_t holds_ = 0;
-    std::vector<BattleEvent> events_;
+    std::vector<TimedEvent> events_;
 
     bool started_ = false, begun_ = false, waitingTutorial_ = false, inFight_ = false;
     bool finished_ = false, left_ = false, won_ = false, bySkill_ = false, noLosses_ = true;

@@ -61,4 +61,10 @@ struct ClearOver {};  ///< The stage clear (6000 ms) or fail page has played: th
 using BattleEvent =
     std::variant<Opened, Entered, Swung, Landed, CutIn, SkillShown, SkillOver, Fell, Warning, Paused, Ended, ClearOver>;
 
+/// An event and the battle time at which it came out.
+struct TimedEvent {
+    Millis at;
+    BattleEvent event;
+};
+
 }  // namespace fivefold

@@ -50,7 +50,7 @@ struct Fight {
     void runTo(Millis until, Millis frame = Millis(1000.0 / 60)) {
         while (battle.now() < until - Millis(1e-6)) {
             battle.advance(std::min(frame, until - battle.now()));
-            for (auto& event : battle.takeEvents()) log.push_back({battle.now(), event});
+            for (auto& [at, event] : battle.takeEvents()) log.push_back({at, event});
         }
     }
 

@@ -143,7 +143,7 @@ private:
 
 /// Plays a battle to its end (or the time limit) at a frame rate, with the taps of the list; a pause now and then.
 inline void play(Battle& battle, const std::vector<std::pair<Millis, int>>& taps, double framesPerSecond, Millis limit,
-                 std::vector<BattleEvent>* events = nullptr) {
+                 std::vector<TimedEvent>* events = nullptr) {
     const Millis frame(1000.0 / framesPerSecond);
     std::size_t next = 0;
     battle.start();

@@ -34,19 +34,20 @@ Outcome fight(Mode mode, std::uint64_t seed, double framesPerSecond) {
     SeededRandom random(seed * 7 + 1);
     auto battle = maker.battle(mode, random);
     const auto taps = maker.taps(limit);
-    std::vector<BattleEvent> events;
+    std::vector<TimedEvent> events;
     test::play(*battle, taps, framesPerSecond, limit, &events);
 
     EXPECT_TRUE(battle->finished()) << "seed " << seed;
     const auto ended =
-        std::find_if(events.begin(), events.end(), [](auto& e) { return std::holds_alternative<Ended>(e); });
+        std::find_if(events.begin(), events.end(), [](auto& e) { return std::holds_alternative<Ended>(e.event); });
     EXPECT_NE(ended, events.end()) << "seed " << seed;
     if (ended != events.end()) {
-        EXPECT_EQ(std::count_if(events.begin(), events.end(), [](auto& e) { return std::holds_alternative<Ended>(e); }),
-                  1);
+        EXPECT_EQ(
+            std::count_if(events.begin(), events.end(), [](auto& e) { return std::holds_alternative<Ended>(e.event); }),
+            1);
         for (auto after = ended + 1; after != events.end(); ++after) {
-            EXPECT_TRUE(std::holds_alternative<ClearOver>(*after))
-                << "seed " << seed << ": event " << after->index() << " after the end";
+            EXPECT_TRUE(std::holds_alternative<ClearOver>(after->event))
+                << "seed " << seed << ": event " << after->event.index() << " after the end";
         }
     }
     Outcome outcome{battle->result(), 0, events.size()};
