@@ -72,10 +72,13 @@ void Battle::advance(Millis step) {
 }
 
 Timer Battle::keep(Timer timer, std::uint8_t heldBy) {
-    if (held_.size() > 64) std::erase_if(held_, [](const Held& h) { return !h.timer.pending(); });
-    std::uint8_t holds = 0;
+    if (held_.size() >= pruneAt_) {
+        // Pruned when the list has doubled, so that keeping a step stays cheap however many are pending.
+        std::erase_if(held_, [](const Held& h) { return !h.timer.pending(); });
+        pruneAt_ = std::max<std::size_t>(64, 2 * held_.size());
+    }
     // Steps made under a hold run; only those that exist when a hold begins are held.
-    held_.push_back({timer, heldBy, holds});
+    held_.push_back({timer, heldBy, 0});
     return timer;
 }
 

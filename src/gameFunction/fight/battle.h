@@ -199,6 +199,8 @@ private:
     bool passives(Trigger trigger, Side side, int slot, int opponentSlot);
     Totals passiveEffect(Trigger trigger, Side side, int slot, int opponentSlot, const Effect& effect);
     void damageRepeat(Side side, int slot, int opponentSlot, double share, double seconds, bool forever);
+    /// Runs `dose` once a second, `doses` times (-1: to the end), as one battle step.
+    void repeat(int doses, Action dose);
     void healRepeat(Side side, int slot, double share, double seconds, bool forever, bool byOpponentAttack);
 
     BattleRules rules_;
@@ -208,6 +210,7 @@ private:
     Scheduler scheduler_;
     Scope fightScope_, endScope_;
     std::vector<Held> held_;
+    std::size_t pruneAt_ = 64;
     std::uint8_t holds_ = 0;
     std::vector<TimedEvent> events_;
 

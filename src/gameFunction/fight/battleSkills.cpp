@@ -475,13 +475,20 @@ void Battle::damageRepeat(Side s, int slot, int opponentSlot, double share, doub
         if (foe.hp <= 0 && target == side(foeSide).current) fall(foeSide, target, false);
         return true;
     };
-    if (forever) {
-        keep(scheduler_.every(fightScope_, 1s, [strike] { strike(); }), battleHolds);
-        return;
-    }
-    for (int k = 1; k < static_cast<int>(keepFor); ++k) {
-        after(seconds(k), [strike] { strike(); });
-    }
+    repeat(forever ? -1 : static_cast<int>(keepFor) - 1, [strike] { strike(); });
+}
+
+void Battle::repeat(int doses, Action dose) {
+    if (doses == 0 || finished_) return;
+    // One timer for all doses: a battle holds every timer one by one, so fewer are cheaper.
+    auto left = std::make_shared<int>(doses);
+    auto timer = std::make_shared<Timer>();
+    *timer = keep(scheduler_.every(fightScope_, 1s,
+                                   [left, timer, dose = std::move(dose)] {
+                                       if (*left > 0 && --*left == 0) timer->cancel();
+                                       dose();
+                                   }),
+                  battleHolds);
 }
 
 void Battle::healRepeat(Side s, int slot, double share, double keepFor, bool forever, bool byOpponentAttack) {
@@ -493,11 +500,7 @@ void Battle::healRepeat(Side s, int slot, double share, double keepFor, bool for
         if (slot == side(s).current) emit(Landed{s, slot, amount, Blow::heal});
         showHp(s);
     };
-    if (forever) {
-        keep(scheduler_.every(fightScope_, 1s, dose), battleHolds);
-        return;
-    }
-    for (int k = 1; k < static_cast<int>(keepFor); ++k) after(seconds(k), dose);
+    repeat(forever ? -1 : static_cast<int>(keepFor) - 1, dose);
 }
 
 }  // namespace fivefold
