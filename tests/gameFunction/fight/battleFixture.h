@@ -42,8 +42,8 @@ inline Skill skillOf(const char* id, int comboLevel, double cost, Effect effect 
 /// A battle and its event log, with the time at which each event came out.
 struct Fight {
     Fight(BattleRules rules, std::vector<Fighter> mine, std::vector<Fighter> theirs,
-          std::unique_ptr<OpponentController> opponent = nullptr, std::deque<int> draws = {})
-        : random(std::move(draws), 100),
+          std::unique_ptr<OpponentController> opponent = nullptr, std::deque<int> draws = {}, int rest = 100)
+        : random(std::move(draws), rest),
           battle(rules, std::move(mine), std::move(theirs), random, std::move(opponent)) {}
 
     /// Runs frames of `frame` until the battle time reaches `until`.

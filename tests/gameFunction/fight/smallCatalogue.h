@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameDataSet/catalogue.h"
+#include "gameFunction/fight/stageSetup.h"
 
 namespace fivefold::test {
 
@@ -87,6 +88,12 @@ inline Catalogue smallCatalogue() {
     everywhere(t.stageItems, "m05_1", Drop{"m05", "mat1", 100, 50, 100, 1});
     everywhere(t.mapItems, "item1", Drop{"", "mat2", 100, 10, 10, 1});
     return Catalogue(std::move(t));
+}
+
+/// The battle slots of a record whose first team holds its first card.
+inline std::vector<Fighter> setTeam(Player& player, const Catalogue& catalogue, const GameSet& gameSet) {
+    player.team["t1"] = {player.myCards.front().posId, -1, -1, -1, -1};
+    return setMyFightingTeam(player, 1, catalogue, gameSet);
 }
 
 }  // namespace fivefold::test
