@@ -11,8 +11,6 @@ constexpr Millis openingDelay = 500ms;    ///< From the story's end to the openi
 constexpr Millis openingLength = 1950ms;  ///< The opening, until the first card walks in.
 constexpr Millis fightDelay = 1050ms;     ///< From the first card's entrance to the fight.
 constexpr Millis firstBlows = 800ms;
-constexpr double spRefill = 250;
-constexpr double spBase = 5000;
 
 }  // namespace
 
@@ -44,6 +42,8 @@ Battle::Battle(BattleRules rules, std::vector<Fighter> mine, std::vector<Fighter
     mine_.fighters = std::move(mine);
     theirs_.fighters = std::move(theirs);
     theirs_.gauge = rules_.opponentGaugeStart;
+    mine_.gauge = rules_.gameSet.bcBase / 2.0;
+    mine_.sp = theirs_.sp = rules_.gameSet.spBase;
     for (BattleSide* s : {&mine_, &theirs_}) {
         const auto first = std::find_if(s->fighters.begin(), s->fighters.end(), [](auto& f) { return f.filled(); });
         s->current = first == s->fighters.end() ? 0 : static_cast<int>(first - s->fighters.begin());
@@ -172,8 +172,9 @@ void Battle::secondTick() {
     opponent_->everySecond(*this);
     if (finished_) return;
     ++playSeconds_;
-    changeSp(Side::mine, std::min(spRefill, spBase - mine_.sp));
-    if (rules_.opponentPaysSp) changeSp(Side::theirs, std::min(spRefill, spBase - theirs_.sp));
+    const double refill = rules_.gameSet.spReduce, full = rules_.gameSet.spBase;
+    changeSp(Side::mine, std::min(refill, full - mine_.sp));
+    if (rules_.opponentPaysSp) changeSp(Side::theirs, std::min(refill, full - theirs_.sp));
     for (int slot = 0; slot < static_cast<int>(mine_.fighters.size()); ++slot) {
         Fighter& f = mine_.fighters[static_cast<std::size_t>(slot)];
         if (!f.filled() || !f.poisoned) continue;

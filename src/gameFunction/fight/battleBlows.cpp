@@ -7,9 +7,6 @@ namespace fivefold {
 
 namespace {
 
-constexpr double bcBase = 100000;
-constexpr double bcHalf = bcBase / 2;
-constexpr double bcLimit = 0.75;  ///< The BC modifier at an empty or full gauge.
 constexpr Millis lossPage = 1800ms;
 constexpr Millis stageClear = 6000ms;
 
@@ -136,8 +133,9 @@ void Battle::land(Side s, Key key, bool skill, double amount, bool isHeal, bool 
     if (fell) markFallen(ts, tSlot);
     // The landing that ends the fight completes; only what follows a fall waits for a fight still running.
     if (!isHeal && value > 0) {
-        changeGauge(Side::mine, s == Side::mine ? value : -0.8 * value);
-        changeGauge(Side::theirs, s == Side::mine ? -value : value);
+        const GameSet& g = rules_.gameSet;
+        changeGauge(Side::mine, value * (s == Side::mine ? g.bcMyAttack : g.bcMyHurt));
+        changeGauge(Side::theirs, value * (s == Side::mine ? g.bcHisHurt : g.bcHisAttack));
     }
     if (isHeal) showHp(s);
     if (!isHeal || ts == Side::mine) showHp(ts);
@@ -190,7 +188,7 @@ void Battle::showHp(Side s) {
 void Battle::changeGauge(Side s, double change) {
     if (finished_) return;
     double& gauge = side(s).gauge;
-    gauge = std::clamp(gauge + change, 0.0, bcBase);
+    gauge = std::clamp(gauge + change, 0.0, double(rules_.gameSet.bcBase));
     if (s == Side::theirs) opponent_->gaugeChanged(*this);
     if (finished_) return;
     if (gauge <= 0) end(s == Side::mine, false);
@@ -199,8 +197,11 @@ void Battle::changeGauge(Side s, double change) {
 
 void Battle::recomputeAll() {
     for (BattleSide* s : {&mine_, &theirs_}) {
-        const double d = std::abs(s->gauge - bcHalf) / bcHalf;
-        s->bcModifier = (s->gauge > bcHalf ? bcLimit : -bcLimit) * d;
+        const GameSet& g = rules_.gameSet;
+        const double half = g.bcBase / 2.0;
+        const double d = std::abs(s->gauge - half) / half;
+        // One modifier for attack, avoid and crit, whose limits are equal.
+        s->bcModifier = (s->gauge > half ? g.bcAtkUpMax : g.bcAtkUpMin) * d / 100;
         for (Fighter& f : s->fighters) recomputeStats(f, s->bcModifier);
     }
 }

@@ -6,7 +6,7 @@ namespace fivefold {
 
 BattleRules stageRules(int stageNumber) {
     BattleRules rules;
-    rules.opponentGaugeStart = 50000 * enemyGaugeFactor(stageNumber);
+    rules.opponentGaugeStart = rules.gameSet.bcBase / 2.0 * enemyGaugeFactor(stageNumber);
     return rules;
 }
 

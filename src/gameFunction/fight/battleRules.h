@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/clock.h"
+#include "gameFunction/player/gameSet.h"
 
 namespace fivefold {
 
@@ -26,6 +27,7 @@ struct BattleRules {
     /// An opponent's damaging entrance passive freezes the battle this long.
     std::optional<Millis> opponentEntranceFreeze;
     double opponentGaugeStart = 50000;  ///< May lie above the maximum until its first change.
+    GameSet gameSet = initGameSet();    ///< Gauges, pools, bonuses and the combo window.
 };
 
 /// The stage battle's rules for a stage number; the enemy's gauge starts higher on later stages.

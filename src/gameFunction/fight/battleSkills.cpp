@@ -8,9 +8,6 @@ namespace fivefold {
 namespace {
 
 constexpr Millis cutInLength = 1000ms;
-constexpr double skillBonus = 2000;     ///< BC for a skill that deals damage.
-constexpr int comboWindow = 5;          ///< Seconds.
-constexpr double comboStepBonus = 5;    ///< Percent for each further cast in the window.
 constexpr double skillKeepExtra = 2.1;  ///< Seconds a skill's timed effect lasts beyond its own.
 
 Millis seconds(double value) {
@@ -52,12 +49,12 @@ void Battle::opponentCasts() {
 }
 
 void Battle::comboStep() {
-    comboSeconds_ = comboWindow;
+    comboSeconds_ = rules_.gameSet.comboTime;
     if (rules_.comboRestartsOnCast) comboTimer_.cancel();
     if (!comboTimer_.pending()) {
         comboTimer_ = keep(scheduler_.after(fightScope_, 1s, [this] { comboTick(); }), battleHolds);
     }
-    if (combo_ > 0) comboBonus_ += comboStepBonus;
+    if (combo_ > 0) comboBonus_ += rules_.gameSet.comboBuff;
     ++combo_;
 }
 
@@ -199,9 +196,10 @@ void Battle::byFields(Side s, Key key, const Skill& skill) {
     const Millis interval = Millis(1000.0 / caster.speed / hits);
     const Totals totals = skillEffect(s, key, skill);
     if (finished_) return;
-    const bool allOthers = skill.effect.target == 3;
+    // Only the opponent's skills reach the player's other cards; the player's own do not hurt its team.
+    const bool allOthers = skill.effect.target == 3 && s == Side::theirs;
     if (totals.damage > 0) {
-        changeGauge(s, skillBonus);
+        changeGauge(s, rules_.gameSet.bcSkill);
         for (int i = 0; i < hits; ++i) {
             after(interval * i, [=, this] {
                 attackAble_ = true;

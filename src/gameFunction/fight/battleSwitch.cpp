@@ -6,7 +6,6 @@ namespace fivefold {
 
 namespace {
 
-constexpr double switchBonus = 2000;  ///< BC for a chosen switch.
 constexpr Millis readyAfter = 500ms;
 constexpr Millis warningAfter = 2500ms;
 constexpr Millis warningLength = 6000ms;
@@ -67,7 +66,7 @@ void Battle::switchTo(int slot, bool standby) {
     if (standby && theirs_.fighter().stun == 0 && theirs_.fighter().pose != Pose::dead) {
         theirs_.fighter().pose = Pose::standby;
     }
-    changeGauge(Side::mine, switchBonus);
+    changeGauge(Side::mine, rules_.gameSet.bcChangeTeam);
     if (finished_) return;
     startCooldown(Side::mine, mine_.current);
     enter(Side::mine, slot);
@@ -76,14 +75,14 @@ void Battle::switchTo(int slot, bool standby) {
 }
 
 void Battle::opponentSwitches(int slot) {
-    if (finished_ || slot == theirs_.current) return;
+    if (finished_ || paused_ || slot == theirs_.current) return;
     Fighter& incoming = fighter(Side::theirs, slot);
     if (incoming.confuse > 0) {
         incoming.hp *= 0.9;
         showHp(Side::theirs);
     }
     if (mine_.fighter().stun == 0 && mine_.fighter().pose != Pose::dead) mine_.fighter().pose = Pose::standby;
-    changeGauge(Side::theirs, switchBonus);
+    changeGauge(Side::theirs, rules_.gameSet.bcChangeTeam);
     if (finished_) return;
     startCooldown(Side::theirs, theirs_.current);
     enter(Side::theirs, slot);
