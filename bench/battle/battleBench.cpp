@@ -13,17 +13,23 @@ using test::Mode;
 constexpr Millis limit = 20min;
 constexpr double framesPerSecond = 60;
 
+/// A made-up battle of a seed, with its taps.
+struct Sample {
+    Sample(Mode mode, std::uint64_t seed) : maker(seed), random(seed), battle(maker.battle(mode, random)) {}
+    test::SampleMaker maker;
+    SeededRandom random;
+    std::unique_ptr<Battle> battle;
+};
+
 /// Whole seeded battles at 60 frames a second: how many times faster than real time the core runs them.
 void wholeBattles(benchmark::State& state) {
     const auto mode = static_cast<Mode>(state.range(0));
     double battleSeconds = 0;
     std::uint64_t seed = 0;
     for (auto _ : state) {
-        ++seed;
-        test::SampleMaker maker(seed);
-        SeededRandom random(seed);
-        auto battle = maker.battle(mode, random);
-        test::play(*battle, maker.taps(limit), framesPerSecond, limit);
+        Sample sample(mode, ++seed);
+        auto& battle = sample.battle;
+        test::play(*battle, sample.maker.taps(limit), framesPerSecond, limit);
         battleSeconds += battle->now().count() / 1000;
         benchmark::DoNotOptimize(battle->result());
     }
@@ -41,11 +47,9 @@ void busiestFrame(benchmark::State& state) {
     double slowest = 0;
     std::uint64_t seed = 1000;
     for (auto _ : state) {
-        ++seed;
-        test::SampleMaker maker(seed);
-        SeededRandom random(seed);
-        auto battle = maker.battle(mode, random);
-        const auto taps = maker.taps(limit);
+        Sample sample(mode, ++seed);
+        auto& battle = sample.battle;
+        const auto taps = sample.maker.taps(limit);
         std::size_t next = 0;
         battle->start();
         while (!battle->finished() && battle->now() < limit) {

@@ -191,6 +191,10 @@ private:
     Totals skillEffect(Side side, Key key, const Skill& skill);
     void raise(Side side, int slot, bool skillKind, double atk, double avoid);
     void raiseStats(Side side, int slot, double pow, double vit, double agi);
+    /// A raise, stat raise or cost cut, and with a keep time its take-back `keepFor` seconds later.
+    void timedRaise(Side side, int slot, bool skillKind, const Effect& effect, double keepFor);
+    void timedStats(Side side, int slot, const Effect& effect, double keepFor);
+    void timedCut(Side side, int slot, const Effect& effect, double keepFor);
     void keepTimer(Side side, int slot, double seconds, const Effect& taken, bool skillKind);
     void stunTimer(Side stunned, double seconds);
     void poison(int target, int slot, double seconds, double amount, bool share);
@@ -229,6 +233,9 @@ private:
 double propertyFactor(int attacker, int target);
 /// The miss threshold in percent of a hit correction against an avoid.
 double missThreshold(double hitCorrect, double avoid);
+/// The slot after `fallen` (wrapping) of the first living fighter not cooling, or of the first living one when
+/// all are cooling; nothing when none lives.
+std::optional<int> nextLiving(const std::vector<Fighter>& team, int fallen);
 /// Rounds up, forgiving floating-point dust.
 double roundUp(double value);
 

@@ -245,39 +245,20 @@ Battle::Totals Battle::skillEffect(Side s, Key key, const Skill& skill) {
     totals.heal += byMaxHp;
     if (team && rules_.teamHpHeal && byMaxHp != 0) others([&](int i) { heal(s, i, byMaxHp); });
     totals.heal += o.damage * e.enemyAtkHeal / 100;
+    const double keepFor = e.keepSeconds + skillKeepExtra;
     if (e.atkUp != 0 || e.avoidUp != 0) {
-        Effect raised;
-        raised.atkUp = e.atkUp;
-        raised.avoidUp = e.avoidUp;
-        auto give = [&](int i) {
-            raise(s, i, true, e.atkUp / 100, e.avoidUp / 100);
-            if (e.keepSeconds > 0) keepTimer(s, i, e.keepSeconds + skillKeepExtra, raised, true);
-        };
-        if (team) others(give);
-        give(cSlot);
+        if (team) others([&](int i) { timedRaise(s, i, true, e, keepFor); });
+        timedRaise(s, cSlot, true, e, keepFor);
     }
     if (e.bc != 0) changeGauge(s, e.bc);
     if (e.bce != 0) changeGauge(other(s), e.bce);
     if (finished_) return {};
-    if (e.spReduce != 0) {
-        side(s).spReduce += e.spReduce / 100;
-        recomputeCosts(s);
-        Effect cut;
-        cut.spReduce = e.spReduce;
-        if (e.keepSeconds > 0) keepTimer(s, cSlot, e.keepSeconds + skillKeepExtra, cut, true);
-    }
+    if (e.spReduce != 0) timedCut(s, cSlot, e, keepFor);
     if (skill.stunSeconds != 0) {
         ++attacker(other(s), key).stun;
         stunTimer(other(s), skill.stunSeconds + skillKeepExtra);
     }
-    if (e.powUp != 0 || e.vitUp != 0 || e.agiUp != 0) {
-        raiseStats(s, cSlot, e.powUp / 100, e.vitUp / 100, e.agiUp / 100);
-        Effect stats;
-        stats.powUp = e.powUp;
-        stats.vitUp = e.vitUp;
-        stats.agiUp = e.agiUp;
-        if (e.keepSeconds > 0) keepTimer(s, cSlot, e.keepSeconds + skillKeepExtra, stats, true);
-    }
+    if (e.powUp != 0 || e.vitUp != 0 || e.agiUp != 0) timedStats(s, cSlot, e, keepFor);
     if (s == Side::mine) {
         totals.damage *= 1 + comboBonus_ / 100;
         totals.heal *= 1 + comboBonus_ / 100;
@@ -304,6 +285,31 @@ void Battle::raiseStats(Side s, int slot, double pow, double vit, double agi) {
     f.agiUp += agi;
     recomputeBaseStats(f, side(s).bcModifier);
     showHp(s);
+}
+
+void Battle::timedRaise(Side s, int slot, bool skillKind, const Effect& e, double keepFor) {
+    raise(s, slot, skillKind, e.atkUp / 100, e.avoidUp / 100);
+    Effect taken;
+    taken.atkUp = e.atkUp;
+    taken.avoidUp = e.avoidUp;
+    if (e.keepSeconds > 0) keepTimer(s, slot, keepFor, taken, skillKind);
+}
+
+void Battle::timedStats(Side s, int slot, const Effect& e, double keepFor) {
+    raiseStats(s, slot, e.powUp / 100, e.vitUp / 100, e.agiUp / 100);
+    Effect taken;
+    taken.powUp = e.powUp;
+    taken.vitUp = e.vitUp;
+    taken.agiUp = e.agiUp;
+    if (e.keepSeconds > 0) keepTimer(s, slot, keepFor, taken, false);
+}
+
+void Battle::timedCut(Side s, int slot, const Effect& e, double keepFor) {
+    side(s).spReduce += e.spReduce / 100;
+    recomputeCosts(s);
+    Effect taken;
+    taken.spReduce = e.spReduce;
+    if (e.keepSeconds > 0) keepTimer(s, slot, keepFor, taken, false);
 }
 
 void Battle::keepTimer(Side s, int slot, double keepFor, const Effect& taken, bool skillKind) {
@@ -422,34 +428,14 @@ Battle::Totals Battle::passiveEffect(Trigger trigger, Side s, int slot, int oppo
         if (e.keepSeconds > 0) healRepeat(s, slot, e.enemyAtkHeal / 100, e.keepSeconds, false, true);
     }
     if (e.atkUp != 0 || e.avoidUp != 0) {
-        Effect raised;
-        raised.atkUp = e.atkUp;
-        raised.avoidUp = e.avoidUp;
-        auto give = [&](int i) {
-            raise(s, i, false, e.atkUp / 100, e.avoidUp / 100);
-            if (e.keepSeconds > 0) keepTimer(s, i, e.keepSeconds, raised, false);
-        };
-        give(slot);
-        if (team) others(give);
+        timedRaise(s, slot, false, e, e.keepSeconds);
+        if (team) others([&](int i) { timedRaise(s, i, false, e, e.keepSeconds); });
     }
     if (e.bc != 0) changeGauge(s, e.bc);
     if (e.bce != 0) changeGauge(other(s), e.bce);
     if (finished_) return totals;
-    if (e.spReduce != 0) {
-        side(s).spReduce += e.spReduce / 100;
-        recomputeCosts(s);
-        Effect cut;
-        cut.spReduce = e.spReduce;
-        if (e.keepSeconds > 0) keepTimer(s, slot, e.keepSeconds, cut, false);
-    }
-    if (e.powUp != 0 || e.vitUp != 0 || e.agiUp != 0) {
-        raiseStats(s, slot, e.powUp / 100, e.vitUp / 100, e.agiUp / 100);
-        Effect stats;
-        stats.powUp = e.powUp;
-        stats.vitUp = e.vitUp;
-        stats.agiUp = e.agiUp;
-        if (e.keepSeconds > 0) keepTimer(s, slot, e.keepSeconds, stats, false);
-    }
+    if (e.spReduce != 0) timedCut(s, slot, e, e.keepSeconds);
+    if (e.powUp != 0 || e.vitUp != 0 || e.agiUp != 0) timedStats(s, slot, e, e.keepSeconds);
     return totals;
 }
 

@@ -116,9 +116,7 @@ void Battle::endCooldown(Side s, int slot) {
     f.cooldownTimer.cancel();
 }
 
-std::optional<int> Battle::nextOf(Side s, int fallen) {
-    if (s == Side::theirs) return opponent_->nextFighter(*this, fallen);
-    std::vector<Fighter>& team = mine_.fighters;
+std::optional<int> nextLiving(const std::vector<Fighter>& team, int fallen) {
     const int size = static_cast<int>(team.size());
     const bool allCooling = std::none_of(team.begin(), team.end(), [](auto& f) { return f.living() && !f.cooling; });
     for (int step = 1; step <= size; ++step) {
@@ -127,6 +125,11 @@ std::optional<int> Battle::nextOf(Side s, int fallen) {
         if (f.living() && (allCooling || !f.cooling)) return slot;
     }
     return std::nullopt;
+}
+
+std::optional<int> Battle::nextOf(Side s, int fallen) {
+    if (s == Side::theirs) return opponent_->nextFighter(*this, fallen);
+    return nextLiving(mine_.fighters, fallen);
 }
 
 void Battle::autoChange(Side s, int, int chosen) {

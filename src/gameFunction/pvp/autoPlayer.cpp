@@ -79,15 +79,7 @@ void AutoPlayer::stallGuard(Battle& battle) {
 }
 
 std::optional<int> AutoPlayer::nextFighter(Battle& battle, int fallen) {
-    auto& team = battle.side(Side::theirs).fighters;
-    const int size = static_cast<int>(team.size());
-    const bool allCooling = std::none_of(team.begin(), team.end(), [](auto& f) { return f.living() && !f.cooling; });
-    for (int step = 1; step <= size; ++step) {
-        const int slot = (fallen + step) % size;
-        const Fighter& f = team[static_cast<std::size_t>(slot)];
-        if (f.living() && (allCooling || !f.cooling)) return slot;
-    }
-    return std::nullopt;
+    return nextLiving(battle.side(Side::theirs).fighters, fallen);
 }
 
 void AutoPlayer::considerSwitch(Battle& battle, std::optional<Finder> mode) {
