@@ -3,7 +3,7 @@
 namespace fivefold::catalogueFiles {
 
 // The data files below data/gameDataSet; each is an object from key to record.
-inline constexpr const char* characters = "characters.json";
+inline constexpr const char* characters = "card.json";
 inline constexpr const char* chaabilies = "chaabilies.json";
 inline constexpr const char* chaskills = "chaskills.json";
 inline constexpr const char* csp = "csp.json";

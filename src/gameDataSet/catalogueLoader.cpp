@@ -31,10 +31,10 @@ template <class Read>
 auto readTable(const std::filesystem::path& folder, std::string_view name, Read read) {
     using Record = decltype(read(std::declval<RowReader&>()));
     Table<Record> table;
-    for (const auto& [key, row] : readFile(folder, name).items()) {
+    const auto file = readFile(folder, name);
+    for (const auto& [key, row] : file.items()) {
         RowReader reader(name, key, row, 2);
         table.emplace(key, read(reader));
-        reader.finish();
     }
     return table;
 }
@@ -44,11 +44,11 @@ template <class Read>
 auto readLocalised(const std::filesystem::path& folder, std::string_view name, Read read, bool english = true) {
     using Record = decltype(read(std::declval<RowReader&>()));
     Localised<Record> tables;
-    for (const auto& [key, row] : readFile(folder, name).items()) {
+    const auto file = readFile(folder, name);
+    for (const auto& [key, row] : file.items()) {
         for (LanguageIndex language = 0; language < (english ? 3 : 2); ++language) {
             RowReader reader(name, key, row, language, english);
             tables[language].emplace(key, read(reader));
-            reader.finish();
         }
     }
     return tables;

@@ -20,7 +20,6 @@ void RowReader::fail(std::string_view field, std::string_view problem) const {
 const nlohmann::json& RowReader::field(std::string_view name) {
     const auto found = row_.find(name);
     if (found == row_.end()) fail(name, "is missing");
-    read_.emplace(name);
     return *found;
 }
 
@@ -70,12 +69,6 @@ std::string RowReader::localText(std::string_view name) {
     }
     if (language_ >= languages) return {};
     return value[codes[language_]].get<std::string>();
-}
-
-void RowReader::finish() const {
-    for (const auto& [name, value] : row_.items()) {
-        if (!read_.contains(name)) fail(name, "is no field of this table");
-    }
 }
 
 }  // namespace fivefold

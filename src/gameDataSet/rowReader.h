@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -12,7 +11,8 @@ namespace fivefold {
 /// Which text of a multilingual field a pass over a row takes: 0 traditional, 1 simplified, 2 english.
 using LanguageIndex = int;
 
-/// Reads the fields of one row of a data file, and names the file, key and field of the first fault.
+/// Reads the fields of one row of a data file, and names the file, key and field of the first fault. Fields that
+/// no reader asks for (descriptions for the art) are passed over.
 class RowReader {
 public:
     RowReader(std::string_view file, std::string_view key, const nlohmann::json& row, LanguageIndex language,
@@ -26,9 +26,6 @@ public:
     std::string text(std::string_view field);
     /// A text in every language, {"tra": …, "chs": …, "eng": …}; this pass's language of it.
     std::string localText(std::string_view field);
-    /// Every field of the row was read.
-    void finish() const;
-
     [[noreturn]] void fail(std::string_view field, std::string_view problem) const;
     const std::string& key() const { return key_; }
 
@@ -40,7 +37,6 @@ private:
     const nlohmann::json& row_;
     LanguageIndex language_;
     bool englishText_;
-    std::set<std::string, std::less<>> read_;
 };
 
 }  // namespace fivefold

@@ -1,8 +1,9 @@
 #include "gameFunction/player/playerJson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -54,18 +55,21 @@ public:
     }
 
     void unknown(UnknownFields& unknown) {
-        if (!object_.is_object()) return;
+        if (!object_.is_object() || object_.size() == known_.size()) return;  // Every field it has is known.
         for (const auto& [name, value] : object_.items()) {
-            if (!known_.contains(name)) unknown.fields.emplace_back(name, value.dump());
+            if (std::find(known_.begin(), known_.end(), name) == known_.end()) {
+                unknown.fields.emplace_back(name, value.dump());
+            }
         }
     }
 
 private:
     const json* field(std::string_view name) {
-        known_.emplace(name);
         if (!object_.is_object()) return nullptr;
         const auto found = object_.find(name);
-        return found == object_.end() || found->is_null() ? nullptr : &*found;
+        if (found == object_.end()) return nullptr;
+        known_.push_back(name);
+        return found->is_null() ? nullptr : &*found;
     }
 
     static std::int64_t whole(const json& value) {
@@ -129,7 +133,7 @@ private:
     }
 
     const json& object_;
-    std::set<std::string, std::less<>> known_;
+    std::vector<std::string_view> known_;  ///< The fields read that the object has; names are literals.
 };
 
 class Writer {
@@ -230,7 +234,7 @@ std::optional<Record> readRecord(std::string_view text) {
 
 template <class Record>
 std::string writeRecord(const Record& record) {
-    JsonWriter out;
+    JsonWriter out(1 << 16);
     Writer(out).write(record);
     return out.take();
 }

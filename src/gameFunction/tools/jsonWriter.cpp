@@ -1,5 +1,7 @@
 #include "gameFunction/tools/jsonWriter.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -47,9 +49,15 @@ void JsonWriter::key(std::string_view name) {
     afterKey_ = true;
 }
 
+void JsonWriter::number(auto value) {
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out_.append(digits, end);
+}
+
 void JsonWriter::value(std::int64_t number) {
     separate();
-    fmt::format_to(std::back_inserter(out_), "{}", number);
+    this->number(number);
 }
 
 void JsonWriter::value(double number) {
@@ -57,9 +65,9 @@ void JsonWriter::value(double number) {
     if (!std::isfinite(number)) {
         out_ += "null";
     } else if (number == std::trunc(number) && std::abs(number) < 1e15) {
-        fmt::format_to(std::back_inserter(out_), "{}", static_cast<std::int64_t>(number));
+        this->number(static_cast<std::int64_t>(number));
     } else {
-        fmt::format_to(std::back_inserter(out_), "{}", number);
+        this->number(number);  // The shortest text that reads back as the same number.
     }
 }
 
@@ -69,9 +77,22 @@ void JsonWriter::value(bool flag) {
 }
 
 void JsonWriter::value(std::string_view text) {
-    if (!utf8::valid(text)) return value(utf8::encode(utf8::decode(text)));  // JSON text is UTF-8.
     separate();
     out_ += '"';
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out_ += text;
+        out_ += '"';
+        return;
+    }
+    escape(utf8::valid(text) ? std::string(text) : utf8::encode(utf8::decode(text)));  // JSON text is UTF-8.
+    out_ += '"';
+}
+
+void JsonWriter::escape(std::string_view text) {
     for (const char c : text) {
         switch (c) {
             case '"': out_ += "\\\""; break;
@@ -87,7 +108,6 @@ void JsonWriter::value(std::string_view text) {
                 }
         }
     }
-    out_ += '"';
 }
 
 void JsonWriter::raw(std::string_view json) {

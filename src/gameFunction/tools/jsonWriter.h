@@ -10,6 +10,8 @@ namespace fivefold {
 /// Writes JSON text straight into one string: the saved record is written every second, so no tree is built.
 class JsonWriter {
 public:
+    explicit JsonWriter(std::size_t expectedSize = 0) { out_.reserve(expectedSize); }
+
     void beginObject();
     void endObject();
     void beginArray();
@@ -32,6 +34,8 @@ public:
 
 private:
     void separate();
+    void number(auto value);
+    void escape(std::string_view text);
 
     std::string out_;
     std::vector<bool> first_;  ///< For each open object or array, whether nothing is in it yet.

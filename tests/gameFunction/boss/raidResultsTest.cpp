@@ -2,7 +2,7 @@
 
 #include "gameFunction/boss/raidResults.h"
 #include "gameFunction/fight/battleFixture.h"
-#include "gameFunction/fight/smallCatalogue.h"
+#include "gameFunction/fight/battleCatalogue.h"
 #include "gameFunction/player/newEntries.h"
 
 namespace fivefold {
@@ -15,7 +15,7 @@ struct RaidResultsTest : testing::Test {
         cards = test::setTeam(player, catalogue, gameSet);
     }
 
-    Catalogue catalogue = test::smallCatalogue();
+    Catalogue catalogue = test::battleCatalogue();
     GameSet gameSet;
     Player player;
     std::vector<Fighter> cards;

@@ -3,7 +3,7 @@
 #include "gameFunction/fight/stageResults.h"
 #include "gameFunction/fight/stageSetup.h"
 #include "gameFunction/player/newEntries.h"
-#include "smallCatalogue.h"
+#include "battleCatalogue.h"
 #include "support/scriptedRandom.h"
 
 namespace fivefold {
@@ -16,7 +16,7 @@ struct StageSetupTest : testing::Test {
         newCards(player, "c1", catalogue, gameSet);
     }
 
-    Catalogue catalogue = test::smallCatalogue();
+    Catalogue catalogue = test::battleCatalogue();
     GameSet gameSet;
     Player player;
 };

@@ -6,7 +6,7 @@
 namespace fivefold::test {
 
 /// A few records of each kind the battles read, in every language.
-inline Catalogue smallCatalogue() {
+inline Catalogue battleCatalogue() {
     CatalogueTables t;
     auto everywhere = [](auto& localised, const std::string& key, const auto& record) {
         for (auto& table : localised) table[key] = record;
