@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "gameFunction/boss/raidResults.h"
-#include "gameFunction/fight/battleFixture.h"
 #include "gameFunction/fight/battleCatalogue.h"
+#include "gameFunction/fight/battleFixture.h"
 #include "gameFunction/player/newEntries.h"
 
 namespace fivefold {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "battleCatalogue.h"
 #include "gameFunction/fight/stageResults.h"
 #include "gameFunction/fight/stageSetup.h"
 #include "gameFunction/player/newEntries.h"
-#include "battleCatalogue.h"
 #include "support/scriptedRandom.h"
 
 namespace fivefold {
