@@ -42,6 +42,12 @@ struct SkillShown {
     int effect;
 };  ///< The freeze and its effect begin.
 struct SkillOver {};
+/// A damaging entrance passive: its owner's skill effect plays on the opponent, 2000 ms.
+struct PassiveShown {
+    Side side;
+    int slot;
+    int effect;
+};
 struct Fell {
     Side side;
     int slot;
@@ -58,8 +64,8 @@ struct Ended {
 };
 struct ClearOver {};  ///< The stage clear (6000 ms) or fail page has played: the end page.
 
-using BattleEvent =
-    std::variant<Opened, Entered, Swung, Landed, CutIn, SkillShown, SkillOver, Fell, Warning, Paused, Ended, ClearOver>;
+using BattleEvent = std::variant<Opened, Entered, Swung, Landed, CutIn, SkillShown, SkillOver, PassiveShown, Fell,
+                                 Warning, Paused, Ended, ClearOver>;
 
 /// An event and the battle time at which it came out.
 struct TimedEvent {

@@ -358,6 +358,7 @@ bool Battle::passives(Trigger trigger, Side s, int slot, int opponentSlot) {
     }
     if (finished_) return true;
     Fighter& foe = fighter(other(s), opponentSlot);
+    if (trigger == Trigger::entrance && totals.damage > 0) emit(PassiveShown{s, slot, f.effect});
     double damage = roundUp(propertyFactor(f.property, foe.property) * totals.damage);
     if (foe.skillImmune) damage = 0;
     heal(s, slot, totals.heal);
