@@ -45,6 +45,7 @@ Battle::Battle(BattleRules rules, std::vector<Fighter> mine, std::vector<Fighter
     mine_.gauge = rules_.gameSet.bcBase / 2.0;
     mine_.sp = theirs_.sp = rules_.gameSet.spBase;
     for (BattleSide* s : {&mine_, &theirs_}) {
+        if (s->fighters.empty()) s->fighters.push_back(emptySlot());  // A side with nobody loses at the first blow.
         const auto first = std::find_if(s->fighters.begin(), s->fighters.end(), [](auto& f) { return f.filled(); });
         s->current = first == s->fighters.end() ? 0 : static_cast<int>(first - s->fighters.begin());
         for (Fighter& f : s->fighters) {

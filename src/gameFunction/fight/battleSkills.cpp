@@ -193,7 +193,7 @@ void Battle::poison(int target, int slot, double keepFor, double amount, bool sh
 void Battle::byFields(Side s, Key key, const Skill& skill) {
     const Fighter& caster = attacker(s, key);
     const int hits = std::max(1, skill.hits);
-    const Millis interval = Millis(1000.0 / caster.speed / hits);
+    const Millis interval = Millis(1000.0 / (caster.speed > 0 ? caster.speed : 1) / hits);
     const Totals totals = skillEffect(s, key, skill);
     if (finished_) return;
     // Only the opponent's skills reach the player's other cards; the player's own do not hurt its team.

@@ -236,5 +236,13 @@ TEST(MendTest, AnEnemysTeamSkillActsOnItsCaster) {
     EXPECT_EQ(run.battle.fighter(Side::theirs, 1).atkUp, 0);
 }
 
+TEST(MendTest, ASideWithNobodyLosesAtTheFirstBlow) {
+    Fight run(stageRules(1), team({flatFighter("c1", 1e6, 10)}), {});
+    run.battle.start();
+    run.runTo(10000ms);
+    ASSERT_EQ(count<Ended>(run), 1u);
+    EXPECT_TRUE(run.all<Ended>()[0].won);
+}
+
 }  // namespace
 }  // namespace fivefold
