@@ -236,6 +236,15 @@ TEST(MendTest, AnEnemysTeamSkillActsOnItsCaster) {
     EXPECT_EQ(run.battle.fighter(Side::theirs, 1).atkUp, 0);
 }
 
+TEST(MendTest, NoLossesGoesByHpNotByTheFallenMark) {
+    Fight run(stageRules(1), team({flatFighter("c1", 1e6, 10), flatFighter("c2", 1e6, 10)}),
+              {flatFighter("e1", 1e6, 1)});
+    EXPECT_TRUE(run.battle.result().noLosses);
+    run.battle.fighter(Side::mine, 1).hp = -1;  // Before any status tick has marked it.
+    EXPECT_FALSE(run.battle.fighter(Side::mine, 1).fallen);
+    EXPECT_FALSE(run.battle.result().noLosses);
+}
+
 TEST(MendTest, ASideWithNobodyLosesAtTheFirstBlow) {
     Fight run(stageRules(1), team({flatFighter("c1", 1e6, 10)}), {});
     run.battle.start();
