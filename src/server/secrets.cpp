@@ -1,0 +1,58 @@
+#include "server/secrets.h"
+
+#include <array>
+#include <stdexcept>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+namespace fivefold::server {
+namespace {
+
+std::string hexDigest(const EVP_MD* kind, std::string_view text) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    if (EVP_Digest(text.data(), text.size(), digest.data(), &length, kind, nullptr) != 1) {
+        throw std::runtime_error("the digest library failed");
+    }
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned int at = 0; at < length; ++at) {
+        hex += digits[digest[at] >> 4];
+        hex += digits[digest[at] & 15];
+    }
+    return hex;
+}
+
+}  // namespace
+
+std::string secureText(std::size_t length, std::string_view alphabet) {
+    // Bytes at or above the largest multiple of the alphabet's size are drawn again, so no character is favoured.
+    const unsigned limit = 256 - 256 % alphabet.size();
+    std::string text;
+    std::array<unsigned char, 64> bytes{};
+    while (text.size() < length) {
+        if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
+            throw std::runtime_error("the secure random source failed");
+        }
+        for (const unsigned char byte : bytes) {
+            if (byte < limit && text.size() < length) text += alphabet[byte % alphabet.size()];
+        }
+    }
+    return text;
+}
+
+std::string md5Hex(std::string_view text) {
+    return hexDigest(EVP_md5(), text);
+}
+
+std::string sha256Hex(std::string_view text) {
+    return hexDigest(EVP_sha256(), text);
+}
+
+bool sameSecret(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+}  // namespace fivefold::server
