@@ -67,8 +67,8 @@ bool scoreChangeFits(int before, long long after, bool won) {
 
 std::string refreshPvpInfo(ServerState& state, const Request& request) {
     const auto id = request.form.get("id");
-    if (!id || !accountExists(state, *id)) return fail;
-    return encodePvpRecord(pvpRow(state, *id)->record);
+    const auto row = id ? pvpRow(state, *id) : std::nullopt;
+    return row ? encodePvpRecord(row->record) : fail;
 }
 
 std::string getPvpOpponent(ServerState& state, const Request& request) {
