@@ -28,6 +28,30 @@ std::string baseUrl(const httplib::Request& request, const std::string& fallback
     return "http://" + (plain ? host : fallback);
 }
 
+/// The HTTP library listens with a queue of 5 connections, too few for a crowd of devices saving at once. Linux lets a
+/// listening socket take a new queue length, so our own listening socket on `port` is found and given a longer one.
+void widenBacklog(int port) {
+    constexpr int backlog = 1024;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        int fd = -1;
+        try {
+            fd = std::stoi(entry.path().filename().string());
+        } catch (const std::exception&) {
+            continue;
+        }
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        int listening = 0;
+        socklen_t flagLength = sizeof listening;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) continue;
+        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &flagLength) != 0 || !listening) continue;
+        const int bound = address.ss_family == AF_INET6  ? ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port)
+                          : address.ss_family == AF_INET ? ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port)
+                                                         : -1;
+        if (bound == port) listen(fd, backlog);
+    }
+}
+
 const Clock& systemClock() {
     static const SystemClock clock;
     return clock;
@@ -157,6 +181,7 @@ GameServer::GameServer(ServerOptions options) : running_(std::make_unique<Runnin
         }
         port_ = options.port;
     }
+    widenBacklog(port_);
     running_->fallbackHost = (options.host.find(':') != std::string::npos ? "[" + options.host + "]" : options.host) +
                              ":" + std::to_string(port_);
     running_->listener = std::thread([this] { running_->http.listen_after_bind(); });
