@@ -66,70 +66,31 @@ TEST_F(AccountCallsTest, EveryBadRequestGetsFailAndChangesNothing) {
     ASSERT_EQ(save(account, good), "21,1");
     const std::string before = read(account);
     const std::string changed = record(account, 3, 8);
-    const std::string saveBody = FormBody()
-                                     .add("id", account.id)
-                                     .add("pwd", account.pwd)
-                                     .add("data", changed)
-                                     .add("code", requestCode(changed))
-                                     .add("device", "android")
-                                     .text();
+    /// A save whose fields are as given; `code` is taken over `signedText`, the device left out when empty.
+    const auto saveWith = [&](const std::string& pwd, const std::string& data, const std::string& signedText,
+                              const std::string& device) {
+        FormBody body;
+        body.add("id", account.id).add("pwd", pwd).add("data", data).add("code", requestCode(signedText));
+        if (!device.empty()) body.add("device", device);
+        return body.text();
+    };
+    const std::string saveBody = saveWith(account.pwd, changed, changed, "android");
     struct Case {
         const char* what;
         std::string body;
     };
     const Case cases[] = {
-        {"wrong password", FormBody()
-                               .add("id", account.id)
-                               .add("pwd", other.pwd)
-                               .add("data", changed)
-                               .add("code", requestCode(changed))
-                               .add("device", "android")
-                               .text()},
-        {"wrong request code", FormBody()
-                                   .add("id", account.id)
-                                   .add("pwd", account.pwd)
-                                   .add("data", changed)
-                                   .add("code", requestCode(good))
-                                   .add("device", "android")
-                                   .text()},
-        {"missing device", FormBody()
-                               .add("id", account.id)
-                               .add("pwd", account.pwd)
-                               .add("data", changed)
-                               .add("code", requestCode(changed))
-                               .text()},
-        {"unknown device", FormBody()
-                               .add("id", account.id)
-                               .add("pwd", account.pwd)
-                               .add("data", changed)
-                               .add("code", requestCode(changed))
-                               .add("device", "toaster")
-                               .text()},
+        {"wrong password", saveWith(other.pwd, changed, changed, "android")},
+        {"wrong request code", saveWith(account.pwd, changed, good, "android")},
+        {"missing device", saveWith(account.pwd, changed, changed, "")},
+        {"unknown device", saveWith(account.pwd, changed, changed, "toaster")},
         {"repeated field", saveBody + "&device=ios"},
         {"malformed escape", saveBody + "&stage=%G1"},
         {"bad stage", saveBody + "&stage=..%2Fetc"},
         {"invalid UTF-8", saveBody + "&stage=%FF%FE"},
-        {"record of another account", FormBody()
-                                          .add("id", account.id)
-                                          .add("pwd", account.pwd)
-                                          .add("data", record(other))
-                                          .add("code", requestCode(record(other)))
-                                          .add("device", "android")
-                                          .text()},
-        {"record not an object", FormBody()
-                                     .add("id", account.id)
-                                     .add("pwd", account.pwd)
-                                     .add("data", "[1,2]")
-                                     .add("code", requestCode("[1,2]"))
-                                     .add("device", "android")
-                                     .text()},
-        {"record not JSON", FormBody()
-                                .add("id", account.id)
-                                .add("pwd", account.pwd)
-                                .add("data", "{\"id\":")
-                                .add("code", requestCode("{\"id\":"))
-                                .add("device", "android")
-                                .text()},
+        {"record of another account", saveWith(account.pwd, record(other), record(other), "android")},
+        {"record not an object", saveWith(account.pwd, "[1,2]", "[1,2]", "android")},
+        {"record not JSON", saveWith(account.pwd, "{\"id\":", "{\"id\":", "android")},
         {"body above 2 MB", saveBody + "&pad=" + std::string(2 * 1024 * 1024, 'x')},
     };
     for (const Case& bad : cases) {
