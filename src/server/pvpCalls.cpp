@@ -17,7 +17,7 @@ constexpr int leastWinGain = 2, mostWinGain = 5;
 constexpr int leastLossDrop = 3, mostLossDrop = 5;
 
 struct PvpRow {
-    PvpRecord record;
+    ServerPvpRecord record;
     std::string name;
     std::optional<std::string> team;
     std::optional<std::string> lastReport;
@@ -48,7 +48,7 @@ std::string currentTeam(const std::string& stored, int score, const std::string&
     return encodePvpTeam(*team);
 }
 
-void writeRecord(ServerState& state, std::string_view id, const PvpRecord& record) {
+void writeRecord(ServerState& state, std::string_view id, const ServerPvpRecord& record) {
     SQLite::Statement update(state.db, "UPDATE accounts SET win = ?, lose = ?, score = ?, lastLose = ? WHERE id = ?");
     update.bind(1, record.win);
     update.bind(2, record.lose);
@@ -125,8 +125,8 @@ std::string sendPvpResult(ServerState& state, const Request& request) {
     if (me->lastReport && sameSecret(*me->lastReport, digest)) return "ok";  // A repeat counts once.
     if (!scoreChangeFits(me->record.score, *score, won)) return fail;
 
-    PvpRecord& mine = me->record;
-    PvpRecord& theirs = enemy->record;
+    ServerPvpRecord& mine = me->record;
+    ServerPvpRecord& theirs = enemy->record;
     mine.score = static_cast<int>(*score);
     if (won) {
         ++mine.win;

@@ -14,10 +14,10 @@ using Json = nlohmann::json;
 struct PvpCallsTest : ServerTest {
     PvpCallsTest() { startServer(); }
 
-    PvpRecord pvp(const std::string& id) {
+    ServerPvpRecord pvp(const std::string& id) {
         const auto record = decodePvpRecord(post("/gamePvp/refreshPlayerPvpInfoFromServer", {{"id", id}}));
         EXPECT_TRUE(record);
-        return record.value_or(PvpRecord{});
+        return record.value_or(ServerPvpRecord{});
     }
     std::vector<PvpTeam> ranking() {
         return decodeRanking(post("/gamePvp/getPvpScoreFromServer", {})).value_or(std::vector<PvpTeam>{});
@@ -36,8 +36,8 @@ struct PvpCallsTest : ServerTest {
         return team;
     }
     /// A result report as the game sends it, after the game changed its own counts and score.
-    static Fields report(const Account& account, const std::string& enemy, bool won, PvpRecord after, int enemyScore,
-                         bool revenge = false) {
+    static Fields report(const Account& account, const std::string& enemy, bool won, ServerPvpRecord after,
+                         int enemyScore, bool revenge = false) {
         return {{"id", account.id},
                 {"win", std::to_string(after.win)},
                 {"lose", std::to_string(after.lose)},
@@ -85,25 +85,25 @@ TEST_F(PvpCallsTest, AReportMovesBothRecordsOnceAndRevengeClearsTheLastWinner) {
     const Account me = newAccount();
     const Account rival = newAccount();
     const PvpTeam enemy = *decodePvpTeam(post("/gamePvp/getPvpTeamFromServer", {{"id", me.id}}));
-    const PvpRecord enemyBefore = pvp(enemy.id);
+    const ServerPvpRecord enemyBefore = pvp(enemy.id);
 
     const Fields won = report(me, enemy.id, true, {1, 0, 4, ""}, 3);
     EXPECT_EQ(send(won), "ok");
     EXPECT_EQ(send(won), "ok") << "a repeat is answered";
-    EXPECT_EQ(pvp(me.id), (PvpRecord{1, 0, 4, ""})) << "and counts once";
+    EXPECT_EQ(pvp(me.id), (ServerPvpRecord{1, 0, 4, ""})) << "and counts once";
     EXPECT_EQ(pvp(enemy.id),
-              (PvpRecord{enemyBefore.win, enemyBefore.lose + 1, std::max(0, enemyBefore.score - 3), me.id}));
+              (ServerPvpRecord{enemyBefore.win, enemyBefore.lose + 1, std::max(0, enemyBefore.score - 3), me.id}));
 
     // The rival beats me once I have a team; then I take revenge.
     EXPECT_EQ(send(report(rival, me.id, true, {1, 0, 5, ""}, 4)), "ok");
-    EXPECT_EQ(pvp(me.id), (PvpRecord{1, 1, 0, rival.id}));
+    EXPECT_EQ(pvp(me.id), (ServerPvpRecord{1, 1, 0, rival.id}));
     EXPECT_EQ(decodePvpTeam(post("/gamePvp/getPvpRevengeFromServer", {{"id", rival.id}}))->id, rival.id);
     EXPECT_EQ(send(report(me, rival.id, true, {2, 1, 2, rival.id}, 5, true)), "ok");
     EXPECT_EQ(pvp(me.id).lastLose, "") << "a won revenge clears it";
-    EXPECT_EQ(pvp(rival.id), (PvpRecord{1, 1, 0, me.id}));
+    EXPECT_EQ(pvp(rival.id), (ServerPvpRecord{1, 1, 0, me.id}));
 
     EXPECT_EQ(send(report(me, rival.id, false, {2, 2, 0, ""}, 2)), "ok");
-    EXPECT_EQ(pvp(me.id), (PvpRecord{2, 2, 0, rival.id})) << "a loss names the winner; the score stops at 0";
+    EXPECT_EQ(pvp(me.id), (ServerPvpRecord{2, 2, 0, rival.id})) << "a loss names the winner; the score stops at 0";
 
     const auto top = ranking();
     const auto mine = std::find_if(top.begin(), top.end(), [&](auto& row) { return row.id == me.id; });
@@ -116,7 +116,7 @@ TEST_F(PvpCallsTest, RefusesReportsOutOfRangeAndChangesNothing) {
     const Account me = newAccount();
     const Account other = newAccount();
     const PvpTeam enemy = *decodePvpTeam(post("/gamePvp/getPvpTeamFromServer", {{"id", me.id}}));
-    const PvpRecord enemyBefore = pvp(enemy.id);
+    const ServerPvpRecord enemyBefore = pvp(enemy.id);
     const auto changed = [&](Fields fields, const char* key, std::string value) {
         for (auto& [name, text] : fields) {
             if (name == key) text = std::move(value);
@@ -139,7 +139,7 @@ TEST_F(PvpCallsTest, RefusesReportsOutOfRangeAndChangesNothing) {
         {"missing field", Fields(good.begin(), good.end() - 1)},
     };
     for (const auto& [what, fields] : cases) EXPECT_EQ(send(fields), "fail") << what;
-    EXPECT_EQ(pvp(me.id), PvpRecord{});
+    EXPECT_EQ(pvp(me.id), ServerPvpRecord{});
     EXPECT_EQ(pvp(enemy.id), enemyBefore);
     EXPECT_EQ(post("/gamePvp/getPvpRevengeFromServer", {{"id", me.id}}), "fail") << "no team reported yet";
     EXPECT_EQ(send(good), "ok");

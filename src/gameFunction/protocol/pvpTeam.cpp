@@ -203,16 +203,19 @@ std::string encodePvpTeam(const PvpTeam& team) {
     return Json{{"info", std::move(info)}}.dump();
 }
 
-std::optional<PvpRecord> decodePvpRecord(std::string_view text) {
+std::optional<ServerPvpRecord> decodePvpRecord(std::string_view text) {
     const auto json = parse(text);
     if (!json || !json->is_object()) return std::nullopt;
-    PvpRecord record;
+    ServerPvpRecord record;
     // Missing counts are filled by the battle scene; present ones must be in range.
-    for (auto [key, target] : {std::pair{"win", &record.win}, {"lose", &record.lose}, {"score", &record.score}}) {
-        if (!json->contains(key)) continue;
+    const auto count = [&json](const char* key, int& target) {
+        if (!json->contains(key)) return true;
         const auto value = whole(*json, key, 0, largestScore);
-        if (!value) return std::nullopt;
-        *target = static_cast<int>(*value);
+        if (value) target = static_cast<int>(*value);
+        return value.has_value();
+    };
+    if (!count("win", record.win) || !count("lose", record.lose) || !count("score", record.score)) {
+        return std::nullopt;
     }
     if (const auto lastLose = json->find("lastLose"); lastLose != json->end() && !lastLose->is_null()) {
         if (!lastLose->is_string()) return std::nullopt;
@@ -223,7 +226,7 @@ std::optional<PvpRecord> decodePvpRecord(std::string_view text) {
     return record;
 }
 
-std::string encodePvpRecord(const PvpRecord& record) {
+std::string encodePvpRecord(const ServerPvpRecord& record) {
     return Json{{"win", record.win}, {"lose", record.lose}, {"score", record.score}, {"lastLose", record.lastLose}}
         .dump();
 }

@@ -37,20 +37,20 @@ struct PvpTeam {
     bool operator==(const PvpTeam&) const = default;
 };
 
-/// The server's PvP record of a player.
-struct PvpRecord {
+/// The server's PvP record of a player, the authority over the record's `pvp`.
+struct ServerPvpRecord {
     int win = 0, lose = 0, score = 0;
     std::string lastLose;  ///< Who last beat this player; empty when nobody.
 
-    bool operator==(const PvpRecord&) const = default;
+    bool operator==(const ServerPvpRecord&) const = default;
 };
 
 /// Nothing unless the text is a team record whose every field is present where needed and in range.
 std::optional<PvpTeam> decodePvpTeam(std::string_view text);
 std::string encodePvpTeam(const PvpTeam& team);
 
-std::optional<PvpRecord> decodePvpRecord(std::string_view text);
-std::string encodePvpRecord(const PvpRecord& record);
+std::optional<ServerPvpRecord> decodePvpRecord(std::string_view text);
+std::string encodePvpRecord(const ServerPvpRecord& record);
 
 /// The ranking answer: a JSON array of team record texts, best first. Nothing when any row fails to decode.
 std::optional<std::vector<PvpTeam>> decodeRanking(std::string_view text);

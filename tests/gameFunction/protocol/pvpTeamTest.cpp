@@ -75,8 +75,9 @@ TEST(PvpTeamTest, RefusesTeamsOutOfRange) {
 }
 
 TEST(PvpTeamTest, DecodesTheRecordAndTheRanking) {
-    EXPECT_EQ(decodePvpRecord(R"({"win":3,"lose":1,"score":14,"lastLose":"AB12"})"), (PvpRecord{3, 1, 14, "AB12"}));
-    EXPECT_EQ(decodePvpRecord("{}"), PvpRecord{}) << "missing counts are filled later";
+    EXPECT_EQ(decodePvpRecord(R"({"win":3,"lose":1,"score":14,"lastLose":"AB12"})"),
+              (ServerPvpRecord{3, 1, 14, "AB12"}));
+    EXPECT_EQ(decodePvpRecord("{}"), ServerPvpRecord{}) << "missing counts are filled later";
     EXPECT_FALSE(decodePvpRecord("fail"));
     EXPECT_FALSE(decodePvpRecord(R"({"score":-1})"));
 
