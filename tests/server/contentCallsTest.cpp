@@ -57,6 +57,8 @@ TEST_F(ContentCallsTest, VersionsOfferThePackageOfALanguageUntilTheDeviceHasIt) 
                             "/packages/%2e%2e/secret.txt", "/packages/assets-1.zip/../secret.txt"}) {
         EXPECT_EQ(get(bad).substr(0, 3), "404") << bad;
     }
+    EXPECT_EQ(post("/gameVersion/changeLanguage", {{"lan", "0"}}), "fail");
+    EXPECT_EQ(post("/gameVersion/getAppVersion", {{"ver", "1"}, {"device", "toaster"}}), "fail");
     for (const Fields& bad : {Fields{{"ver", "0"}, {"lan", "4"}}, Fields{{"ver", "x"}, {"lan", "1"}},
                               Fields{{"ver", "0"}}, Fields{{"ver", "0"}, {"lan", "1"}, {"lan", "2"}}}) {
         EXPECT_EQ(post("/gameVersion/getVersion", bad), "fail");

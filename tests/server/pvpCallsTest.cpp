@@ -79,6 +79,7 @@ TEST_F(PvpCallsTest, OpponentsAreNearInScoreAndNeverTheCaller) {
         EXPECT_LE(opponent->score, 50) << "a new player meets the lowest band";
     }
     EXPECT_EQ(post("/gamePvp/getPvpTeamFromServer", {{"id", "NOBODY"}}), "fail");
+    EXPECT_EQ(post("/gamePvp/refreshPlayerPvpInfoFromServer", {{"id", "NOBODY"}}), "fail");
 }
 
 TEST_F(PvpCallsTest, AReportMovesBothRecordsOnceAndRevengeClearsTheLastWinner) {
