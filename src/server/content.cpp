@@ -34,6 +34,12 @@ bool isDate(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-'; });
 }
 
+/// "mat12", "csp5", "c3": a family prefix and a number.
+bool familyId(const std::string& id, std::string_view prefix) {
+    if (!id.starts_with(prefix) || id.size() == prefix.size() || id[prefix.size()] == '0') return false;
+    return id.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+}
+
 template <class Item>
 void requireRisingIds(const std::vector<Item>& items, int lowest, const char* what) {
     int last = lowest - 1;
@@ -51,6 +57,12 @@ std::vector<WelcomeMail> readMails(const Json& json) {
             entry.at("id").get<int>(), entry.at("date").get<std::string>(),  texts(entry.at("title")),
             texts(entry.at("note")),   entry.at("objNo").get<std::string>(), entry.at("objNum").get<int>()};
         mails.push_back(std::move(mail));
+    }
+    for (const WelcomeMail& mail : mails) {
+        const bool known = mail.objNo == "0" || familyId(mail.objNo, "mat") || familyId(mail.objNo, "csp") ||
+                           familyId(mail.objNo, "c");
+        if (!known || mail.objNum < 0)
+            throw std::runtime_error("mail " + std::to_string(mail.id) + " has no reward form");
     }
     // Ids 1 and 2 lie at or below where a new record starts asking.
     requireRisingIds(mails, 3, "mail");
@@ -118,6 +130,10 @@ Content loadContent(const std::filesystem::path& dataFolder) {
         const Json versions = readJson(folder / "versions.json");
         content.applicationVersions = versions.at("application").get<std::map<std::string, int, std::less<>>>();
         content.capsuleChances = readJson(folder / "capsule.json").at("chances").get<std::vector<int>>();
+        if (std::any_of(content.capsuleChances.begin(), content.capsuleChances.end(),
+                        [](int chance) { return chance < 0 || chance > 100; })) {
+            throw std::runtime_error("capsule chances are whole percentages");
+        }
         content.mails = readMails(readJson(folder / "mail.json"));
         content.news = readNews(readJson(folder / "news.json"));
         content.boss = readBoss(readJson(folder / "boss.json"));

@@ -1,9 +1,12 @@
 #include "server/gameServer.h"
 
+#include <cctype>
 #include <fstream>
 #include <thread>
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include "server/calls.h"
 #include "server/database.h"
@@ -90,11 +93,11 @@ struct GameServer::Running {
         const auto form = Form::parse(request.body);
         if (!form || !form->allUtf8()) return fail;
         const std::string host = baseUrl(request, fallbackHost);
-        const Request call_{*form, request.body, host, request.get_header_value("Accept-Language")};
+        const Request info{*form, request.body, host, request.get_header_value("Accept-Language")};
         std::lock_guard guard(state->lock);
         try {
             SQLite::Transaction transaction(state->db);
-            std::string text = call(*state, call_);
+            std::string text = call(*state, info);
             if (text == fail) return fail;  // The transaction rolls back: a refusal changes nothing.
             transaction.commit();
             return text;

@@ -1,23 +1,10 @@
 #include "server/packages.h"
 
-#include <fstream>
-
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include "server/secrets.h"
 
 namespace fivefold::server {
-namespace {
-
-std::optional<std::string> fingerprint(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return sha256Hex(bytes);
-}
-
-}  // namespace
-
 std::string Packages::fileName(int language) {
     return "assets-" + std::to_string(language) + ".zip";
 }
@@ -33,7 +20,7 @@ void Packages::refresh(SQLite::Database& db) {
             continue;
         }
         if (seen && seen->size == size && seen->modified == modified) continue;
-        const auto print = fingerprint(file(language));
+        const auto print = sha256HexOfFile(file(language));
         if (!print) continue;
 
         SQLite::Statement stored(db, "SELECT fingerprint, version FROM packages WHERE language = ?");

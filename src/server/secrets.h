@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,8 @@ inline constexpr std::string_view lettersAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZ
 /// Lower-case hexadecimal digests.
 std::string md5Hex(std::string_view text);
 std::string sha256Hex(std::string_view text);
+/// The SHA-256 digest of a file's bytes, read a piece at a time; nothing when it cannot be read.
+std::optional<std::string> sha256HexOfFile(const std::filesystem::path& file);
 
 /// Compares without leaking where two texts first differ.
 bool sameSecret(std::string_view a, std::string_view b);

@@ -143,7 +143,12 @@ TEST_F(ServerLifeTest, AStartThatCannotWorkEndsWithOneClearLine) {
     ServerOptions noContent = good;
     noContent.dataFolder = stateFolder.path() / "nothing";
 
-    ::fivefold::test::TempFolder damagedFolder, garbageFolder;
+    ::fivefold::test::TempFolder lowBossData, damagedFolder, garbageFolder;
+    std::filesystem::copy(dataFolder.path(), lowBossData.path(), std::filesystem::copy_options::recursive);
+    std::ofstream(lowBossData.path() / "server" / "boss.json")
+        << R"({"alwaysUp": true, "minutesEach": 60, "cards": [1], "levels": [1, 30]})";
+    ServerOptions lowBoss = good;
+    lowBoss.dataFolder = lowBossData.path();
     {
         GameServer filled(ServerOptions{.stateFolder = damagedFolder.path(),
                                         .dataFolder = dataFolder.path(),
