@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 
+#include "gameFunction/protocol/gameCalls.h"
 #include "server/state.h"
 
 namespace fivefold::server {
@@ -12,12 +12,8 @@ namespace fivefold::server {
 /// an exception also ends in `fail`, with its transaction rolled back.
 using Call = std::string (*)(ServerState&, const Request&);
 
-struct Route {
-    const char* path;
-    Call call;
-};
-/// Every POST path of the game.
-std::span<const Route> routes();
+/// The answer of each call of the game.
+Call callOf(GameCall call);
 
 /// The stored record of an account as its device receives it: password put back, the server's PvP record in place.
 std::optional<std::string> recordForDevice(ServerState& state, std::string_view id, std::string_view pwd);

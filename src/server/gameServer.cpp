@@ -150,10 +150,11 @@ GameServer::GameServer(ServerOptions options) : running_(std::make_unique<Runnin
     http.set_keep_alive_max_count(100);
     http.set_error_handler(
         [](const httplib::Request&, httplib::Response& response) { response.set_content(fail, "text/plain"); });
-    for (const Route& route : routes()) {
-        http.Post(route.path, [this, call = route.call](const httplib::Request& request, httplib::Response& response) {
-            response.set_content(running_->answer(call, request), "text/plain; charset=utf-8");
-        });
+    for (const CallForm& form : gameCalls()) {
+        http.Post(std::string(form.path),
+                  [this, call = callOf(form.call)](const httplib::Request& request, httplib::Response& response) {
+                      response.set_content(running_->answer(call, request), "text/plain; charset=utf-8");
+                  });
     }
     http.Get("/gameNews/showNews", [this](const httplib::Request& request, httplib::Response& response) {
         std::optional<std::string> page;
