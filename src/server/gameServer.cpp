@@ -147,7 +147,8 @@ GameServer::GameServer(ServerOptions options) : running_(std::make_unique<Runnin
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    http.set_keep_alive_max_count(100);
+    // One request a connection: an idle connection kept open would hold a worker.
+    http.set_keep_alive_max_count(1);
     http.set_error_handler(
         [](const httplib::Request&, httplib::Response& response) { response.set_content(fail, "text/plain"); });
     for (const CallForm& form : gameCalls()) {

@@ -102,7 +102,11 @@ TEST_F(ServerLifeTest, EveryAcknowledgedSaveOutlivesSigkill) {
             }
         });
     }
-    while (acknowledged.back() < 20) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (acknowledged.back() < 20 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GE(acknowledged.back(), 20) << "saves kept being acknowledged";
     const int status = program->kill(SIGKILL);
     stop = true;
     for (auto& saver : savers) saver.join();
