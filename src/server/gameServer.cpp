@@ -115,7 +115,9 @@ std::filesystem::path defaultPackageFolder() {
     return FIVEFOLD_PACKAGE_FOLDER;
 }
 
-GameServer::GameServer(ServerOptions options) : running_(std::make_unique<Running>()), host_(options.host) {
+namespace {
+
+std::unique_ptr<ServerState> openState(const ServerOptions& options) {
     if (options.suffix.empty()) throw StartError("the request-code suffix (FIVEFOLD_REQUEST_SUFFIX) is not set");
     Content content;
     try {
@@ -129,16 +131,40 @@ GameServer::GameServer(ServerOptions options) : running_(std::make_unique<Runnin
     bool isNew = false;
     SQLite::Database db = openDatabase(options.stateFolder / "server.sqlite", isNew);
     const Clock& clock = options.clock ? *options.clock : systemClock();
-    auto& state = running_->state;
-    state = std::make_unique<ServerState>(std::move(db), std::move(content), options.suffix, clock,
-                                          Packages(options.packageFolder));
-    {
-        SQLite::Transaction transaction(state->db);
-        if (isNew) seedRivals(state->db, state->content, state->random);
-        state->packages.refresh(state->db);
-        transaction.commit();
-    }
+    auto state = std::make_unique<ServerState>(std::move(db), std::move(content), options.suffix, clock,
+                                               Packages(options.packageFolder));
+    SQLite::Transaction transaction(state->db);
+    if (isNew) seedRivals(state->db, state->content, state->random);
+    state->packages.refresh(state->db);
+    transaction.commit();
+    return state;
+}
 
+}  // namespace
+
+GameServer::GameServer(ServerOptions options) : running_(std::make_unique<Running>()) {
+    running_->state = openState(options);
+    configure();
+    if (options.port == 0) {
+        port_ = running_->http.bind_to_any_port(options.host);
+        if (port_ <= 0) throw StartError("cannot listen on " + options.host + " (no free port)");
+    } else {
+        if (!running_->http.bind_to_port(options.host, options.port)) {
+            throw StartError("cannot listen on " + options.host + ":" + std::to_string(options.port) +
+                             " (the port is busy or not allowed)");
+        }
+        port_ = options.port;
+    }
+    widenBacklog(port_);
+    running_->fallbackHost = (options.host.find(':') != std::string::npos ? "[" + options.host + "]" : options.host) +
+                             ":" + std::to_string(port_);
+    running_->listener = std::thread([this] { running_->http.listen_after_bind(); });
+    for (int waited = 0; waited < 5000 && !running_->http.is_running(); ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void GameServer::configure() {
     httplib::Server& http = running_->http;
     http.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
     http.set_payload_max_length(hardBodyLimit);
@@ -175,24 +201,6 @@ GameServer::GameServer(ServerOptions options) : running_(std::make_unique<Runnin
     http.Get(R"(/packages/assets-([123])\.zip)", [this](const httplib::Request& request, httplib::Response& response) {
         servePackage(*running_->state, request.matches[1].str()[0] - '0', response);
     });
-
-    if (options.port == 0) {
-        port_ = http.bind_to_any_port(options.host);
-        if (port_ <= 0) throw StartError("cannot listen on " + options.host + " (no free port)");
-    } else {
-        if (!http.bind_to_port(options.host, options.port)) {
-            throw StartError("cannot listen on " + options.host + ":" + std::to_string(options.port) +
-                             " (the port is busy or not allowed)");
-        }
-        port_ = options.port;
-    }
-    widenBacklog(port_);
-    running_->fallbackHost = (options.host.find(':') != std::string::npos ? "[" + options.host + "]" : options.host) +
-                             ":" + std::to_string(port_);
-    running_->listener = std::thread([this] { running_->http.listen_after_bind(); });
-    for (int waited = 0; waited < 5000 && !running_->http.is_running(); ++waited) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
 }
 
 GameServer::~GameServer() {

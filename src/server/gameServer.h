@@ -48,9 +48,11 @@ public:
 
 private:
     struct Running;
+    /// The answers to every path.
+    void configure();
+
     std::unique_ptr<Running> running_;
     int port_ = 0;
-    std::string host_;
 };
 
 /// The server that the game runs inside its own process: a free loopback port and a fresh suffix.
