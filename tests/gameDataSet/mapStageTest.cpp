@@ -86,8 +86,10 @@ void expectSections(const std::vector<StageRecord>& rows, bool main) {
 }
 
 TEST(StageLists, SectionsFollowTheirHeadersAndTheFrontChainRunsThrough) {
-    expectSections(stageList("m"), true);
+    const auto main = stageList("m");
+    expectSections(main, true);
     expectSections(stageList("s"), false);
+    EXPECT_GE(numberOf(main.back().battlestage), 166);  // The stage battle's rules by stage number reach that far.
     const auto& catalogue = shippedCatalogue();
     const auto header = catalogue.getMainStage("m07", english);
     EXPECT_TRUE(header->header());

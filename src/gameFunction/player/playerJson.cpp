@@ -40,6 +40,9 @@ public:
         if (const auto* found = field(name)) read(*found, value);
     }
 
+    /// Saved entries hold one language's texts, emptied.
+    void local(std::string_view name, std::string& text) { (*this)(name, text); }
+
     void raw(std::string_view name, std::string& text) {
         if (const auto* found = field(name)) text = found->dump();
     }
@@ -148,6 +151,8 @@ public:
         out_.key(name);
         write(value);
     }
+
+    void local(std::string_view name, const std::string& text) { (*this)(name, text); }
 
     void raw(std::string_view name, const std::string& text) {
         out_.key(name);
