@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <httplib.h>
+
+namespace fivefold::test {
+
+/// An HTTP server on a free loopback port, serving on its own thread for the length of a test.
+class LoopbackServer {
+public:
+    LoopbackServer() : port_(server.bind_to_any_port("127.0.0.1")) {
+        thread_ = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~LoopbackServer() {
+        server.stop();
+        thread_.join();
+    }
+
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+    httplib::Server server;
+
+private:
+    int port_;
+    std::thread thread_;
+};
+
+}  // namespace fivefold::test
