@@ -63,7 +63,10 @@ struct Unpacking {
     fs::path partial;
     std::optional<bool> result;
 
-    ~Unpacking() { closeEntry(); }
+    ~Unpacking() {
+        closeEntry();
+        if (archive) zip_discard(archive);
+    }
 
     void closeEntry() {
         if (current) zip_fclose(current);
@@ -73,10 +76,6 @@ struct Unpacking {
         std::error_code ignored;
         if (!partial.empty()) fs::remove(partial, ignored);
         partial.clear();
-        if (archive && result) {
-            zip_discard(archive);
-            archive = nullptr;
-        }
     }
 
     bool openEntry() {
