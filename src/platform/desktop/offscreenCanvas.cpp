@@ -40,6 +40,11 @@ LetterBox OffscreenCanvas::draw(const std::function<void(Canvas&)>& frame) {
     return box;
 }
 
+std::string OffscreenCanvas::rendererName() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
+}
+
 std::uint32_t OffscreenCanvas::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
     const auto* line = static_cast<const std::uint8_t*>(pixels_->pixels) + y * pixels_->pitch;

@@ -24,6 +24,8 @@ public:
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
 
     SdlGraphics& graphics() { return *graphics_; }
+    /// SDL's name of the renderer in use, such as "software" or "opengl".
+    std::string rendererName() const;
     LetterBox draw(const std::function<void(Canvas&)>& frame);
 
     /// In ARGB; the frame drawn last.

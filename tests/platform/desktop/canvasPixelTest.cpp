@@ -1,0 +1,198 @@
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/folderAssetFiles.h"
+#include "platform/desktop/offscreenCanvas.h"
+#include "platform/desktop/sdlSystem.h"
+#include "support/folders.h"
+#include "testPictures.h"
+
+namespace fivefold {
+namespace {
+
+using test::near;
+
+/// Draws quads onto both renderers and reads the pixels back. The accelerated one needs a display.
+struct CanvasPixelTest : testing::TestWithParam<RendererKind> {
+    void SetUp() override {
+        const bool accelerated = GetParam() == RendererKind::accelerated;
+        if (accelerated && !std::getenv("DISPLAY")) GTEST_SKIP() << "the accelerated renderer runs under Xvfb";
+        sdl = std::make_unique<SdlSystem>(accelerated);
+        font = std::make_unique<SystemFont>();
+        const auto at = temp.path() / "appDownload";
+        test::writePicture(at / "halves.png", 20, 10, [](int x, int) { return x < 10 ? test::red : test::blue; });
+        test::writePicture(at / "grey.png", 10, 10, [](int x, int) { return x < 5 ? 0xff808080 : test::clear; });
+        test::writePicture(at / "mask.png", 10, 10, [](int x, int) { return x < 5 ? test::white : test::clear; });
+        test::writePicture(at / "variant.png", 10, 10, [](int, int) { return test::red; });
+        test::writePicture(at / "variant@2x.png", 20, 20, [](int, int) { return test::green; });
+        test::writePicture(at / "variant@4x.png", 40, 40, [](int, int) { return test::blue; });
+        test::writePicture(at / "only.png", 10, 10, [](int, int) { return test::red; });
+    }
+
+    OffscreenCanvas& canvas(int width = 576, int height = 1024) {
+        offscreen = std::make_unique<OffscreenCanvas>(assets, *font, width, height, GetParam());
+        EXPECT_EQ(offscreen->rendererName() == "software", GetParam() == RendererKind::software);
+        return *offscreen;
+    }
+
+    Quad picture(std::string_view file, Transform transform) {
+        textures.push_back(offscreen->graphics().loadPicture(std::string("appDownload/") + std::string(file)));
+        EXPECT_TRUE(textures.back()) << file;
+        const Texture* texture = textures.back().get();
+        return {.texture = texture,
+                .source = {0, 0, texture->size().width, texture->size().height},
+                .transform = transform};
+    }
+
+    test::TempFolder temp;
+    FolderAssetFiles assets{temp.path(), temp.path()};
+    std::unique_ptr<SdlSystem> sdl;
+    std::unique_ptr<SystemFont> font;
+    std::unique_ptr<OffscreenCanvas> offscreen;
+    std::vector<std::shared_ptr<Texture>> textures;
+};
+
+TEST_P(CanvasPixelTest, PlacesAndMirrorsPicturesAndPartsOfThem) {
+    auto& out = canvas();
+    const Quad placed = picture("halves.png", Transform::translation({100, 200}));
+    Quad mirrored = picture("halves.png", Transform::placing({300, 200}, {-1, 1}, 0));
+    Quad part = placed;
+    part.source = {10, 0, 10, 10};  // the right half only, as a sheet frame
+    part.transform = Transform::translation({100, 300});
+    Quad turned = placed;
+    turned.transform = Transform::placing({400, 200}, {2, 2}, 90);
+    out.draw([&](Canvas& c) {
+        for (const Quad& quad : {placed, mirrored, part, turned}) c.draw(quad);
+    });
+    EXPECT_TRUE(near(out.pixel(103, 205), test::red));
+    EXPECT_TRUE(near(out.pixel(115, 205), test::blue));
+    EXPECT_TRUE(near(out.pixel(97, 205), test::black));
+    // Mirrored about its left edge: blue now lies next to that edge.
+    EXPECT_TRUE(near(out.pixel(297, 205), test::red));
+    EXPECT_TRUE(near(out.pixel(285, 205), test::blue));
+    EXPECT_TRUE(near(out.pixel(303, 205), test::black));
+    EXPECT_TRUE(near(out.pixel(103, 305), test::blue));
+    EXPECT_TRUE(near(out.pixel(113, 305), test::black));
+    // Turned clockwise by a quarter and doubled: the picture now runs downward and to the left.
+    EXPECT_TRUE(near(out.pixel(390, 210), test::red));
+    EXPECT_TRUE(near(out.pixel(390, 230), test::blue));
+}
+
+TEST_P(CanvasPixelTest, BrightnessLightensOnlyWhatIsOpaque) {
+    auto& out = canvas();
+    Quad lit = picture("grey.png", Transform::translation({100, 100}));
+    lit.brightness = 0.25;
+    Quad fill{.source = {0, 0, 10, 10},
+              .transform = Transform::translation({200, 100}),
+              .color = Color::rgb(0x404040),
+              .brightness = 0.5};
+    out.draw([&](Canvas& c) {
+        c.draw(lit);
+        c.draw(fill);
+    });
+    EXPECT_TRUE(near(out.pixel(102, 105), 0xffc0c0c0)) << std::hex << out.pixel(102, 105);
+    EXPECT_TRUE(near(out.pixel(107, 105), test::black)) << std::hex << out.pixel(107, 105);
+    EXPECT_TRUE(near(out.pixel(205, 105), 0xffc0c0c0)) << std::hex << out.pixel(205, 105);
+}
+
+TEST_P(CanvasPixelTest, MasksShowOnlyWhereTheMaskIsOpaque) {
+    auto& out = canvas();
+    const Quad mask = picture("mask.png", Transform::placing({100, 100}, {10, 10}, 0));
+    const Quad fill{
+        .source = {0, 0, 200, 200}, .transform = Transform::translation({50, 50}), .color = Color::rgb(0x20c040)};
+    const Quad after{.source = {0, 0, 10, 10}, .transform = Transform::translation({300, 300})};
+    out.draw([&](Canvas& c) {
+        c.pushMask(mask);
+        c.draw(fill);
+        c.popMask();
+        c.draw(after);
+    });
+    EXPECT_TRUE(near(out.pixel(120, 150), 0xff20c040)) << std::hex << out.pixel(120, 150);
+    EXPECT_TRUE(near(out.pixel(170, 150), test::black)) << std::hex << out.pixel(170, 150);
+    EXPECT_TRUE(near(out.pixel(60, 60), test::black));
+    EXPECT_TRUE(near(out.pixel(305, 305), test::white));
+}
+
+TEST_P(CanvasPixelTest, ClipsNest) {
+    auto& out = canvas();
+    const Quad fill{.source = {0, 0, 576, 1024}};
+    out.draw([&](Canvas& c) {
+        c.pushClip({100, 100, 100, 100});
+        c.pushClip({150, 0, 300, 300});
+        c.draw(fill);
+        c.popClip();
+        c.popClip();
+    });
+    EXPECT_TRUE(near(out.pixel(175, 150), test::white));
+    EXPECT_TRUE(near(out.pixel(125, 150), test::black));
+    EXPECT_TRUE(near(out.pixel(250, 150), test::black));
+}
+
+TEST_P(CanvasPixelTest, PicksTheVariantForTheScaleAndKeepsContentSizes) {
+    struct Case {
+        int width, height;
+        std::uint32_t colour;
+    };
+    for (const Case& c : {Case{576, 1024, test::red}, Case{864, 1536, test::green}, Case{1728, 3072, test::blue}}) {
+        auto& out = canvas(c.width, c.height);
+        textures.clear();
+        const Quad variant = picture("variant.png", Transform::translation({100, 100}));
+        const Quad only = picture("only.png", Transform::translation({200, 100}));
+        EXPECT_EQ(variant.texture->size(), (Size{10, 10}));
+        const double scale = c.width / 576.0;
+        out.draw([&](Canvas& canvas) {
+            canvas.draw(variant);
+            canvas.draw(only);
+        });
+        const int inside = static_cast<int>(105 * scale);
+        EXPECT_TRUE(near(out.pixel(inside, inside), c.colour))
+            << c.width << std::hex << " " << out.pixel(inside, inside);
+        EXPECT_TRUE(near(out.pixel(static_cast<int>(205 * scale), inside), test::red)) << c.width;
+        EXPECT_TRUE(near(out.pixel(static_cast<int>(111 * scale), inside), test::black)) << c.width;
+    }
+}
+
+TEST_P(CanvasPixelTest, ASmallTargetIsDrawnAtScaleOneAndShrunk) {
+    auto& out = canvas(288, 512);
+    const Quad left{.source = {0, 0, 288, 1024}, .color = Color::rgb(0xff0000)};
+    const LetterBox box = out.draw([&](Canvas& c) { c.draw(left); });
+    EXPECT_TRUE(box.shrunk);
+    EXPECT_EQ(offscreen->graphics().contentScale(), 1);
+    EXPECT_TRUE(near(out.pixel(100, 256), test::red));
+    EXPECT_TRUE(near(out.pixel(200, 256), test::black));
+}
+
+TEST_P(CanvasPixelTest, MissingOrDamagedPicturesAreNothingAndReportedOnce) {
+    canvas();
+    std::ofstream(temp.path() / "appDownload" / "broken.png") << "not a picture";
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(offscreen->graphics().loadPicture("appDownload/absent.png"), nullptr);
+        EXPECT_EQ(offscreen->graphics().loadPicture("appDownload/broken.png"), nullptr);
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log, "missing or damaged: appDownload/absent.png\nmissing or damaged: appDownload/broken.png\n");
+}
+
+TEST_P(CanvasPixelTest, SharesTexturesWhileTheyAreHeld) {
+    auto& graphics = canvas().graphics();
+    auto first = graphics.loadPicture("appDownload/only.png");
+    EXPECT_EQ(graphics.loadPicture("appDownload/only.png"), first);
+    const std::weak_ptr<Texture> watch = first;
+    first.reset();
+    EXPECT_TRUE(watch.expired());
+    const TextStyle style{.size = 20};
+    EXPECT_EQ(graphics.renderText("Boss", style), graphics.renderText("Boss", style));
+    EXPECT_NE(graphics.renderText("Boss", style), graphics.renderText("Boss", {.size = 20, .bold = true}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRenderers, CanvasPixelTest,
+                         testing::Values(RendererKind::software, RendererKind::accelerated), [](const auto& info) {
+                             return info.param == RendererKind::software ? "software" : "accelerated";
+                         });
+
+}  // namespace
+}  // namespace fivefold
