@@ -1,0 +1,139 @@
+#include "engine/stage/stage.h"
+
+#include <algorithm>
+
+#include "engine/display/drawWalk.h"
+
+namespace fivefold {
+
+Stage::Stage(Graphics& graphics, Audio& audio, TextEntry& textEntry)
+    : graphics_(graphics),
+      audio_(audio),
+      textEntry_(textEntry),
+      scenes_(*this, *scenesLayer_, *overlayLayer_),
+      touches_(root_, [this] { setKeyboardFocus({}); }) {
+    root_.add(scenesLayer_);
+    root_.add(overlayLayer_);
+    root_.add(front_);
+    root_.add(top_);
+}
+
+Stage::~Stage() {
+    scope_.cancel();
+}
+
+void Stage::addKeyListener(Scope& scope, KeyListener listener) {
+    std::erase_if(keyListeners_, [](const KeyEntry& entry) { return !entry.owner.alive(); });
+    keyListeners_.push_back({scope.lifetime(), std::move(listener)});
+}
+
+KeyboardTarget* Stage::focusedTarget() const {
+    return dynamic_cast<KeyboardTarget*>(keyboardFocus_.get());
+}
+
+void Stage::setKeyboardFocus(const Handle<DisplayObject>& target) {
+    if (target.get() == keyboardFocus_.get()) return;
+    if (KeyboardTarget* before = focusedTarget()) before->focusChanged(false);
+    keyboardFocus_ = dynamic_cast<KeyboardTarget*>(target.get()) ? target : Handle<DisplayObject>();
+    if (KeyboardTarget* now = focusedTarget()) {
+        textEntry_.start(now->inputArea());
+        now->focusChanged(true);
+    } else {
+        textEntry_.stop();
+    }
+}
+
+Handle<DisplayObject> Stage::keyboardFocus() const {
+    return focusedTarget() ? keyboardFocus_ : Handle<DisplayObject>();
+}
+
+void Stage::addTextField(const Handle<DisplayObject>& field) {
+    std::erase_if(textFields_, [](const auto& known) { return !known; });
+    textFields_.push_back(field);
+}
+
+bool Stage::type(std::string_view text) {
+    if (!focusedTarget()) {
+        const auto shown = std::ranges::find_if(textFields_, [](const auto& field) { return field && field->shown(); });
+        if (shown == textFields_.end()) return false;
+        setKeyboardFocus(*shown);
+    }
+    if (KeyboardTarget* target = focusedTarget()) target->typed({.committed = std::string(text)});
+    settle();
+    return focusedTarget() != nullptr;
+}
+
+Inspection Stage::look() {
+    Inspection seen;
+    seen.scene = scenes_.current();
+    seen.overlay = scenes_.overlay();
+    inspect(root_, {}, Rect{0, 0, contentSize.width, contentSize.height}, seen);
+    seen.sounds = audio_.takePlayed();
+    seen.missing = assets_.missing();
+    return seen;
+}
+
+void Stage::touch(const TouchInput& input) {
+    // While a scene change runs, the touches of the leaving scene are over and the new one's have not begun.
+    if (scenes_.changing() && input.phase == TouchPhase::began) return;
+    touches_.deliver(input);
+    settle();
+}
+
+void Stage::addWheelListener(const Handle<DisplayObject>& over, WheelListener listener) {
+    std::erase_if(wheelListeners_, [](const WheelEntry& entry) { return !entry.over; });
+    wheelListeners_.push_back({over, std::move(listener)});
+}
+
+void Stage::wheel(const WheelInput& input) {
+    std::erase_if(wheelListeners_, [](const WheelEntry& entry) { return !entry.over; });
+    const auto listeners = wheelListeners_;
+    for (auto entry = listeners.rbegin(); entry != listeners.rend(); ++entry) {
+        const auto over = entry->over.get();
+        if (!over || !over->shown() || !over->contentBounds().contains(input.point)) continue;
+        if (entry->listener(input)) break;
+    }
+    settle();
+}
+
+void Stage::key(const KeyInput& input) {
+    bool used = false;
+    if (KeyboardTarget* target = focusedTarget()) used = target->pressed(input);
+    const auto listeners = keyListeners_;
+    for (const KeyEntry& entry : listeners) {
+        if (used) break;
+        if (entry.owner.alive()) used = entry.listener(input);
+    }
+    settle();
+}
+
+void Stage::text(const TextInput& input) {
+    if (KeyboardTarget* target = focusedTarget()) target->typed(input);
+    settle();
+}
+
+void Stage::system(SystemEvent event) {
+    systemEvents.emit(event);
+    settle();
+}
+
+void Stage::frame(Millis elapsed) {
+    scheduler_.advance(elapsed);
+    tweens_.advance();
+    animator_.advance(elapsed);
+    scenes_.advance(elapsed);
+    enterFrame.emit(elapsed);
+    settle();
+}
+
+void Stage::draw(Canvas& canvas) {
+    DrawWalk walk(canvas, graphics_);
+    walk.drawRoot(root_);
+}
+
+void Stage::settle() {
+    if (keyboardFocus_ && !keyboardFocus_->shown()) setKeyboardFocus({});
+    root_.sweep();
+}
+
+}  // namespace fivefold
