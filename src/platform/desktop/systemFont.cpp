@@ -57,6 +57,12 @@ void fadeSurface(SDL_Surface& surface, float alpha) {
     }
 }
 
+/// Marks that stay with the character before them.
+bool closes(char32_t c) {
+    return std::u32string_view(U"，。、？！：；）」』》〉】…").find(c) != std::u32string_view::npos ||
+           std::u32string_view(U",.?!:;)]}%").find(c) != std::u32string_view::npos;
+}
+
 int lineWidth(TTF_Font* font, const std::string& line) {
     int width = 0;
     int height = 0;
@@ -108,6 +114,7 @@ std::vector<std::string> SystemFont::wrap(std::string_view text, TTF_Font* font,
 
 void SystemFont::wrapParagraph(std::u32string_view text, TTF_Font* font, int width, std::vector<std::string>& lines) {
     const auto breakable = [&](std::size_t at) {
+        if (closes(text[at])) return false;
         return text[at] == U' ' || text[at - 1] == U' ' || breaksAround(text[at]) || breaksAround(text[at - 1]);
     };
     std::size_t start = 0;
