@@ -4,6 +4,7 @@
 
 #include "loopbackServer.h"
 #include "platform/core/curlHttp.h"
+#include "selfSignedCertificate.h"
 #include "support/folders.h"
 
 namespace fivefold {
@@ -39,7 +40,7 @@ struct CurlHttpTest : testing::Test {
         }
     }
 
-    test::LoopbackServer server;
+    test::LoopbackServer<> server;
     test::TempFolder temp;
     DiskFileStore documents{temp.path()};
     CurlHttp http{documents};
@@ -128,6 +129,33 @@ TEST_F(CurlHttpTest, AFailedDownloadLeavesNoFile) {
     pump([&] { return outside.has_value(); });
     EXPECT_EQ(outside, false);
     EXPECT_FALSE(std::filesystem::exists(temp.path().parent_path() / "escape.zip"));
+}
+
+TEST(CurlHttpsTest, ChecksTheServersCertificate) {
+    test::TempFolder temp;
+    test::writeSelfSignedCertificate(temp.path());
+    test::LoopbackServer<httplib::SSLServer> server((temp.path() / "certificate.pem").c_str(),
+                                                    (temp.path() / "key.pem").c_str());
+    server.server.Post("/gameData/saveFromApp", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content("21," + request.body, "text/plain");
+    });
+    DiskFileStore documents(temp.path() / "documents");
+    Scope scope;
+    const auto ask = [&](CurlHttp& http) {
+        std::optional<std::optional<HttpResponse>> answer;
+        http.post(scope, {.url = server.url("/gameData/saveFromApp"), .body = "7"},
+                  [&](const auto& response) { answer = response; });
+        http.finish(5s);
+        EXPECT_TRUE(answer);
+        return answer ? *answer : std::nullopt;
+    };
+    CurlHttp untrusting(documents);
+    EXPECT_FALSE(ask(untrusting));
+    CurlHttp trusting(documents);
+    trusting.trustCertificates((temp.path() / "certificate.pem").string());
+    const auto answer = ask(trusting);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body, "21,7");
 }
 
 }  // namespace
