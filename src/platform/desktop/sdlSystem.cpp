@@ -15,6 +15,14 @@ SdlSystem::SdlSystem(bool video) {
     if (SDL_Init(video ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS) != 0) {
         throw PlatformError(fmt::format("no display: {}", SDL_GetError()));
     }
+    // SDL falls back to drawing nowhere when there is no display; the game must not run unseen.
+    const char* driver = video ? SDL_GetCurrentVideoDriver() : nullptr;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+        !(asked && SDL_strcmp(asked, driver) == 0)) {
+        SDL_Quit();
+        throw PlatformError("no display: set DISPLAY or WAYLAND_DISPLAY to the desktop's");
+    }
     if ((IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) == 0) {
         SDL_Quit();
         throw PlatformError(fmt::format("cannot read pictures: {}", IMG_GetError()));

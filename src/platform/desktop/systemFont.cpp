@@ -22,14 +22,14 @@ struct FaceMatch {
     long index = 0;
 };
 
-std::optional<FaceMatch> match(bool bold) {
+std::optional<FaceMatch> match(FcConfig* config, bool bold) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* found = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     if (!found) return std::nullopt;
     FcChar8* file = nullptr;
@@ -73,9 +73,12 @@ int lineWidth(TTF_Font* font, const std::string& line) {
 }  // namespace
 
 SystemFont::SystemFont() {
-    if (!FcInit()) throw PlatformError("fontconfig cannot start");
-    const auto regular = match(false);
-    const auto bold = match(true);
+    // A configuration of its own, which goes with this object, leaves nothing of fontconfig behind.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) throw PlatformError("fontconfig cannot start");
+    const auto regular = match(config, false);
+    const auto bold = match(config, true);
+    FcConfigDestroy(config);
     if (!regular) throw PlatformError(fmt::format("no system font: install {}", family));
     regular_ = {regular->file, regular->index};
     bold_ = bold ? Face{bold->file, bold->index} : regular_;
