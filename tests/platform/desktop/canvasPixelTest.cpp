@@ -5,8 +5,6 @@
 namespace fivefold {
 namespace {
 
-using test::near;
-
 using CanvasPixelTest = test::PixelFixture;
 
 TEST_P(CanvasPixelTest, PlacesAndMirrorsPicturesAndPartsOfThem) {
@@ -21,18 +19,24 @@ TEST_P(CanvasPixelTest, PlacesAndMirrorsPicturesAndPartsOfThem) {
     out.draw([&](Canvas& c) {
         for (const Quad& quad : {placed, mirrored, part, turned}) c.draw(quad);
     });
-    EXPECT_TRUE(near(out.pixel(103, 205), test::red));
-    EXPECT_TRUE(near(out.pixel(115, 205), test::blue));
-    EXPECT_TRUE(near(out.pixel(97, 205), test::black));
+    expectPixels({
+        {103, 205, test::red},
+        {115, 205, test::blue},
+        {97, 205, test::black},
+    });
     // Mirrored about its left edge: blue now lies next to that edge.
-    EXPECT_TRUE(near(out.pixel(297, 205), test::red));
-    EXPECT_TRUE(near(out.pixel(285, 205), test::blue));
-    EXPECT_TRUE(near(out.pixel(303, 205), test::black));
-    EXPECT_TRUE(near(out.pixel(103, 305), test::blue));
-    EXPECT_TRUE(near(out.pixel(113, 305), test::black));
+    expectPixels({
+        {297, 205, test::red},
+        {285, 205, test::blue},
+        {303, 205, test::black},
+        {103, 305, test::blue},
+        {113, 305, test::black},
+    });
     // Turned clockwise by a quarter and doubled: the picture now runs downward and to the left.
-    EXPECT_TRUE(near(out.pixel(390, 210), test::red));
-    EXPECT_TRUE(near(out.pixel(390, 230), test::blue));
+    expectPixels({
+        {390, 210, test::red},
+        {390, 230, test::blue},
+    });
 }
 
 TEST_P(CanvasPixelTest, BrightnessLightensOnlyWhatIsOpaque) {
@@ -47,9 +51,11 @@ TEST_P(CanvasPixelTest, BrightnessLightensOnlyWhatIsOpaque) {
         c.draw(lit);
         c.draw(fill);
     });
-    EXPECT_TRUE(near(out.pixel(102, 105), 0xffc0c0c0)) << std::hex << out.pixel(102, 105);
-    EXPECT_TRUE(near(out.pixel(107, 105), test::black)) << std::hex << out.pixel(107, 105);
-    EXPECT_TRUE(near(out.pixel(205, 105), 0xffc0c0c0)) << std::hex << out.pixel(205, 105);
+    expectPixels({
+        {102, 105, 0xffc0c0c0},
+        {107, 105, test::black},
+        {205, 105, 0xffc0c0c0},
+    });
 }
 
 TEST_P(CanvasPixelTest, MasksShowOnlyWhereTheMaskIsOpaque) {
@@ -64,10 +70,12 @@ TEST_P(CanvasPixelTest, MasksShowOnlyWhereTheMaskIsOpaque) {
         c.popMask();
         c.draw(after);
     });
-    EXPECT_TRUE(near(out.pixel(120, 150), 0xff20c040)) << std::hex << out.pixel(120, 150);
-    EXPECT_TRUE(near(out.pixel(170, 150), test::black)) << std::hex << out.pixel(170, 150);
-    EXPECT_TRUE(near(out.pixel(60, 60), test::black));
-    EXPECT_TRUE(near(out.pixel(305, 305), test::white));
+    expectPixels({
+        {120, 150, 0xff20c040},
+        {170, 150, test::black},
+        {60, 60, test::black},
+        {305, 305, test::white},
+    });
 }
 
 TEST_P(CanvasPixelTest, ClipsNest) {
@@ -80,9 +88,11 @@ TEST_P(CanvasPixelTest, ClipsNest) {
         c.popClip();
         c.popClip();
     });
-    EXPECT_TRUE(near(out.pixel(175, 150), test::white));
-    EXPECT_TRUE(near(out.pixel(125, 150), test::black));
-    EXPECT_TRUE(near(out.pixel(250, 150), test::black));
+    expectPixels({
+        {175, 150, test::white},
+        {125, 150, test::black},
+        {250, 150, test::black},
+    });
 }
 
 TEST_P(CanvasPixelTest, PicksTheVariantForTheScaleAndKeepsContentSizes) {
@@ -102,10 +112,12 @@ TEST_P(CanvasPixelTest, PicksTheVariantForTheScaleAndKeepsContentSizes) {
             canvas.draw(only);
         });
         const int inside = static_cast<int>(105 * scale);
-        EXPECT_TRUE(near(out.pixel(inside, inside), c.colour))
-            << c.width << std::hex << " " << out.pixel(inside, inside);
-        EXPECT_TRUE(near(out.pixel(static_cast<int>(205 * scale), inside), test::red)) << c.width;
-        EXPECT_TRUE(near(out.pixel(static_cast<int>(111 * scale), inside), test::black)) << c.width;
+        SCOPED_TRACE(c.width);
+        expectPixels({
+            {inside, inside, c.colour},
+            {static_cast<int>(205 * scale), inside, test::red},
+            {static_cast<int>(111 * scale), inside, test::black},
+        });
     }
 }
 
@@ -115,8 +127,10 @@ TEST_P(CanvasPixelTest, ASmallTargetIsDrawnAtScaleOneAndShrunk) {
     const LetterBox box = out.draw([&](Canvas& c) { c.draw(left); });
     EXPECT_TRUE(box.shrunk);
     EXPECT_EQ(offscreen->graphics().contentScale(), 1);
-    EXPECT_TRUE(near(out.pixel(100, 256), test::red));
-    EXPECT_TRUE(near(out.pixel(200, 256), test::black));
+    expectPixels({
+        {100, 256, test::red},
+        {200, 256, test::black},
+    });
 }
 
 TEST_P(CanvasPixelTest, MissingOrDamagedPicturesAreNothingAndReportedOnce) {

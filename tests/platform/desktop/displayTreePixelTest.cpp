@@ -6,8 +6,6 @@
 namespace fivefold {
 namespace {
 
-using test::near;
-
 /// The engine's display tree drawn through the window's canvas.
 struct DisplayTreePixelTest : test::PixelFixture {
     void draw(OffscreenCanvas& out) {
@@ -33,14 +31,16 @@ TEST_P(DisplayTreePixelTest, AnchorsPlacePictures) {
     end->setPosition({100, 300});
     end->anchor = {1, 1};
     draw(out);
-    EXPECT_TRUE(near(out.pixel(92, 100), test::red));
-    EXPECT_TRUE(near(out.pixel(108, 100), test::blue));
-    EXPECT_TRUE(near(out.pixel(88, 100), test::black));
-    EXPECT_TRUE(near(out.pixel(102, 202), test::red));
-    EXPECT_TRUE(near(out.pixel(98, 202), test::black));
-    EXPECT_TRUE(near(out.pixel(82, 292), test::red));
-    EXPECT_TRUE(near(out.pixel(98, 298), test::blue));
-    EXPECT_TRUE(near(out.pixel(102, 298), test::black));
+    expectPixels({
+        {92, 100, test::red},
+        {108, 100, test::blue},
+        {88, 100, test::black},
+        {102, 202, test::red},
+        {98, 202, test::black},
+        {82, 292, test::red},
+        {98, 298, test::blue},
+        {102, 298, test::black},
+    });
 }
 
 TEST_P(DisplayTreePixelTest, TrimmedFramesKeepTheirPlaceInTheCellWhenMirrored) {
@@ -56,15 +56,19 @@ TEST_P(DisplayTreePixelTest, TrimmedFramesKeepTheirPlaceInTheCellWhenMirrored) {
     mirrored->xScale = -1;
     draw(out);
     // The cell spans 285 to 315; the picture 287 to 307, red first.
-    EXPECT_TRUE(near(out.pixel(288, 100), test::red));
-    EXPECT_TRUE(near(out.pixel(305, 100), test::blue));
-    EXPECT_TRUE(near(out.pixel(286, 100), test::black));
-    EXPECT_TRUE(near(out.pixel(309, 100), test::black));
+    expectPixels({
+        {288, 100, test::red},
+        {305, 100, test::blue},
+        {286, 100, test::black},
+        {309, 100, test::black},
+    });
     // Mirrored within the same cell: 293 to 313, blue first.
-    EXPECT_TRUE(near(out.pixel(291, 200), test::black));
-    EXPECT_TRUE(near(out.pixel(295, 200), test::blue));
-    EXPECT_TRUE(near(out.pixel(311, 200), test::red));
-    EXPECT_TRUE(near(out.pixel(314, 200), test::black));
+    expectPixels({
+        {291, 200, test::black},
+        {295, 200, test::blue},
+        {311, 200, test::red},
+        {314, 200, test::black},
+    });
 }
 
 TEST_P(DisplayTreePixelTest, MasksAndBrightnessFollowTheTree) {
@@ -81,10 +85,12 @@ TEST_P(DisplayTreePixelTest, MasksAndBrightnessFollowTheTree) {
     lit->brightness = 0.25;
     draw(out);
     // The mask covers 150 to 250 across; its left half is opaque.
-    EXPECT_TRUE(near(out.pixel(160, 200), 0xff3060c0)) << std::hex << out.pixel(160, 200);
-    EXPECT_TRUE(near(out.pixel(240, 200), test::black)) << std::hex << out.pixel(240, 200);
-    EXPECT_TRUE(near(out.pixel(397, 100), 0xffc0c0c0)) << std::hex << out.pixel(397, 100);
-    EXPECT_TRUE(near(out.pixel(403, 100), test::black));
+    expectPixels({
+        {160, 200, 0xff3060c0},
+        {240, 200, test::black},
+        {397, 100, 0xffc0c0c0},
+        {403, 100, test::black},
+    });
 }
 
 TEST_P(DisplayTreePixelTest, SharperVariantsDrawAtTheSameContentSize) {
@@ -94,9 +100,11 @@ TEST_P(DisplayTreePixelTest, SharperVariantsDrawAtTheSameContentSize) {
     picture->setPosition({100, 100});
     EXPECT_EQ(picture->width, 10);
     draw(out);
-    EXPECT_TRUE(near(out.pixel(191, 191), test::green));
-    EXPECT_TRUE(near(out.pixel(209, 209), test::green));
-    EXPECT_TRUE(near(out.pixel(211, 200), test::black));
+    expectPixels({
+        {191, 191, test::green},
+        {209, 209, test::green},
+        {211, 200, test::black},
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRenderers, DisplayTreePixelTest,

@@ -48,6 +48,19 @@ struct PixelFixture : testing::TestWithParam<RendererKind> {
                 .transform = transform};
     }
 
+    struct Probe {
+        int x, y;
+        std::uint32_t colour;  ///< ARGB
+    };
+    /// Checks pixels of the frame drawn last.
+    void expectPixels(std::initializer_list<Probe> probes) const {
+        for (const Probe& probe : probes) {
+            const std::uint32_t found = offscreen->pixel(probe.x, probe.y);
+            EXPECT_TRUE(near(found, probe.colour))
+                << "at " << probe.x << ", " << probe.y << std::hex << ": " << found << " for " << probe.colour;
+        }
+    }
+
     TempFolder temp;
     FolderAssetFiles assets{temp.path(), temp.path()};
     std::unique_ptr<SdlSystem> sdl;
