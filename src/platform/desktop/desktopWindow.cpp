@@ -136,7 +136,7 @@ void DesktopWindow::dispatch(const SDL_Event& event, HostClient& client) {
         case SDL_TEXTINPUT: client.text({.committed = event.text.text}); break;
         case SDL_TEXTEDITING: client.text({.composing = event.edit.text}); break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
+            if (event.button.button != SDL_BUTTON_LEFT) break;
             pressed_ = true;
             pointer_ = contentPoint(event.button.x, event.button.y);
             client.touch({.phase = TouchPhase::began, .point = pointer_});

@@ -43,21 +43,15 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, AssetFiles& assets, SystemFont&
     : renderer_(renderer), assets_(assets), font_(font), contentScale_(std::max(1.0, contentScale)) {}
 
 std::shared_ptr<SdlPicture> SdlGraphics::readPicture(const std::string& file, double density) {
-    const auto bytes = assets_.read(file);
+    // Whoever asked logs a picture that is not there, once; the engine's assets do.
+    const auto bytes = assets_.exists(file) ? assets_.read(file) : std::nullopt;
     if (!bytes) return nullptr;
     SurfacePointer loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
     SurfacePointer pixels(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
-    if (!pixels) {
-        assets_.reportMissing(file);
-        return nullptr;
-    }
+    if (!pixels) return nullptr;
     const Size size{pixels->w / density, pixels->h / density};
     auto picture = std::make_shared<SdlPicture>(renderer_, std::move(pixels), size);
-    if (!picture->loaded()) {
-        assets_.reportMissing(file);
-        return nullptr;
-    }
-    return picture;
+    return picture->loaded() ? picture : nullptr;
 }
 
 std::shared_ptr<Texture> SdlGraphics::loadPicture(std::string_view file) {

@@ -133,16 +133,12 @@ TEST_P(CanvasPixelTest, ASmallTargetIsDrawnAtScaleOneAndShrunk) {
     });
 }
 
-TEST_P(CanvasPixelTest, MissingOrDamagedPicturesAreNothingAndReportedOnce) {
+TEST_P(CanvasPixelTest, MissingOrDamagedPicturesAreNothing) {
     canvas();
     std::ofstream(temp.path() / "appDownload" / "broken.png") << "not a picture";
-    testing::internal::CaptureStderr();
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(offscreen->graphics().loadPicture("appDownload/absent.png"), nullptr);
-        EXPECT_EQ(offscreen->graphics().loadPicture("appDownload/broken.png"), nullptr);
-    }
-    const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(log, "missing or damaged: appDownload/absent.png\nmissing or damaged: appDownload/broken.png\n");
+    EXPECT_EQ(offscreen->graphics().loadPicture("appDownload/absent.png"), nullptr);
+    EXPECT_EQ(offscreen->graphics().loadPicture("appDownload/broken.png"), nullptr);
+    EXPECT_EQ(offscreen->graphics().loadPicture("../outside.png"), nullptr);
 }
 
 TEST_P(CanvasPixelTest, SharesTexturesWhileTheyAreHeld) {
