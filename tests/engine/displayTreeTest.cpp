@@ -158,6 +158,14 @@ TEST_F(DisplayTreeTest, RemovalEmptiesHandlesAndFreesBetweenEvents) {
     EXPECT_FALSE(watch.expired());  // Still held until the sweep between events.
     root.sweep();
     EXPECT_TRUE(watch.expired());
+
+    // Removed while its group stood outside the tree, and freed once the group is inside it.
+    auto loose = make<Group>();
+    const std::weak_ptr<DisplayObject> inLoose = loose->add(assets.picture("card.png")).lock();
+    inLoose.lock()->removeSelf();
+    root.add(loose);
+    root.sweep();
+    EXPECT_TRUE(inLoose.expired());
 }
 
 TEST_F(DisplayTreeTest, MasksClipOrShapeDrawing) {

@@ -115,5 +115,26 @@ TEST_F(SceneTest, TheInspectionListsWhatIsVisibleBackToFront) {
     EXPECT_TRUE(stage.look().sounds.empty());
 }
 
+TEST_F(SceneTest, FrameKeyAndSystemEventsReachTheirListenersWhileTheirScopesLast) {
+    Scope listening;
+    stage.enterFrame.connect(listening,
+                             [&](Millis elapsed) { log += "frame" + std::to_string(int(elapsed.count())) + " "; });
+    stage.systemEvents.connect(listening,
+                               [&](SystemEvent event) { log += event == SystemEvent::suspend ? "suspend " : "? "; });
+    stage.addKeyListener(listening,
+                         [&](const KeyInput& key) { return log += "first:" + key.name + " ", key.name == "back"; });
+    stage.addKeyListener(listening, [&](const KeyInput& key) { return log += "second:" + key.name + " ", true; });
+    stage.frame(20ms);
+    stage.system(SystemEvent::suspend);
+    stage.key({.name = "back"});
+    stage.key({.name = "enter"});
+    EXPECT_EQ(log, "frame20 suspend first:back first:enter second:enter ");
+    listening.cancel();
+    log.clear();
+    stage.frame(20ms);
+    stage.key({.name = "back"});
+    EXPECT_EQ(log, "");
+}
+
 }  // namespace
 }  // namespace fivefold

@@ -113,14 +113,18 @@ TEST_F(TouchTest, MovesAreDeliveredOneByOneAndHandOverCancelsTheFormerHolder) {
     EXPECT_EQ(log, "button:b button:m button:m button:c view:m view:m view:e ");
 }
 
-TEST_F(TouchTest, AShapedMaskLimitsTouchesByOpacity) {
-    graphics.add("ring.png", {100, 50}, [](Point p) { return p.x < 50 ? 1.0 : 0.0; });
-    auto masked = stage.front().add(card({100, 100}));
-    masked->mask = stage.assets().mask("ring.png");
-    masked->onTouch = note("masked");
-    tap({60, 100});   // The opaque left half.
-    tap({140, 100});  // The clear right half.
-    EXPECT_EQ(log, "masked:b masked:e ");
+TEST_F(TouchTest, MasksLimitTouchesAShapedOneByOpacity) {
+    graphics.add("half.png", {100, 50}, [](Point p) { return p.x < 50 ? 1.0 : 0.0; });
+    for (const auto& mask : {stage.assets().mask("half.png"), std::optional(Mask::clip({50, 50}, {-25, 0}))}) {
+        log.clear();
+        auto masked = stage.front().add(card({100, 100}));
+        masked->mask = mask;
+        masked->onTouch = note("masked");
+        tap({60, 100});   // The left half, which either mask lets through.
+        tap({140, 100});  // The right half, which it cuts away.
+        EXPECT_EQ(log, "masked:b masked:e ");
+        masked->removeSelf();
+    }
 }
 
 TEST_F(TouchTest, SyntheticEventsCarryZeroPositions) {

@@ -91,5 +91,22 @@ TEST_F(TweenTest, ACompletionMayRemoveItsTargetAndStartAnotherTween) {
     EXPECT_EQ(tweens.count(), 0u);
 }
 
+TEST_F(TweenTest, ATimerMayRemoveAGroupWhoseChildrenTweenAndWhoseTimersRun) {
+    auto dialog = stage.front().add(make<Group>());
+    auto inside = dialog->add(card({0, 0}));
+    int ticks = 0;
+    tweens.to(scope, inside, {.x = 100}, {.time = 1000ms});
+    Timer closing;
+    closing = stage.scheduler().every(scope, 10ms, [&] {
+        if (++ticks == 3) dialog->removeSelf();
+        inside->x = 5;  // Harmless once the dialog is gone.
+        if (ticks == 5) closing.cancel();
+    });
+    frames(30);
+    EXPECT_EQ(ticks, 5);
+    EXPECT_FALSE(inside);
+    EXPECT_EQ(tweens.count(), 0u);
+}
+
 }  // namespace
 }  // namespace fivefold

@@ -79,13 +79,6 @@ Point DisplayObject::anchorOffset() const {
     return {box.x + anchor.x * box.width, box.y + anchor.y * box.height};
 }
 
-Transform DisplayObject::localTransform() const {
-    const Point offset = anchorOffset();
-    const Transform placed = Transform::placing({x, y}, {xScale, yScale}, rotation);
-    if (offset == Point{}) return placed;
-    return placed * Transform::translation({-offset.x, -offset.y});
-}
-
 Transform DisplayObject::contentTransform() const {
     Transform total = localTransform();
     for (const DisplayObject* object = parent_; object; object = object->parent_) {

@@ -64,8 +64,12 @@ public:
     virtual Rect extent() const = 0;
     /// Where the extent's top left lies relative to the object's position, before scale and rotation.
     virtual Point anchorOffset() const;
-    /// Object units to the parent's units.
-    Transform localTransform() const;
+    /// Object units to the parent's units. Inline: the draw walk calls it for every object.
+    Transform localTransform() const {
+        const Point offset = anchorOffset();
+        if (rotation == 0) return {xScale, 0, 0, yScale, x - xScale * offset.x, y - yScale * offset.y};
+        return Transform::placing({x, y}, {xScale, yScale}, rotation) * Transform::translation({-offset.x, -offset.y});
+    }
     /// Object units to content units, through every group above.
     Transform contentTransform() const;
     /// The upright rectangle that the object covers on the screen.

@@ -21,7 +21,7 @@ void DrawWalk::drawChild(const DisplayObject& object) {
     color_ = outerColor * own;
     brightness_ = std::min(1.0, outerBrightness + object.brightness);
     // Inside a clip, whole branches that lie outside it are skipped: scrolled-away rows cost nothing.
-    const bool outside = clips_ > 0 && clip_.intersection(transform_.apply(object.extent())).empty();
+    const bool outside = clips_ > 0 && !clip_.overlaps(transform_.apply(object.extent()));
     if (!outside) {
         if (object.mask) {
             drawMasked(object);
@@ -61,9 +61,10 @@ void DrawWalk::drawMasked(const DisplayObject& object) {
 
 void DrawWalk::quad(const Texture* texture, const Rect& source, const Rect& area, Color color) {
     if (area.empty() || source.width <= 0 || source.height <= 0) return;
-    const Transform placed =
-        transform_ * Transform{area.width / source.width, 0, 0, area.height / source.height, area.x, area.y};
-    if (clip_.intersection(placed.apply(Rect{0, 0, source.width, source.height})).empty()) return;
+    const bool asIs = area.x == 0 && area.y == 0 && area.width == source.width && area.height == source.height;
+    const Transform placed = asIs ? transform_ : transform_ * Transform{area.width / source.width,   0,      0,
+                                                                        area.height / source.height, area.x, area.y};
+    if (!clip_.overlaps(placed.apply(Rect{0, 0, source.width, source.height}))) return;
     canvas_.draw({.texture = texture,
                   .source = source,
                   .transform = placed,

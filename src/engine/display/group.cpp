@@ -20,6 +20,10 @@ void Group::insertAt(std::size_t index, std::shared_ptr<DisplayObject> child) {
     }
     if (child->parent_) child->parent_->detach(*child);
     child->parent_ = this;
+    if (const auto* group = dynamic_cast<const Group*>(child.get()); group && group->sweepNeeded_) {
+        // It was cut down while outside this tree; the sweep must find it from here.
+        for (Group* above = this; above && !above->sweepNeeded_; above = above->parent_) above->sweepNeeded_ = true;
+    }
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())),
                      std::move(child));
 }

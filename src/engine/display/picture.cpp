@@ -15,9 +15,9 @@ Rect ImageSheet::source(const SheetFrame& frame) const {
 Picture::Picture(std::string file, std::shared_ptr<Texture> texture)
     : file_(std::move(file)), texture_(std::move(texture)) {
     if (texture_) {
-        const Size size = texture_->size();
-        width = size.width;
-        height = size.height;
+        textureSize_ = texture_->size();
+        width = textureSize_.width;
+        height = textureSize_.height;
     }
 }
 
@@ -52,8 +52,7 @@ void Picture::showFrame(std::size_t frame) {
 void Picture::draw(DrawWalk& walk) const {
     if (!texture_) return;
     if (!sheet_) {
-        const Size size = texture_->size();
-        walk.quad(texture_.get(), {0, 0, size.width, size.height}, extent());
+        walk.quad(texture_.get(), {0, 0, textureSize_.width, textureSize_.height}, extent());
         return;
     }
     const SheetFrame& frame = sheet_->frames.frames[frame_];

@@ -27,6 +27,7 @@ public:
     bool missing() const { return !texture_; }
 
     Rect extent() const override { return {0, 0, width, height}; }
+    Point anchorOffset() const override { return {anchor.x * width, anchor.y * height}; }
     void draw(DrawWalk& walk) const override;
 
 protected:
@@ -37,6 +38,7 @@ protected:
 private:
     std::string file_;
     std::shared_ptr<Texture> texture_;
+    Size textureSize_;  ///< Asked once: the draw walk needs it every frame.
     std::shared_ptr<const ImageSheet> sheet_;
     std::size_t frame_ = 0;
 };
@@ -51,6 +53,7 @@ public:
     Color fill;
 
     Rect extent() const override { return {0, 0, width, height}; }
+    Point anchorOffset() const override { return {anchor.x * width, anchor.y * height}; }
     void draw(DrawWalk& walk) const override;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/stage/stage.h"
+#include "engine/widget/blocker.h"
 
 namespace fivefold {
 
@@ -98,10 +99,7 @@ void SceneManager::begin(const Request& request) {
                 finish(closing);
             }
             if (request.modal) {
-                auto blocker = make<Rectangle>(Stage::contentSize, Color{0, 0, 0, 0});
-                blocker->anchor = {0, 0};
-                blocker->onTouch = [](const TouchEvent&) { return true; };
-                blocker_ = overlays_.add(blocker);
+                blocker_ = overlays_.add(makeBlocker());
             }
             running.coming = enter(request.name, overlays_);
             break;

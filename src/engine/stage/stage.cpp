@@ -47,16 +47,30 @@ Handle<DisplayObject> Stage::keyboardFocus() const {
     return focusedTarget() ? keyboardFocus_ : Handle<DisplayObject>();
 }
 
-void Stage::addTextField(const Handle<DisplayObject>& field) {
-    std::erase_if(textFields_, [](const auto& known) { return !known; });
-    textFields_.push_back(field);
+namespace {
+
+/// The first shown object below `object`, in drawing order, that takes typed text.
+std::shared_ptr<DisplayObject> firstTextField(const std::shared_ptr<DisplayObject>& object) {
+    if (!object->visible || object->alpha <= 0 || object->removed()) return nullptr;
+    if (dynamic_cast<KeyboardTarget*>(object.get())) return object;
+    if (const auto* group = dynamic_cast<const Group*>(object.get())) {
+        for (const auto& child : group->children()) {
+            if (auto found = firstTextField(child)) return found;
+        }
+    }
+    return nullptr;
 }
+
+}  // namespace
 
 bool Stage::type(std::string_view text) {
     if (!focusedTarget()) {
-        const auto shown = std::ranges::find_if(textFields_, [](const auto& field) { return field && field->shown(); });
-        if (shown == textFields_.end()) return false;
-        setKeyboardFocus(*shown);
+        for (const auto& layer : root_.children()) {
+            if (auto field = firstTextField(layer)) {
+                setKeyboardFocus(field);
+                break;
+            }
+        }
     }
     if (KeyboardTarget* target = focusedTarget()) target->typed({.committed = std::string(text)});
     settle();
@@ -80,18 +94,10 @@ void Stage::touch(const TouchInput& input) {
     settle();
 }
 
-void Stage::addWheelListener(const Handle<DisplayObject>& over, WheelListener listener) {
-    std::erase_if(wheelListeners_, [](const WheelEntry& entry) { return !entry.over; });
-    wheelListeners_.push_back({over, std::move(listener)});
-}
-
 void Stage::wheel(const WheelInput& input) {
-    std::erase_if(wheelListeners_, [](const WheelEntry& entry) { return !entry.over; });
-    const auto listeners = wheelListeners_;
-    for (auto entry = listeners.rbegin(); entry != listeners.rend(); ++entry) {
-        const auto over = entry->over.get();
-        if (!over || !over->shown() || !over->contentBounds().contains(input.point)) continue;
-        if (entry->listener(input)) break;
+    for (const auto& object : touches_.hitsAt(input.point)) {
+        auto* target = dynamic_cast<WheelTarget*>(object.get());
+        if (target && target->wheeled(input)) break;
     }
     settle();
 }
@@ -113,6 +119,8 @@ void Stage::text(const TextInput& input) {
 }
 
 void Stage::system(SystemEvent event) {
+    // A touch under way when the game is put away never sees its release.
+    if (event == SystemEvent::suspend) touches_.cancelAll();
     systemEvents.emit(event);
     settle();
 }

@@ -16,6 +16,7 @@
 #include "engine/stage/recordingAudio.h"
 #include "engine/stage/sceneManager.h"
 #include "engine/stage/touchRouter.h"
+#include "engine/stage/wheelTarget.h"
 
 namespace fivefold {
 
@@ -43,6 +44,7 @@ public:
     Assets& assets() { return assets_; }
     Graphics& graphics() { return graphics_; }
     Audio& audio() { return audio_; }
+    TextEntry& textEntry() { return textEntry_; }
     SceneManager& scenes() { return scenes_; }
     TouchRouter& touches() { return touches_; }
     Scope& scope() { return scope_; }
@@ -56,8 +58,6 @@ public:
     /// Sends typed text to `target` (a display object that is a KeyboardTarget); empty to type nowhere.
     void setKeyboardFocus(const Handle<DisplayObject>& target);
     Handle<DisplayObject> keyboardFocus() const;
-    /// Text fields announce themselves, so that a test can type into the first one shown.
-    void addTextField(const Handle<DisplayObject>& field);
     /// Types into the focused field, or the first one shown; false when there is none.
     bool type(std::string_view text);
 
@@ -67,6 +67,7 @@ public:
     void close() { running_ = false; }
 
     void touch(const TouchInput& input) override;
+    /// Goes to the scroll views under the point, front first, until one uses it.
     void wheel(const WheelInput& input) override;
     void key(const KeyInput& input) override;
     void text(const TextInput& input) override;
@@ -74,10 +75,6 @@ public:
     void frame(Millis elapsed) override;
     void draw(Canvas& canvas) override;
     bool running() const override { return running_; }
-
-    /// Wheel turns go to the listeners under the point, front first, until one answers true.
-    using WheelListener = std::function<bool(const WheelInput&)>;
-    void addWheelListener(const Handle<DisplayObject>& over, WheelListener listener);
 
 private:
     KeyboardTarget* focusedTarget() const;
@@ -103,13 +100,7 @@ private:
         KeyListener listener;
     };
     std::vector<KeyEntry> keyListeners_;
-    struct WheelEntry {
-        Handle<DisplayObject> over;
-        WheelListener listener;
-    };
-    std::vector<WheelEntry> wheelListeners_;
     Handle<DisplayObject> keyboardFocus_;
-    std::vector<Handle<DisplayObject>> textFields_;
     bool running_ = true;
 };
 

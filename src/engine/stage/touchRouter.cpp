@@ -54,8 +54,8 @@ void TouchRouter::deliver(const TouchInput& input) {
         if (const auto holder = finger.focus.lock()) offer(holder, event);
     } else if (!finger.consumed || finger.began) {
         deliverUnfocused(finger, event);
-        if (input.phase == TouchPhase::ended && !finger.focused) tap(finger, input.point);
     }
+    if (input.phase == TouchPhase::ended) tap(finger, input.point);
     if (input.phase == TouchPhase::ended || input.phase == TouchPhase::cancelled) fingers_.erase(input.finger);
 }
 
@@ -84,9 +84,11 @@ void TouchRouter::tap(const Finger& finger, Point point) const {
     const double dx = point.x - finger.start.x, dy = point.y - finger.start.y;
     if (dx * dx + dy * dy > tapDistance * tapDistance) return;
     for (const auto& object : hitsAt(point)) {
-        if (!object->onTap || object->removed()) continue;
-        const TapListener listener = object->onTap;
-        if (listener({.point = point, .target = object})) return;
+        if (object->onTap && !object->removed()) {
+            const TapListener listener = object->onTap;
+            if (listener({.point = point, .target = object})) return;
+        }
+        if (object.get() == finger.began.get()) return;  // Nothing behind what took the touch hears its tap.
     }
 }
 
@@ -95,7 +97,7 @@ void TouchRouter::setFocus(int finger, const Handle<DisplayObject>& holder) {
     if (found == fingers_.end()) return;
     Finger& state = found->second;
     const auto previous = state.focus.lock();
-    if (previous && previous.get() != holder.get()) {
+    if (previous && holder && previous.get() != holder.get()) {
         // Handing over: the former holder hears that the touch is no longer its own.
         offer(previous, {.phase = TouchPhase::cancelled, .point = state.last, .start = state.start, .finger = finger});
     }

@@ -13,7 +13,8 @@ namespace fivefold {
 
 /// Delivers touches to the display tree. Without a focus each phase goes to the objects under the finger, front
 /// to back, until one consumes it; objects without a listener let it through, hidden ones (alpha 0) take none,
-/// and a mask limits touches as it limits drawing. Move events are delivered one by one.
+/// and a mask limits touches as it limits drawing. Move events are delivered one by one. A release near the start
+/// is also a tap, for the tap listeners under the finger in front of what took the touch.
 class TouchRouter final : public TouchControl {
 public:
     /// Listens below `root`; `clearKeyboard` is what a backdrop's touch does to the text fields.
