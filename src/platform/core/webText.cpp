@@ -59,12 +59,12 @@ public:
         if (tag == GUMBO_TAG_BR) return lineBreak();
         const bool heading = isHeading(tag);
         if (heading || isBlock(tag)) close();
-        if (heading) kind_ = WebBlock::Kind::heading;
+        if (heading) kind_ = PageBlock::Kind::heading;
         for (unsigned i = 0; i < children.length; ++i) walk(static_cast<const GumboNode*>(children.data[i]));
         if (heading || isBlock(tag)) close();
     }
 
-    std::vector<WebBlock> blocks() && {
+    std::vector<PageBlock> blocks() && {
         close();
         return std::move(blocks_);
     }
@@ -92,18 +92,18 @@ private:
         if (!text_.empty()) blocks_.push_back({kind_, std::move(text_)});
         text_.clear();
         space_ = false;
-        kind_ = WebBlock::Kind::paragraph;
+        kind_ = PageBlock::Kind::paragraph;
     }
 
-    std::vector<WebBlock> blocks_;
+    std::vector<PageBlock> blocks_;
     std::string text_;
     bool space_ = false;
-    WebBlock::Kind kind_ = WebBlock::Kind::paragraph;
+    PageBlock::Kind kind_ = PageBlock::Kind::paragraph;
 };
 
 }  // namespace
 
-std::vector<WebBlock> readableBlocks(std::string_view html) {
+std::vector<PageBlock> readableBlocks(std::string_view html) {
     GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size());
     Reader reader;
     reader.walk(output->document);
@@ -112,7 +112,7 @@ std::vector<WebBlock> readableBlocks(std::string_view html) {
 }
 
 void fetchWebPage(Http& http, Scope& scope, std::string url,
-                  std::function<void(std::optional<std::vector<WebBlock>>)> onPage) {
+                  std::function<void(std::optional<std::vector<PageBlock>>)> onPage) {
     http.get(scope, std::move(url), [onPage = std::move(onPage)](const std::optional<HttpResponse>& answer) {
         if (!answer || answer->status >= 400) return onPage(std::nullopt);
         onPage(readableBlocks(answer->body));

@@ -7,23 +7,16 @@
 #include <vector>
 
 #include "engine/ports/http.h"
+#include "engine/widget/webPageView.h"
 
 namespace fivefold {
 
-/// One block of a web page as the game's web view shows it.
-struct WebBlock {
-    enum class Kind { heading, paragraph };
-    Kind kind = Kind::paragraph;
-    std::string text;  ///< Runs of white space are one space; a line break stays a line break.
-
-    friend bool operator==(const WebBlock&, const WebBlock&) = default;
-};
-
-/// The headings and paragraphs of a page, in order; scripts, styles and the head are left out.
-std::vector<WebBlock> readableBlocks(std::string_view html);
+/// The headings and paragraphs of a page, in order, for the engine's web view; scripts, styles and the head are left
+/// out. Runs of white space become one space; a line break stays a line break.
+std::vector<PageBlock> readableBlocks(std::string_view html);
 
 /// Fetches a page and reduces it; nothing on a transport error or an HTTP error status.
 void fetchWebPage(Http& http, Scope& scope, std::string url,
-                  std::function<void(std::optional<std::vector<WebBlock>>)> onPage);
+                  std::function<void(std::optional<std::vector<PageBlock>>)> onPage);
 
 }  // namespace fivefold

@@ -3,9 +3,17 @@
 #include "platform/core/webText.h"
 
 namespace fivefold {
+
+bool operator==(const PageBlock& a, const PageBlock& b) {
+    return a.kind == b.kind && a.text == b.text;
+}
+void PrintTo(const PageBlock& block, std::ostream* out) {
+    *out << (block.kind == PageBlock::Kind::heading ? "heading " : "paragraph ") << block.text;
+}
+
 namespace {
 
-using Kind = WebBlock::Kind;
+using Kind = PageBlock::Kind;
 
 TEST(WebTextTest, KeepsHeadingsAndParagraphsInOrder) {
     const auto blocks = readableBlocks(R"(<!doctype html><html><head><title>News</title>
@@ -14,7 +22,7 @@ TEST(WebTextTest, KeepsHeadingsAndParagraphsInOrder) {
         <p>Fight the  <a href="#">dragon</a>
            today.</p><div>Loose text<p>Inner</p>after</div>
         <p>Line one<br>line two</p><p>   </p><h3>限時活動</h3><ul><li>一</li><li>二</li></ul></body></html>)");
-    const std::vector<WebBlock> expected = {
+    const std::vector<PageBlock> expected = {
         {Kind::heading, "Boss raid opens"},
         {Kind::paragraph, "Fight the dragon today."},
         {Kind::paragraph, "Loose text"},
@@ -30,7 +38,7 @@ TEST(WebTextTest, KeepsHeadingsAndParagraphsInOrder) {
 
 TEST(WebTextTest, BrokenOrEmptyPagesGiveWhatTheyHold) {
     EXPECT_TRUE(readableBlocks("").empty());
-    const std::vector<WebBlock> unclosed = {{Kind::heading, "Title"}, {Kind::paragraph, "text"}};
+    const std::vector<PageBlock> unclosed = {{Kind::heading, "Title"}, {Kind::paragraph, "text"}};
     EXPECT_EQ(readableBlocks("<h2>Title<p>text"), unclosed);
 }
 
