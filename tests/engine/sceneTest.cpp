@@ -103,6 +103,7 @@ TEST_F(SceneTest, TheInspectionListsWhatIsVisibleBackToFront) {
     clipped->add(card({500, 500}));  // Outside its group's clip: not visible.
     auto sound = stage.audio().load("button.wav");
     stage.audio().play(sound, 0);
+    stage.audio().play(stage.audio().load("missing.wav"), 0);
     const Inspection seen = stage.look();
     EXPECT_EQ(seen.scene, "a");
     ASSERT_EQ(seen.pictures.size(), 1u);
@@ -111,7 +112,7 @@ TEST_F(SceneTest, TheInspectionListsWhatIsVisibleBackToFront) {
     EXPECT_EQ(seen.texts[0].text, "Hello");
     EXPECT_EQ(seen.texts[0].area, (Rect{263, 90, 50, 20}));
     EXPECT_EQ(seen.sounds, (std::vector<std::string>{"button.wav"}));
-    EXPECT_EQ(seen.missing, (std::vector<std::string>{"nothere.png"}));
+    EXPECT_EQ(seen.missing, (std::vector<std::string>{"nothere.png", "missing.wav"}));
     EXPECT_TRUE(stage.look().sounds.empty());
 }
 

@@ -158,5 +158,23 @@ TEST_F(TouchTest, WithoutMultitouchASecondFingerIsIgnored) {
     EXPECT_EQ(log, "12");
 }
 
+TEST_F(TouchTest, TouchMarkersFollowTheFingerAndTakeNothing) {
+    auto below = stage.front().add(card({100, 100}));
+    below->onTouch = note("below");
+    stage.setTouchMarkers(true);
+    const auto drawn = [&] {
+        test::RecordingCanvas canvas;
+        stage.draw(canvas);
+        return canvas.drawn;
+    };
+    touch(TouchPhase::began, {100, 100});
+    touch(TouchPhase::moved, {110, 100});
+    ASSERT_EQ(drawn().size(), 2u);
+    EXPECT_EQ(drawn().back().area().centre(), (Point{110, 100}));
+    touch(TouchPhase::ended, {110, 100});
+    EXPECT_EQ(drawn().size(), 1u);
+    EXPECT_EQ(log, "below:b below:m below:e ");
+}
+
 }  // namespace
 }  // namespace fivefold

@@ -17,7 +17,10 @@ public:
 
 std::shared_ptr<Sound> RecordingAudio::load(std::string_view file) {
     auto sound = audio_.load(file);
-    if (!sound) return nullptr;
+    if (!sound) {
+        if (missing_) missing_(file);
+        return nullptr;
+    }
     return std::make_shared<NamedSound>(std::string(file), std::move(sound));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,10 +9,11 @@
 
 namespace fivefold {
 
-/// The audio port, noting the file of every sound played, for inspection.
+/// The audio port, noting the file of every sound played, for inspection, and telling of sounds that are missing.
 class RecordingAudio final : public Audio {
 public:
-    explicit RecordingAudio(Audio& audio) : audio_(audio) {}
+    RecordingAudio(Audio& audio, std::function<void(std::string_view)> missing)
+        : audio_(audio), missing_(std::move(missing)) {}
 
     std::shared_ptr<Sound> load(std::string_view file) override;
     std::optional<Channel> play(const std::shared_ptr<Sound>& sound, int loops) override;
@@ -25,6 +27,7 @@ public:
 
 private:
     Audio& audio_;
+    std::function<void(std::string_view)> missing_;
     std::vector<std::string> played_;
 };
 

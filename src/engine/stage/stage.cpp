@@ -8,7 +8,7 @@ namespace fivefold {
 
 Stage::Stage(Graphics& graphics, Audio& audio, TextEntry& textEntry)
     : graphics_(graphics),
-      audio_(audio),
+      audio_(audio, [this](std::string_view file) { assets_.reportMissing(file); }),
       textEntry_(textEntry),
       scenes_(*this, *scenesLayer_, *overlayLayer_),
       touches_(root_, [this] { setKeyboardFocus({}); }) {
@@ -87,7 +87,36 @@ Inspection Stage::look() {
     return seen;
 }
 
+void Stage::setTouchMarkers(bool on) {
+    markTouches_ = on;
+    if (on) return;
+    for (const auto& [finger, marker] : markers_) {
+        if (auto shown = marker.get()) shown->removeSelf();
+    }
+    markers_.clear();
+}
+
+namespace {
+
+constexpr double markerSize = 36;
+constexpr Color markerColour = Color::rgb(0x7fd3ff, 0.5f);
+
+}  // namespace
+
 void Stage::touch(const TouchInput& input) {
+    if (markTouches_) {
+        Handle<Rectangle>& marker = markers_[input.finger];
+        if (!marker) {
+            marker = top_->add(make<Rectangle>(Size{markerSize, markerSize}, markerColour));
+            marker->rotation = 45;
+        }
+        marker->toFront();
+        marker->setPosition(input.point);
+        if (input.phase == TouchPhase::ended || input.phase == TouchPhase::cancelled) {
+            marker->removeSelf();
+            markers_.erase(input.finger);
+        }
+    }
     // While a scene change runs, the touches of the leaving scene are over and the new one's have not begun.
     if (scenes_.changing() && input.phase == TouchPhase::began) return;
     touches_.deliver(input);
@@ -126,6 +155,9 @@ void Stage::system(SystemEvent event) {
 }
 
 void Stage::frame(Millis elapsed) {
+    // A stall of the window counts as one long frame, not as a jump that plays whole seconds at once.
+    constexpr Millis longestFrame{250};
+    elapsed = std::clamp(elapsed, Millis{}, longestFrame);
     scheduler_.advance(elapsed);
     tweens_.advance();
     animator_.advance(elapsed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,9 @@ public:
     /// Types into the focused field, or the first one shown; false when there is none.
     bool type(std::string_view text);
 
+    /// Draws a light-blue marker under each finger, above everything, while on.
+    void setTouchMarkers(bool on);
+
     /// What is visible now; sounds are those played since the last call.
     Inspection look();
     /// Asks to close; running() is false from now on.
@@ -101,6 +105,8 @@ private:
     };
     std::vector<KeyEntry> keyListeners_;
     Handle<DisplayObject> keyboardFocus_;
+    bool markTouches_ = false;
+    std::map<int, Handle<Rectangle>> markers_;
     bool running_ = true;
 };
 

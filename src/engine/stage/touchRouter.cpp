@@ -38,37 +38,49 @@ std::vector<std::shared_ptr<DisplayObject>> TouchRouter::hitsAt(Point point) con
     return found;
 }
 
+TouchRouter::Finger* TouchRouter::state(int finger) {
+    const auto found = fingers_.find(finger);
+    return found == fingers_.end() ? nullptr : &found->second;
+}
+
 void TouchRouter::deliver(const TouchInput& input) {
     if (input.phase == TouchPhase::began) {
         if (!multitouch_ && !fingers_.empty() && !fingers_.contains(input.finger)) return;
         fingers_[input.finger] = Finger{.start = input.point};
     }
-    const auto found = fingers_.find(input.finger);
-    if (found == fingers_.end()) return;
-    Finger& finger = found->second;
-    finger.last = input.point;
+    Finger* finger = state(input.finger);
+    if (!finger) return;
+    finger->last = input.point;
     const TouchEvent event{
-        .phase = input.phase, .point = input.point, .start = finger.start, .finger = input.finger, .control = this};
-    if (finger.focused) {
+        .phase = input.phase, .point = input.point, .start = finger->start, .finger = input.finger, .control = this};
+    if (finger->focused) {
         // The holder hears the rest of the touch even when hidden; a holder that is gone takes it with it.
-        if (const auto holder = finger.focus.lock()) offer(holder, event);
-    } else if (!finger.consumed || finger.began) {
-        deliverUnfocused(finger, event);
+        if (const auto holder = finger->focus.lock()) offer(holder, event);
+    } else if (!finger->consumed || finger->began) {
+        deliverUnfocused(event);
     }
-    if (input.phase == TouchPhase::ended) tap(finger, input.point);
-    if (input.phase == TouchPhase::ended || input.phase == TouchPhase::cancelled) fingers_.erase(input.finger);
+    if (input.phase != TouchPhase::ended && input.phase != TouchPhase::cancelled) return;
+    // Listeners may have ended every touch meanwhile; the finger is looked up anew after each call.
+    finger = state(input.finger);
+    if (!finger) return;
+    const Finger done = *finger;
+    fingers_.erase(input.finger);
+    if (input.phase == TouchPhase::ended) tap(done, input.point);
 }
 
-void TouchRouter::deliverUnfocused(Finger& finger, TouchEvent event) {
+void TouchRouter::deliverUnfocused(const TouchEvent& event) {
     for (const auto& object : hitsAt(event.point)) {
-        if (offer(object, event)) {
+        const bool consumed = offer(object, event);
+        Finger* finger = state(event.finger);
+        if (!finger) return;
+        if (consumed) {
             if (event.phase == TouchPhase::began) {
-                finger.began = object;
-                finger.consumed = true;
+                finger->began = object;
+                finger->consumed = true;
             }
             return;
         }
-        if (finger.focused) return;  // A listener that took the focus without consuming still ends the search.
+        if (finger->focused) return;  // A listener that took the focus without consuming still ends the search.
     }
 }
 
@@ -93,19 +105,19 @@ void TouchRouter::tap(const Finger& finger, Point point) const {
 }
 
 void TouchRouter::setFocus(int finger, const Handle<DisplayObject>& holder) {
-    const auto found = fingers_.find(finger);
-    if (found == fingers_.end()) return;
-    Finger& state = found->second;
-    const auto previous = state.focus.lock();
+    Finger* state = this->state(finger);
+    if (!state) return;
+    const auto previous = state->focus.lock();
+    state->focus = holder;
+    state->focused = static_cast<bool>(holder);
+    if (holder) {
+        state->began = holder;
+        state->consumed = true;
+    }
     if (previous && holder && previous.get() != holder.get()) {
         // Handing over: the former holder hears that the touch is no longer its own.
-        offer(previous, {.phase = TouchPhase::cancelled, .point = state.last, .start = state.start, .finger = finger});
-    }
-    state.focus = holder;
-    state.focused = static_cast<bool>(holder);
-    if (holder) {
-        state.began = holder;
-        state.consumed = true;
+        offer(previous,
+              {.phase = TouchPhase::cancelled, .point = state->last, .start = state->start, .finger = finger});
     }
 }
 

@@ -49,8 +49,9 @@ private:
         bool consumed = false;
     };
 
+    Finger* state(int finger);
     bool offer(const std::shared_ptr<DisplayObject>& object, TouchEvent event) const;
-    void deliverUnfocused(Finger& finger, TouchEvent event);
+    void deliverUnfocused(const TouchEvent& event);
     void tap(const Finger& finger, Point point) const;
 
     Group& root_;

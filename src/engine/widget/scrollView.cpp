@@ -89,6 +89,10 @@ void ScrollView::takeFocus(const TouchEvent& event) {
     dragStart = event.point;  // From here on, not from where the touch began.
     lastPoint = event.point;
     velocity = {};
+    if (listener) {
+        const auto call = listener;  // To the listener, the view's own touch begins here.
+        call({TouchPhase::began, offset()});
+    }
 }
 
 bool ScrollView::drag(const TouchEvent& event) {

@@ -71,6 +71,20 @@ std::shared_ptr<Group> TableView::render(std::size_t index) {
 }
 
 void TableView::refresh() {
+    // A row callback may scroll the table, which asks for a refresh while this one runs: it runs again after.
+    if (refreshing_) {
+        again_ = true;
+        return;
+    }
+    refreshing_ = true;
+    do {
+        again_ = false;
+        refreshOnce();
+    } while (again_ && !removed());
+    refreshing_ = false;
+}
+
+void TableView::refreshOnce() {
     const double top = -offset().y;
     const double bottom = top + options().size.height;
     std::size_t pin = static_cast<std::size_t>(-1);

@@ -61,12 +61,15 @@ private:
     };
 
     void refresh();
+    void refreshOnce();
     std::shared_ptr<Group> render(std::size_t index);
 
     std::vector<Row> rows_;
     double height_ = 0;
     std::shared_ptr<Group> pinned_ = std::make_shared<Group>();
     std::size_t pinnedIndex_ = static_cast<std::size_t>(-1);
+    bool refreshing_ = false;
+    bool again_ = false;
 };
 
 }  // namespace fivefold
