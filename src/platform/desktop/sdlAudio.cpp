@@ -45,6 +45,8 @@ private:
     std::weak_ptr<MixerState> state_;
 };
 
+class SilentSound final : public Sound {};
+
 }  // namespace
 
 SdlAudio::SdlAudio(AssetFiles& assets) : assets_(assets) {
@@ -67,15 +69,14 @@ SdlAudio::~SdlAudio() {
 }
 
 std::shared_ptr<Sound> SdlAudio::load(std::string_view file) {
-    if (!state_) return nullptr;
+    // Whoever asked logs a sound that is not there; the engine's assets do.
+    if (!assets_.exists(file)) return nullptr;
+    // Without a device a sound that is there loads as one that plays nowhere, so that it is not taken for missing.
+    if (!state_) return std::make_shared<SilentSound>();
     const auto bytes = assets_.read(file);
     if (!bytes) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-    if (!chunk) {
-        assets_.reportMissing(file);
-        return nullptr;
-    }
-    return std::make_shared<MixerSound>(chunk, state_);
+    return chunk ? std::make_shared<MixerSound>(chunk, state_) : nullptr;
 }
 
 std::optional<Audio::Channel> SdlAudio::play(const std::shared_ptr<Sound>& sound, int loops) {

@@ -10,8 +10,8 @@ namespace fivefold {
 
 struct MixerState;
 
-/// Sounds and music on SDL_mixer's channels at 22050 Hz. Without an audio device it stays silent: sounds load as
-/// nothing and play nowhere.
+/// Sounds and music on SDL_mixer's channels at 22050 Hz, each decoded whole when it loads. Without an audio device
+/// it stays silent: sounds load and play nowhere.
 class SdlAudio final : public Audio {
 public:
     explicit SdlAudio(AssetFiles& assets);

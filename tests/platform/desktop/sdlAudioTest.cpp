@@ -66,15 +66,11 @@ TEST_F(SdlAudioTest, PlaysOnChannelsThatAreNeverNamedTwice) {
     audio->stopAll();
 }
 
-TEST_F(SdlAudioTest, MissingOrDamagedSoundsPlayNothingAndAreReportedOnce) {
-    testing::internal::CaptureStderr();
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_FALSE(audio->load("appDownload/audio/absent.wav"));
-        EXPECT_FALSE(audio->load("appDownload/audio/broken.wav"));
-    }
+TEST_F(SdlAudioTest, MissingOrDamagedSoundsAreNothing) {
+    EXPECT_FALSE(audio->load("appDownload/audio/absent.wav"));
+    EXPECT_FALSE(audio->load("appDownload/audio/broken.wav"));
+    EXPECT_FALSE(audio->load("../hit.wav"));
     EXPECT_FALSE(audio->play(nullptr, 0));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "missing or damaged: appDownload/audio/absent.wav\nmissing or damaged: appDownload/audio/broken.wav\n");
 }
 
 struct NoAudioDeviceTest : SdlAudioTest {
@@ -83,9 +79,11 @@ struct NoAudioDeviceTest : SdlAudioTest {
 
 TEST_F(NoAudioDeviceTest, TheGameRunsSilent) {
     EXPECT_TRUE(audio->silent());
+    // A sound that is there is not taken for missing, but plays nowhere.
     const auto hit = audio->load("appDownload/audio/hit.wav");
-    EXPECT_FALSE(hit);
+    EXPECT_TRUE(hit);
     EXPECT_FALSE(audio->play(hit, 0));
+    EXPECT_FALSE(audio->load("appDownload/audio/absent.wav"));
     audio->stopAll();
     audio->pauseAll();
     audio->resumeAll();
