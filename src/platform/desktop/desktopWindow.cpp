@@ -15,8 +15,6 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 constexpr auto framePeriod = std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / 60));
-/// A longer gap, as after a debugger's stop, counts as this much game time.
-constexpr Millis longestFrame = 100ms;
 
 int firstHeight(int asked) {
     if (asked > 0) return asked;
@@ -113,7 +111,8 @@ int DesktopWindow::run(HostClient& client, std::span<BackgroundWork* const> work
             continue;
         }
         const auto now = Steady::now();
-        client.frame(std::min<Millis>(now - last, longestFrame));
+        // The game itself decides how much of a stalled frame counts.
+        client.frame(Millis(now - last));
         last = now;
         int width = 0;
         int height = 0;
