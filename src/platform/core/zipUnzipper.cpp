@@ -142,7 +142,7 @@ void ZipUnzipper::unzip(Scope& scope, UnzipRequest request, std::function<void(b
     const auto destination =
         request.destination.empty() ? std::optional(documents_.folder()) : documents_.locate(request.destination);
     int error = 0;
-    if (archive && destination) work.archive = zip_open(archive->c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (archive && destination) work.archive = zip_open(archive->c_str(), ZIP_RDONLY, &error);
     auto entries = work.archive ? plan(work.archive, *destination, request.requiredPrefix) : std::nullopt;
     if (entries) {
         work.entries = std::move(*entries);

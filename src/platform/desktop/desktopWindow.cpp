@@ -50,6 +50,9 @@ DesktopWindow::DesktopWindow(AssetFiles& assets, SystemFont& font, const WindowO
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw PlatformError(fmt::format("no display: {}", SDL_GetError()));
+    // A quarter of the content's size still shows every label.
+    SDL_SetWindowMinimumSize(window_, static_cast<int>(contentSize.width / 4),
+                             static_cast<int>(contentSize.height / 4));
     const Uint32 kind = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     renderer_ = SDL_CreateRenderer(window_, -1, kind | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_ && !options.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
