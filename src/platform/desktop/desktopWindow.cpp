@@ -50,7 +50,7 @@ DesktopWindow::DesktopWindow(AssetFiles& assets, SystemFont& font, const WindowO
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw PlatformError(fmt::format("no display: {}", SDL_GetError()));
-    // A quarter of the content's size still shows every label.
+    // Below a quarter of the content's size nothing could be read.
     SDL_SetWindowMinimumSize(window_, static_cast<int>(contentSize.width / 4),
                              static_cast<int>(contentSize.height / 4));
     const Uint32 kind = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
