@@ -1,6 +1,7 @@
 #include "assetBuilder/core/zipPackage.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include <zip.h>
 
@@ -49,6 +50,11 @@ void writeZip(const std::filesystem::path& archive, std::vector<ZipEntry> entrie
         }
     }
     if (zip_close(zip) != 0) fail(archive, zip, "cannot be finished");
+    if (entries.empty()) {
+        // An archive without entries is its end record alone, which the library does not write.
+        const char endRecord[22] = {'P', 'K', 5, 6};
+        std::ofstream(partial, std::ios::binary).write(endRecord, sizeof endRecord);
+    }
     std::filesystem::rename(partial, archive);
 }
 
