@@ -62,4 +62,41 @@ void writeContactSheet(const std::filesystem::path& file, std::string_view title
     writePng(sheet, file);
 }
 
+void writeContactList(const std::filesystem::path& file, std::string_view title, const std::vector<ContactRow>& rows) {
+    constexpr int labelWidth = 170;
+    std::vector<std::vector<Canvas>> pictures;
+    int width = 600, height = titleHeight;
+    for (const auto& row : rows) {
+        auto& loaded = pictures.emplace_back();
+        int rowWidth = labelWidth, rowHeight = labelHeight;
+        for (const auto& picture : row.pictures) {
+            loaded.push_back(readPng(picture));
+            rowWidth += loaded.back().width() + pad;
+            rowHeight = std::max(rowHeight, loaded.back().height());
+        }
+        width = std::max(width, rowWidth + pad);
+        height += rowHeight + pad;
+    }
+    Canvas sheet = Canvas::painted(width, height + pad, 1, [&](cairo_t* context) {
+        cairo_set_source_rgb(context, 0.13, 0.12, 0.24);
+        cairo_paint(context);
+        drawText(context, {.size = 26, .fill = Color::rgb(0xf4c95d), .outlineWidth = 3}, title, {double(pad), 6});
+        const TextStyle label{.weight = 400, .size = 15, .fill = Color::rgb(0xe8e4ff)};
+        double y = titleHeight;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            drawText(context, label, rows[i].label, {double(pad), y});
+            double x = labelWidth, rowHeight = labelHeight;
+            for (const auto& picture : pictures[i]) {
+                checker(context, x, y, 0);
+                cairo_set_source_surface(context, picture.surface(), x, y);
+                cairo_paint(context);
+                x += picture.width() + pad;
+                rowHeight = std::max(rowHeight, double(picture.height()));
+            }
+            y += rowHeight + pad;
+        }
+    });
+    writePng(sheet, file);
+}
+
 }  // namespace fivefold

@@ -17,4 +17,12 @@ struct ContactItem {
 void writeContactSheet(const std::filesystem::path& file, std::string_view title, const std::vector<ContactItem>& items,
                        int tile = 180, int columns = 8);
 
+struct ContactRow {
+    std::string label;
+    std::vector<std::filesystem::path> pictures;
+};
+
+/// One row a line, pictures at their own size side by side after the label, for things best seen unshrunk.
+void writeContactList(const std::filesystem::path& file, std::string_view title, const std::vector<ContactRow>& rows);
+
 }  // namespace fivefold
