@@ -1,5 +1,6 @@
 #include "assetBuilder/interface/artJobs.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -7,6 +8,7 @@
 #include "assetBuilder/core/pngFile.h"
 #include "assetBuilder/fonts/fontJobs.h"
 #include "assetBuilder/fonts/fontPreview.h"
+#include "assetBuilder/interface/screenPictures.h"
 #include "gameAnimSet/fontRoster.h"
 
 namespace fivefold {
@@ -43,15 +45,40 @@ void fontContactSheet(const BuildSettings& settings, const fs::path& folder) {
     writeContactList(folder / "fonts.png", "Bitmap fonts: base and @4x, laid out by their descriptors", rows);
 }
 
+/// Every base-scale picture under `folders` of the output whose path starts with one of `prefixes`.
+std::vector<ContactItem> picturesUnder(const BuildSettings& settings, const std::vector<std::string>& folders,
+                                       const std::vector<std::string>& prefixes) {
+    std::vector<ContactItem> items;
+    for (const auto& folder : folders) {
+        const fs::path root = settings.outFolder / folder;
+        if (!fs::exists(root)) continue;
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            const std::string name = fs::relative(entry.path(), root).generic_string();
+            if (entry.path().extension() != ".png" || name.find('@') != std::string::npos) continue;
+            if (std::ranges::none_of(prefixes, [&](const std::string& p) { return name.starts_with(p); })) continue;
+            files.push_back(entry.path());
+        }
+        std::ranges::sort(files);
+        for (const auto& file : files) items.push_back({fs::relative(file, root).generic_string(), file});
+    }
+    return items;
+}
+
 }  // namespace
 
 std::vector<Job> artJobs(const BuildSettings& settings) {
     std::vector<Job> jobs = fontJobs(settings);
+    for (auto& job : screenPictureJobs(settings)) jobs.push_back(std::move(job));
     return jobs;
 }
 
 void artContactSheets(const BuildSettings& settings, const std::filesystem::path& folder) {
     fontContactSheet(settings, folder);
+    const std::vector<std::string> interface = {"button", "frontpage", "begin", "network", "hint",
+                                                "update", "language",  "menu",  "black",   "menublack"};
+    writeContactSheet(folder / "interface.png", "Interface: shipped pictures and the menu frame (English)",
+                      picturesUnder(settings, {"shipped", "download/eng", "download/common"}, interface), 200, 8);
 }
 
 }  // namespace fivefold
