@@ -79,6 +79,10 @@ void artContactSheets(const BuildSettings& settings, const std::filesystem::path
                                                 "update", "language",  "menu",  "black",   "menublack"};
     writeContactSheet(folder / "interface.png", "Interface: shipped pictures and the menu frame (English)",
                       picturesUnder(settings, {"shipped", "download/eng", "download/common"}, interface), 200, 8);
+    writeContactSheet(folder / "icons.png", "Icons: items, possessions and battle statuses",
+                      picturesUnder(settings, {"download/common"},
+                                    {"boxmenu/stuff/", "boxmenu/csp/", "fightScene/buff/", "fightScene/neff/"}),
+                      110, 12);
 }
 
 }  // namespace fivefold

@@ -23,10 +23,10 @@ constexpr int maxPicture = 4096;
 void allowPartKeys(const Description& part, bool whole) {
     if (whole) {
         part.allowOnly({"template", "palette", "size", "at", "caption", "captionStyle", "captionBox", "svg", "fill",
-                        "opacity", "parts", "flip", "rotate", "pressed", "mask", "ships"});
+                        "opacity", "parts", "flip", "rotate", "tint", "pressed", "mask", "ships"});
     } else {
         part.allowOnly({"template", "palette", "size", "at", "caption", "captionStyle", "captionBox", "svg", "fill",
-                        "opacity", "parts", "flip", "rotate"});
+                        "opacity", "parts", "flip", "rotate", "tint"});
     }
 }
 
@@ -93,8 +93,10 @@ void paintPart(cairo_t* c, const Lettering& lettering, const Description& part, 
     const std::string palette = part.get("palette", std::string());
     if (!palette.empty() && !kit.hasPalette(palette)) part.at("palette").fail("is no palette");
     if (const auto svg = part.find("svg")) {
+        std::string css = palette.empty() ? std::string() : kit.paletteCss(palette);
+        if (const auto tint = part.find("tint")) css += Toolkit::tintCss(tint->colour());
         try {
-            kit.drawing(svg->text(), palette).draw(c, box);
+            kit.drawing(svg->text(), css).draw(c, box);
         } catch (const BuildError& error) {
             svg->fail(error.what());
         }
@@ -238,9 +240,9 @@ void buildPicture(JobOutput& out, const BuildSettings& settings, const Toolkit& 
 
 }  // namespace
 
-std::string screenFolder(const fs::path& description) {
-    const std::string stem = description.stem().string();
-    return stem == "top" ? std::string() : stem;
+std::string screenFolder(const fs::path& description, const fs::path& uiFolder) {
+    const std::string folder = fs::relative(description, uiFolder).replace_extension().generic_string();
+    return folder == "top" ? std::string() : folder;
 }
 
 std::vector<Job> screenPictureJobs(const BuildSettings& settings) {
@@ -248,8 +250,8 @@ std::vector<Job> screenPictureJobs(const BuildSettings& settings) {
     const fs::path folder = settings.artFolder / "ui";
     const Toolkit kit = Toolkit::load(settings.artFolder);
     std::vector<fs::path> descriptions;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().extension() == ".json" && entry.path().filename() != "templates.json") {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() == ".json" && entry.path() != folder / "templates.json") {
             descriptions.push_back(entry.path());
         }
     }
@@ -261,7 +263,7 @@ std::vector<Job> screenPictureJobs(const BuildSettings& settings) {
         inputs.insert(file);
         const Description pictures = description.at("pictures");
         for (const auto& name : pictures.keys()) collectDrawings(pictures.at(name), settings.artFolder, inputs);
-        jobs.push_back({.name = "ui/" + file.stem().string(),
+        jobs.push_back({.name = "ui/" + fs::relative(file, folder).replace_extension().generic_string(),
                         .inputs = {inputs.begin(), inputs.end()},
                         .settings = fmt::format("scales {}", fmt::join(settings.scales, ",")),
                         .run = [settings, file](JobOutput& out) {
@@ -272,7 +274,8 @@ std::vector<Job> screenPictureJobs(const BuildSettings& settings) {
                                                              : Description::parse("{}", file.string());
                             const Description pictures = description.at("pictures");
                             for (const auto& name : pictures.keys()) {
-                                buildPicture(out, settings, kit, captions, screenFolder(file), name, pictures.at(name));
+                                buildPicture(out, settings, kit, captions,
+                                             screenFolder(file, settings.artFolder / "ui"), name, pictures.at(name));
                             }
                         }});
     }

@@ -12,7 +12,8 @@ namespace fivefold {
 /// asked for, once for each language where a caption differs by language.
 std::vector<Job> screenPictureJobs(const BuildSettings& settings);
 
-/// The folder of pictures that a description file names: "top" names the top of the package.
-std::string screenFolder(const std::filesystem::path& description);
+/// The folder of pictures that a description names: art/ui/boxmenu/stuff.json names "boxmenu/stuff", and
+/// art/ui/top.json the top of the package.
+std::string screenFolder(const std::filesystem::path& description, const std::filesystem::path& uiFolder);
 
 }  // namespace fivefold

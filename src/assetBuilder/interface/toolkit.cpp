@@ -75,19 +75,25 @@ std::optional<CaptionStyle> Toolkit::captionStyle(const std::string& templateNam
     return templates_.at(templateName).caption;
 }
 
-const SvgPicture& Toolkit::drawing(const std::string& file, const std::string& palette) const {
-    const auto key = std::pair(file, palette);
+const SvgPicture& Toolkit::drawing(const std::string& file, const std::string& css) const {
+    const auto key = std::pair(file, css);
     auto found = drawings_.find(key);
-    if (found == drawings_.end()) {
-        const std::string css = palette.empty() ? std::string() : palettes_.at(palette);
-        found = drawings_.emplace(key, SvgPicture::load(artFolder_ / file, css)).first;
-    }
+    if (found == drawings_.end()) found = drawings_.emplace(key, SvgPicture::load(artFolder_ / file, css)).first;
     return found->second;
+}
+
+std::string Toolkit::tintCss(Color colour) {
+    const auto hex = [](Color c, float factor, float toward) {
+        const auto channel = [&](float v) { return int(std::lround(255 * (v * factor + toward * (1 - factor)))); };
+        return fmt::format("#{:02x}{:02x}{:02x}", channel(c.red), channel(c.green), channel(c.blue));
+    };
+    return fmt::format(".tint{{fill:{0}}} .tintDark{{fill:{1}}} .tintLight{{fill:{2}}} .tintStroke{{stroke:{0}}}",
+                       hex(colour, 1, 0), hex(colour, 0.62f, 0), hex(colour, 0.45f, 1));
 }
 
 void Toolkit::paint(cairo_t* context, const std::string& templateName, const std::string& palette, Rect where) const {
     const Template& shape = templates_.at(templateName);
-    const SvgPicture& svg = drawing("ui/" + shape.svg, palette);
+    const SvgPicture& svg = drawing("ui/" + shape.svg, palettes_.at(palette));
     const Size own = svg.size();
     const auto [left, top, right, bottom] = shape.slice;
     // Corners keep their size unless the box is smaller than the two corners together.

@@ -40,8 +40,10 @@ public:
 
     /// Draws the template stretched into `where` by its nine pieces, so that corners keep their size.
     void paint(cairo_t* context, const std::string& templateName, const std::string& palette, Rect where) const;
-    /// A drawing of art/, recoloured by `palette` when one is given; loaded once.
-    const SvgPicture& drawing(const std::string& file, const std::string& palette) const;
+    /// A drawing of art/, recoloured by `css` (a palette's, a tint's or none); loaded once.
+    const SvgPicture& drawing(const std::string& file, const std::string& css) const;
+    /// CSS that gives the classes tint, tintDark, tintLight and tintStroke one colour and its shades.
+    static std::string tintCss(Color colour);
     const std::filesystem::path& artFolder() const { return artFolder_; }
 
     static CaptionStyle readCaptionStyle(const Description& style);
