@@ -9,6 +9,7 @@
 #include "assetBuilder/fonts/fontJobs.h"
 #include "assetBuilder/fonts/fontPreview.h"
 #include "assetBuilder/interface/screenPictures.h"
+#include "assetBuilder/scenery/sceneryJobs.h"
 #include "gameAnimSet/fontRoster.h"
 
 namespace fivefold {
@@ -70,6 +71,7 @@ std::vector<ContactItem> picturesUnder(const BuildSettings& settings, const std:
 std::vector<Job> artJobs(const BuildSettings& settings) {
     std::vector<Job> jobs = fontJobs(settings);
     for (auto& job : screenPictureJobs(settings)) jobs.push_back(std::move(job));
+    for (auto& job : sceneryJobs(settings)) jobs.push_back(std::move(job));
     return jobs;
 }
 
@@ -79,6 +81,8 @@ void artContactSheets(const BuildSettings& settings, const std::filesystem::path
                                                 "update", "language",  "menu",  "black",   "menublack"};
     writeContactSheet(folder / "interface.png", "Interface: shipped pictures and the menu frame (English)",
                       picturesUnder(settings, {"shipped", "download/eng", "download/common"}, interface), 200, 8);
+    writeContactSheet(folder / "backgrounds.png", "Backgrounds of battles and stories, and the world map",
+                      picturesUnder(settings, {"download/common"}, {"background/", "stagemenu/bg"}), 288, 6);
     writeContactSheet(folder / "icons.png", "Icons: items, possessions and battle statuses",
                       picturesUnder(settings, {"download/common"},
                                     {"boxmenu/stuff/", "boxmenu/csp/", "fightScene/buff/", "fightScene/neff/"}),
