@@ -59,6 +59,11 @@ TEST(BuiltPicturesTest, EveryPictureTheCatalogueNamesIsInEveryPackage) {
     for (const auto& [key, item] : items.items()) {
         named.insert("appDownload/boxmenu/stuff/" + item.at("no").get<std::string>() + ".png");
     }
+    const auto maps = catalogue("mapStage/map.json");
+    for (const auto& [key, item] : maps.items()) {
+        const std::string icon = "appDownload/stagemenu/" + item.at("icon").get<std::string>();
+        named.insert({icon + ".png", icon + "p.png", "appDownload/stagemenu/" + key + ".png"});
+    }
     for (const auto& [key, item] : possessions.items()) {
         named.insert("appDownload/boxmenu/csp/" + item.at("icon").get<std::string>() + ".png");
     }

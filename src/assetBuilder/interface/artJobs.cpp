@@ -77,8 +77,8 @@ std::vector<Job> artJobs(const BuildSettings& settings) {
 
 void artContactSheets(const BuildSettings& settings, const std::filesystem::path& folder) {
     fontContactSheet(settings, folder);
-    const std::vector<std::string> interface = {"button", "frontpage", "begin", "network", "hint",
-                                                "update", "language",  "menu",  "black",   "menublack"};
+    const std::vector<std::string> interface = {"button",   "frontpage", "begin", "network",   "hint",       "update",
+                                                "language", "menu",      "black", "menublack", "stagemenu/m"};
     writeContactSheet(folder / "interface.png", "Interface: shipped pictures and the menu frame (English)",
                       picturesUnder(settings, {"shipped", "download/eng", "download/common"}, interface), 200, 8);
     writeContactSheet(folder / "backgrounds.png", "Backgrounds of battles and stories, and the world map",

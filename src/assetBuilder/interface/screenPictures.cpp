@@ -34,11 +34,24 @@ struct Lettering {
     const Toolkit& kit;
     const Description& captions;
     std::optional<Language> language;  ///< None for a picture that ships, whose captions are the same for all.
+    fs::path dataFolder;
 };
 
+/// A caption may take its texts from the catalogue: {"from": "mapStage/map.json", "key": "map01", "field": "name"}.
+std::optional<Description> catalogueText(const Description& caption, const fs::path& dataFolder) {
+    const auto from = caption.find("from");
+    if (!from) return std::nullopt;
+    caption.allowOnly({"from", "key", "field"});
+    const Description table = Description::load(dataFolder / "gameDataSet" / from->text());
+    const auto record = table.find(caption.at("key").text());
+    if (!record) caption.at("key").fail("is no record of " + from->text());
+    return record->at(caption.at("field").text());
+}
+
 std::string captionText(const Lettering& lettering, const Description& key) {
-    const auto caption = lettering.captions.find(key.text());
+    auto caption = lettering.captions.find(key.text());
     if (!caption) key.fail(fmt::format("names no caption \"{}\"", key.text()));
+    if (auto texts = catalogueText(*caption, lettering.dataFolder)) caption = texts;
     if (const auto any = caption->find("any")) return any->text();
     if (!lettering.language) key.fail("a picture that ships needs a caption with \"any\", the same in every language");
     return caption->at(languageKey(*lettering.language)).text();
@@ -173,7 +186,7 @@ bool usesLanguage(const Description& part, const Description& captions) {
     if (const auto key = part.find("caption")) {
         const auto caption = captions.find(key->text());
         if (!caption) key->fail(fmt::format("names no caption \"{}\"", key->text()));
-        if (!caption->find("any")) return true;
+        if (!caption->find("any") || caption->find("from")) return true;
     }
     if (const auto parts = part.find("parts")) {
         for (std::size_t i = 0; i < parts->size(); ++i) {
@@ -217,7 +230,7 @@ void buildPicture(JobOutput& out, const BuildSettings& settings, const Toolkit& 
         return language ? settings.localised(*language, path) : settings.common(path);
     };
     for (const auto& language : variants) {
-        const Lettering lettering{kit, captions, ships ? std::nullopt : language};
+        const Lettering lettering{kit, captions, ships ? std::nullopt : language, settings.dataFolder};
         const auto painted = [&](double scale, bool pressed) {
             return Canvas::painted(width, height, scale, [&](cairo_t* c) {
                 if (pressed)
@@ -263,6 +276,13 @@ std::vector<Job> screenPictureJobs(const BuildSettings& settings) {
         inputs.insert(file);
         const Description pictures = description.at("pictures");
         for (const auto& name : pictures.keys()) collectDrawings(pictures.at(name), settings.artFolder, inputs);
+        if (const auto captions = description.find("captions")) {
+            for (const auto& key : captions->keys()) {
+                if (const auto from = captions->at(key).find("from")) {
+                    inputs.insert(settings.dataFolder / "gameDataSet" / from->text());
+                }
+            }
+        }
         jobs.push_back({.name = "ui/" + fs::relative(file, folder).replace_extension().generic_string(),
                         .inputs = {inputs.begin(), inputs.end()},
                         .settings = fmt::format("scales {}", fmt::join(settings.scales, ",")),
