@@ -1,9 +1,8 @@
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "assetBuilder/core/pngFile.h"
+#include "assetBuilder/core/textFile.h"
 #include "gameAnimSet/fontDescriptor.h"
 #include "gameAnimSet/fontRoster.h"
 #include "support/folders.h"
@@ -13,13 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 /// The fonts as the build wrote them for the packages.
 fs::path fontFile(const std::string& descriptor, std::string_view variant, std::string_view extension) {
     return test::assetFolder() / "download/common/wordfont" /
@@ -28,12 +20,12 @@ fs::path fontFile(const std::string& descriptor, std::string_view variant, std::
 
 FontDescriptor builtFont(const std::string& descriptor, std::string_view variant) {
     const fs::path file = fontFile(descriptor, variant, ".json");
-    return readFontDescriptor(readAll(file), file.string());
+    return readFontDescriptor(readTextFile(file), file.string());
 }
 
 TEST(BuiltFontsTest, EveryVariantOfEveryFontKeepsTheRulesAgainstItsOwnSheet) {
     const fs::path rosterFile = test::sourceFolder() / "data/gameAnimSet/fonts.json";
-    const auto roster = readFontRoster(readAll(rosterFile), rosterFile.string());
+    const auto roster = readFontRoster(readTextFile(rosterFile), rosterFile.string());
     ASSERT_EQ(roster.size(), 26u);
     for (const auto& entry : roster) {
         for (const std::string_view variant : fontVariants) {

@@ -1,12 +1,11 @@
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <zip.h>
 
 #include "assetBuilder/core/pngFile.h"
+#include "assetBuilder/core/textFile.h"
 #include "gameAnimSet/sheetDescriptor.h"
 #include "support/folders.h"
 
@@ -14,13 +13,6 @@ namespace fivefold {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::set<std::string> packageEntries(int language) {
     const fs::path archive = test::assetFolder() / "packages" / ("assets-" + std::to_string(language) + ".zip");
@@ -34,7 +26,7 @@ std::set<std::string> packageEntries(int language) {
 }
 
 nlohmann::json catalogue(const std::string& file) {
-    return nlohmann::json::parse(readAll(test::sourceFolder() / "data/gameDataSet" / file), nullptr, false);
+    return nlohmann::json::parse(readTextFile(test::sourceFolder() / "data/gameDataSet" / file), nullptr, false);
 }
 
 /// Every "background" that a stage or story table names, wherever it stands in data/gameDataSet.
@@ -69,7 +61,7 @@ TEST(BuiltPicturesTest, EveryPictureTheCatalogueNamesIsInEveryPackage) {
     }
     for (const auto& entry : fs::recursive_directory_iterator(test::sourceFolder() / "data/gameDataSet")) {
         if (entry.path().extension() == ".json") {
-            collectBackgrounds(nlohmann::json::parse(readAll(entry.path()), nullptr, false), named);
+            collectBackgrounds(nlohmann::json::parse(readTextFile(entry.path()), nullptr, false), named);
         }
     }
     for (const int language : {1, 2, 3}) {
@@ -99,7 +91,7 @@ TEST(BuiltPicturesTest, EverySheetDescriptorKeepsThePackingRulesAgainstItsPictur
     for (const auto& entry : fs::recursive_directory_iterator(test::assetFolder())) {
         const fs::path& file = entry.path();
         if (file.extension() != ".json" || file.string().find("/wordfont/") != std::string::npos) continue;
-        const std::string text = readAll(file);
+        const std::string text = readTextFile(file);
         if (text.find("\"frameIndex\"") == std::string::npos) continue;
         const SheetDescriptor descriptor = readSheetDescriptor(text, file.string());
         ++sheets;
