@@ -35,6 +35,9 @@ TEST_F(AccountCallsTest, ANewAccountSavesAndReadsBackItsRecordWithThePasswordAnd
         EXPECT_EQ(secret.find_first_of("_,"), std::string::npos) << secret;
     }
     EXPECT_EQ(read(account), "") << "nothing stored yet";
+    const std::string bare = "&time=QQQ&code=" + requestCode("QQQ");
+    EXPECT_NE(postRaw("/gameData/readFromApp", bare).find("GameData"), std::string::npos)
+        << "the read without an account begins with an empty pair";
 
     EXPECT_EQ(save(account, record(account)), "21,1");
     EXPECT_EQ(save(account, record(account), "ios"), "17,1");
