@@ -48,9 +48,9 @@ TeamChooser::TeamChooser(Stage& stage, Group& layer, const Player& player, Langu
     back_ = group_->add(makeButton(assets, "menu/back.png", "menu/backp.png", "back", listener));
     back_->setPosition(backAt);
     left_ = group_->add(makeButton(assets, "menu/left.png", "menu/leftp.png", "left", listener));
-    left_->setPosition({40, tilesY + 130});
+    left_->setPosition({60, tilesY + 130});
     right_ = group_->add(makeButton(assets, "menu/right.png", "menu/rightp.png", "right", listener));
-    right_->setPosition({454, tilesY + 130});
+    right_->setPosition({434, tilesY + 130});
     group_->visible = false;
 }
 
