@@ -3,7 +3,7 @@
 #include "engine/stage/stage.h"
 #include "engine/widget/blocker.h"
 #include "gameScene/shared/layout.h"
-#include "gameScene/shared/pageState.h"
+#include "gameFunction/datahandle/shellRecords.h"
 
 namespace fivefold {
 
