@@ -17,6 +17,7 @@
 #include "platform/desktop/desktopDevice.h"
 #include "platform/desktop/desktopWindow.h"
 #include "platform/desktop/sdlAudio.h"
+#include "platform/desktop/sdlSystem.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ int play(const fivefold::AppOptions& options) {
     ServerConnection connection = connectServer(options);
     DiskFileStore documents(options.documents);
     FolderAssetFiles assets(shippedFolder(), options.documents);
+    SdlSystem sdl(true);
     SystemFont font;
     DesktopWindow window(assets, font, {});
     SdlAudio audio(assets);
