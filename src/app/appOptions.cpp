@@ -16,10 +16,7 @@ std::filesystem::path xdgDataFolder() {
 
 // Build settings that a release would set for its stores; the game reads them from here alone.
 GameSettings buildSettings() {
-    return GameSettings{.pushProject = "",
-                        .appleStoreId = "",
-                        .androidPackage = "",
-                        .makerPage = ""};
+    return GameSettings{.pushProject = "", .appleStoreId = "", .androidPackage = "", .makerPage = ""};
 }
 
 }  // namespace

@@ -48,15 +48,14 @@ void writeVersion(FileStore& files, const VersionRecord& record) {
 
 }  // namespace
 
-ServerStartCalls::ServerStartCalls(StartPorts ports, const Catalogue& catalogue, Player& player,
-                                   GameSettings settings)
+ServerStartCalls::ServerStartCalls(StartPorts ports, const Catalogue& catalogue, Player& player, GameSettings settings)
     : ports_(ports), saved_(ports.files), catalogue_(catalogue), player_(player), settings_(std::move(settings)) {}
 
 void ServerStartCalls::send(GameCall call, const FormBody& body, Answer answer) {
     const CallForm& form = callForm(call);
     if (!form.retryTag.empty()) retryTag_ = std::string(form.retryTag);
-    HttpRequest request{.url = settings_.serverUrl + std::string(form.path), .headers = callHeaders(form),
-                        .body = body.text()};
+    HttpRequest request{
+        .url = settings_.serverUrl + std::string(form.path), .headers = callHeaders(form), .body = body.text()};
     if (form.timeoutS) request.timeout = Millis(*form.timeoutS * 1000.0);
     ports_.http.post(scope_, std::move(request), [answer = std::move(answer)](const std::optional<HttpResponse>& got) {
         answer(got ? std::optional<std::string>(got->body) : std::nullopt);
@@ -93,9 +92,8 @@ void ServerStartCalls::readAccount(std::function<void(StepResult)> done) {
     }
     FormBody body = signedForm();
     if (account) body.add("id", account->id).add("pwd", account->pwd);
-    send(GameCall::read, body, [this, done = std::move(done)](const std::optional<std::string>& text) {
-        takeReadAnswer(text, done);
-    });
+    send(GameCall::read, body,
+         [this, done = std::move(done)](const std::optional<std::string>& text) { takeReadAnswer(text, done); });
 }
 
 void ServerStartCalls::takeReadAnswer(const std::optional<std::string>& text,
@@ -103,8 +101,8 @@ void ServerStartCalls::takeReadAnswer(const std::optional<std::string>& text,
     const auto answer = text ? decodeReadAnswer(*text) : std::nullopt;
     if (answer && std::holds_alternative<NewAccount>(*answer)) {
         const auto& fresh = std::get<NewAccount>(*answer);
-        player_ = initializePlayer(fresh.id, fresh.pwd, ports_.clock.now(), deviceInfo(), version_.language,
-                                   catalogue_, gameSet_);
+        player_ = initializePlayer(fresh.id, fresh.pwd, ports_.clock.now(), deviceInfo(), version_.language, catalogue_,
+                                   gameSet_);
         saved_.saveAccount({fresh.id, fresh.pwd});
         saved_.savePlayer(player_);
         newAccount_ = true;
@@ -205,7 +203,8 @@ void ServerStartCalls::downloadAssets(std::function<void(double)> progress, std:
 
 void ServerStartCalls::unpack(std::function<void(StepResult)> done) {
     ports_.files.deleteMultipleDirectory(stagingFolder);
-    UnzipRequest request{.archive = std::string(packageFile), .destination = std::string(stagingFolder),
+    UnzipRequest request{.archive = std::string(packageFile),
+                         .destination = std::string(stagingFolder),
                          .requiredPrefix = "appDownload/"};
     ports_.unzipper.unzip(scope_, request, [this, done = std::move(done)](bool whole) {
         ports_.files.deleteFile(packageFile);

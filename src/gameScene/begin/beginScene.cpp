@@ -26,9 +26,8 @@ void BeginScene::create() {
 void BeginScene::show(ScenePhase phase) {
     if (phase != ScenePhase::did) return;
     Tweens& tweens = stage().tweens();
-    tweens.to(scope(), logo_, {.alpha = 1}, {.time = 1000ms, .onComplete = [this] {
-        displayObjbright(stage(), scope(), logo_, 300ms, 1200ms);
-    }});
+    tweens.to(scope(), logo_, {.alpha = 1},
+              {.time = 1000ms, .onComplete = [this] { displayObjbright(stage(), scope(), logo_, 300ms, 1200ms); }});
     tweens.to(scope(), title_, {.alpha = 1}, {.time = 1000ms, .delay = 500ms});
     tweens.to(scope(), logo_, {.alpha = 0}, {.time = 1000ms, .delay = 3000ms});
     tweens.to(scope(), title_, {.alpha = 0}, {.time = 1000ms, .delay = 3000ms, .onComplete = [this] { leave(); }});

@@ -2,8 +2,8 @@
 
 #include "engine/stage/stage.h"
 #include "engine/widget/pushButton.h"
-#include "gameScene/shared/layout.h"
 #include "gameFunction/datahandle/shellRecords.h"
+#include "gameScene/shared/layout.h"
 #include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
@@ -15,7 +15,8 @@ constexpr double startY = 600;  // A little below the title's lettering.
 }  // namespace
 
 void FrontPageScene::create() {
-    chooser_ = std::make_unique<LanguageChooser>(stage(), [this](Language language) { chain_->languageChosen(language); });
+    chooser_ =
+        std::make_unique<LanguageChooser>(stage(), [this](Language language) { chain_->languageChosen(language); });
     chain_ = std::make_unique<StartChain>(
         context_, *chooser_, [this] { backToFront(); }, [this] { hitFrontPage_ = false; });
     buildPage();
@@ -100,9 +101,9 @@ void FrontPageScene::fastBlink(int fadesLeft) {
         return;
     }
     const bool fadeOut = fadesLeft % 2 == 1;  // Nine fades, out first.
-    stage().tweens().to(scope(), start_, {.alpha = fadeOut ? 0.0 : 1.0},
-                        {.time = 20ms, .delay = fadeOut ? 40ms : 20ms,
-                         .onComplete = [this, fadesLeft] { fastBlink(fadesLeft - 1); }});
+    stage().tweens().to(
+        scope(), start_, {.alpha = fadeOut ? 0.0 : 1.0},
+        {.time = 20ms, .delay = fadeOut ? 40ms : 20ms, .onComplete = [this, fadesLeft] { fastBlink(fadesLeft - 1); }});
 }
 
 void FrontPageScene::runChain() {
@@ -127,10 +128,11 @@ void FrontPageScene::runChain() {
 
 void FrontPageScene::slowBlink() {
     Tweens& tweens = stage().tweens();
-    tweens.to(scope(), start_, {.alpha = 0}, {.time = 300ms, .delay = 800ms, .onComplete = [this] {
-        stage().tweens().to(scope(), start_, {.alpha = 1},
-                            {.time = 200ms, .delay = 400ms, .onComplete = [this] { slowBlink(); }});
-    }});
+    tweens.to(scope(), start_, {.alpha = 0},
+              {.time = 300ms, .delay = 800ms, .onComplete = [this] {
+                   stage().tweens().to(scope(), start_, {.alpha = 1},
+                                       {.time = 200ms, .delay = 400ms, .onComplete = [this] { slowBlink(); }});
+               }});
 }
 
 void FrontPageScene::backToFront() {

@@ -34,8 +34,8 @@ LanguageChooser::LanguageChooser(Stage& stage, std::function<void(Language)> onC
     };
     for (int code = 1; code <= 3; ++code) {
         const std::string id = std::to_string(code);
-        auto button = group_->add(
-            makeButton(assets, "language/" + id + ".png", "language/n" + id + ".png", id, onButton));
+        auto button =
+            group_->add(makeButton(assets, "language/" + id + ".png", "language/n" + id + ".png", id, onButton));
         button->setPosition({layout::centreX, firstButtonY + (code - 1) * buttonStep});
     }
     group_->visible = false;

@@ -23,14 +23,15 @@ FirstNameEntry::FirstNameEntry(Stage& stage) : stage_(stage) {
     black->alpha = 0.6;
     black->onTouch = blockTouch;
     group_->add(assets.picture("frontpage/name.png"))->setPosition(layout::centre);
-    auto ok = group_->add(makeButton(assets, "button/sure.png", "button/surep.png", "ok", [this](const TouchEvent& event) {
-        if (event.phase != TouchPhase::ended || !field_ || field_->text().empty()) return true;
-        const std::string name = field_->text();
-        auto onName = onName_;
-        hide();
-        if (onName) onName(name);
-        return true;
-    }));
+    auto ok =
+        group_->add(makeButton(assets, "button/sure.png", "button/surep.png", "ok", [this](const TouchEvent& event) {
+            if (event.phase != TouchPhase::ended || !field_ || field_->text().empty()) return true;
+            const std::string name = field_->text();
+            auto onName = onName_;
+            hide();
+            if (onName) onName(name);
+            return true;
+        }));
     ok->setPosition({layout::centreX, layout::centre.y + 210});
     group_->visible = false;
 }
@@ -38,10 +39,10 @@ FirstNameEntry::FirstNameEntry(Stage& stage) : stage_(stage) {
 void FirstNameEntry::show(std::function<void(const std::string&)> onName) {
     onName_ = std::move(onName);
     field_->removeSelf();
-    field_ = group_->add(make<TextField>(
-        stage_, FieldOptions{.size = {260, 40},
-                             .style = {.size = 25, .color = {1, 1, 1, 1}, .align = Align::centre},
-                             .maxLength = PvpTeam::longestName}));
+    field_ = group_->add(
+        make<TextField>(stage_, FieldOptions{.size = {260, 40},
+                                             .style = {.size = 25, .color = {1, 1, 1, 1}, .align = Align::centre},
+                                             .maxLength = PvpTeam::longestName}));
     field_->setPosition(fieldAt);
     group_->visible = true;
     group_->toFront();

@@ -11,7 +11,7 @@ struct GameSettings {
     std::string pushProject;    ///< Project number of the push service, where the platform has one.
     std::string appleStoreId;   ///< Store identifiers that the update popup names.
     std::string androidPackage;
-    std::string makerPage;      ///< The maker's web page.
+    std::string makerPage;  ///< The maker's web page.
 };
 
 }  // namespace fivefold

@@ -11,23 +11,32 @@ using Entry = std::pair<std::string_view, std::string_view>;
 
 // The button sound ships; every other file lies in the downloaded folder.
 constexpr std::array menuSet{
-    Entry{"buttonAudio", "button/button.wav"}, Entry{"gashaponAudio", "appDownload/audio/gashapon.wav"},
-    Entry{"music8", "appDownload/audio/music8.wav"}, Entry{"music9", "appDownload/audio/music9.wav"},
+    Entry{"buttonAudio", "button/button.wav"},         Entry{"gashaponAudio", "appDownload/audio/gashapon.wav"},
+    Entry{"music8", "appDownload/audio/music8.wav"},   Entry{"music9", "appDownload/audio/music9.wav"},
     Entry{"music10", "appDownload/audio/music10.wav"}, Entry{"menu", "appDownload/audio/music11.wav"},
-    Entry{"ga01", "appDownload/audio/ga01.wav"}, Entry{"ga02", "appDownload/audio/ga02.wav"},
-    Entry{"ga03", "appDownload/audio/ga03.wav"}, Entry{"str", "appDownload/audio/str.wav"},
+    Entry{"ga01", "appDownload/audio/ga01.wav"},       Entry{"ga02", "appDownload/audio/ga02.wav"},
+    Entry{"ga03", "appDownload/audio/ga03.wav"},       Entry{"str", "appDownload/audio/str.wav"},
 };
 
 constexpr std::array battleSet{
-    Entry{"buttonAudio", "button/button.wav"},         Entry{"music1", "appDownload/audio/music1.wav"},
-    Entry{"music2", "appDownload/audio/music2.wav"},     Entry{"music3", "appDownload/audio/music3.wav"},
-    Entry{"music4", "appDownload/audio/music4.wav"},     Entry{"music5", "appDownload/audio/music5.wav"},
-    Entry{"music6", "appDownload/audio/music6.wav"},     Entry{"music7", "appDownload/audio/music7.wav"},
-    Entry{"music8", "appDownload/audio/music8.wav"},     Entry{"music9", "appDownload/audio/music9.wav"},
-    Entry{"music10", "appDownload/audio/music10.wav"},   Entry{"normalAttack", "appDownload/audio/hit.wav"},
-    Entry{"critAttack", "appDownload/audio/crit.wav"},   Entry{"avoidAttack", "appDownload/audio/avoid.wav"},
-    Entry{"cutinaudio", "appDownload/audio/cutin.wav"},  Entry{"openaudio", "appDownload/audio/open.wav"},
-    Entry{"openteamaudio", "appDownload/audio/openteam.wav"}, Entry{"select", "appDownload/audio/select.wav"},
+    Entry{"buttonAudio", "button/button.wav"},
+    Entry{"music1", "appDownload/audio/music1.wav"},
+    Entry{"music2", "appDownload/audio/music2.wav"},
+    Entry{"music3", "appDownload/audio/music3.wav"},
+    Entry{"music4", "appDownload/audio/music4.wav"},
+    Entry{"music5", "appDownload/audio/music5.wav"},
+    Entry{"music6", "appDownload/audio/music6.wav"},
+    Entry{"music7", "appDownload/audio/music7.wav"},
+    Entry{"music8", "appDownload/audio/music8.wav"},
+    Entry{"music9", "appDownload/audio/music9.wav"},
+    Entry{"music10", "appDownload/audio/music10.wav"},
+    Entry{"normalAttack", "appDownload/audio/hit.wav"},
+    Entry{"critAttack", "appDownload/audio/crit.wav"},
+    Entry{"avoidAttack", "appDownload/audio/avoid.wav"},
+    Entry{"cutinaudio", "appDownload/audio/cutin.wav"},
+    Entry{"openaudio", "appDownload/audio/open.wav"},
+    Entry{"openteamaudio", "appDownload/audio/openteam.wav"},
+    Entry{"select", "appDownload/audio/select.wav"},
     Entry{"levelup", "appDownload/audio/levelup.wav"},
 };
 

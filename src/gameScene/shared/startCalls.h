@@ -16,7 +16,7 @@ enum class AssetStanding { current, offered, failed };
 
 struct NameAnswer {
     StepResult result = StepResult::failed;
-    std::string name;       ///< Empty when the player has none yet.
+    std::string name;         ///< Empty when the player has none yet.
     bool newAccount = false;  ///< The account was made by this start's read: ask for a name whatever the server says.
 };
 
