@@ -2,8 +2,8 @@
 
 #include "engine/stage/stage.h"
 #include "engine/widget/pushButton.h"
+#include "gameFunction/datahandle/shellRecords.h"
 #include "gameScene/shared/layout.h"
-#include "gameScene/shared/pageState.h"
 #include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
@@ -21,7 +21,7 @@ void FrontPageScene::create() {
         context_, *chooser_, [this] { backToFront(); }, [this] { hitFrontPage_ = false; });
     buildPage();
     slowBlink();
-    context_.calls.prepareFiles();
+    context_.sounds.audioSet = context_.calls.prepareFiles();
     context_.page = page::mainToMenu;
     context_.hint.hintNum = 0;
     context_.sounds.stopAll();

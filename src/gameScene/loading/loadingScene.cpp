@@ -2,8 +2,8 @@
 
 #include "engine/stage/stage.h"
 #include "engine/widget/blocker.h"
+#include "gameFunction/datahandle/shellRecords.h"
 #include "gameScene/shared/layout.h"
-#include "gameScene/shared/pageState.h"
 
 namespace fivefold {
 
@@ -36,6 +36,8 @@ void LoadingScene::advancePage() {
     std::string& page = context_.page;
     if (page == page::mainToMenu) {
         page = page::menu;
+        // The front page must not show again while the menu fades in.
+        if (Scene* front = stage().scenes().find("frontpage")) front->view().visible = false;
         context_.network.hideConnecting();
         context_.network.hideError();
     } else if (page == page::menuToFight) {

@@ -4,7 +4,7 @@
 
 #include "engine/stage/stage.h"
 #include "gameScene/shared/menuKit/words.h"
-#include "gameScene/shared/pageState.h"
+#include "gameFunction/datahandle/shellRecords.h"
 
 namespace fivefold {
 namespace {

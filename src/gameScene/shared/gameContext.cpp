@@ -1,7 +1,7 @@
 #include "gameScene/shared/gameContext.h"
 
 #include "engine/stage/stage.h"
-#include "gameScene/shared/pageState.h"
+#include "gameFunction/datahandle/shellRecords.h"
 
 namespace fivefold {
 
@@ -22,7 +22,7 @@ GameContext::GameContext(Stage& stage_, const Catalogue& catalogue_, Player& pla
       cosmetic(cosmetic_),
       settings(std::move(settings_)),
       platformName(std::move(platformName_)),
-      page(page::none),
+      page(),
       sounds(stage_.audio()),
       network(stage_, sounds),
       hint(stage_, catalogue_),

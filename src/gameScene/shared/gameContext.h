@@ -40,7 +40,7 @@ public:
     Random& cosmetic;  ///< For what changes no outcome, such as the choice of a hint.
     const GameSettings settings;
     const std::string platformName;
-    std::string page;  ///< The page state, one of the values of pageState.h.
+    std::string page;  ///< The page state, one of the values of `page`.
     GameSounds sounds;
     NetworkOverlays network;
     HintPanel hint;

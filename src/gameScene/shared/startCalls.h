@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gameDataSet/language.h"
+#include "gameFunction/datahandle/savedFiles.h"
 
 namespace fivefold {
 
@@ -25,8 +26,9 @@ class StartCalls {
 public:
     virtual ~StartCalls() = default;
 
-    /// Reads "version.json" and "audioSet.json", writing the defaults where they are missing.
-    virtual void prepareFiles() = 0;
+    /// Reads "version.json" and "audioSet.json", writing the defaults where they are missing; answers the audio
+    /// switches.
+    virtual AudioSet prepareFiles() = 0;
     /// The account read of the front page's creation; the record in memory is loaded when it is done.
     virtual void readAccount(std::function<void(StepResult)> done) = 0;
     virtual void transferStatus(std::function<void(TransferStanding)> done) = 0;
