@@ -13,8 +13,8 @@
 namespace fivefold::test {
 
 /// A new account on the shipped catalogue, and a way to give it entries by catalogue id.
-struct MenuTest : testing::Test {
-    MenuTest()
+struct MenuRecord {
+    MenuRecord()
         : player(initializePlayer("u1", "pw", aMoment, {"Pixel", "Android"}, Language::english, catalogue, gameSet)) {}
 
     int card(const std::string& id) { return *newCards(player, id, catalogue, gameSet); }
@@ -25,5 +25,7 @@ struct MenuTest : testing::Test {
     GameSet gameSet = initGameSet();
     Player player;
 };
+
+struct MenuTest : testing::Test, MenuRecord {};
 
 }  // namespace fivefold::test
