@@ -43,7 +43,9 @@ Received receiveReward(Player& player, std::string_view objNo, int count, const 
         return addEntries(RewardBox::possessions, count, [&] { return newCsp(player, objNo, catalogue); });
     }
     if (objNo.starts_with("c")) {
-        if (!catalogue.getCharAttr(objNo, language)) return {};
+        // The empty-slot card is no card to own.
+        const auto record = catalogue.getCharAttr(objNo, language);
+        if (!record || record->no <= 0) return {};
         return addEntries(RewardBox::cards, count, [&] { return newCards(player, objNo, catalogue, gameSet); });
     }
     return {};

@@ -60,6 +60,28 @@ TakenMail takeMail(Player& player, std::vector<Mail>& mails, int mailId, const C
     return {received.box == RewardBox::none ? MailTake::nothingToTake : MailTake::taken, received};
 }
 
+/// A mail entry that also knows whether it was read.
+template <class Mail>
+concept ReadableMail = MailWithReward<Mail> && requires(Mail mail) {
+    { mail.read } -> std::convertible_to<bool>;
+};
+
+/// The mail box's "read and take all": every mail, in list order, is marked read and its reward taken. Answers what
+/// each mail brought, in the same order.
+template <ReadableMail Mail>
+std::vector<TakenMail> takeEveryMail(Player& player, std::vector<Mail>& mails, const Catalogue& catalogue,
+                                     const GameSet& gameSet) {
+    std::vector<TakenMail> taken;
+    for (auto& mail : mails) {
+        if (!mail.read) {
+            mail.read = true;
+            player.mailRead.push_back(mail.id);
+        }
+        taken.push_back(takeMail(player, mails, mail.id, catalogue, gameSet));
+    }
+    return taken;
+}
+
 /// Removes the mail `mailId`; false when it is already gone.
 template <MailWithReward Mail>
 bool deleteMail(std::vector<Mail>& mails, int mailId) {

@@ -12,6 +12,7 @@ struct Mail {
     std::string objNo = "0";
     int objNum = 0;
     bool take = false;
+    bool read = false;
 };
 
 struct MailTakingTest : test::MenuTest {
@@ -45,6 +46,19 @@ TEST_F(MailTakingTest, TheOpenMailIsFoundByItsIdAfterAFetch) {
     EXPECT_EQ(mails.size(), 3u);
     EXPECT_FALSE(deleteMail(mails, 2));
     EXPECT_EQ(takeMail(player, mails, 2, catalogue, gameSet).result, MailTake::gone);
+}
+
+TEST_F(MailTakingTest, TakingAllReadsEveryMailAndGrantsOnlyRealRewards) {
+    mails[2].read = true;
+    const auto taken = takeEveryMail(player, mails, catalogue, gameSet);
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(taken[0].result, MailTake::taken);
+    EXPECT_EQ(taken[2].result, MailTake::nothingToTake);
+    EXPECT_TRUE(std::ranges::all_of(mails, [](const Mail& mail) { return mail.read && mail.take; }));
+    EXPECT_EQ(player.mailRead, (std::vector<int>{3, 2}));
+    EXPECT_EQ(player.mat3, 9);
+    EXPECT_EQ(player.myCards.size(), 3u);
+    EXPECT_EQ(takeEveryMail(player, mails, catalogue, gameSet)[0].result, MailTake::alreadyTaken);
 }
 
 TEST_F(MailTakingTest, RewardsOfNoKnownKindGiveNothing) {
