@@ -13,6 +13,17 @@ namespace {
 constexpr int potionProperty = 4;
 constexpr const char* cardSaleItem = "mat31";
 
+/// Sells an entry of `list` for its `sell`, paid into `currency` and counted as earned.
+template <class Entry>
+BoxAction sell(std::vector<Entry>& list, int posId, int& currency, CurrencyCount& count) {
+    const auto found = std::ranges::find(list, posId, &Entry::posId);
+    if (found == list.end()) return BoxAction::gone;
+    currency += found->sell;
+    count.all += found->sell;
+    list.erase(found);
+    return BoxAction::done;
+}
+
 }  // namespace
 
 BoxAction useItem(Player& player, int itemPosId, UnixTime now, const GameSet& gameSet) {
@@ -28,23 +39,11 @@ BoxAction useItem(Player& player, int itemPosId, UnixTime now, const GameSet& ga
 }
 
 BoxAction sellItem(Player& player, int itemPosId) {
-    const auto position = findStuff(player, itemPosId);
-    if (!position) return BoxAction::gone;
-    const int price = player.myStuff[*position].sell;
-    player.mat1 += price;
-    player.mat1Cal.all += price;
-    removeAt(player.myStuff, *position);
-    return BoxAction::done;
+    return sell(player.myStuff, itemPosId, player.mat1, player.mat1Cal);
 }
 
 BoxAction sellPossession(Player& player, int possessionPosId) {
-    const auto position = findCsp(player, possessionPosId);
-    if (!position) return BoxAction::gone;
-    const int price = player.myCsp[*position].sell;
-    player.mat2 += price;
-    player.mat2Cal.all += price;
-    removeAt(player.myCsp, *position);
-    return BoxAction::done;
+    return sell(player.myCsp, possessionPosId, player.mat2, player.mat2Cal);
 }
 
 BoxAction sellCard(Player& player, int cardPosId, const Catalogue& catalogue) {
