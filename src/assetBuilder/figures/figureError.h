@@ -1,15 +1,16 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "assetBuilder/core/buildError.h"
 
 namespace fivefold {
 
 /// Bad figure or effect input: the message names the file and the key at fault.
-class FigureError : public std::runtime_error {
+class FigureError : public BuildError {
 public:
     FigureError(const std::string& file, const std::string& key, const std::string& what)
-        : std::runtime_error(file + ": " + key + ": " + what) {}
+        : BuildError(file + ": " + key + ": " + what) {}
 };
 
 }  // namespace fivefold

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "assetBuilder/figures/partLibrary.h"
 #include "assetBuilder/figures/svgFrame.h"
@@ -23,7 +25,14 @@ struct FigureLook {
     double headScale = 1;
     double legs = 1;  ///< Length of the legs.
 
+    // Creatures: where head, tail, wings and body hang, in figure units from the point under the body.
+    std::map<std::string, std::pair<double, double>> anchors;
+    std::vector<std::pair<double, double>> legJoints;  ///< Each leg's joint, from the body's anchor.
+    bool floating = false;                             ///< Hovers: its shadow stays small and on the ground.
+    double shadowWidth = 26;
+
     const std::string& part(const std::string& slot) const;
+    std::pair<double, double> anchor(const std::string& name) const;
 };
 
 /// The slots of each body plan, in the order a description lists them.

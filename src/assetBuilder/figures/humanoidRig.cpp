@@ -13,9 +13,15 @@ constexpr double upperArm = 15;
 constexpr double forearm = 13;
 constexpr double neck = 40;
 
-std::string rotate(double degrees) { return fmt::format(" rotate({:.2f})", degrees); }
-std::string translate(double x, double y) { return fmt::format(" translate({:.2f},{:.2f})", x, y); }
-std::string scale(double x, double y) { return fmt::format(" scale({:.3f},{:.3f})", x, y); }
+std::string rotate(double degrees) {
+    return fmt::format(" rotate({:.2f})", degrees);
+}
+std::string translate(double x, double y) {
+    return fmt::format(" translate({:.2f},{:.2f})", x, y);
+}
+std::string scale(double x, double y) {
+    return fmt::format(" scale({:.3f},{:.3f})", x, y);
+}
 
 struct Limb {
     std::string upper, lower, end;
@@ -37,9 +43,9 @@ Limb chain(const std::string& from, double fromTurn, double x, double y, double 
 }  // namespace
 
 const std::vector<std::string>& humanoidJoints() {
-    static const std::vector<std::string> joints{"x",     "y",    "rot",   "hip",   "lean",   "head",
-                                                 "armN",  "foreN", "armF", "foreF", "weapon", "offhand",
-                                                 "legN",  "kneeN", "legF", "kneeF", "cloak",  "squash"};
+    static const std::vector<std::string> joints{"x",    "y",     "rot",  "hip",   "lean",   "head",
+                                                 "armN", "foreN", "armF", "foreF", "weapon", "offhand",
+                                                 "legN", "kneeN", "legF", "kneeF", "cloak",  "squash"};
     return joints;
 }
 
@@ -48,8 +54,7 @@ std::string drawHumanoid(const FigureLook& look, const PartLibrary& parts, const
     const double s = stage.zoom;
     const double b = look.bulk;
     const auto v = [&pose](const char* key) { return pose.get(key); };
-    if (stage.shadow)
-        frame.groundShadow(stage.groundX + v("x") * s * 0.3, stage.groundY, 24 * b * s, 5 * s);
+    if (stage.shadow) frame.groundShadow(stage.groundX + v("x") * s * 0.3, stage.groundY, 24 * b * s, 5 * s);
 
     const double squash = 1 + v("squash") / 100;
     const std::string root = fmt::format("translate({:.2f},{:.2f})", stage.groundX + v("x") * s * (pose.flip ? -1 : 1),

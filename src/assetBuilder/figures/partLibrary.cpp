@@ -12,9 +12,9 @@ namespace fivefold {
 
 namespace {
 
-constexpr std::array roles{"skin",   "hair", "main",  "second", "trim",  "metal", "leather", "cloak",
-                           "cloakIn", "eye", "white", "ink",    "line",  "blush", "mouth",   "glow",
-                           "gem",    "halo", "wood",  "fur",    "horn",  "scale", "belly",   "shade"};
+constexpr std::array roles{"skin",    "hair", "main",  "second", "trim", "metal", "leather", "cloak",
+                           "cloakIn", "eye",  "white", "ink",    "line", "blush", "mouth",   "glow",
+                           "gem",     "halo", "wood",  "fur",    "horn", "scale", "belly",   "shade"};
 
 Part readPart(const std::filesystem::path& file) {
     std::ifstream in(file);

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <numbers>
+
+#include <nlohmann/json.hpp>
 
 #include "assetBuilder/figures/figureError.h"
 
@@ -20,8 +21,8 @@ std::string keyName(const std::string& key, const std::string& family, std::size
     return key + "." + family + "[" + std::to_string(index) + "]";
 }
 
-Pose readPose(const Json& json, const std::string& file, const std::string& key,
-              const std::vector<std::string>& joints, std::vector<std::string>* given) {
+Pose readPose(const Json& json, const std::string& file, const std::string& key, const std::vector<std::string>& joints,
+              std::vector<std::string>* given) {
     Pose pose;
     for (const auto& [name, value] : json.items()) {
         if (name == "t") continue;
@@ -57,7 +58,9 @@ std::map<std::string, std::vector<PoseKey>> readFamilies(const Json& json, const
     return result;
 }
 
-double ease(double t) { return 0.5 - 0.5 * std::cos(t * std::numbers::pi); }
+double ease(double t) {
+    return 0.5 - 0.5 * std::cos(t * std::numbers::pi);
+}
 
 }  // namespace
 
@@ -88,7 +91,9 @@ PoseLibrary PoseLibrary::load(const std::filesystem::path& file, const std::vect
     return library;
 }
 
-bool PoseLibrary::hasManner(const std::string& manner) const { return manners_.count(manner) > 0; }
+bool PoseLibrary::hasManner(const std::string& manner) const {
+    return manners_.count(manner) > 0;
+}
 
 Pose PoseLibrary::sample(const std::string& manner, const std::string& family, double phase) const {
     Pose grip = base_;

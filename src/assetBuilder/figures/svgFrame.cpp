@@ -1,9 +1,9 @@
 #include "assetBuilder/figures/svgFrame.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cstdio>
+
+#include <fmt/format.h>
 
 namespace fivefold {
 
@@ -31,11 +31,12 @@ bool shaded(const std::string& role) {
 }  // namespace
 
 Palette completePalette(const Palette& own) {
-    Palette palette{{"skin", "#f6d3b3"},  {"hair", "#e4572e"},  {"main", "#3d5fb8"},  {"second", "#2d3a66"},
-                    {"trim", "#e8b640"},  {"metal", "#c9d2de"}, {"leather", "#7a4a2c"}, {"cloak", "#c2303c"},
-                    {"eye", "#3a8fd8"},   {"white", "#fbf7f2"}, {"blush", "#f28a8a"}, {"mouth", "#9a2e3e"},
-                    {"glow", "#fff2a0"},  {"gem", "#7fd8ff"},   {"wood", "#8a5a34"},  {"fur", "#efe6d8"},
-                    {"horn", "#e8dcc0"},  {"scale", "#4f9a5a"}, {"belly", "#e8d8a0"}};
+    Palette palette{{"skin", "#f6d3b3"}, {"hair", "#e4572e"},  {"main", "#3d5fb8"},    {"second", "#2d3a66"},
+                    {"trim", "#e8b640"}, {"metal", "#c9d2de"}, {"leather", "#7a4a2c"}, {"cloak", "#c2303c"},
+                    {"eye", "#3a8fd8"},  {"white", "#fbf7f2"}, {"blush", "#f28a8a"},   {"mouth", "#9a2e3e"},
+                    {"glow", "#fff2a0"}, {"gem", "#7fd8ff"},   {"wood", "#8a5a34"},    {"fur", "#efe6d8"},
+                    {"horn", "#e8dcc0"}, {"scale", "#4f9a5a"}, {"belly", "#e8d8a0"},   {"ink", ink},
+                    {"line", ink}};
     for (const auto& [role, colour] : own) palette[role] = colour;
     if (!own.count("cloakIn")) palette["cloakIn"] = scaled(palette["cloak"], 0.62);
     if (!own.count("halo")) palette["halo"] = palette["gem"];
@@ -57,9 +58,10 @@ void SvgFrame::shape(const PartShape& s, const std::string&, double outline) {
     const std::string& a = s.attributes;
     const bool stroked = a.find("stroke-width") != std::string::npos;
     if (s.role == "line") {
-        body_ += fmt::format("<{} fill=\"none\" stroke=\"{}\" stroke-width=\"1.7\" stroke-linecap=\"round\" "
-                             "stroke-linejoin=\"round\" {}/>\n",
-                             s.element, ink, a);
+        body_ += fmt::format(
+            "<{} fill=\"none\" stroke=\"{}\" {}stroke-linecap=\"round\" "
+            "stroke-linejoin=\"round\" {}/>\n",
+            s.element, ink, stroked ? "" : "stroke-width=\"1.7\" ", a);
     } else if (stroked) {
         body_ += fmt::format("<{} fill=\"none\" stroke=\"{}\" stroke-linecap=\"round\" {}/>\n", s.element, colour, a);
     } else if (s.role == "ink") {
@@ -71,8 +73,8 @@ void SvgFrame::shape(const PartShape& s, const std::string&, double outline) {
         body_ += fmt::format("<{} fill=\"{}\" fill-opacity=\"{}\" {}/>\n", s.element,
                              s.role == "shade" ? std::string(ink) : colour, opacity, a);
     } else if (s.role == "eye") {
-        body_ += fmt::format("<{} fill=\"{}\" {}/>\n<{} fill=\"url(#iris)\" {}/>\n", s.element, colour, a, s.element,
-                             a);
+        body_ +=
+            fmt::format("<{} fill=\"{}\" {}/>\n<{} fill=\"url(#iris)\" {}/>\n", s.element, colour, a, s.element, a);
     } else if (s.role == "white" || s.role == "mouth") {
         body_ += fmt::format("<{} fill=\"{}\" stroke=\"{}\" stroke-width=\"1.1\" stroke-linejoin=\"round\" {}/>\n",
                              s.element, colour, ink, a);
@@ -84,12 +86,15 @@ void SvgFrame::shape(const PartShape& s, const std::string&, double outline) {
 }
 
 void SvgFrame::groundShadow(double x, double y, double radiusX, double radiusY) {
-    body_ += fmt::format("<ellipse cx=\"{:.1f}\" cy=\"{:.1f}\" rx=\"{:.1f}\" ry=\"{:.1f}\" fill=\"{}\" "
-                         "fill-opacity=\"0.3\"/>\n",
-                         x, y, radiusX, radiusY, ink);
+    body_ += fmt::format(
+        "<ellipse cx=\"{:.1f}\" cy=\"{:.1f}\" rx=\"{:.1f}\" ry=\"{:.1f}\" fill=\"{}\" "
+        "fill-opacity=\"0.3\"/>\n",
+        x, y, radiusX, radiusY, ink);
 }
 
-void SvgFrame::raw(const std::string& markup) { body_ += markup; }
+void SvgFrame::raw(const std::string& markup) {
+    body_ += markup;
+}
 
 std::string SvgFrame::finish() const {
     const std::string halo = palette_.at("halo");
