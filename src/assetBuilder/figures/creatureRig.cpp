@@ -56,7 +56,7 @@ std::string drawCreature(const FigureLook& look, const PartLibrary& parts, const
         for (const auto& [lx, ly] : look.legJoints) {
             const double swing = v("stride") * ((index++ % 2 == 0) == near ? 1 : -1);
             const double jointY = bodyY + v("bob") + ly;
-            const double length = std::max(4.0, -jointY);
+            const double length = look.floating ? legPartLength * 0.7 : std::max(4.0, -jointY);
             const std::string transform = body + place(lx + (near ? 0 : 7), ly + (near ? 0 : -3), swing) +
                                           fmt::format(" scale(1,{:.3f})", length / legPartLength);
             draw("leg", near ? "" : "far", transform);

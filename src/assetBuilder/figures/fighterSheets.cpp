@@ -15,6 +15,9 @@ constexpr double groundBelowCentre = 120;
 constexpr double usualScale = 1.3;
 constexpr double giantScale = 2.5;
 
+constexpr double attackFrom = 0.28;
+constexpr double attackSpan = 0.6;
+
 bool giant(const std::string& id) {
     return id == "c116" || id == "c117" || id == "c118";
 }
@@ -41,7 +44,11 @@ std::pair<std::string, double> framePhase(const FighterSheetEntry& entry, const 
     const int first = family == "attack" || family == "dead" ? std::min(2, numbers.front()) : numbers.front();
     const int last = numbers.back();
     if (last == first) return {family, 1};
-    return {family, double(number - first) / double(last - first)};
+    const double along = double(number - first) / double(last - first);
+    // An attack's frames run from the height of the wind-up through the blow to the follow-through; the battle
+    // itself returns the fighter to standing.
+    if (family == "attack") return {family, attackFrom + attackSpan * along};
+    return {family, along};
 }
 
 Stage fighterStage(const FighterSheetEntry& entry, double zoom) {
