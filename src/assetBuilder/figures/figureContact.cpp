@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -68,6 +69,42 @@ void cardContactSheets(const BuildSettings& settings, const fs::path& folder, co
     writeContactSheet(folder / "card-art.png", "The card art of every card", art, 150, 12);
 }
 
+/// Four frames from across each effect sheet, in play order.
+void effectContactSheet(const BuildSettings& settings, const fs::path& folder) {
+    const fs::path scratch = folder / "effects";
+    fs::create_directories(scratch);
+    std::vector<ContactItem> items;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(settings.artFolder / "effects")) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        const nlohmann::json json = nlohmann::json::parse(readAll(file));
+        std::string picture = json.value("picture", "");
+        const bool shipped = picture.starts_with("shipped:");
+        if (shipped) picture = picture.substr(8);
+        const fs::path base = settings.outFolder / (shipped ? settings.shipped(picture) : settings.common(picture));
+        if (!fs::exists(base.string() + ".json")) continue;
+        const SheetDescriptor descriptor =
+            readSheetDescriptor(readAll(base.string() + ".json"), base.string() + ".json");
+        std::vector<std::string> names;
+        for (const auto& frame : descriptor.frames) names.push_back(frame.name);
+        // Play order: by number where the names carry one.
+        std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+            const auto number = [](const std::string& n) {
+                const auto digits = n.find_first_of("0123456789");
+                return digits == std::string::npos ? 0 : std::stoi(n.substr(digits));
+            };
+            return number(a) < number(b);
+        });
+        std::vector<std::string> chosen;
+        for (int i = 0; i < 4 && !names.empty(); ++i) chosen.push_back(names[(names.size() - 1) * i / 3]);
+        chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+        const std::string label = json.value("descriptor", "") + " ";
+        for (auto& item : cutFrames(base, chosen, scratch, label)) items.push_back(item);
+    }
+    writeContactSheet(folder / "effects.png", "Effect sheets: four frames of each, in play order", items, 110, 16);
+}
+
 }  // namespace
 
 void figureContactSheets(const BuildSettings& settings, const fs::path& folder) {
@@ -91,6 +128,7 @@ void figureContactSheets(const BuildSettings& settings, const fs::path& folder) 
     }
     writeContactSheet(folder / "figures.png", "Every fighter, standing: one rig, many parts", all, 120, 12);
     cardContactSheets(settings, folder, cards);
+    effectContactSheet(settings, folder);
 }
 
 }  // namespace fivefold

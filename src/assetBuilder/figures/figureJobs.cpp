@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assetBuilder/core/pngFile.h"
+#include "assetBuilder/effects/effectSheets.h"
 #include "assetBuilder/figures/cardPictures.h"
 #include "assetBuilder/figures/fighterSheets.h"
 #include "assetBuilder/figures/figureError.h"
@@ -90,6 +91,7 @@ std::vector<Job> figureJobs(const BuildSettings& settings) {
     kitFiles.push_back(settings.dataFolder / "gameAnimSet/fighterSheets.json");
     std::vector<Job> jobs;
     for (const auto& entry : readFighterSheets(settings)) jobs.push_back(fighterSheetJob(settings, entry, kitFiles));
+    for (auto& job : effectJobs(settings)) jobs.push_back(std::move(job));
     const fs::path cardFile = settings.dataFolder / "gameDataSet/card.json";
     if (!fs::exists(cardFile)) return jobs;
     const nlohmann::json cards = nlohmann::json::parse(readAll(cardFile));
