@@ -38,12 +38,15 @@ std::vector<int> parseScales(const std::string& text) {
 /// Sounds are written by their own builder; they join the packages and the shipped files from its folder.
 void addSounds(const BuildSettings& settings, int threads, std::vector<JobResult>& results) {
 #ifdef FIVEFOLD_WITH_SOUND
+    if (!fs::exists(settings.artFolder / "sound")) return;
     const fs::path folder = settings.outFolder / "sound";
     buildSounds(settings.artFolder / "sound", folder, threads);
     JobResult sounds{.name = "sounds"};
     FileHashes hashes;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
+        // Only the sounds themselves: the sound builder may keep its own bookkeeping beside them.
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".wav" && extension != ".ogg" && extension != ".mp3")) continue;
         const std::string relative = fs::relative(entry.path(), folder).generic_string();
         const bool downloaded = relative.starts_with("appDownload/");
         const std::string target = downloaded ? settings.common(relative.substr(12)) : settings.shipped(relative);

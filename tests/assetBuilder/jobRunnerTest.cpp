@@ -5,6 +5,7 @@
 #include "assetBuilder/core/buildError.h"
 #include "assetBuilder/core/jobRunner.h"
 #include "assetBuilder/core/pngFile.h"
+#include "assetBuilder/core/textFile.h"
 #include "assetBuilder/core/zipPackage.h"
 #include "support/folders.h"
 
@@ -12,11 +13,6 @@ namespace fivefold {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 struct JobRunnerTest : testing::Test {
     std::vector<Job> jobs(int& runs) {
@@ -63,13 +59,13 @@ TEST_F(JobRunnerTest, PicturesAndPackagesComeOutByteForByteTheSame) {
     });
     writePng(canvas, folder.path() / "a.png");
     writePng(readPng(folder.path() / "a.png"), folder.path() / "b.png");
-    EXPECT_EQ(bytes(folder.path() / "a.png"), bytes(folder.path() / "b.png"));
+    EXPECT_EQ(readTextFile(folder.path() / "a.png"), readTextFile(folder.path() / "b.png"));
     std::ofstream(folder.path() / "a.json") << "{}";
     const std::vector<ZipEntry> entries = {{"appDownload/a.png", folder.path() / "a.png"},
                                            {"appDownload/a.json", folder.path() / "a.json"}};
     writeZip(folder.path() / "1.zip", entries);
     writeZip(folder.path() / "2.zip", {entries.rbegin(), entries.rend()});
-    EXPECT_EQ(bytes(folder.path() / "1.zip"), bytes(folder.path() / "2.zip"));
+    EXPECT_EQ(readTextFile(folder.path() / "1.zip"), readTextFile(folder.path() / "2.zip"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "assetBuilder/core/buildError.h"
@@ -36,11 +37,11 @@ Canvas Canvas::painted(int width, int height, double scale, const Painter& paint
 }
 
 void paintInto(Canvas& canvas, double scale, double x, double y, const Painter& painter) {
-    cairo_t* context = cairo_create(canvas.surface());
-    cairo_scale(context, scale, scale);
-    cairo_translate(context, x, y);
-    painter(context);
-    cairo_destroy(context);
+    // Released even when the painter throws on bad input.
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(canvas.surface()), &cairo_destroy);
+    cairo_scale(context.get(), scale, scale);
+    cairo_translate(context.get(), x, y);
+    painter(context.get());
     cairo_surface_flush(canvas.surface());
 }
 

@@ -55,7 +55,8 @@ void writeContactSheet(const std::filesystem::path& file, std::string_view title
             cairo_paint(context);
             cairo_restore(context);
             std::string text = items[i].label;
-            while (text.size() > 4 && measureText(label, text).width > tile) text.erase(text.size() - 4, 1);
+            // Keep the end of a long name, where files differ.
+            while (text.size() > 4 && measureText(label, text).width > tile) text = ".." + text.substr(3);
             drawText(context, label, text, {x, y + tile + 2});
         }
     });

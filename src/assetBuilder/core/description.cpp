@@ -1,13 +1,12 @@
 #include "assetBuilder/core/description.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "assetBuilder/core/buildError.h"
+#include "assetBuilder/core/textFile.h"
 
 namespace fivefold {
 
@@ -17,11 +16,7 @@ Description::Description(std::shared_ptr<const json> root, const json* value, st
     : root_(std::move(root)), value_(value), file_(std::move(file)), path_(std::move(path)) {}
 
 Description Description::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw BuildError(file.string() + ": missing");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    return parse(readTextFile(file), file.string());
 }
 
 Description Description::parse(std::string_view text, std::string_view file) {

@@ -1,11 +1,9 @@
 #include "assetBuilder/core/svgPicture.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <librsvg/rsvg.h>
 
 #include "assetBuilder/core/buildError.h"
+#include "assetBuilder/core/textFile.h"
 
 namespace fivefold {
 
@@ -26,11 +24,7 @@ SvgPicture::SvgPicture(RsvgHandle* handle, std::string name) : handle_(handle), 
 }
 
 SvgPicture SvgPicture::load(const std::filesystem::path& file, std::string_view stylesheet) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw BuildError(file.string() + ": missing");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string(), stylesheet);
+    return parse(readTextFile(file), file.string(), stylesheet);
 }
 
 SvgPicture SvgPicture::parse(std::string_view svg, std::string_view name, std::string_view stylesheet) {

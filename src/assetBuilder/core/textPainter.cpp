@@ -46,6 +46,7 @@ LayoutHandle layoutFor(cairo_t* cairo, const TextStyle& style, std::string_view 
         pango_layout_set_attributes(layout, attributes);
         pango_attr_list_unref(attributes);
     }
+    if (style.centred) pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
     pango_layout_set_text(layout, text.data(), int(text.size()));
     return LayoutHandle(layout);
 }

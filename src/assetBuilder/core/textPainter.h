@@ -23,6 +23,7 @@ struct TextStyle {
     double outlineWidth = 0;
     double shadowDrop = 0;  ///< A dark copy this far below, under the outline.
     double letterSpacing = 0;
+    bool centred = true;  ///< Lines of a caption of several lines are centred on each other.
 };
 
 /// A laid-out line: `width` is the pen's advance, `ink` what it covers, both from the top-left of its line box.

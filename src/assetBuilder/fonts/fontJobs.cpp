@@ -1,13 +1,12 @@
 #include "assetBuilder/fonts/fontJobs.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 
 #include "assetBuilder/core/buildError.h"
 #include "assetBuilder/core/description.h"
+#include "assetBuilder/core/textFile.h"
 #include "assetBuilder/fonts/fontSheet.h"
 #include "engine/core/utf8.h"
 #include "gameAnimSet/fontRoster.h"
@@ -17,14 +16,6 @@ namespace fivefold {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw BuildError(file.string() + ": missing");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::optional<int> optionalWhole(const Description& d, std::string_view key) {
     const auto found = d.find(key);
@@ -94,7 +85,7 @@ std::vector<Job> fontJobs(const BuildSettings& settings) {
     const fs::path roster = settings.dataFolder / "gameAnimSet/fonts.json";
     const fs::path styles = settings.artFolder / "fonts/fonts.json";
     std::vector<Job> jobs;
-    for (const auto& entry : readFontRoster(readFile(roster), roster.string())) {
+    for (const auto& entry : readFontRoster(readTextFile(roster), roster.string())) {
         jobs.push_back(fontJob(settings, entry, styles, roster));
     }
     return jobs;

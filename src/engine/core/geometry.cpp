@@ -6,13 +6,6 @@
 
 namespace fivefold {
 
-Rect Rect::intersection(const Rect& other) const {
-    const double left = std::max(x, other.x);
-    const double top = std::max(y, other.y);
-    return {left, top, std::max(0.0, std::min(right(), other.right()) - left),
-            std::max(0.0, std::min(bottom(), other.bottom()) - top)};
-}
-
 Rect Rect::united(const Rect& other) const {
     if (other.empty()) return *this;
     if (empty()) return other;
@@ -29,26 +22,9 @@ Transform Transform::placing(Point position, Point scale, double degrees) {
     return {cos * scale.x, sin * scale.x, -sin * scale.y, cos * scale.y, position.x, position.y};
 }
 
-Rect Transform::apply(const Rect& rect) const {
-    const Point centre = apply(rect.centre());
-    const double width = std::abs(a) * rect.width + std::abs(c) * rect.height;
-    const double height = std::abs(b) * rect.width + std::abs(d) * rect.height;
-    return {centre.x - width / 2, centre.y - height / 2, width, height};
-}
-
 Transform Transform::inverse() const {
     const double det = a * d - b * c;
     return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
-}
-
-Transform Transform::operator*(const Transform& inner) const {
-    const Point origin = apply(Point{inner.tx, inner.ty});
-    return {a * inner.a + c * inner.b,
-            b * inner.a + d * inner.b,
-            a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d,
-            origin.x,
-            origin.y};
 }
 
 }  // namespace fivefold

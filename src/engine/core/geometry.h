@@ -35,7 +35,18 @@ struct Rect {
     bool empty() const { return width <= 0 || height <= 0; }
     bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
 
-    Rect intersection(const Rect& other) const;
+    Rect intersection(const Rect& other) const {
+        const double left = x > other.x ? x : other.x;
+        const double top = y > other.y ? y : other.y;
+        const double width = (right() < other.right() ? right() : other.right()) - left;
+        const double height = (bottom() < other.bottom() ? bottom() : other.bottom()) - top;
+        return {left, top, width > 0 ? width : 0, height > 0 ? height : 0};
+    }
+    /// Whether the two share any area; cheaper than intersection().empty().
+    bool overlaps(const Rect& other) const {
+        return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom() && !empty() &&
+               !other.empty();
+    }
     /// The smallest rectangle around both; an empty one adds nothing.
     Rect united(const Rect& other) const;
 
@@ -52,13 +63,21 @@ struct Transform {
 
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The upright rectangle around the image of `rect`.
-    Rect apply(const Rect& rect) const;
+    Rect apply(const Rect& rect) const {
+        const double width = (a < 0 ? -a : a) * rect.width + (c < 0 ? -c : c) * rect.height;
+        const double height = (b < 0 ? -b : b) * rect.width + (d < 0 ? -d : d) * rect.height;
+        const Point centre = apply(Point{rect.x + rect.width / 2, rect.y + rect.height / 2});
+        return {centre.x - width / 2, centre.y - height / 2, width, height};
+    }
     bool upright() const { return b == 0 && c == 0; }
     bool invertible() const { return a * d != b * c; }
     Transform inverse() const;
 
     /// The map that applies `inner` first.
-    Transform operator*(const Transform& inner) const;
+    Transform operator*(const Transform& inner) const {
+        return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
+                b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+    }
 };
 
 /// Components from 0 to 1.

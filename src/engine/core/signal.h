@@ -15,16 +15,20 @@ public:
     using Listener = std::function<void(Arguments...)>;
 
     void connect(Scope& scope, Listener listener) {
-        std::erase_if(slots_, [](const auto& slot) { return !slot->owner.alive(); });
+        if (emitting_ == 0) std::erase_if(slots_, [](const auto& slot) { return !slot->owner.alive(); });
         slots_.push_back(std::make_shared<const Slot>(Slot{scope.lifetime(), std::move(listener)}));
     }
 
     /// A listener may connect others, which hear only later emissions, and may end any scope.
+    /// Allocates nothing, so a signal can be emitted every frame.
     void emit(Arguments... arguments) const {
-        const auto slots = slots_;
-        for (const auto& slot : slots) {
+        ++emitting_;
+        const std::size_t count = slots_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto slot = slots_[i];  // The listener may connect others, which moves the list.
             if (slot->owner.alive()) slot->listener(arguments...);
         }
+        --emitting_;
     }
 
 private:
@@ -33,6 +37,7 @@ private:
         Listener listener;
     };
     std::vector<std::shared_ptr<const Slot>> slots_;
+    mutable int emitting_ = 0;  ///< While listeners run, dead slots stay so that positions hold.
 };
 
 }  // namespace fivefold

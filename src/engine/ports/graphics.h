@@ -34,10 +34,10 @@ struct TextStyle {
 /// A part of a texture, put on the screen.
 struct Quad {
     const Texture* texture = nullptr;  ///< Null for a plain fill.
-    Rect source;
-    Transform transform;    ///< Takes (0, 0) to (source.width, source.height) into content units.
-    Color color;            ///< Multiplies the texture.
-    double brightness = 0;  ///< Added to every colour component, from 0 to 1.
+    Rect source;                       ///< Within the texture, in its content units (those of Texture::size()).
+    Transform transform;               ///< Takes (0, 0) to (source.width, source.height) into content units.
+    Color color;                       ///< Multiplies the texture.
+    double brightness = 0;             ///< Added to every colour component, from 0 to 1.
 };
 
 /// Receives one frame, back to front, in content units.

@@ -1,0 +1,47 @@
+#include "engine/widget/pushButton.h"
+
+namespace fivefold {
+
+PushButton::PushButton(std::shared_ptr<Picture> normal, std::shared_ptr<Picture> pressed) {
+    normal_ = add(std::move(normal));
+    pressed_picture_ = add(std::move(pressed));
+    show(false);
+    onTouch = [this](const TouchEvent& event) { return handle(event); };
+}
+
+void PushButton::show(bool pressed) {
+    pressed_ = pressed;
+    if (auto picture = normal_.get()) picture->visible = !pressed || !pressed_picture_;
+    if (auto picture = pressed_picture_.get()) picture->visible = pressed;
+}
+
+bool PushButton::handle(const TouchEvent& event) {
+    TouchEvent forwarded = event;
+    const bool within = event.synthetic || contentBounds().contains(event.point);
+    switch (event.phase) {
+        case TouchPhase::began:
+            event.takeFocus();
+            show(true);
+            break;
+        case TouchPhase::moved: show(within); break;
+        case TouchPhase::ended:
+            show(false);
+            event.releaseFocus();
+            if (!within) forwarded.phase = TouchPhase::cancelled;
+            break;
+        case TouchPhase::cancelled: show(false); break;
+    }
+    const TouchListener call = listener;  // It may remove the button.
+    if (call) call(forwarded);
+    return true;
+}
+
+std::shared_ptr<PushButton> makeButton(Assets& assets, std::string_view file, std::string_view pressedFile,
+                                       std::string_view id, TouchListener listener) {
+    auto button = std::make_shared<PushButton>(assets.picture(file), assets.picture(pressedFile));
+    button->id = id;
+    button->listener = std::move(listener);
+    return button;
+}
+
+}  // namespace fivefold

@@ -1,0 +1,256 @@
+#include "gameFunction/player/playerJson.h"
+
+#include <cmath>
+#include <limits>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "gameFunction/player/playerFields.h"
+#include "gameFunction/tools/jsonWriter.h"
+
+namespace fivefold {
+
+namespace {
+
+using nlohmann::json;
+
+/// A field of the wrong type: the whole record reads as nothing.
+struct Misshapen {};
+
+template <class T>
+concept Described = requires(T& value) {
+    fields::describe(std::declval<class Reader&>(), value);
+};
+
+/// An object, or the empty list that some writers put for an empty object.
+bool objectLike(const json& value) {
+    return value.is_object() || (value.is_array() && value.empty());
+}
+
+class Reader {
+public:
+    explicit Reader(const json& object) : object_(object) {
+        if (!objectLike(object)) throw Misshapen{};
+    }
+
+    template <class T>
+    void operator()(std::string_view name, T& value) {
+        if (const auto* found = field(name)) read(*found, value);
+    }
+
+    void raw(std::string_view name, std::string& text) {
+        if (const auto* found = field(name)) text = found->dump();
+    }
+
+    template <class T>
+    void wrapped(std::string_view name, std::string_view inner, std::optional<T>& value) {
+        const auto* outer = field(name);
+        if (!outer) return;
+        if (!objectLike(*outer)) throw Misshapen{};
+        if (!outer->is_object()) return;
+        const auto found = outer->find(inner);
+        if (found != outer->end() && !found->is_null()) read(*found, value);
+    }
+
+    void unknown(UnknownFields& unknown) {
+        if (!object_.is_object()) return;
+        for (const auto& [name, value] : object_.items()) {
+            if (!known_.contains(name)) unknown.fields.emplace_back(name, value.dump());
+        }
+    }
+
+private:
+    const json* field(std::string_view name) {
+        known_.emplace(name);
+        if (!object_.is_object()) return nullptr;
+        const auto found = object_.find(name);
+        return found == object_.end() || found->is_null() ? nullptr : &*found;
+    }
+
+    static std::int64_t whole(const json& value) {
+        if (value.is_number_integer()) return value.get<std::int64_t>();
+        if (!value.is_number_float()) throw Misshapen{};
+        const double number = value.get<double>();
+        if (number != std::trunc(number) || std::abs(number) > 9e15) throw Misshapen{};
+        return static_cast<std::int64_t>(number);
+    }
+
+    static void read(const json& value, std::int64_t& number) { number = whole(value); }
+    static void read(const json& value, int& number) {
+        const auto wide = whole(value);
+        if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) throw Misshapen{};
+        number = static_cast<int>(wide);
+    }
+    static void read(const json& value, double& number) {
+        if (!value.is_number()) throw Misshapen{};
+        number = value.get<double>();
+    }
+    static void read(const json& value, bool& flag) {
+        if (!value.is_boolean()) throw Misshapen{};
+        flag = value.get<bool>();
+    }
+    static void read(const json& value, std::string& text) {
+        if (!value.is_string()) throw Misshapen{};
+        text = value.get<std::string>();
+    }
+    static void read(const json& value, Language& language) {
+        int code = 0;
+        read(value, code);
+        language = static_cast<Language>(code);
+    }
+    /// Five positions; a shorter team is filled up with empty ones.
+    static void read(const json& value, Team& team) {
+        if (!value.is_array() || value.size() > team.size()) throw Misshapen{};
+        team.fill(emptyPosition);
+        for (std::size_t i = 0; i < value.size(); ++i) read(value[i], team[i]);
+    }
+    template <class T>
+    static void read(const json& value, std::optional<T>& optional) {
+        read(value, optional.emplace());
+    }
+    template <class T>
+    static void read(const json& value, std::vector<T>& list) {
+        if (value.is_object() && value.empty()) return;
+        if (!value.is_array()) throw Misshapen{};
+        list.resize(value.size());
+        for (std::size_t i = 0; i < value.size(); ++i) read(value[i], list[i]);
+    }
+    template <class T>
+    static void read(const json& value, std::map<std::string, T, std::less<>>& map) {
+        if (!objectLike(value)) throw Misshapen{};
+        if (!value.is_object()) return;
+        for (const auto& [key, item] : value.items()) read(item, map[key]);
+    }
+    template <Described T>
+    static void read(const json& value, T& record) {
+        Reader reader(value);
+        fields::describe(reader, record);
+    }
+
+    const json& object_;
+    std::set<std::string, std::less<>> known_;
+};
+
+class Writer {
+public:
+    explicit Writer(JsonWriter& out) : out_(out) {}
+
+    template <class T>
+    void operator()(std::string_view name, const T& value) {
+        if constexpr (requires { value.has_value(); }) {
+            if (!value) return;
+        }
+        out_.key(name);
+        write(value);
+    }
+
+    void raw(std::string_view name, const std::string& text) {
+        out_.key(name);
+        out_.raw(text.empty() ? "{}" : text);
+    }
+
+    template <class T>
+    void wrapped(std::string_view name, std::string_view inner, const std::optional<T>& value) {
+        if (!value) return;
+        out_.key(name);
+        out_.beginObject();
+        out_.key(inner);
+        write(*value);
+        out_.endObject();
+    }
+
+    void unknown(const UnknownFields& unknown) {
+        for (const auto& [name, text] : unknown.fields) {
+            out_.key(name);
+            out_.raw(text);
+        }
+    }
+
+    template <class T>
+    void write(const T& value) {
+        if constexpr (Described<T>) {
+            out_.beginObject();
+            fields::describe(*this, const_cast<T&>(value));  // Writing only reads it.
+            out_.endObject();
+        } else {
+            writeValue(value);
+        }
+    }
+
+private:
+    void writeValue(std::int64_t number) { out_.value(number); }
+    void writeValue(int number) { out_.value(number); }
+    void writeValue(double number) { out_.value(number); }
+    void writeValue(bool flag) { out_.value(flag); }
+    void writeValue(const std::string& text) { out_.value(text); }
+    void writeValue(Language language) { out_.value(static_cast<int>(language)); }
+    template <class T>
+    void writeValue(const std::optional<T>& value) {
+        write(*value);
+    }
+    template <class T, std::size_t n>
+    void writeValue(const std::array<T, n>& list) {
+        out_.beginArray();
+        for (const auto& item : list) write(item);
+        out_.endArray();
+    }
+    template <class T>
+    void writeValue(const std::vector<T>& list) {
+        out_.beginArray();
+        for (const auto& item : list) write(item);
+        out_.endArray();
+    }
+    template <class T>
+    void writeValue(const std::map<std::string, T, std::less<>>& map) {
+        out_.beginObject();
+        for (const auto& [key, item] : map) {
+            out_.key(key);
+            write(item);
+        }
+        out_.endObject();
+    }
+
+    JsonWriter& out_;
+};
+
+template <class Record>
+std::optional<Record> readRecord(std::string_view text) {
+    const auto value = json::parse(text, nullptr, false);
+    if (value.is_discarded()) return std::nullopt;
+    try {
+        Record record;
+        Reader reader(value);
+        fields::describe(reader, record);
+        return record;
+    } catch (const Misshapen&) {
+        return std::nullopt;
+    }
+}
+
+template <class Record>
+std::string writeRecord(const Record& record) {
+    JsonWriter out(1 << 16);
+    Writer(out).write(record);
+    return out.take();
+}
+
+}  // namespace
+
+std::optional<Player> readPlayer(std::string_view text) {
+    return readRecord<Player>(text);
+}
+
+std::string writePlayer(const Player& player) {
+    return writeRecord(player);
+}
+
+std::optional<OwnedCard> readOwnedCard(std::string_view text) {
+    return readRecord<OwnedCard>(text);
+}
+
+std::string writeOwnedCard(const OwnedCard& card) {
+    return writeRecord(card);
+}
+
+}  // namespace fivefold

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "gameFunction/player/newPlayer.h"
+#include "gameFunction/player/playerJson.h"
+#include "support/smallCatalogue.h"
+
+namespace fivefold {
+namespace {
+
+using nlohmann::json;
+
+Player startingPlayer() {
+    const auto catalogue = test::smallCatalogue();
+    auto player = initializePlayer("u1", "pw", UnixTime{std::chrono::seconds(1'800'000'000)}, {"Pixel", "Android"},
+                                   Language::english, catalogue, initGameSet());
+    player.myCards[0].csp = "csp4";
+    player.myCards[0].expValue = 12.5;
+    player.clearStageTime = std::vector<ClearTime>{{"m01", "00:41"}};
+    player.pvp = PvpRecord{.score = 3, .lastLose = "u9"};
+    return player;
+}
+
+TEST(PlayerJson, AWriteReadsBackAsTheSameRecord) {
+    const auto player = startingPlayer();
+    const auto text = writePlayer(player);
+    EXPECT_EQ(readPlayer(text), player);
+
+    const auto value = json::parse(text);
+    EXPECT_EQ(value["language"], json({{"set", 3}}));
+    EXPECT_EQ(value["myCards"][0]["csp"], "csp4");
+    EXPECT_TRUE(value["stamintime"].is_number_integer());
+    EXPECT_TRUE(value["exp"].is_number_integer());  // Whole numbers are written whole.
+    EXPECT_FALSE(value["myCards"][0].contains("unknown"));
+    EXPECT_FALSE(value.contains("recordMailID") && value["recordMailID"].is_null());
+}
+
+TEST(PlayerJson, FieldsItDoesNotKnowSurviveAReadAndAWrite) {
+    auto value = json::parse(writePlayer(startingPlayer()));
+    value["vipLevel"] = {{"grade", 2}, {"until", "2027"}};
+    value["myCards"][0]["aura"] = json::array({1, 2});
+    value["pvp"]["rank"] = 17;
+    value["mycuttentteam"] = {{"t1", 5}};
+    const auto again = json::parse(writePlayer(*readPlayer(value.dump())));
+    EXPECT_EQ(again, value);
+}
+
+TEST(PlayerJson, EmptyListsAndEmptyRecordsReadAlike) {
+    auto value = json::parse(writePlayer(startingPlayer()));
+    value["myCsp"] = json::object();
+    value["clearStage"] = json::object();
+    value["team"] = json::array();
+    value["pvp"] = json::array();
+    value["comment"] = json::array();
+    const auto player = readPlayer(value.dump());
+    ASSERT_TRUE(player);
+    EXPECT_TRUE(player->myCsp.empty());
+    EXPECT_TRUE(player->clearStage.empty());
+    EXPECT_TRUE(player->team.empty());
+    EXPECT_EQ(player->pvp, PvpRecord{});
+    EXPECT_EQ(player->commentMap01, std::nullopt);  // The repair sets it.
+}
+
+TEST(PlayerJson, MissingFieldsTakeTheirStartValuesAndTheRepairSeesWhatIsAbsent) {
+    const auto player = readPlayer(R"({"id": "u1", "lv": 7, "team": {"t1": [3]}})");
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->lv, 7);
+    EXPECT_EQ(player->mat1, 2000);
+    EXPECT_EQ(player->team.at("t1"), (Team{3, -1, -1, -1, -1}));
+    EXPECT_EQ(player->clearStageTime, std::nullopt);
+    EXPECT_EQ(player->language, std::nullopt);
+    EXPECT_EQ(player->recordMailID, std::nullopt);
+}
+
+TEST(PlayerJson, TextThatIsNotARecordIsNothing) {
+    for (const char* text : {"", "{", "[1,2]", "\"player\"", R"({"lv": "7"})", R"({"lv": 7.5})",
+                             R"({"myCards": [{"posId": true}]})", R"({"team": {"t1": [1,2,3,4,5,6]}})",
+                             R"({"language": {"set": "eng"}})", R"({"myStuff": 4})", R"({"lv": 1e30})"}) {
+        EXPECT_EQ(readPlayer(text), std::nullopt) << text;
+    }
+}
+
+TEST(PlayerJson, TextsAreEscapedAndKeptUtf8) {
+    auto player = startingPlayer();
+    player.name = "a\"b\\c\n\x01 名字 \xff";
+    const auto read = readPlayer(writePlayer(player));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->name, "a\"b\\c\n\x01 名字 \xef\xbf\xbd");
+}
+
+}  // namespace
+}  // namespace fivefold
