@@ -74,19 +74,6 @@ std::string backdrop(const std::string& kind, int width, int height, int propert
                        height, gradients, body);
 }
 
-/// The figure's drawn extent at zoom 1, from the point under it: left, top, right, bottom.
-std::array<double, 4> figureExtent(const FigureKit& kit, const FigureLook& look, const Pose& pose) {
-    constexpr int probe = 640;
-    const Stage stage{probe, probe, probe / 2.0, probe * 0.75, 1, false};
-    const SvgPicture picture = SvgPicture::parse(kit.draw(look, pose, stage), look.id);
-    const Canvas canvas = Canvas::painted(probe, probe, 1, [&picture](cairo_t* context) {
-        picture.draw(context, Rect{0, 0, double(probe), double(probe)});
-    });
-    const PixelBox box = canvas.inkBox();
-    return {box.x - probe / 2.0, box.y - probe * 0.75, box.x + box.width - probe / 2.0,
-            box.y + box.height - probe * 0.75};
-}
-
 }  // namespace
 
 std::vector<CardPictureKind> readCardPictureKinds(const std::filesystem::path& file) {
@@ -125,7 +112,7 @@ Painter cardPicturePainter(const FigureKit& kit, const FigureLook& look, const C
     const double side = kind.mirror ? -1 : 1;
     Stage stage{kind.width, kind.height, 0, 0, 1, kind.backdrop == "card"};
     if (kind.focus == "whole") {
-        const auto [left, top, right, bottom] = figureExtent(kit, look, pose);
+        const auto [left, top, right, bottom] = kit.extent(look, pose);
         stage.zoom = kind.span * std::min(kind.width / (right - left), kind.height / (bottom - top));
         stage.groundX = kind.width / 2.0 - (left + right) / 2 * stage.zoom * side;
         stage.groundY = kind.height * 0.53 - (top + bottom) / 2 * stage.zoom;

@@ -16,6 +16,9 @@ constexpr double usualScale = 1.3;
 constexpr double giantScale = 2.5;
 
 constexpr double attackFrom = 0.28;
+// Screen units: a beast leaves the field's middle and the screen's edge clear; a giant may reach past the edge.
+constexpr double widestBeast = 196;
+constexpr double widestGiant = 330;
 constexpr double attackSpan = 0.6;
 
 bool giant(const std::string& id) {
@@ -58,7 +61,16 @@ Stage fighterStage(const FighterSheetEntry& entry, double zoom) {
 
 std::vector<FrameSource> fighterFrames(const FighterSheetEntry& entry, const FigureLook& look, const FigureKit& kit) {
     std::vector<FrameSource> frames;
-    const Stage stage = fighterStage(entry, look.scale);
+    Stage stage = fighterStage(entry, look.scale);
+    if (look.plan != "humanoid") {
+        // A beast stands centred on its place, and no wider than its half of the field.
+        const auto [left, top, right, bottom] = kit.extent(look, kit.pose(look, "standby", 0));
+        const double spriteScale = giant(entry.id) ? giantScale : usualScale;
+        const double width = (right - left) * stage.zoom * spriteScale;
+        const double widest = giant(entry.id) ? widestGiant : widestBeast;
+        if (width > widest) stage.zoom *= widest / width;
+        stage.groundX = entry.cellWidth / 2.0 - (left + right) / 2 * stage.zoom;
+    }
     for (const auto& name : entry.names) {
         const auto same = entry.same.find(name);
         const std::string& drawn = same == entry.same.end() ? name : same->second;

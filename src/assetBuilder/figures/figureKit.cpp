@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "assetBuilder/core/canvas.h"
+#include "assetBuilder/core/svgPicture.h"
 #include "assetBuilder/figures/creatureRig.h"
 #include "assetBuilder/figures/figureError.h"
 #include "assetBuilder/figures/humanoidRig.h"
@@ -32,6 +34,18 @@ Pose FigureKit::pose(const FigureLook& look, const std::string& family, double p
 std::string FigureKit::draw(const FigureLook& look, const Pose& pose, const Stage& stage) const {
     if (look.plan == "humanoid") return drawHumanoid(look, parts, pose, stage);
     return drawCreature(look, parts, pose, stage);
+}
+
+std::array<double, 4> FigureKit::extent(const FigureLook& look, const Pose& pose) const {
+    constexpr int probe = 640;
+    const Stage stage{probe, probe, probe / 2.0, probe * 0.75, 1, false};
+    const SvgPicture picture = SvgPicture::parse(draw(look, pose, stage), look.id);
+    const Canvas canvas = Canvas::painted(probe, probe, 1, [&picture](cairo_t* context) {
+        picture.draw(context, Rect{0, 0, double(probe), double(probe)});
+    });
+    const PixelBox box = canvas.inkBox();
+    return {box.x - probe / 2.0, box.y - probe * 0.75, box.x + box.width - probe / 2.0,
+            box.y + box.height - probe * 0.75};
 }
 
 std::vector<fs::path> figureKitFiles(const fs::path& figureFolder) {

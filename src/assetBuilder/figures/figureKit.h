@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -23,6 +24,8 @@ struct FigureKit {
     Pose pose(const FigureLook& look, const std::string& family, double phase) const;
     /// One frame as an SVG document of the stage's size.
     std::string draw(const FigureLook& look, const Pose& pose, const Stage& stage) const;
+    /// How far the figure reaches at zoom 1 from the point under it: left, top, right, bottom.
+    std::array<double, 4> extent(const FigureLook& look, const Pose& pose) const;
 };
 
 /// Every file a figure's pictures depend on besides its description: parts and poses.
