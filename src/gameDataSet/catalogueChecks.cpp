@@ -127,6 +127,7 @@ void checkDrops(const CatalogueTables& tables, const Table<Drop>& drops, const T
 void checkStory(const CatalogueTables& tables) {
     for (const auto& [key, line] : tables.story[0]) {
         if (!line.effect.empty()) expectIn(tables.storySet, line.effect, "story effect", files::story, key, "effect");
+        if (!line.pic.empty()) expectIn(tables.characters[english], lower(line.pic), "card", files::story, key, "pic");
         const auto stage = std::string_view(key).substr(0, key.rfind('_'));
         const auto& list = stage.starts_with("m") ? tables.mainStages[english] : tables.branchStages[english];
         expectStage(list, stage, files::story, key, "stagename");

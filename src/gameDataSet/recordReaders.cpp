@@ -2,31 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "gameDataSet/recordFields.h"
+
 namespace fivefold {
 
 namespace {
 
 void expectKey(RowReader& row, std::string_view field, std::string_view value, std::string_view expected) {
     if (value != expected) row.fail(field, fmt::format("is \"{}\", not its key \"{}\"", value, expected));
-}
-
-void readEffects(RowReader& row, Effects& effects) {
-    effects.target = row.whole("target");
-    effects.damage = row.whole("damage");
-    effects.hpdamage = row.whole("hpdamage");
-    effects.eatkdamage = row.whole("eatkdamage");
-    effects.heal = row.whole("heal");
-    effects.hpheal = row.whole("hpheal");
-    effects.eatkheal = row.whole("eatkheal");
-    effects.atkup = row.whole("atkup");
-    effects.avoidup = row.whole("avoidup");
-    effects.bc = row.whole("bc");
-    effects.bce = row.whole("bce");
-    effects.spreduce = row.whole("spreduce");
-    effects.powup = row.whole("powup");
-    effects.vitup = row.whole("vitup");
-    effects.agiup = row.whole("agiup");
-    effects.keeptime = row.whole("keeptime");
 }
 
 /// "m05_3": the stage id and the running number, which counts from `first` without leading zeros.
@@ -40,36 +23,9 @@ void expectRowKey(RowReader& row, std::string_view stage, int k, int first) {
 
 CardRecord readCard(RowReader& row) {
     CardRecord card;
-    card.no = row.whole("no");
-    card.engname = row.text("engname");
-    card.id = row.text("id");
+    recordFields::describe(row, card);
     expectKey(row, "id", card.id, row.key() == "c0" ? "0" : row.key());
     if (row.key() != fmt::format("c{}", card.no)) row.fail("no", "is not the number of the key");
-    card.title = row.localText("title");
-    card.name = row.localText("name");
-    card.bVitality = row.whole("bVitality");
-    card.inGameVIT = row.number("inGameVIT");
-    card.bPower = row.whole("bPower");
-    card.inGamePOW = row.number("inGamePOW");
-    card.bAgility = row.whole("bAgility");
-    card.inGameAGI = row.number("inGameAGI");
-    card.hp = row.whole("hp");
-    card.damage = row.whole("damage");
-    card.avoid = row.whole("avoid");
-    card.crit = row.whole("crit");
-    card.hitCorrect = row.whole("hitCorrect");
-    card.aspd = row.number("aspd");
-    card.passiveSkill = row.text("passiveSkill");
-    card.activeSkill = row.text("activeSkill");
-    card.traceType = row.whole("traceType");
-    card.balance = row.whole("balance");
-    card.lvTest = row.whole("lvTest");
-    card.racetype = row.whole("racetype");
-    card.num = row.whole("num");
-    card.property = row.whole("property");
-    card.effect = row.optionalWhole("effect");
-    card.sell = row.whole("sell");
-    card.note = row.localText("note");
     return card;
 }
 
@@ -82,7 +38,7 @@ PassiveRecord readPassive(RowReader& row) {
     passive.engname = row.text("engname");
     passive.name = row.localText("name");
     passive.switchOn = row.whole("switch");
-    readEffects(row, passive);
+    recordFields::describeEffects(row, passive);
     passive.cooldown = row.whole("cooldown");
     passive.effect = row.whole("effect");
     passive.note = row.localText("note");
@@ -102,7 +58,7 @@ SkillRecord readSkill(RowReader& row) {
     skill.combolv = row.whole("combolv");
     skill.level = row.whole("level");
     skill.bdamage = row.whole("bdamage");
-    readEffects(row, skill);
+    recordFields::describeEffects(row, skill);
     skill.stun = row.whole("stun");
     skill.atkcount = row.whole("atkcount");
     if (skill.atkcount < 1) row.fail("atkcount", "is below 1");
@@ -115,44 +71,17 @@ SkillRecord readSkill(RowReader& row) {
 
 PossessionRecord readPossession(RowReader& row) {
     PossessionRecord possession;
-    possession.id = row.whole("id");
-    possession.no = row.text("no");
+    recordFields::describe(row, possession);
     expectKey(row, "no", possession.no, row.key());
     if (row.key() != fmt::format("csp{}", possession.id)) row.fail("id", "is not the number of the key");
-    possession.name = row.localText("name");
-    possession.switchOn = row.whole("switch");
-    readEffects(row, possession);
-    possession.icon = row.text("icon");
-    possession.equip = row.whole("equip");
-    possession.composite = row.text("composite");
-    possession.need = row.whole("need");
-    possession.cost = row.whole("cost");
-    possession.sell = row.whole("sell");
-    possession.note = row.localText("note");
     return possession;
 }
 
 ItemRecord readItem(RowReader& row) {
     ItemRecord item;
-    item.no = row.text("no");
+    recordFields::describe(row, item);
     expectKey(row, "no", item.no, row.key());
-    item.engname = row.text("engname");
-    item.name = row.localText("name");
-    item.hpplus = row.whole("hpplus");
-    item.atkplus = row.whole("atkplus");
-    item.avoplus = row.whole("avoplus");
-    item.critplus = row.whole("critplus");
-    item.hitplus = row.whole("hitplus");
-    item.powplus = row.whole("powplus");
-    item.agiplus = row.whole("agiplus");
-    item.pluscexp = row.whole("pluscexp");
-    item.property = row.whole("property");
-    item.plusskillexp = row.whole("plusskillexp");
-    item.stamina = row.whole("stamina");
-    item.id = row.whole("id");
     if (row.key() != fmt::format("mat{}", item.id)) row.fail("id", "is not the number of the key");
-    item.sell = row.whole("sell");
-    item.note = row.localText("note");
     return item;
 }
 

@@ -26,6 +26,13 @@ public:
     std::string text(std::string_view field);
     /// A text in every language, {"tra": …, "chs": …, "eng": …}; this pass's language of it.
     std::string localText(std::string_view field);
+
+    // As the visitor of the shared record fields.
+    void operator()(std::string_view field, int& value) { value = whole(field); }
+    void operator()(std::string_view field, std::optional<int>& value) { value = optionalWhole(field); }
+    void operator()(std::string_view field, double& value) { value = number(field); }
+    void operator()(std::string_view field, std::string& value) { value = text(field); }
+    void local(std::string_view field, std::string& value) { value = localText(field); }
     [[noreturn]] void fail(std::string_view field, std::string_view problem) const;
     const std::string& key() const { return key_; }
 

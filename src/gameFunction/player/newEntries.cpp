@@ -37,28 +37,32 @@ std::optional<int> newCards(Player& player, std::string_view cardId, const Catal
     return player.myCards.back().posId;
 }
 
+namespace {
+
+/// A possession or item entry: the record with its texts emptied, under the next `posId` of its list.
+template <class Owned, class Record>
+int append(std::vector<Owned>& list, Record record) {
+    Owned entry;
+    static_cast<Record&>(entry) = std::move(record);
+    entry.name.clear();
+    entry.note.clear();
+    entry.posId = nextPosId(list);
+    list.push_back(std::move(entry));
+    return list.back().posId;
+}
+
+}  // namespace
+
 std::optional<int> newCsp(Player& player, std::string_view possessionId, const Catalogue& catalogue) {
     auto record = catalogue.getCsp(possessionId, languageOf(player)).take();
     if (!record) return std::nullopt;
-    OwnedPossession possession;
-    static_cast<PossessionRecord&>(possession) = std::move(*record);
-    possession.name.clear();
-    possession.note.clear();
-    possession.posId = nextPosId(player.myCsp);
-    player.myCsp.push_back(std::move(possession));
-    return player.myCsp.back().posId;
+    return append(player.myCsp, std::move(*record));
 }
 
 std::optional<int> newStuff(Player& player, std::string_view itemId, const Catalogue& catalogue) {
     auto record = catalogue.getStuff(itemId, languageOf(player)).take();
     if (!record) return std::nullopt;
-    OwnedItem item;
-    static_cast<ItemRecord&>(item) = std::move(*record);
-    item.name.clear();
-    item.note.clear();
-    item.posId = nextPosId(player.myStuff);
-    player.myStuff.push_back(std::move(item));
-    return player.myStuff.back().posId;
+    return append(player.myStuff, std::move(*record));  // Unselected.
 }
 
 }  // namespace fivefold

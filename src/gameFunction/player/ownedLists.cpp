@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "gameFunction/tools/ids.h"
+
 namespace fivefold {
 
 namespace {
@@ -100,9 +102,10 @@ void cleanStuffInStrZone(Player& player, std::span<const int> slotPosIds) {
 
 bool checkTeam(const Player& player, int posId) {
     if (!filled(player, posId)) return false;
-    for (int number = 1; number <= player.maxteam; ++number) {
-        const auto team = player.team.find(teamKey(number));
-        if (team != player.team.end() && std::ranges::find(team->second, posId) != team->second.end()) return true;
+    for (const auto& [key, team] : player.team) {
+        const auto number = idNumber(key);
+        const bool counted = number && *number >= 1 && *number <= player.maxteam && key == teamKey(*number);
+        if (counted && std::ranges::find(team, posId) != team.end()) return true;
     }
     return false;
 }

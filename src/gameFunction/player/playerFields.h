@@ -1,9 +1,11 @@
 #pragma once
 
+#include "gameDataSet/recordFields.h"
 #include "gameFunction/player/player.h"
 
 // The field names of the saved record, once for reading and writing: each describe() hands every field to the
-// visitor `v` as v(name, value), and the fields it did not know to v.unknown(...).
+// visitor `v` as v(name, value), and the fields it did not know to v.unknown(...). The catalogue's part of an
+// owned entry is described where the catalogue reads it.
 
 namespace fivefold::fields {
 
@@ -48,55 +50,8 @@ void describe(V& v, PvpRecord& pvp) {
 }
 
 template <class V>
-void describeEffects(V& v, Effects& effects) {
-    v("target", effects.target);
-    v("damage", effects.damage);
-    v("hpdamage", effects.hpdamage);
-    v("eatkdamage", effects.eatkdamage);
-    v("heal", effects.heal);
-    v("hpheal", effects.hpheal);
-    v("eatkheal", effects.eatkheal);
-    v("atkup", effects.atkup);
-    v("avoidup", effects.avoidup);
-    v("bc", effects.bc);
-    v("bce", effects.bce);
-    v("spreduce", effects.spreduce);
-    v("powup", effects.powup);
-    v("vitup", effects.vitup);
-    v("agiup", effects.agiup);
-    v("keeptime", effects.keeptime);
-}
-
-template <class V>
 void describe(V& v, OwnedCard& card) {
-    v("no", card.no);
-    v("engname", card.engname);
-    v("id", card.id);
-    v("title", card.title);
-    v("name", card.name);
-    v("bVitality", card.bVitality);
-    v("inGameVIT", card.inGameVIT);
-    v("bPower", card.bPower);
-    v("inGamePOW", card.inGamePOW);
-    v("bAgility", card.bAgility);
-    v("inGameAGI", card.inGameAGI);
-    v("hp", card.hp);
-    v("damage", card.damage);
-    v("avoid", card.avoid);
-    v("crit", card.crit);
-    v("hitCorrect", card.hitCorrect);
-    v("aspd", card.aspd);
-    v("passiveSkill", card.passiveSkill);
-    v("activeSkill", card.activeSkill);
-    v("traceType", card.traceType);
-    v("balance", card.balance);
-    v("lvTest", card.lvTest);
-    v("racetype", card.racetype);
-    v("num", card.num);
-    v("property", card.property);
-    v("effect", card.effect);
-    v("sell", card.sell);
-    v("note", card.note);
+    recordFields::describe(v, static_cast<CardRecord&>(card));
     v("posId", card.posId);
     v("lv", card.lv);
     v("maxLv", card.maxLv);
@@ -126,41 +81,14 @@ void describe(V& v, OwnedCard& card) {
 
 template <class V>
 void describe(V& v, OwnedPossession& possession) {
-    v("id", possession.id);
-    v("no", possession.no);
-    v("name", possession.name);
-    v("switch", possession.switchOn);
-    describeEffects(v, possession);
-    v("icon", possession.icon);
-    v("equip", possession.equip);
-    v("composite", possession.composite);
-    v("need", possession.need);
-    v("cost", possession.cost);
-    v("sell", possession.sell);
-    v("note", possession.note);
+    recordFields::describe(v, static_cast<PossessionRecord&>(possession));
     v("posId", possession.posId);
     v.unknown(possession.unknown);
 }
 
 template <class V>
 void describe(V& v, OwnedItem& item) {
-    v("no", item.no);
-    v("engname", item.engname);
-    v("name", item.name);
-    v("hpplus", item.hpplus);
-    v("atkplus", item.atkplus);
-    v("avoplus", item.avoplus);
-    v("critplus", item.critplus);
-    v("hitplus", item.hitplus);
-    v("powplus", item.powplus);
-    v("agiplus", item.agiplus);
-    v("pluscexp", item.pluscexp);
-    v("property", item.property);
-    v("plusskillexp", item.plusskillexp);
-    v("stamina", item.stamina);
-    v("id", item.id);
-    v("sell", item.sell);
-    v("note", item.note);
+    recordFields::describe(v, static_cast<ItemRecord&>(item));
     v("posId", item.posId);
     v("select", item.select);
     v.unknown(item.unknown);

@@ -1,8 +1,9 @@
 #include "gameFunction/player/playerJson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +40,9 @@ public:
         if (const auto* found = field(name)) read(*found, value);
     }
 
+    /// Saved entries hold one language's texts, emptied.
+    void local(std::string_view name, std::string& text) { (*this)(name, text); }
+
     void raw(std::string_view name, std::string& text) {
         if (const auto* found = field(name)) text = found->dump();
     }
@@ -54,18 +58,21 @@ public:
     }
 
     void unknown(UnknownFields& unknown) {
-        if (!object_.is_object()) return;
+        if (!object_.is_object() || object_.size() == known_.size()) return;  // Every field it has is known.
         for (const auto& [name, value] : object_.items()) {
-            if (!known_.contains(name)) unknown.fields.emplace_back(name, value.dump());
+            if (std::find(known_.begin(), known_.end(), name) == known_.end()) {
+                unknown.fields.emplace_back(name, value.dump());
+            }
         }
     }
 
 private:
     const json* field(std::string_view name) {
-        known_.emplace(name);
         if (!object_.is_object()) return nullptr;
         const auto found = object_.find(name);
-        return found == object_.end() || found->is_null() ? nullptr : &*found;
+        if (found == object_.end()) return nullptr;
+        known_.push_back(name);
+        return found->is_null() ? nullptr : &*found;
     }
 
     static std::int64_t whole(const json& value) {
@@ -129,7 +136,7 @@ private:
     }
 
     const json& object_;
-    std::set<std::string, std::less<>> known_;
+    std::vector<std::string_view> known_;  ///< The fields read that the object has; names are literals.
 };
 
 class Writer {
@@ -144,6 +151,8 @@ public:
         out_.key(name);
         write(value);
     }
+
+    void local(std::string_view name, const std::string& text) { (*this)(name, text); }
 
     void raw(std::string_view name, const std::string& text) {
         out_.key(name);

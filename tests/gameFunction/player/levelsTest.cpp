@@ -2,16 +2,15 @@
 
 #include "gameFunction/player/levels.h"
 #include "gameFunction/player/stamina.h"
+#include "support/moment.h"
 
 namespace fivefold {
 namespace {
 
-constexpr UnixTime now{std::chrono::seconds(1'800'000'000)};
-const GameSet gameSet = initGameSet();
+using test::seconds;
 
-std::int64_t seconds(UnixTime time) {
-    return time.time_since_epoch().count();
-}
+constexpr UnixTime now = test::aMoment;
+const GameSet gameSet = initGameSet();
 
 TEST(LevelCurves, FollowTheirScales) {
     EXPECT_EQ(playerExpCalculusAt(1, gameSet), (LevelExp{0, 347}));

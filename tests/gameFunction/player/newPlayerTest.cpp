@@ -3,12 +3,13 @@
 #include "gameFunction/player/levels.h"
 #include "gameFunction/player/newEntries.h"
 #include "gameFunction/player/newPlayer.h"
+#include "support/moment.h"
 #include "support/smallCatalogue.h"
 
 namespace fivefold {
 namespace {
 
-constexpr UnixTime now{std::chrono::seconds(1'800'000'000)};
+constexpr UnixTime now = test::aMoment;
 
 struct NewPlayerTest : testing::Test {
     Catalogue catalogue = test::smallCatalogue();

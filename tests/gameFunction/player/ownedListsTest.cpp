@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "gameFunction/player/ownedLists.h"
@@ -75,7 +77,10 @@ TEST_F(OwnedListsTest, RemovingAndFindingByPosId) {
 TEST_F(OwnedListsTest, TeamsCountOnlyPositionsThatNameOwnedCards) {
     EXPECT_TRUE(checkTeam(player, 1));
     EXPECT_TRUE(checkTeam(player, 4));
-    EXPECT_FALSE(checkTeam(player, 2));  // Only in t3, beyond maxteam 2.
+    EXPECT_FALSE(checkTeam(player, 2));                // Only in t3, beyond maxteam 2.
+    player.maxteam = std::numeric_limits<int>::max();  // A broken record costs no more than a sound one.
+    EXPECT_TRUE(checkTeam(player, 2));
+    player.maxteam = 2;
     EXPECT_FALSE(checkTeam(player, 99));
     EXPECT_TRUE(checkTeamStatus(player, 1));
     EXPECT_FALSE(checkTeamStatus(player, 2));  // 99 names no owned card.
