@@ -9,6 +9,7 @@
 #include "assetBuilder/core/svgPicture.h"
 #include "assetBuilder/core/textPainter.h"
 #include "assetBuilder/figures/figureError.h"
+#include "assetBuilder/figures/figureJson.h"
 
 namespace fivefold {
 
@@ -77,13 +78,7 @@ std::string backdrop(const std::string& kind, int width, int height, int propert
 }  // namespace
 
 std::vector<CardPictureKind> readCardPictureKinds(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    Json json;
-    try {
-        json = Json::parse(in);
-    } catch (const Json::exception& error) {
-        throw FigureError(file.string(), "(file)", error.what());
-    }
+    const Json json = readFigureJson(file);
     std::vector<CardPictureKind> kinds;
     for (const auto& [folder, body] : json.items()) {
         if (folder == "_") continue;

@@ -1,13 +1,12 @@
 #include "assetBuilder/figures/figureJobs.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "assetBuilder/core/pngFile.h"
+#include "assetBuilder/core/textFile.h"
 #include "assetBuilder/effects/effectSheets.h"
 #include "assetBuilder/figures/cardPictures.h"
 #include "assetBuilder/figures/fighterSheets.h"
@@ -22,13 +21,6 @@ namespace fs = std::filesystem;
 /// The name picture of a card, in units.
 constexpr int nameWidth = 260;
 constexpr int nameHeight = 56;
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 Job fighterSheetJob(const BuildSettings& settings, const FighterSheetEntry& entry, std::vector<fs::path> inputs) {
     const fs::path look = settings.artFolder / "figures/cast" / (entry.id + ".json");
@@ -80,7 +72,7 @@ Job cardPictureJob(const BuildSettings& settings, const std::string& id, const n
 
 std::vector<FighterSheetEntry> readFighterSheets(const BuildSettings& settings) {
     const fs::path list = settings.dataFolder / "gameAnimSet/fighterSheets.json";
-    return readFighterSheetList(readAll(list), list.string());
+    return readFighterSheetList(readTextFile(list), list.string());
 }
 
 }  // namespace
@@ -94,7 +86,7 @@ std::vector<Job> figureJobs(const BuildSettings& settings) {
     for (auto& job : effectJobs(settings)) jobs.push_back(std::move(job));
     const fs::path cardFile = settings.dataFolder / "gameDataSet/card.json";
     if (!fs::exists(cardFile)) return jobs;
-    const nlohmann::json cards = nlohmann::json::parse(readAll(cardFile));
+    const nlohmann::json cards = nlohmann::json::parse(readTextFile(cardFile));
     kitFiles.push_back(figures / "cardPictures.json");
     for (const auto& [id, card] : cards.items())
         if (id != "c0") jobs.push_back(cardPictureJob(settings, id, card, kitFiles));
