@@ -30,7 +30,7 @@ std::pair<double, double> focusPoint(const FigureLook& look, const std::string& 
     }
     const auto [bodyX, bodyY] = look.anchor("body");
     const auto [headX, headY] = look.anchor("head");
-    if (focus == "face") return {bodyX + headX - 20, bodyY + headY - 8};
+    if (focus == "face") return {bodyX + headX - 24, bodyY + headY - 8};
     return {bodyX + headX * 0.5 - 6, bodyY + headY * 0.5 - 6};
 }
 

@@ -70,6 +70,30 @@ Job cardPictureJob(const BuildSettings& settings, const std::string& id, const n
         }};
 }
 
+/// The face and cut-in that a stage enemy without pictures of its own falls back to: the hooded stranger of "c0".
+Job enemyFallbackJob(const BuildSettings& settings, std::vector<fs::path> inputs) {
+    const fs::path look = settings.artFolder / "figures/cast/c0.json";
+    inputs.push_back(look);
+    return Job{.name = "figures/cards/enemy",
+               .inputs = inputs,
+               .settings = "scales " + std::to_string(settings.scales.size()),
+               .run = [settings, look](JobOutput& output) {
+                   const FigureKit kit = FigureKit::load(settings.artFolder / "figures");
+                   const FigureLook figure = kit.look(look);
+                   for (const auto& kind : readCardPictureKinds(settings.artFolder / "figures/cardPictures.json")) {
+                       const std::string folder = kind.folder == "facehe"         ? "facehe"
+                                                  : kind.folder == "story/people" ? "fightScene/cutin"
+                                                                                  : "";
+                       if (folder.empty()) continue;
+                       const Painter paint = cardPicturePainter(kit, figure, kind, 0);
+                       const std::string file = settings.common(folder + "/enemy");
+                       for (const int scale : settings.scales)
+                           output.writePng(scaledName(file, scale),
+                                           Canvas::painted(kind.width, kind.height, scale, paint));
+                   }
+               }};
+}
+
 std::vector<FighterSheetEntry> readFighterSheets(const BuildSettings& settings) {
     const fs::path list = settings.dataFolder / "gameAnimSet/fighterSheets.json";
     return readFighterSheetList(readTextFile(list), list.string());
@@ -90,6 +114,7 @@ std::vector<Job> figureJobs(const BuildSettings& settings) {
     kitFiles.push_back(figures / "cardPictures.json");
     for (const auto& [id, card] : cards.items())
         if (id != "c0") jobs.push_back(cardPictureJob(settings, id, card, kitFiles));
+    jobs.push_back(enemyFallbackJob(settings, kitFiles));
     return jobs;
 }
 

@@ -155,6 +155,8 @@ TEST(BuiltFiguresTest, EveryCardPictureThatTheCatalogueNamesExists) {
         ++checked;
     }
     EXPECT_EQ(checked, 96);
+    EXPECT_TRUE(fs::exists(built().outFolder / built().common("facehe/enemy.png")));
+    EXPECT_TRUE(fs::exists(built().outFolder / built().common("fightScene/cutin/enemy.png")));
 }
 
 }  // namespace
