@@ -68,12 +68,14 @@ TEST_F(MailNewsTest, ARewardNeedsAKnownIdAndAWholeCount) {
         bool granted;
     };
     const std::vector<Case> cases{
-        {"\"mat2\"", "50", true},     {"\"mat16\"", "3", true},     {"\"csp1\"", "1", true},
-        {"\"c1\"", "\"1\"", true},    {"\"mat16\"", "999", true},   {"\"mat16\"", "1000", false},
-        {"\"mat1\"", "2.5", false},   {"\"mat1\"", "-3", false},    {"\"mat1\"", "0", false},
-        {"\"c77\"", "1", false},      {"\"x1\"", "1", false},       {"\"mat0\"", "1", false},
-        {"0", "5", false},            {"\"mat1\"", "1e30", false},  {"\"mat1\"", "[1]", false},
-        {"\"mat1\"", "99999999999", false},
+        {"\"mat2\"", "50", true},   {"\"mat16\"", "3", true},
+        {"\"csp1\"", "1", true},    {"\"c1\"", "\"1\"", true},
+        {"\"mat16\"", "999", true}, {"\"mat16\"", "1000", false},
+        {"\"mat1\"", "2.5", false}, {"\"mat1\"", "-3", false},
+        {"\"mat1\"", "0", false},   {"\"c77\"", "1", false},
+        {"\"x1\"", "1", false},     {"\"mat0\"", "1", false},
+        {"0", "5", false},          {"\"mat1\"", "1e30", false},
+        {"\"mat1\"", "[1]", false}, {"\"mat1\"", "99999999999", false},
     };
     int id = 100;
     for (const Case& c : cases) {
@@ -100,8 +102,7 @@ TEST_F(MailNewsTest, TheBoxIsRebuiltWithTheRecordsMarks) {
     records.player->mailRead = {9};
     records.player->mailTake = {9, 12};
     mailNews.initMailFromServer();
-    http.answer("[" + mail(9, "0", "\"2\"") + "," + mail(12, "\"mat3\"", "1") + "," + mail(12, "\"mat3\"", "1") +
-                "]");
+    http.answer("[" + mail(9, "0", "\"2\"") + "," + mail(12, "\"mat3\"", "1") + "," + mail(12, "\"mat3\"", "1") + "]");
     EXPECT_EQ(boxIds(), (std::vector<int>{9, 12}));
     EXPECT_TRUE(records.mail.mail[0].read && records.mail.mail[0].take);
     EXPECT_TRUE(!records.mail.mail[1].read && records.mail.mail[1].take);
@@ -121,8 +122,8 @@ TEST_F(MailNewsTest, BadMailAnswersChangeNothing) {
 TEST_F(MailNewsTest, NewsKeepsTheThirtyNewestAndAllTheirIds) {
     std::string answer = "[";
     for (int id = 1; id <= 35; ++id) {
-        answer += std::string(id > 1 ? "," : "") + R"({"id":)" + std::to_string(id) + R"(,"newsNo":"N)" + std::to_string(id) +
-                  R"(","newsName":"n","startDate":"s","endDate":"e"})";
+        answer += std::string(id > 1 ? "," : "") + R"({"id":)" + std::to_string(id) + R"(,"newsNo":"N)" +
+                  std::to_string(id) + R"(","newsName":"n","startDate":"s","endDate":"e"})";
     }
     answer += "," + std::string(R"({"id":35,"newsNo":"again"})") + "]";
     mailNews.getNews();
