@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/stage/stage.h"
-#include "gameScene/shared/menuKit/words.h"
 #include "gameFunction/datahandle/shellRecords.h"
+#include "gameScene/shared/menuKit/words.h"
 
 namespace fivefold {
 namespace {
@@ -66,7 +66,18 @@ void MenuScene::create() {
     dialogs_ = view().add(std::make_shared<Group>());  // Over the header: these ask for an answer first.
     teamChooser_.emplace(stage(), *dialogs_, game.player, language);
     if (services_.teach && game.player.teaching) (*services_.teach)["tsure"] = teamChooser_->fightButton();
+    if (services_.desk) buildPages(*frame);
     stage().scheduler().after(scope(), touchGate, [this] { buttonsOpen_ = true; });
+}
+
+void MenuScene::buildPages(Group& header) {
+    MenuPageHooks hooks{.choosePage = [this](int page) { return menuChoose(page); },
+                        .showCard = {},
+                        .refreshHeader = [this] { header_->refresh(services_.game.player); }};
+    menuPages_.emplace(stage(),
+                       MenuPages::Groups{*pages_[2].group, *pages_[4].group, *pages_[5].group, header, *dialogs_},
+                       services_.game, *services_.desk, std::move(hooks), services_.teach);
+    for (const int page : {3, 5, 6}) pages_[page - 1].whole = true;
 }
 
 void MenuScene::buildSideButtons(Group& layer) {
@@ -88,6 +99,7 @@ void MenuScene::buildSideButtons(Group& layer) {
 
 bool MenuScene::menuChoose(int page) {
     if (page < 1 || page > pageCount || page == page_ || !buttonsOpen_ || !pages_[page - 1].whole) return false;
+    if (menuPages_ && !menuPages_->leaving(page)) return false;
     services_.game.sounds.buttonAudio();
     stagePanel_->hide();
     teamChooser_->close();

@@ -7,6 +7,7 @@
 #include "engine/stage/scene.h"
 #include "engine/widget/pushButton.h"
 #include "gameScene/menu/menuHeader.h"
+#include "gameScene/menu/pages/menuPages.h"
 #include "gameScene/menu/stageLaunch.h"
 #include "gameScene/menu/stagePanel.h"
 #include "gameScene/menu/teachButtons.h"
@@ -22,6 +23,8 @@ struct MenuServices {
     GameContext& game;
     StageLauncher launch;
     TeachButtons* teach = nullptr;
+    /// The mail, news and server calls of the capsule, store and settings pages; without it they stay unbuilt.
+    MenuDesk* desk = nullptr;
 };
 
 /// The hub between battles: the header, six side buttons and their pages, of which only whole pages can be
@@ -45,6 +48,7 @@ public:
     StagePanel& stagePanel() { return *stagePanel_; }
     TeamChooser& teamChooser() { return *teamChooser_; }
     bool noticeShown() const { return notice_.has_value() && notice_->open(); }
+    MenuPages* pages() { return menuPages_ ? &*menuPages_ : nullptr; }
 
 private:
     struct Page {
@@ -53,6 +57,7 @@ private:
     };
 
     void buildSideButtons(Group& layer);
+    void buildPages(Group& header);
     void chooseTeamFor(const MapRecord& map, const StageRecord& stage);
     void launch(const LaunchRequest& request);
     void showNotice(std::string text);
@@ -69,6 +74,7 @@ private:
     std::optional<TeamChooser> teamChooser_;
     std::optional<ConfirmDialog> notice_;
     Handle<Group> dialogs_;
+    std::optional<MenuPages> menuPages_;
 };
 
 }  // namespace fivefold

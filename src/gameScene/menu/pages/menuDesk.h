@@ -52,6 +52,8 @@ struct MenuPageHooks {
     std::function<void(int posId)> showCard;
     /// The record changed: the header redraws.
     std::function<void()> refreshHeader;
+    /// The maker's page of its other games, in the system browser.
+    std::function<void()> openMakerPage;
 };
 
 }  // namespace fivefold

@@ -1,5 +1,7 @@
 #include "gameScene/menu/pages/newsList.h"
 
+#include <algorithm>
+
 #include "engine/stage/stage.h"
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/menuKit/words.h"
