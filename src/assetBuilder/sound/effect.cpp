@@ -83,12 +83,7 @@ void trimEnd(Sound& sound) {
         --frames;
     }
     sound.resize(frames);
-    const std::size_t fade = std::min<std::size_t>(frames, sampleRate / 50);
-    for (std::size_t i = 0; i < fade; ++i) {
-        const float gain = float(i) / float(fade);
-        sound.samples[(frames - 1 - i) * 2] *= gain;
-        sound.samples[(frames - 1 - i) * 2 + 1] *= gain;
-    }
+    fadeOut(sound, 0.02);
 }
 
 }  // namespace

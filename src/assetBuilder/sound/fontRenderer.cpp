@@ -60,7 +60,6 @@ Synth makeSynth(fluid_settings_t* settings, const fs::path& soundFont) {
     fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
     fluid_settings_setint(settings, "synth.cpu-cores", 1);
     fluid_settings_setint(settings, "synth.polyphony", 256);
-    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     fluid_settings_setnum(settings, "synth.gain", 0.5);
     Synth synth(new_fluid_synth(settings), &delete_fluid_synth);
     if (!synth || fluid_synth_sfload(synth.get(), soundFont.c_str(), 1) == FLUID_FAILED) {
@@ -124,7 +123,10 @@ Sound renderScore(const Score& score, const fs::path& soundFont) {
             fluid_synth_noteoff(synth.get(), event.channel, event.key);
     }
     play(synth.get(), sound, at, sound.frames());
-    if (score.loop) wrap(sound, length);
+    if (score.loop)
+        wrap(sound, length);
+    else
+        fadeOut(sound, std::min(score.tail, 1.5));
     return sound;
 }
 

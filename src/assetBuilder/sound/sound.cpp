@@ -4,9 +4,14 @@
 
 namespace fivefold {
 
-void mixInto(Sound& sound, const Sound& other, std::size_t at) {
-    sound.resize(std::max(sound.frames(), at + other.frames()));
-    for (std::size_t i = 0; i < other.samples.size(); ++i) sound.samples[at * 2 + i] += other.samples[i];
+void fadeOut(Sound& sound, double seconds) {
+    const std::size_t frames = sound.frames();
+    const std::size_t fade = std::min(frames, std::size_t(seconds * sampleRate));
+    for (std::size_t i = 0; i < fade; ++i) {
+        const float gain = float(i) / float(fade);
+        sound.samples[(frames - 1 - i) * 2] *= gain;
+        sound.samples[(frames - 1 - i) * 2 + 1] *= gain;
+    }
 }
 
 }  // namespace fivefold

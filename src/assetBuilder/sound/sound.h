@@ -16,7 +16,7 @@ struct Sound {
     void resize(std::size_t frames) { samples.resize(frames * 2, 0.0f); }
 };
 
-/// Adds `other` into `sound` from frame `at` on, lengthening `sound` as needed.
-void mixInto(Sound& sound, const Sound& other, std::size_t at = 0);
+/// Lowers the last `seconds` to silence along a straight line, so that a sound stops without a click.
+void fadeOut(Sound& sound, double seconds);
 
 }  // namespace fivefold

@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// Every job that plays instruments holds the whole sound font in memory, about 140 MB.
+constexpr int mostThreads = 6;
+
 std::vector<fs::path> descriptions(const fs::path& folder) {
     std::vector<fs::path> files;
     if (!fs::is_directory(folder)) return files;
@@ -96,7 +99,7 @@ void buildSounds(const fs::path& artFolder, const fs::path& outFolder, int jobs)
     fs::create_directories(outFolder);
     const RunOptions options{.outRoot = outFolder,
                              .stampFolder = outFolder / "stamps",
-                             .threads = std::max(1, jobs),
+                             .threads = std::clamp(jobs, 1, mostThreads),
                              .programHash = programHash()};
     settleOutputs(runJobs(list, options), outFolder);
 }
