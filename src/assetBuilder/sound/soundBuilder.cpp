@@ -72,7 +72,11 @@ void settleOutputs(const std::vector<JobResult>& results, const fs::path& outFol
     std::set<std::string> written;
     for (const auto& result : results) {
         for (const auto& output : result.outputs) {
-            if (!written.insert(output).second) throw BuildError(output + ": written by two sound descriptions");
+            if (!written.insert(output).second) {
+                // Gone, so that neither description's stamp vouches for what the other wrote.
+                fs::remove(outFolder / output);
+                throw BuildError(output + ": written by two sound descriptions");
+            }
         }
     }
     std::vector<fs::path> stale;
