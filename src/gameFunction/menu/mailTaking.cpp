@@ -1,54 +1,81 @@
 #include "gameFunction/menu/mailTaking.h"
 
-#include "gameFunction/player/newEntries.h"
+#include <algorithm>
+
+#include "gameFunction/datahandle/mailNewsCalls.h"
 
 namespace fivefold {
 
 namespace {
 
-constexpr int mostEntries = 999;  ///< More in one mail is no reward but a broken one.
-
-int* currency(Player& player, std::string_view objNo) {
-    if (objNo == "mat1") return &player.mat1;
-    if (objNo == "mat2") return &player.mat2;
-    if (objNo == "mat3") return &player.mat3;
-    return nullptr;
+RewardBox boxOf(std::string_view objNo) {
+    if (objNo == "mat1" || objNo == "mat2" || objNo == "mat3") return RewardBox::currency;
+    if (objNo.starts_with("mat")) return RewardBox::items;
+    if (objNo.starts_with("csp")) return RewardBox::possessions;
+    return RewardBox::cards;
 }
 
-template <class Add>
-Received addEntries(RewardBox box, int count, Add add) {
-    Received received{box, {}};
-    for (int i = 0; i < count; ++i) received.posIds.push_back(*add());
-    return received;
+/// The `posId`s of the entries appended behind the first `before`.
+template <class Entry>
+std::vector<int> appended(const std::vector<Entry>& list, std::size_t before) {
+    std::vector<int> posIds;
+    for (std::size_t i = before; i < list.size(); ++i) posIds.push_back(list[i].posId);
+    return posIds;
+}
+
+std::vector<MailEntry>::iterator findMail(MailBox& box, int mailId) {
+    return std::ranges::find(box.mail, mailId, &MailEntry::id);
 }
 
 }  // namespace
 
-Received receiveReward(Player& player, std::string_view objNo, int count, const Catalogue& catalogue,
-                       const GameSet& gameSet) {
-    if (count < 1 || objNo.empty() || objNo == "0") return {};
-    if (int* amount = currency(player, objNo)) {
-        *amount += count;
-        return {RewardBox::currency, {}};
+Received receiveReward(Player& player, const Reward& reward, const Catalogue& catalogue, const GameSet& gameSet) {
+    const auto items = player.myStuff.size();
+    const auto possessions = player.myCsp.size();
+    const auto cards = player.myCards.size();
+    if (!getReceiveObj(player, reward, catalogue, gameSet)) return {};
+    switch (const auto box = boxOf(reward.objNo)) {
+        case RewardBox::items: return {box, appended(player.myStuff, items)};
+        case RewardBox::possessions: return {box, appended(player.myCsp, possessions)};
+        case RewardBox::cards: return {box, appended(player.myCards, cards)};
+        default: return {box, {}};
     }
-    if (count > mostEntries) return {};
-    const auto language = languageOf(player);
-    // Looked up first, so that a key the catalogue lacks adds nothing at all.
-    if (objNo.starts_with("ma")) {
-        if (!catalogue.getStuff(objNo, language)) return {};
-        return addEntries(RewardBox::items, count, [&] { return newStuff(player, objNo, catalogue); });
+}
+
+TakenMail takeMailReward(Player& player, MailBox& box, int mailId, const Catalogue& catalogue, const GameSet& gameSet) {
+    const auto mail = findMail(box, mailId);
+    if (mail == box.mail.end()) return {MailTake::gone};
+    if (mail->take || std::ranges::find(player.mailTake, mailId) != player.mailTake.end()) {
+        return {MailTake::alreadyTaken};
     }
-    if (objNo.starts_with("cs")) {
-        if (!catalogue.getCsp(objNo, language)) return {};
-        return addEntries(RewardBox::possessions, count, [&] { return newCsp(player, objNo, catalogue); });
+    TakenMail taken{MailTake::nothingToTake, {}};
+    if (const auto reward = rewardOf(*mail, catalogue)) {
+        taken = {MailTake::taken, receiveReward(player, *reward, catalogue, gameSet)};
+        if (taken.received.box == RewardBox::none) return {MailTake::notGranted};
     }
-    if (objNo.starts_with("c")) {
-        // The empty-slot card is no card to own.
-        const auto record = catalogue.getCharAttr(objNo, language);
-        if (!record || record->no <= 0) return {};
-        return addEntries(RewardBox::cards, count, [&] { return newCards(player, objNo, catalogue, gameSet); });
+    mail->take = true;
+    player.mailTake.push_back(mailId);
+    return taken;
+}
+
+std::vector<TakenMail> takeEveryMail(Player& player, MailBox& box, const Catalogue& catalogue, const GameSet& gameSet) {
+    std::vector<TakenMail> taken;
+    for (auto& mail : box.mail) {
+        if (!mail.read) {
+            mail.read = true;
+            if (std::ranges::find(player.mailRead, mail.id) == player.mailRead.end())
+                player.mailRead.push_back(mail.id);
+        }
+        taken.push_back(takeMailReward(player, box, mail.id, catalogue, gameSet));
     }
-    return {};
+    return taken;
+}
+
+bool deleteMail(MailBox& box, int mailId) {
+    const auto mail = findMail(box, mailId);
+    if (mail == box.mail.end()) return false;
+    box.mail.erase(mail);
+    return true;
 }
 
 }  // namespace fivefold

@@ -65,13 +65,6 @@ bool teamsHoldNoCardTwice(const Player& player) {
     });
 }
 
-struct Mail {
-    int id = 0;
-    std::string objNo;
-    int objNum = 0;
-    bool take = false;
-};
-
 constexpr std::array rewardKeys = {"mat1",  "mat2", "mat3", "mat16", "mat15", "mat4", "mat8", "mat14",
                                    "mat31", "csp1", "csp4", "c1",    "c21",   "x9",   "0"};
 /// Books what a reward brought.
@@ -117,6 +110,19 @@ struct LedgerRun : test::MenuRecord {
     }
 
     void step();
+
+    /// Sells an entry of `list` by `sell`; on a sale books one entry less and its price paid and earned.
+    template <class List, class Sell>
+    bool sold(List& list, Sell sell, long long& entries, long long& currency, long long& earned) {
+        const int posId = pick(list);
+        const auto found = std::ranges::find(list, posId, &List::value_type::posId);
+        const int price = found == list.end() ? 0 : found->sell;
+        if (sell(player, posId) != BoxAction::done) return false;
+        entries -= 1;
+        currency += price;
+        earned += price;
+        return true;
+    }
     void run(int steps) {
         for (int i = 0; i < steps; ++i) {
             step();
@@ -129,7 +135,7 @@ struct LedgerRun : test::MenuRecord {
 
     SeededRandom random;
     std::map<int, int> done;  ///< Operations that went through, by kind.
-    std::vector<Mail> mails;
+    MailBox mails;
     int nextMail = 1;
 };
 
@@ -159,25 +165,11 @@ void LedgerRun::step() {
             break;
         }
         case sellStuff: {
-            const int posId = pick(player.myStuff);
-            const auto found = findStuff(player, posId);
-            const int price = found ? player.myStuff[*found].sell : 0;
-            if ((changed = sellItem(player, posId) == BoxAction::done)) {
-                expected.items -= 1;
-                expected.mat1 += price;
-                expected.mat1Earned += price;
-            }
+            changed = sold(player.myStuff, sellItem, expected.items, expected.mat1, expected.mat1Earned);
             break;
         }
         case sellCsp: {
-            const int posId = pick(player.myCsp);
-            const auto found = findCsp(player, posId);
-            const int price = found ? player.myCsp[*found].sell : 0;
-            if ((changed = sellPossession(player, posId) == BoxAction::done)) {
-                expected.possessions -= 1;
-                expected.mat2 += price;
-                expected.mat2Earned += price;
-            }
+            changed = sold(player.myCsp, sellPossession, expected.possessions, expected.mat2, expected.mat2Earned);
             break;
         }
         case sellCards: {
@@ -234,7 +226,7 @@ void LedgerRun::step() {
             const std::string key = random.pick(rewardKeys);
             const bool currency = key == "mat1" || key == "mat2" || key == "mat3";
             const int count = random.between(-1, currency ? 3000 : 2);
-            const auto received = receiveReward(player, key, count, catalogue, gameSet);
+            const auto received = receiveReward(player, {key, count}, catalogue, gameSet);
             changed = received.box != RewardBox::none;
             credit(expected, key, count, received.box);
             if (changed && received.box != RewardBox::currency) {
@@ -257,11 +249,15 @@ void LedgerRun::step() {
             break;
         }
         case mail: {
-            mails.push_back({nextMail++, random.pick(rewardKeys), random.between(0, 2)});
+            MailEntry entry;
+            entry.id = nextMail++;
+            entry.objNo = random.pick(rewardKeys);
+            entry.objNum = random.between(0, 2);
+            mails.mail.push_back(entry);
             const auto mailId = random.between(1, nextMail);
-            const auto open = std::ranges::find(mails, mailId, &Mail::id);
-            const Mail shown = open == mails.end() ? Mail{} : *open;
-            const auto taken = takeMail(player, mails, mailId, catalogue, gameSet);
+            const auto open = std::ranges::find(mails.mail, mailId, &MailEntry::id);
+            const MailEntry shown = open == mails.mail.end() ? MailEntry{} : *open;
+            const auto taken = takeMailReward(player, mails, mailId, catalogue, gameSet);
             changed = taken.result == MailTake::taken || taken.result == MailTake::nothingToTake;
             if (taken.result == MailTake::alreadyTaken) {
                 EXPECT_TRUE(shown.take);
