@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/stage/stage.h"
-#include "gameScene/shared/menuKit/words.h"
 #include "gameFunction/datahandle/shellRecords.h"
+#include "gameScene/shared/menuKit/words.h"
 
 namespace fivefold {
 namespace {
@@ -64,7 +64,7 @@ void MenuScene::create() {
     header_->refresh(game.player);
     buildSideButtons(*frame);
     dialogs_ = view().add(std::make_shared<Group>());  // Over the header: these ask for an answer first.
-    teamChooser_.emplace(stage(), *dialogs_, game.player, language);
+    teamChooser_.emplace(stage(), *dialogs_, game.catalogue, game.player, language);
     if (services_.teach && game.player.teaching) (*services_.teach)["tsure"] = teamChooser_->fightButton();
     stage().scheduler().after(scope(), touchGate, [this] { buttonsOpen_ = true; });
 }
@@ -72,7 +72,7 @@ void MenuScene::create() {
 void MenuScene::buildSideButtons(Group& layer) {
     Assets& assets = stage().assets();
     for (int i = 0; i < pageCount; ++i) {
-        const std::string picture = std::string("menu/") + sidePictures[i];
+        const std::string picture = std::string("appDownload/menu/") + sidePictures[i];
         auto button = layer.add(makeButton(assets, picture + ".png", picture + ".png", std::to_string(i + 1),
                                            [this, i](const TouchEvent& event) {
                                                if (event.phase == TouchPhase::ended) menuChoose(i + 1);
