@@ -16,6 +16,8 @@ constexpr double sideTop = 204.5;
 constexpr double sidePitch = 149;
 constexpr double hiddenX = 500;
 constexpr auto touchGate = 800ms;
+constexpr auto firstBuild = 400ms;  // Then one page a tick, so that no frame carries the whole menu.
+constexpr auto buildStep = 20ms;
 
 constexpr std::array<const char*, MenuScene::pageCount> sidePictures{"stage", "team",  "strengthen",
                                                                      "box",   "store", "set"};
@@ -67,6 +69,16 @@ void MenuScene::create() {
     teamChooser_.emplace(stage(), *dialogs_, game.catalogue, game.player, language);
     if (services_.teach && game.player.teaching) (*services_.teach)["tsure"] = teamChooser_->fightButton();
     stage().scheduler().after(scope(), touchGate, [this] { buttonsOpen_ = true; });
+    stage().scheduler().after(scope(), firstBuild, [this] { buildPage(2); });
+}
+
+void MenuScene::buildPage(int page) {
+    if (services_.buildPage) {
+        Page& slot = pages_[page - 1];
+        slot.content = services_.buildPage(page, *slot.group, *this);
+        slot.whole = slot.content != nullptr;  // A page is reached only once it is whole.
+    }
+    if (page < pageCount) stage().scheduler().after(scope(), buildStep, [this, page] { buildPage(page + 1); });
 }
 
 void MenuScene::buildSideButtons(Group& layer) {
@@ -93,8 +105,10 @@ bool MenuScene::menuChoose(int page) {
     teamChooser_->close();
     notice_.reset();
     slide(page_, false);
+    if (auto& left = pages_[page_ - 1].content) left->leave();
     page_ = page;
     slide(page_, true);
+    if (auto& entered = pages_[page_ - 1].content) entered->enter();
     sideButtons_[page_ - 1]->toFront();
     return true;
 }
@@ -135,6 +149,10 @@ void MenuScene::launch(const LaunchRequest& request) {
 void MenuScene::showNotice(std::string text) {
     notice_.emplace(stage(), *dialogs_, noticeOptions(std::move(text), services_.game.language()),
                     [this](bool) { stage().scheduler().after(scope(), 0ms, [this] { notice_.reset(); }); });
+}
+
+void MenuScene::staminaStatus(int minutes, int seconds) {
+    if (services_.game.page == page::inMenu) header_->staminaStatus(services_.game.player, minutes, seconds);
 }
 
 void MenuScene::show(ScenePhase phase) {
