@@ -18,6 +18,7 @@ constexpr double hiddenX = 500;
 constexpr auto touchGate = 800ms;
 constexpr auto firstBuild = 400ms;  // Then one page a tick, so that no frame carries the whole menu.
 constexpr auto buildStep = 20ms;
+constexpr auto finishAfter = 500ms;  // After the last page, before the menu shows.
 
 constexpr std::array<const char*, MenuScene::pageCount> sidePictures{"stage", "team",  "strengthen",
                                                                      "box",   "store", "set"};
@@ -43,6 +44,12 @@ void MenuScene::create() {
     if (services_.teach) services_.teach->clear();
     game.page = page::inMenu;
     game.player.playingStage.clear();
+    game.sounds.setMusic(SoundSet::menu);
+    game.network.hideConnecting();
+    game.network.hideError();
+    game.hint.refreshHint(game.cosmetic, language);
+    game.hint.show();  // Until every page is built.
+    view().alpha = 0;
     for (int i = 0; i < pageCount; ++i) {
         pages_[i].group = view().add(std::make_shared<Group>());
         pages_[i].group->alpha = 0;
@@ -78,7 +85,15 @@ void MenuScene::buildPage(int page) {
         slot.content = services_.buildPage(page, *slot.group, *this);
         slot.whole = slot.content != nullptr;  // A page is reached only once it is whole.
     }
-    if (page < pageCount) stage().scheduler().after(scope(), buildStep, [this, page] { buildPage(page + 1); });
+    if (page < pageCount) {
+        stage().scheduler().after(scope(), buildStep, [this, page] { buildPage(page + 1); });
+        return;
+    }
+    stage().scheduler().after(scope(), finishAfter, [this] {
+        services_.game.hint.hide();
+        view().alpha = 1;
+        services_.game.sounds.musicPlay("menu");
+    });
 }
 
 void MenuScene::buildSideButtons(Group& layer) {
@@ -100,6 +115,7 @@ void MenuScene::buildSideButtons(Group& layer) {
 
 bool MenuScene::menuChoose(int page) {
     if (page < 1 || page > pageCount || page == page_ || !buttonsOpen_ || !pages_[page - 1].whole) return false;
+    if (services_.game.network.errorShown()) return false;  // Dropped without a sound.
     services_.game.sounds.buttonAudio();
     stagePanel_->hide();
     teamChooser_->close();
@@ -160,7 +176,10 @@ void MenuScene::show(ScenePhase phase) {
 }
 
 void MenuScene::hide(ScenePhase phase) {
-    if (phase == ScenePhase::will) view().alpha = 0;
+    if (phase != ScenePhase::will) return;
+    view().alpha = 0;
+    services_.game.hint.hide();
+    stage().tweens().cancelAll();
 }
 
 }  // namespace fivefold

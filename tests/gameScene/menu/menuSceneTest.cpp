@@ -78,6 +78,10 @@ TEST_F(MenuSceneTest, OnlyWholePagesCanBeReachedAndEachSwitchLeavesAndEnters) {
     EXPECT_FALSE(menu->whole(3));
     EXPECT_FALSE(menu->menuChoose(3));  // Not built in this game yet.
     EXPECT_FALSE(menu->menuChoose(1));  // Already shown.
+    context.network.showError([] {}, [] {});
+    frames(30);
+    EXPECT_FALSE(menu->menuChoose(2));  // Dropped while the connection error shows.
+    context.network.hideError();
     tap({537, 408});
     EXPECT_EQ(menu->page(), 2);
     EXPECT_TRUE(menu->menuChoose(1));
