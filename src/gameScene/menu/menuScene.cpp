@@ -16,6 +16,9 @@ constexpr double sideTop = 204.5;
 constexpr double sidePitch = 149;
 constexpr double hiddenX = 500;
 constexpr auto touchGate = 800ms;
+constexpr auto firstBuild = 400ms;  // Then one page a tick, so that no frame carries the whole menu.
+constexpr auto buildStep = 20ms;
+constexpr auto finishAfter = 500ms;  // After the last page, before the menu shows.
 
 constexpr std::array<const char*, MenuScene::pageCount> sidePictures{"stage", "team",  "strengthen",
                                                                      "box",   "store", "set"};
@@ -41,6 +44,12 @@ void MenuScene::create() {
     if (services_.teach) services_.teach->clear();
     game.page = page::inMenu;
     game.player.playingStage.clear();
+    game.sounds.setMusic(SoundSet::menu);
+    game.network.hideConnecting();
+    game.network.hideError();
+    game.hint.refreshHint(game.cosmetic, language);
+    game.hint.show();  // Until every page is built.
+    view().alpha = 0;
     for (int i = 0; i < pageCount; ++i) {
         pages_[i].group = view().add(std::make_shared<Group>());
         pages_[i].group->alpha = 0;
@@ -64,26 +73,33 @@ void MenuScene::create() {
     header_->refresh(game.player);
     buildSideButtons(*frame);
     dialogs_ = view().add(std::make_shared<Group>());  // Over the header: these ask for an answer first.
-    teamChooser_.emplace(stage(), *dialogs_, game.player, language);
+    teamChooser_.emplace(stage(), *dialogs_, game.catalogue, game.player, language);
     if (services_.teach && game.player.teaching) (*services_.teach)["tsure"] = teamChooser_->fightButton();
-    if (services_.desk) buildPages(*frame);
     stage().scheduler().after(scope(), touchGate, [this] { buttonsOpen_ = true; });
+    stage().scheduler().after(scope(), firstBuild, [this] { buildPage(2); });
 }
 
-void MenuScene::buildPages(Group& header) {
-    MenuPageHooks hooks{.choosePage = [this](int page) { return menuChoose(page); },
-                        .showCard = {},
-                        .refreshHeader = [this] { header_->refresh(services_.game.player); }};
-    menuPages_.emplace(stage(),
-                       MenuPages::Groups{*pages_[2].group, *pages_[4].group, *pages_[5].group, header, *dialogs_},
-                       services_.game, *services_.desk, std::move(hooks), services_.teach);
-    for (const int page : {3, 5, 6}) pages_[page - 1].whole = true;
+void MenuScene::buildPage(int page) {
+    if (services_.buildPage) {
+        Page& slot = pages_[page - 1];
+        slot.content = services_.buildPage(page, *slot.group, *this);
+        slot.whole = slot.content != nullptr;  // A page is reached only once it is whole.
+    }
+    if (page < pageCount) {
+        stage().scheduler().after(scope(), buildStep, [this, page] { buildPage(page + 1); });
+        return;
+    }
+    stage().scheduler().after(scope(), finishAfter, [this] {
+        services_.game.hint.hide();
+        view().alpha = 1;
+        services_.game.sounds.musicPlay("menu");
+    });
 }
 
 void MenuScene::buildSideButtons(Group& layer) {
     Assets& assets = stage().assets();
     for (int i = 0; i < pageCount; ++i) {
-        const std::string picture = std::string("menu/") + sidePictures[i];
+        const std::string picture = std::string("appDownload/menu/") + sidePictures[i];
         auto button = layer.add(makeButton(assets, picture + ".png", picture + ".png", std::to_string(i + 1),
                                            [this, i](const TouchEvent& event) {
                                                if (event.phase == TouchPhase::ended) menuChoose(i + 1);
@@ -99,14 +115,17 @@ void MenuScene::buildSideButtons(Group& layer) {
 
 bool MenuScene::menuChoose(int page) {
     if (page < 1 || page > pageCount || page == page_ || !buttonsOpen_ || !pages_[page - 1].whole) return false;
-    if (menuPages_ && !menuPages_->leaving(page)) return false;
+    if (services_.game.network.errorShown()) return false;  // Dropped without a sound.
+    if (const auto& shown = pages_[page_ - 1].content; shown && shown->holdsMenu()) return false;
     services_.game.sounds.buttonAudio();
     stagePanel_->hide();
     teamChooser_->close();
     notice_.reset();
     slide(page_, false);
+    if (auto& left = pages_[page_ - 1].content) left->leave();
     page_ = page;
     slide(page_, true);
+    if (auto& entered = pages_[page_ - 1].content) entered->enter();
     sideButtons_[page_ - 1]->toFront();
     return true;
 }
@@ -149,12 +168,19 @@ void MenuScene::showNotice(std::string text) {
                     [this](bool) { stage().scheduler().after(scope(), 0ms, [this] { notice_.reset(); }); });
 }
 
+void MenuScene::staminaStatus(int minutes, int seconds) {
+    if (services_.game.page == page::inMenu) header_->staminaStatus(services_.game.player, minutes, seconds);
+}
+
 void MenuScene::show(ScenePhase phase) {
     if (phase == ScenePhase::did) services_.game.page = page::inMenu;
 }
 
 void MenuScene::hide(ScenePhase phase) {
-    if (phase == ScenePhase::will) view().alpha = 0;
+    if (phase != ScenePhase::will) return;
+    view().alpha = 0;
+    services_.game.hint.hide();
+    stage().tweens().cancelAll();
 }
 
 }  // namespace fivefold

@@ -7,7 +7,7 @@
 #include "engine/stage/scene.h"
 #include "engine/widget/pushButton.h"
 #include "gameScene/menu/menuHeader.h"
-#include "gameScene/menu/pages/menuPages.h"
+#include "gameScene/menu/menuPage.h"
 #include "gameScene/menu/stageLaunch.h"
 #include "gameScene/menu/stagePanel.h"
 #include "gameScene/menu/teachButtons.h"
@@ -18,13 +18,17 @@
 
 namespace fivefold {
 
+class MenuScene;
+
+/// Builds page 2 to 6 into its group, or answers none while that part of the game is not there.
+using MenuPageBuilder = std::function<std::unique_ptr<MenuPage>(int page, Group& group, MenuScene& menu)>;
+
 /// What the menu is handed by the app.
 struct MenuServices {
     GameContext& game;
     StageLauncher launch;
     TeachButtons* teach = nullptr;
-    /// The mail, news and server calls of the capsule, store and settings pages; without it they stay unbuilt.
-    MenuDesk* desk = nullptr;
+    MenuPageBuilder buildPage;
 };
 
 /// The hub between battles: the header, six side buttons and their pages, of which only whole pages can be
@@ -44,20 +48,25 @@ public:
     bool menuChoose(int page);
     int page() const { return page_; }
     Handle<PushButton> sideButton(int page) const { return sideButtons_.at(page - 1); }
+    MenuHeader& header() { return *header_; }
+    /// The stamina clock's tick, with the time to the next point; heard only while the player is in the menu.
+    void staminaStatus(int minutes, int seconds);
+    /// Whether the page is built and can be shown.
+    bool whole(int page) const { return pages_.at(page - 1).whole; }
     WorldMapPage& worldMap() { return *worldMap_; }
     StagePanel& stagePanel() { return *stagePanel_; }
     TeamChooser& teamChooser() { return *teamChooser_; }
     bool noticeShown() const { return notice_.has_value() && notice_->open(); }
-    MenuPages* pages() { return menuPages_ ? &*menuPages_ : nullptr; }
 
 private:
     struct Page {
         Handle<Group> group;
+        std::unique_ptr<MenuPage> content;
         bool whole = false;
     };
 
     void buildSideButtons(Group& layer);
-    void buildPages(Group& header);
+    void buildPage(int page);
     void chooseTeamFor(const MapRecord& map, const StageRecord& stage);
     void launch(const LaunchRequest& request);
     void showNotice(std::string text);
@@ -74,7 +83,6 @@ private:
     std::optional<TeamChooser> teamChooser_;
     std::optional<ConfirmDialog> notice_;
     Handle<Group> dialogs_;
-    std::optional<MenuPages> menuPages_;
 };
 
 }  // namespace fivefold

@@ -6,14 +6,17 @@
 #include "gameScene/shared/menuKit/teamChooser.h"
 #include "gameScene/shared/menuKit/words.h"
 #include "stageFixture.h"
+#include "support/shippedCatalogue.h"
 
 namespace fivefold {
 namespace {
 
 struct MenuKitTest : testing::Test, test::StageFixture {
     MenuKitTest() {
-        for (const char* file : {"menu/sure.png", "menu/surep.png", "menu/cancel.png", "menu/cancelp.png",
-                                 "menu/fight.png", "menu/fightp.png", "menu/back.png", "menu/backp.png"})
+        for (const char* file :
+             {"appDownload/menu/sure.png", "appDownload/menu/surep.png", "appDownload/menu/cancel.png",
+              "appDownload/menu/cancelp.png", "appDownload/menu/fight.png", "appDownload/menu/fightp.png",
+              "appDownload/menu/back.png", "appDownload/menu/backp.png"})
             graphics.add(file, {150, 60});
     }
 
@@ -73,7 +76,7 @@ TEST_F(MenuKitTest, TheTeamChooserRefusesAnEmptyTeamAndChoosesOncePerOpening) {
         p.currentteam = 2;
         return p;
     }();
-    TeamChooser chooser(stage, stage.front(), player, Language::english);
+    TeamChooser chooser(stage, stage.front(), test::shippedCatalogue(), player, Language::english);
     std::vector<int> chosen;
     chooser.open([&](int team) { chosen.push_back(team); }, [] {});
     EXPECT_EQ(chooser.shownTeam(), 2);

@@ -153,8 +153,10 @@ void CapsulePage::draw() {
     drawn_ = drawn.posId;
     rare_ = drawn.rare;
     const auto found = findCards(game_.player, drawn.posId);
-    card_->show(found ? &game_.player.myCards[*found] : nullptr);
-    cardName_->setText(found ? game_.player.myCards[*found].name : "");
+    const auto record = game_.catalogue.getCharAttr(drawn.cardId, game_.language());
+    const std::string name = record ? record->name : std::string();
+    card_->show(found ? &game_.player.myCards[*found] : nullptr, name);
+    cardName_->setText(name);
     phase_ = Phase::tracing;
     showPanel(-1);
     zone_->visible = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/stage/stage.h"
+#include "gameFunction/menu/mailTaking.h"
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/menuKit/words.h"
 
@@ -167,10 +168,15 @@ void MailBoxDialog::showMail() {
     take_->visible = !mail->take;
 }
 
+void MailBoxDialog::saved() {
+    if (desk_.saveMail) desk_.saveMail();
+    if (hooks_.refreshHeader) hooks_.refreshHeader();
+}
+
 void MailBoxDialog::take() {
-    if (!open_) return;
-    const int id = *open_;
-    if (desk_.takeMail && desk_.takeMail(id) && hooks_.refreshHeader) hooks_.refreshHeader();
+    if (!open_ || !desk_.mail) return;
+    const TakenMail taken = takeMailReward(game_.player, *desk_.mail, *open_, game_.catalogue, desk_.gameSet);
+    if (taken.result == MailTake::taken || taken.result == MailTake::nothingToTake) saved();
     refresh();
 }
 
@@ -179,7 +185,7 @@ void MailBoxDialog::askDelete() {
     if (!mail) return;
     const Language language = game_.language();
     ask(std::string((mail->take ? deleteTaken : deleteUntaken).in(language)), [this, id = mail->id] {
-        if (desk_.deleteMail) desk_.deleteMail(id);
+        if (deleteMail(*desk_.mail, id)) saved();
         if (open_ == id) mail_.close();
         refresh();
     });
@@ -188,25 +194,16 @@ void MailBoxDialog::askDelete() {
 void MailBoxDialog::askDeleteAll() {
     if (!desk_.mail || desk_.mail->mail.empty()) return;
     ask(std::string(deleteAll.in(game_.language())), [this] {
-        std::vector<int> ids;
-        for (const MailEntry& mail : desk_.mail->mail) ids.push_back(mail.id);
-        for (const int id : ids)
-            if (desk_.deleteMail) desk_.deleteMail(id);
+        desk_.mail->mail.clear();
+        saved();
         refresh();
     });
 }
 
 void MailBoxDialog::takeAll() {
     if (!desk_.mail) return;
-    std::vector<int> ids;
-    for (const MailEntry& mail : desk_.mail->mail) ids.push_back(mail.id);
-    bool any = false;
-    for (const int id : ids) {
-        const MailEntry* mail = find(id);
-        if (mail && !mail->read && desk_.readMail) desk_.readMail(id);
-        if (desk_.takeMail && desk_.takeMail(id)) any = true;
-    }
-    if (any && hooks_.refreshHeader) hooks_.refreshHeader();
+    takeEveryMail(game_.player, *desk_.mail, game_.catalogue, desk_.gameSet);
+    saved();
     refresh();
 }
 

@@ -42,6 +42,7 @@ private:
     void openRow(std::size_t index);
     void showMail();
     void take();
+    void saved();
     void askDelete();
     void askDeleteAll();
     void takeAll();

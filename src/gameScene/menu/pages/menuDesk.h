@@ -6,6 +6,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/core/signal.h"
 #include "engine/widget/webPageView.h"
 #include "gameDataSet/language.h"
 #include "gameFunction/datahandle/mailBox.h"
@@ -26,10 +27,10 @@ struct MenuDesk {
 
     std::function<void()> fetchMail;
     std::function<void()> fetchNews;
-    /// Takes a mail's reward into the record once, writing the files; false when there was nothing to take.
-    std::function<bool(int mailId)> takeMail;
+    /// Marks a mail read, writing its file and the record.
     std::function<void(int mailId)> readMail;
-    std::function<void(int mailId)> deleteMail;
+    /// After a take or a delete: writes the mail box and the record, and starts the record's upload.
+    std::function<void()> saveMail;
     std::function<void(int newsId)> readNews;
     /// Fetches one news item's page into the view; the view may be gone when the answer comes.
     std::function<void(int newsId, Handle<WebPageView> view)> openNews;
@@ -43,6 +44,12 @@ struct MenuDesk {
     std::function<std::vector<int>()> capsuleChances;
     /// Writes the audio switches.
     std::function<void()> saveAudio;
+
+    /// The records changed (a fetch, a take): the views redraw. Answers that arrive after the menu has gone reach
+    /// no view, since each view's subscription ends with it.
+    Signal<> mailChanged;
+    Signal<> newsChanged;
+    Signal<const std::string&> transferCode;
 };
 
 /// What the pages ask of the menu scene.

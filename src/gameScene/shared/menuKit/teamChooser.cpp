@@ -29,12 +29,13 @@ bool hasCard(const Team& team) {
 
 }  // namespace
 
-TeamChooser::TeamChooser(Stage& stage, Group& layer, const Player& player, Language language)
-    : stage_(stage), player_(player), language_(language) {
+TeamChooser::TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue, const Player& player,
+                         Language language)
+    : stage_(stage), catalogue_(catalogue), player_(player), language_(language) {
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
     group_->add(makeBlocker());
-    group_->add(assets.picture("menu/teampanel.png"))->setPosition(panelAt);
+    group_->add(assets.picture("appDownload/menu/teampanel.png"))->setPosition(panelAt);
     title_ = group_->add(assets.text(
         "", {.size = 30, .color = Color::rgb(0xffffff), .bold = true, .align = Align::centre, .outline = 2}));
     title_->setPosition({panelAt.x, 400});
@@ -43,13 +44,17 @@ TeamChooser::TeamChooser(Stage& stage, Group& layer, const Player& player, Langu
         tiles_[i]->setPosition({panelAt.x + (static_cast<double>(i) - 2) * tilePitch, tilesY});
     }
     const auto listener = [this](const TouchEvent& event) { return onButton(event); };
-    fight_ = group_->add(makeButton(assets, "menu/fight.png", "menu/fightp.png", "fight", listener));
+    fight_ =
+        group_->add(makeButton(assets, "appDownload/menu/fight.png", "appDownload/menu/fightp.png", "fight", listener));
     fight_->setPosition(fightAt);
-    back_ = group_->add(makeButton(assets, "menu/back.png", "menu/backp.png", "back", listener));
+    back_ =
+        group_->add(makeButton(assets, "appDownload/menu/back.png", "appDownload/menu/backp.png", "back", listener));
     back_->setPosition(backAt);
-    left_ = group_->add(makeButton(assets, "menu/left.png", "menu/leftp.png", "left", listener));
+    left_ =
+        group_->add(makeButton(assets, "appDownload/menu/left.png", "appDownload/menu/leftp.png", "left", listener));
     left_->setPosition({60, tilesY + 130});
-    right_ = group_->add(makeButton(assets, "menu/right.png", "menu/rightp.png", "right", listener));
+    right_ =
+        group_->add(makeButton(assets, "appDownload/menu/right.png", "appDownload/menu/rightp.png", "right", listener));
     right_->setPosition({434, tilesY + 130});
     group_->visible = false;
 }
@@ -79,7 +84,10 @@ void TeamChooser::redraw() {
     const auto found = player_.team.find(teamKey(team_));
     const Team team = found != player_.team.end() ? found->second : Team{-1, -1, -1, -1, -1};
     const auto cards = teamCards(player_, team);
-    for (std::size_t i = 0; i < tiles_.size(); ++i) tiles_[i]->show(cards[i]);
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        const auto record = cards[i] ? catalogue_.getCharAttr(cards[i]->id, language_) : Found<CardRecord>{};
+        tiles_[i]->show(cards[i], record ? record->name : std::string());
+    }
     left_->visible = right_->visible = player_.maxteam > 1;
 }
 

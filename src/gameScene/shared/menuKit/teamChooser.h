@@ -8,6 +8,7 @@
 #include "engine/display/group.h"
 #include "engine/display/text.h"
 #include "engine/widget/pushButton.h"
+#include "gameDataSet/catalogue.h"
 #include "gameFunction/player/player.h"
 #include "gameScene/shared/menuKit/cardTile.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
@@ -22,7 +23,7 @@ class TeamChooser {
 public:
     using Choose = std::function<void(int team)>;
 
-    TeamChooser(Stage& stage, Group& layer, const Player& player, Language language);
+    TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue, const Player& player, Language language);
     TeamChooser(const TeamChooser&) = delete;
     TeamChooser& operator=(const TeamChooser&) = delete;
     ~TeamChooser() { group_->removeSelf(); }
@@ -44,6 +45,7 @@ private:
     void redraw();
 
     Stage& stage_;
+    const Catalogue& catalogue_;
     const Player& player_;
     Language language_;
     Handle<Group> group_;

@@ -106,9 +106,7 @@ TEST_F(PagesTest, ADrawPaysAtOnceTheGestureOpensTheCapsuleAndTheFloorShowsTheCar
 
 TEST_F(PagesTest, TheOpenMailIsHeldByIdSoAFetchThatMovesTheListTakesNoOtherMail) {
     box.mail = {{.id = 5, .title = "Gift", .objNo = "mat3", .objNum = 3}, {.id = 4, .title = "Old"}};
-    desk.takeMail = [this](int id) {
-        return takeMail(player, box.mail, id, context.catalogue, desk.gameSet).result == MailTake::taken;
-    };
+    desk.saveMail = [this] { ++saves; };
     desk.readMail = [this](int id) {
         for (auto& mail : box.mail)
             if (mail.id == id) mail.read = true;
@@ -134,6 +132,7 @@ TEST_F(PagesTest, TheOpenMailIsHeldByIdSoAFetchThatMovesTheListTakesNoOtherMail)
     EXPECT_EQ(player.mat1, mat1);
     EXPECT_FALSE(mailBox.mailButton("take")->visible);  // Taken shows at once.
     EXPECT_EQ(mailBox.badge()->text(), "2");
+    EXPECT_EQ(saves, 1);
 }
 
 }  // namespace
