@@ -40,6 +40,9 @@ public:
         hold("getname", [this, done] { done(nameAnswer); });
     }
     void savePlayerName(const std::string& name) override { savedName = name; }
+    void checkRecord() override {}
+    void saveAccount() override {}
+    void fetchCardChances() override {}
     const std::string& retryTag() const override { return tag; }
 
     /// Answers the call waiting under `name`; false when none waits.
@@ -93,10 +96,11 @@ struct SceneFixture : StageFixture {
     }
 
     bool pictures = addPictures();  // Before the overlays of the context load them.
-    Player player;
+    std::optional<Player> player;
+    std::string page;
     ScriptedStartCalls calls;
     SeededRandom random{7};
-    GameContext context{stage, shippedCatalogue(), player, calls, random, GameSettings{}, "Linux"};
+    GameContext context{stage, shippedCatalogue(), player, page, calls, random, GameSettings{}, "Linux"};
 };
 
 }  // namespace fivefold::test

@@ -62,6 +62,7 @@ void FrontPageScene::show(ScenePhase phase) {
         version_->setText("Ver. " + oneDecimalFormat(appVersion(key)));
         context_.hint.hide();
         context_.update.hide();
+        context_.calls.checkRecord();
         return;
     }
     context_.network.hideConnecting();

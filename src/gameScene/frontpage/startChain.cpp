@@ -113,14 +113,12 @@ void StartChain::nameStep(const NameAnswer& answer) {
         return;
     }
     if (!answer.name.empty() && !answer.newAccount) {
-        context_.player.name = answer.name;
         context_.gotoScene("menu");
         return;
     }
     context_.hint.hide();
     context_.nameEntry.show([this](const std::string& name) {
         context_.sounds.buttonAudio();
-        context_.player.name = name;
         context_.calls.savePlayerName(name);
         context_.gotoScene("menu");
     });

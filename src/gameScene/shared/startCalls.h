@@ -20,7 +20,7 @@ struct NameAnswer {
     bool newAccount = false;  ///< The account was made by this start's read: ask for a name whatever the server says.
 };
 
-/// The server calls and saved files that the front page's start chain runs through, one step at a time. Each
+/// The server calls and saved files that the front page's start chain (and the loading cover) run through. Each
 /// answer comes between frames, after the call's retry tag has been set; none comes after the object is gone.
 class StartCalls {
 public:
@@ -46,6 +46,11 @@ public:
     virtual void playerName(std::function<void(NameAnswer)> done) = 0;
     /// Writes the name and sends it; the answer changes nothing on screen.
     virtual void savePlayerName(const std::string& name) = 0;
+    /// The record upload and the capsule chances, which the loading cover starts.
+    virtual void saveAccount() = 0;
+    virtual void fetchCardChances() = 0;
+    /// Repairs, writes and uploads a record loaded before, as the front page shows.
+    virtual void checkRecord() = 0;
     /// The retry tag of the call started last.
     virtual const std::string& retryTag() const = 0;
 };
