@@ -57,6 +57,8 @@ void DataStartCalls::connect() {
     });
     package_.done.connect(scope_, [this] { finish(downloadDone_, StepResult::done); });
     package_.failed.connect(scope_, [this] { finish(downloadDone_, StepResult::failed); });
+    transfer_.takeOverDone.connect(
+        scope_, [this](bool taken) { finish(takeOverDone_, taken ? TakeOverResult::done : TakeOverResult::refused); });
     account_.nameFetched.connect(scope_, [this](bool askForName) {
         NameAnswer answer{.result = StepResult::done, .newAccount = askForName};
         if (ports_.records.player && !askForName) answer.name = ports_.records.player->name;
@@ -144,6 +146,15 @@ void DataStartCalls::playerName(std::function<void(NameAnswer)> done) {
     expectFailure([this] { finish(nameDone_, NameAnswer{}); });
     account_.getPlayerNameToApp();
     mailNews_.getMailFromServer();
+}
+
+void DataStartCalls::takeOver(const std::string& id, const std::string& code,
+                              std::function<void(TakeOverResult)> done) {
+    ports_.records.transID = id;
+    ports_.records.transNum = code;
+    takeOverDone_ = std::move(done);
+    expectFailure([this] { finish(takeOverDone_, TakeOverResult::failed); });
+    transfer_.receiveTransformFromApp();
 }
 
 void DataStartCalls::checkRecord() {

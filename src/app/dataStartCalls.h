@@ -33,6 +33,7 @@ public:
     void reloadVersion() override;
     void playerName(std::function<void(NameAnswer)> done) override;
     void savePlayerName(const std::string& name) override;
+    void takeOver(const std::string& id, const std::string& code, std::function<void(TakeOverResult)> done) override;
     void checkRecord() override;
     void saveAccount() override { account_.saveFromApp(); }
     void fetchCardChances() override { account_.getCardChance(); }
@@ -61,6 +62,7 @@ private:
     std::function<void(double)> progress_;
     std::function<void(StepResult)> downloadDone_;
     std::function<void(NameAnswer)> nameDone_;
+    std::function<void(TakeOverResult)> takeOverDone_;
     Scope scope_;
 };
 

@@ -40,6 +40,9 @@ public:
         hold("getname", [this, done] { done(nameAnswer); });
     }
     void savePlayerName(const std::string& name) override { savedName = name; }
+    void takeOver(const std::string&, const std::string&, std::function<void(TakeOverResult)> done) override {
+        hold("sendtrans", [done] { done(TakeOverResult::refused); });
+    }
     void checkRecord() override {}
     void saveAccount() override {}
     void fetchCardChances() override {}

@@ -13,6 +13,7 @@ enum class StepResult { done, failed };
 enum class TransferStanding { stays, deleted, failed };
 enum class AppStanding { current, newer, failed };
 enum class AssetStanding { current, offered, failed };
+enum class TakeOverResult { done, refused, failed };
 
 struct NameAnswer {
     StepResult result = StepResult::failed;
@@ -46,6 +47,8 @@ public:
     virtual void playerName(std::function<void(NameAnswer)> done) = 0;
     /// Writes the name and sends it; the answer changes nothing on screen.
     virtual void savePlayerName(const std::string& name) = 0;
+    /// Takes over the account that another device gave this id and transfer code for.
+    virtual void takeOver(const std::string& id, const std::string& code, std::function<void(TakeOverResult)> done) = 0;
     /// The record upload and the capsule chances, which the loading cover starts.
     virtual void saveAccount() = 0;
     virtual void fetchCardChances() = 0;
