@@ -29,42 +29,91 @@ void SdlCanvas::begin(const Transform& view, const Rect& visible, SDL_Point pixe
 }
 
 void SdlCanvas::applyClip() {
-    SDL_RenderSetClipRect(renderer_, &clips_.back());
+    // No clip at all for the whole target: the software renderer blits faster without one.
+    const SDL_Rect& clip = clips_.back();
+    const bool whole = clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= pixels_.x && clip.y + clip.h >= pixels_.y;
+    SDL_RenderSetClipRect(renderer_, whole ? nullptr : &clip);
 }
 
 void SdlCanvas::draw(const Quad& quad) {
     const SDL_Rect& clip = clips_.back();
     if (clip.w <= 0 || clip.h <= 0 || quad.color.alpha <= 0) return;
     const auto* picture = dynamic_cast<const SdlPicture*>(quad.texture);
-    if (quad.texture && (!picture || !picture->loaded())) return;
+    if (quad.texture && (!picture || !picture->loaded() || picture->size().width <= 0 || picture->size().height <= 0)) {
+        return;
+    }
     const Transform full = view_ * quad.transform;
-    const double w = quad.source.width;
-    const double h = quad.source.height;
-    const Point corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-    const Size size = picture ? picture->size() : Size{1, 1};
     const float brightness = static_cast<float>(std::clamp(quad.brightness, 0.0, 1.0));
-    // A plain fill takes the brightness at once; a picture takes it from its silhouette below.
+    // A plain fill takes the brightness at once; a picture takes it from its silhouette.
     const float lift = picture ? 0.f : brightness;
     const SDL_Color colour{byte(quad.color.red + lift), byte(quad.color.green + lift), byte(quad.color.blue + lift),
                            byte(quad.color.alpha)};
+    const Uint8 lit = picture ? byte(brightness) : 0;
+    if (picture && full.upright() && copyUpright(*picture, quad.source, full, colour, lit)) return;
+    drawGeometry(picture, quad.source, full, colour, lit);
+}
+
+bool SdlCanvas::copyUpright(const SdlPicture& picture, const Rect& source, const Transform& full, SDL_Color colour,
+                            Uint8 brightness) {
+    const SDL_Point pixels = picture.pixelSize();
+    const double across = pixels.x / picture.size().width;
+    const double down = pixels.y / picture.size().height;
+    const Rect exact{source.x * across, source.y * down, source.width * across, source.height * down};
+    const SDL_Rect part{static_cast<int>(std::lround(exact.x)), static_cast<int>(std::lround(exact.y)),
+                        static_cast<int>(std::lround(exact.width)), static_cast<int>(std::lround(exact.height))};
+    // A part that does not fall on whole pixels is left to the general path.
+    constexpr double dust = 1e-3;
+    if (std::abs(part.x - exact.x) > dust || std::abs(part.y - exact.y) > dust ||
+        std::abs(part.w - exact.width) > dust || std::abs(part.h - exact.height) > dust) {
+        return false;
+    }
+    SDL_FRect place{static_cast<float>(full.tx), static_cast<float>(full.ty), static_cast<float>(full.a * source.width),
+                    static_cast<float>(full.d * source.height)};
+    int flip = SDL_FLIP_NONE;
+    if (place.w < 0) place.x += place.w, place.w = -place.w, flip |= SDL_FLIP_HORIZONTAL;
+    if (place.h < 0) place.y += place.h, place.h = -place.h, flip |= SDL_FLIP_VERTICAL;
+    const auto copy = [&](SDL_Texture* texture, SDL_Color tint) {
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        // The software renderer copies plainly much faster than with a flip.
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(renderer_, texture, &part, &place);
+        } else {
+            SDL_RenderCopyExF(renderer_, texture, &part, &place, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+    };
+    copy(picture.texture(), colour);
+    SDL_Texture* white = brightness > 0 ? picture.silhouette() : nullptr;
+    if (white) copy(white, {brightness, brightness, brightness, colour.a});
+    return true;
+}
+
+void SdlCanvas::drawGeometry(const SdlPicture* picture, const Rect& source, const Transform& full, SDL_Color colour,
+                             Uint8 brightness) {
+    const double w = source.width;
+    const double h = source.height;
+    const Point corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    const Size size = picture ? picture->size() : Size{1, 1};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
         const Point at = full.apply(corners[i]);
         const Point uv =
-            picture ? Point{(quad.source.x + corners[i].x) / size.width, (quad.source.y + corners[i].y) / size.height}
-                    : Point{};
+            picture ? Point{(source.x + corners[i].x) / size.width, (source.y + corners[i].y) / size.height} : Point{};
         vertices[i] = {{static_cast<float>(at.x), static_cast<float>(at.y)},
                        colour,
                        {static_cast<float>(uv.x), static_cast<float>(uv.y)}};
     }
     static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
     if (!picture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, picture ? picture->texture() : nullptr, vertices, 4, indices, 6);
-    if (!picture || brightness <= 0) return;
-    SDL_Texture* white = picture->silhouette();
+    SDL_Texture* texture = picture ? picture->texture() : nullptr;
+    // The texture may carry the colour of an earlier copy; here the vertices carry it.
+    if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255), SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+    SDL_Texture* white = picture && brightness > 0 ? picture->silhouette() : nullptr;
     if (!white) return;
-    const Uint8 amount = byte(brightness);
-    for (auto& vertex : vertices) vertex.color = {amount, amount, amount, colour.a};
+    SDL_SetTextureColorMod(white, 255, 255, 255);
+    SDL_SetTextureAlphaMod(white, 255);
+    for (auto& vertex : vertices) vertex.color = {brightness, brightness, brightness, colour.a};
     SDL_RenderGeometry(renderer_, white, vertices, 4, indices, 6);
 }
 

@@ -33,6 +33,11 @@ private:
         Quad mask;
     };
     void applyClip();
+    /// The quick path for pictures that are only moved, scaled or mirrored; false when it does not apply.
+    bool copyUpright(const SdlPicture& picture, const Rect& source, const Transform& full, SDL_Color colour,
+                     Uint8 brightness);
+    void drawGeometry(const SdlPicture* picture, const Rect& source, const Transform& full, SDL_Color colour,
+                      Uint8 brightness);
     SDL_Rect pixelBounds(const Transform& transform, const Rect& source) const;
     void applyMask(const Quad& mask, const SDL_Rect& area, std::vector<std::uint32_t>& pixels) const;
 

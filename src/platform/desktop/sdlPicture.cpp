@@ -4,9 +4,19 @@
 
 namespace fivefold {
 
+namespace {
+
+/// The software renderer blends bytes in red, green, blue, alpha order onto its target fastest.
+SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface& pixels) {
+    SurfacePointer ordered(SDL_ConvertSurfaceFormat(&pixels, SDL_PIXELFORMAT_ABGR8888, 0));
+    return ordered ? SDL_CreateTextureFromSurface(renderer, ordered.get()) : nullptr;
+}
+
+}  // namespace
+
 SdlPicture::SdlPicture(SDL_Renderer* renderer, SurfacePointer pixels, Size size)
     : renderer_(renderer), pixels_(std::move(pixels)), size_(size) {
-    texture_.reset(SDL_CreateTextureFromSurface(renderer_, pixels_.get()));
+    texture_.reset(textureOf(renderer_, *pixels_));
     if (texture_) SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
 }
 
@@ -30,7 +40,7 @@ SDL_Texture* SdlPicture::silhouette() const {
         auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(white->pixels) + row * white->pitch);
         for (int column = 0; column < white->w; ++column) line[column] |= 0x00ffffff;
     }
-    silhouette_.reset(SDL_CreateTextureFromSurface(renderer_, white.get()));
+    silhouette_.reset(textureOf(renderer_, *white));
     if (silhouette_) SDL_SetTextureBlendMode(silhouette_.get(), SDL_BLENDMODE_ADD);
     return silhouette_.get();
 }

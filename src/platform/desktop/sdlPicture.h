@@ -32,6 +32,7 @@ public:
     /// Opacity from 0 to 255 at a point in content units of the picture; 0 outside.
     std::uint8_t alphaAt(double x, double y) const;
     bool loaded() const { return texture_ != nullptr; }
+    SDL_Point pixelSize() const { return {pixels_->w, pixels_->h}; }
 
 private:
     SDL_Renderer* renderer_;

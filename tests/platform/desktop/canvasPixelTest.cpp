@@ -43,18 +43,24 @@ TEST_P(CanvasPixelTest, BrightnessLightensOnlyWhatIsOpaque) {
     auto& out = canvas();
     Quad lit = picture("grey.png", Transform::translation({100, 100}));
     lit.brightness = 0.25;
+    // Turned, so that it takes the general path; its opaque half now lies at the top.
+    Quad turned = lit;
+    turned.transform = Transform::placing({310, 100}, {1, 1}, 90);
     Quad fill{.source = {0, 0, 10, 10},
               .transform = Transform::translation({200, 100}),
               .color = Color::rgb(0x404040),
               .brightness = 0.5};
     out.draw([&](Canvas& c) {
         c.draw(lit);
+        c.draw(turned);
         c.draw(fill);
     });
     expectPixels({
         {102, 105, 0xffc0c0c0},
         {107, 105, test::black},
         {205, 105, 0xffc0c0c0},
+        {305, 102, 0xffc0c0c0},
+        {305, 107, test::black},
     });
 }
 
