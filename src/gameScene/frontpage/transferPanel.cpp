@@ -1,11 +1,11 @@
 #include "gameScene/frontpage/transferPanel.h"
 
 #include "engine/stage/stage.h"
-#include "engine/widget/blocker.h"
 #include "engine/widget/pushButton.h"
 #include "gameFunction/datahandle/shellRecords.h"
 #include "gameScene/frontpage/startChain.h"
 #include "gameScene/shared/layout.h"
+#include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
 
@@ -17,21 +17,13 @@ constexpr Point idAt{layout::centreX, panelTop + 150 + 28};
 constexpr Point codeAt{layout::centreX, panelTop + 218 + 28};
 constexpr double buttonY = panelTop + 318;
 
-std::shared_ptr<Picture> backdrop(Assets& assets) {
-    auto black = assets.picture("black.png");
-    black->setPosition(layout::centre);
-    black->alpha = 0.6;
-    black->onTouch = blockTouch;
-    return black;
-}
-
 }  // namespace
 
 TransferPanel::TransferPanel(GameContext& context, Group& layer, std::function<void()> backToFront)
     : context_(context), backToFront_(std::move(backToFront)) {
     Assets& assets = context.stage.assets();
     panel_ = layer.add(make<Group>());
-    panel_->add(backdrop(assets));
+    panel_->add(dimmedBackdrop(assets));
     panel_->add(assets.picture("frontpage/transbg.png"))->setPosition(layout::centre);
     const auto onButton = [this](const TouchEvent& event) {
         if (event.phase == TouchPhase::began) context_.sounds.buttonAudio();
@@ -55,7 +47,7 @@ TransferPanel::TransferPanel(GameContext& context, Group& layer, std::function<v
     panel_->visible = false;
 
     result_ = layer.add(make<Group>());
-    result_->add(backdrop(assets));
+    result_->add(dimmedBackdrop(assets));
     success_ = result_->add(assets.picture("frontpage/transucces.png"));
     success_->setPosition(layout::centre);
     failure_ = result_->add(assets.picture("frontpage/transfail.png"));
