@@ -84,7 +84,6 @@ void StartChain::assetVersionStep() {
 }
 
 void StartChain::download() {
-    context_.stage.setTouchMarkers(false);
     context_.calls.downloadAssets([this](double share) { context_.update.setProgress(share); },
                                   [this](StepResult result) {
                                       if (result == StepResult::done) {
