@@ -41,7 +41,7 @@ public:
     }
     void savePlayerName(const std::string& name) override { savedName = name; }
     void takeOver(const std::string&, const std::string&, std::function<void(TakeOverResult)> done) override {
-        hold("sendtrans", [done] { done(TakeOverResult::refused); });
+        hold("sendtrans", [this, done] { done(takeOverResult); });
     }
     void checkRecord() override {}
     void saveAccount() override {}
@@ -67,6 +67,7 @@ public:
     }
 
     StepResult readResult = StepResult::done;
+    TakeOverResult takeOverResult = TakeOverResult::refused;
     Language chosenLanguage = Language::english;
     AppStanding appStanding = AppStanding::current;
     AssetStanding assetStanding = AssetStanding::current;
@@ -87,12 +88,14 @@ private:
 struct SceneFixture : StageFixture {
     bool addPictures() {
         for (const char* file : {"black.png", "frontpage/bg.png", "language/bg.png", "frontpage/name.png",
-                                 "network/error.png", "update/check.png", "hint/bg.png"}) {
+                                 "network/error.png", "update/check.png", "hint/bg.png", "frontpage/transbg.png",
+                                 "frontpage/transucces.png", "frontpage/transfail.png"}) {
             graphics.add(file, {576, 1024});
         }
         for (const char* file :
              {"frontpage/start.png", "language/1.png", "language/2.png", "language/3.png", "button/sure.png",
-              "button/surep.png", "button/cancel.png", "button/cancelp.png", "language/n3.png", "begin/logo.png"}) {
+              "button/surep.png", "button/cancel.png", "button/cancelp.png", "language/n3.png", "begin/logo.png",
+              "frontpage/transbegin.png", "frontpage/transbeginp.png", "frontpage/trans.png", "frontpage/transp.png"}) {
             graphics.add(file, {100, 50});
         }
         return true;
