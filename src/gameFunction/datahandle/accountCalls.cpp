@@ -91,6 +91,12 @@ void AccountCalls::answerRead(const std::optional<std::string>& answer) {
     }
     // Nothing usable came: the record of this device stands.
     if (loadPlayerFromFile()) return readAnswered.emit(ReadResult::kept);
+    const Account& account = ports_.records.account;
+    if (decoded && std::holds_alternative<NothingStored>(*decoded) && !account.id.empty() && !account.pwd.empty()) {
+        // An account whose first record never reached a file or the server: it starts now.
+        initializePlayer(account.id, account.pwd);
+        return readAnswered.emit(ReadResult::newAccount);
+    }
     link.show(NetworkOverlay::connectionError);
     readAnswered.emit(ReadResult::failed);
 }

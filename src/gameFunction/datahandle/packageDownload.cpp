@@ -63,7 +63,12 @@ void PackageDownload::unpack() {
 void PackageDownload::install() {
     FileStore& files = ports_.files();
     if (!files.exists(staged())) return fail();
-    // From here until the record is written, a cut leaves a record that the missing or new folder makes incomplete.
+    // Until the new record is written, a cut leaves a record that says incomplete, whatever the folder holds.
+    auto before = loadVersionRecord(files);
+    if (before && before->loadComplete) {
+        before->loadComplete = false;
+        if (!saveVersionRecord(files, *before)) return fail();
+    }
     files.deleteMultipleDirectory(packageFolder::assets);
     if (!files.rename(staged(), packageFolder::assets)) return fail();
     files.deleteMultipleDirectory(packageFolder::staging);

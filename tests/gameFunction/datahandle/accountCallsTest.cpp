@@ -172,6 +172,31 @@ TEST_F(AccountCallsTest, AReadAnswerWithNothingUsableKeepsTheRecordOfTheDevice) 
     EXPECT_EQ(http.lastPath(), "/gameData/readFromApp");
 }
 
+TEST_F(AccountCallsTest, AKillAtAnyMomentOfANewAccountLeavesAGameThatStarts) {
+    RecordingStore recorder{store};
+    SavedFiles recorded{recorder};
+    DataPorts cut{link, recorded, scheduler, clock, device, nullptr, catalogue, gameSet, records};
+    MailNewsCalls cutMail{cut};
+    AccountCalls cutAccount{cut, cutMail};
+    cutAccount.readFromApp();
+    http.answer(encodeNewAccount("n1", "secret1"));
+    ASSERT_FALSE(recorder.moments.empty());
+    for (const auto& moment : recorder.moments) {
+        Shell next;
+        next.store.files = moment;
+        std::vector<ReadResult> results;
+        next.account.readAnswered.connect(listening, [&](ReadResult r) { results.push_back(r); });
+        next.account.readFromApp();
+        const bool known = next.saved.loadAccount().has_value();
+        // A server that holds no record yet answers with nothing.
+        next.http.answer(known ? "" : encodeNewAccount("n2", "secret2"));
+        ASSERT_TRUE(next.records.player);
+        EXPECT_EQ(next.records.player->id, known ? "n1" : "n2");
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_NE(results.front(), ReadResult::failed);
+    }
+}
+
 TEST_F(AccountCallsTest, ALostAccountFileIsRebuiltFromTheRecord) {
     signIn();
     store.deleteFile("account.json");
