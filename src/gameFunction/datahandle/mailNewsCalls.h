@@ -48,6 +48,8 @@ private:
     Scope scope_;
 };
 
+/// A mail's reward when its id is one the catalogue has; what the mail view shows and takes.
+std::optional<Reward> rewardOf(const MailEntry& mail, const Catalogue& catalogue);
 /// Delivers a reward into the record; false (and no change) for one of no known form or that the catalogue lacks.
 bool getReceiveObj(Player& player, const Reward& reward, const Catalogue& catalogue, const GameSet& gameSet);
 

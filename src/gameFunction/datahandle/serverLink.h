@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/random.h"
 #include "engine/core/scope.h"
@@ -36,7 +37,9 @@ public:
     /// the tags that are repeated; the others only close it). A call whose tag is empty leaves both as they were.
     void begin(GameCall call, std::function<void()> again = {});
     /// POSTs the body with the call's headers and time-out; the answer comes between frames.
-    void send(GameCall call, const FormBody& body, Answer answer);
+    void send(GameCall call, const FormBody& body, Answer answer) { sendText(call, body.text(), std::move(answer)); }
+    /// A body written out, for those that begin with an empty pair.
+    void sendText(GameCall call, std::string body, Answer answer);
     /// A call with no body at all.
     void sendEmpty(GameCall call, Answer answer);
 
