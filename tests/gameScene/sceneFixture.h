@@ -40,6 +40,12 @@ public:
         hold("getname", [this, done] { done(nameAnswer); });
     }
     void savePlayerName(const std::string& name) override { savedName = name; }
+    void takeOver(const std::string&, const std::string&, std::function<void(TakeOverResult)> done) override {
+        hold("sendtrans", [this, done] { done(takeOverResult); });
+    }
+    void checkRecord() override {}
+    void saveAccount() override {}
+    void fetchCardChances() override {}
     const std::string& retryTag() const override { return tag; }
 
     /// Answers the call waiting under `name`; false when none waits.
@@ -61,6 +67,7 @@ public:
     }
 
     StepResult readResult = StepResult::done;
+    TakeOverResult takeOverResult = TakeOverResult::refused;
     Language chosenLanguage = Language::english;
     AppStanding appStanding = AppStanding::current;
     AssetStanding assetStanding = AssetStanding::current;
@@ -81,22 +88,25 @@ private:
 struct SceneFixture : StageFixture {
     bool addPictures() {
         for (const char* file : {"black.png", "frontpage/bg.png", "language/bg.png", "frontpage/name.png",
-                                 "network/error.png", "update/check.png", "hint/bg.png"}) {
+                                 "network/error.png", "update/check.png", "hint/bg.png", "frontpage/transbg.png",
+                                 "frontpage/transucces.png", "frontpage/transfail.png"}) {
             graphics.add(file, {576, 1024});
         }
         for (const char* file :
              {"frontpage/start.png", "language/1.png", "language/2.png", "language/3.png", "button/sure.png",
-              "button/surep.png", "button/cancel.png", "button/cancelp.png", "language/n3.png", "begin/logo.png"}) {
+              "button/surep.png", "button/cancel.png", "button/cancelp.png", "language/n3.png", "begin/logo.png",
+              "frontpage/transbegin.png", "frontpage/transbeginp.png", "frontpage/trans.png", "frontpage/transp.png"}) {
             graphics.add(file, {100, 50});
         }
         return true;
     }
 
     bool pictures = addPictures();  // Before the overlays of the context load them.
-    Player player;
+    std::optional<Player> player;
+    std::string page;
     ScriptedStartCalls calls;
     SeededRandom random{7};
-    GameContext context{stage, shippedCatalogue(), player, calls, random, GameSettings{}, "Linux"};
+    GameContext context{stage, shippedCatalogue(), player, page, calls, random, GameSettings{}, "Linux"};
 };
 
 }  // namespace fivefold::test

@@ -17,6 +17,9 @@ public:
     /// The record upload that mail changes start.
     void setAccountCalls(AccountCalls& account) { account_ = &account; }
 
+    /// The saved mail box and news list into memory, as the front page does; another account's are dropped.
+    void loadFiles();
+
     void getMailFromServer();
     /// The box again from the server's copy of the mails the record knows (after a transfer or a new account).
     void initMailFromServer();

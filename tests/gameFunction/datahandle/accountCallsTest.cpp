@@ -55,6 +55,20 @@ TEST_F(AccountCallsTest, AnUnchangedRecordIsNotSentAgainButAFailedOneIsOnOk) {
     EXPECT_FALSE(link.shown(NetworkOverlay::connecting));
 }
 
+TEST_F(AccountCallsTest, TheRecordThatTheFrontPageFindsCountsAsUploaded) {
+    signIn().lastPlayMap = "map>02";
+    records.initPlayerName = true;
+    account.readFromApp();
+    account.frontPageCreated();
+    EXPECT_TRUE(link.retryTag().empty());
+    EXPECT_FALSE(records.initPlayerName);
+    http.pending.clear();
+    http.sent.clear();
+    account.saveFromApp();
+    advance(1500ms);
+    EXPECT_TRUE(http.sent.empty());
+}
+
 TEST_F(AccountCallsTest, TheUploadDropsEveryAngleBracketAndItsCodeIsTakenWithout) {
     Player& player = signIn();
     player.lastPlayMap = "<map>01>";

@@ -55,6 +55,19 @@ TEST_F(MailNewsTest, AMailIsNeverAddedOrPaidTwice) {
     EXPECT_EQ(records.player->mat2, 50);
 }
 
+TEST_F(MailNewsTest, TheSavedBoxAndNewsOfAnotherAccountAreNotLoaded) {
+    saveMailBox(store, {"someone", {MailEntry{9, "", "", "", "mat3", 5, false, false}}});
+    saveNewsList(store, NewsList{{NewsEntry{50, "x", "old", true, "", ""}}});
+    mailNews.loadFiles();
+    EXPECT_EQ(records.mail, (MailBox{"u1", {}}));
+    EXPECT_TRUE(records.news.news.empty());
+    saveMailBox(store, {"u1", {MailEntry{9, "", "", "", "mat3", 5, false, false}}});
+    records.player->newsID = {50};
+    mailNews.loadFiles();
+    EXPECT_EQ(records.mail.mail.size(), 1u);
+    EXPECT_EQ(records.news.news.size(), 1u);
+}
+
 TEST_F(MailNewsTest, AnotherAccountsBoxIsDropped) {
     records.mail = {"someone", {MailEntry{9, "", "", "", "mat3", 5, false, false}}};
     mailNews.newMail("[" + mail(11, "\"mat3\"", "1") + "]");
