@@ -3,8 +3,8 @@
 #include "engine/stage/stage.h"
 #include "engine/widget/blocker.h"
 #include "engine/widget/pushButton.h"
-#include "gameScene/menu/dragTap.h"
 #include "gameScene/menu/stageRows.h"
+#include "gameScene/shared/menuKit/dragTap.h"
 #include "gameScene/shared/menuKit/words.h"
 
 namespace fivefold {

@@ -3,6 +3,7 @@
 #include "gameFunction/player/player.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
 #include "gameScene/shared/menuKit/maskedBar.h"
+#include "gameScene/shared/menuKit/rowList.h"
 #include "gameScene/shared/menuKit/teamChooser.h"
 #include "gameScene/shared/menuKit/words.h"
 #include "stageFixture.h"
@@ -92,6 +93,35 @@ TEST_F(MenuKitTest, TheTeamChooserRefusesAnEmptyTeamAndChoosesOncePerOpening) {
     EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::ended));
     EXPECT_EQ(chosen, std::vector<int>{1});
     EXPECT_FALSE(chooser.isOpen());
+}
+
+TEST_F(MenuKitTest, ARowListAndATileGridTellTheTappedIndexAndScrollOnADrag) {
+    std::vector<std::size_t> tapped;
+    RowList list(stage, stage.front(), {0, 100, 400, 300}, 100);
+    list.setRows(
+        10,
+        [&](std::size_t) {
+            return card({0, 0});
+        },
+        [&](std::size_t i) { tapped.push_back(i); });
+    tap({200, 260});  // The second row: 100 + 100 to 100 + 200 on screen, 50 tall.
+    touch(TouchPhase::began, {200, 350});
+    touch(TouchPhase::moved, {200, 300});
+    touch(TouchPhase::moved, {200, 200});
+    touch(TouchPhase::ended, {200, 200});
+    frames(60);
+    EXPECT_LT(list.view()->offset().y, 0);
+    TileGrid grid(stage, stage.front(), {0, 500, 300, 300}, {100, 100}, 3);
+    grid.setTiles(
+        5,
+        [&](std::size_t) {
+            return card({0, 0});
+        },
+        [&](std::size_t i) { tapped.push_back(i + 100); });
+    tap({250, 650});  // Second line, third column: none there (tile 5 of 5 is the second of that line).
+    tap({150, 650});
+    EXPECT_TRUE(sendSyntheticTouch(grid.tile(0), TouchPhase::ended));
+    EXPECT_EQ(tapped, (std::vector<std::size_t>{1, 104, 100}));
 }
 
 TEST(WordsTest, FillPutsValuesInOrderAndLeavesSpareMarks) {

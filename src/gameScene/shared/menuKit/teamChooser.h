@@ -12,6 +12,7 @@
 #include "gameFunction/player/player.h"
 #include "gameScene/shared/menuKit/cardTile.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
+#include "gameScene/shared/menuKit/teamPager.h"
 
 namespace fivefold {
 
@@ -32,30 +33,29 @@ public:
     void open(Choose choose, std::function<void()> back);
     void close();
     bool isOpen() const { return group_->visible; }
-    int shownTeam() const { return team_; }
-    void showTeam(int number);
+    int shownTeam() const { return pager_->team(); }
+    void showTeam(int number) { pager_->show(number); }
 
     Handle<PushButton> fightButton() const { return fight_; }
     Handle<PushButton> backButton() const { return back_; }
-    Handle<PushButton> arrow(bool right) const { return right ? right_ : left_; }
+    Handle<PushButton> arrow(bool right) const { return pager_->arrow(right); }
 
 private:
     bool onButton(const TouchEvent& event);
     void fight();
-    void redraw();
+    void redraw(int team);
 
     Stage& stage_;
     const Catalogue& catalogue_;
     const Player& player_;
     Language language_;
     Handle<Group> group_;
-    Handle<Text> title_;
     std::array<Handle<CardTile>, 5> tiles_;
-    Handle<PushButton> fight_, back_, left_, right_;
+    Handle<PushButton> fight_, back_;
+    std::optional<TeamPager> pager_;
     std::optional<ConfirmDialog> notice_;
     Choose choose_;
     std::function<void()> backed_;
-    int team_ = 1;
     Scope scope_;
 };
 
