@@ -38,7 +38,7 @@ CapsulePage::CapsulePage(Stage& stage, Group& page, Group& dialogs, GameContext&
     page.add(stage.assets().picture("menu/menubg.png"))->setPosition(layout::centre);
     buildPanels(page);
     buildZone(page);
-    if (teach && game.player.teaching) (*teach)["capstart"] = draw_;
+    if (teach && game.player->teaching) (*teach)["capstart"] = draw_;
 }
 
 void CapsulePage::buildPanels(Group& page) {
@@ -120,7 +120,7 @@ void CapsulePage::showPanel(int panel) {
 
 void CapsulePage::start() {
     const Language language = game_.language();
-    if (!capsuleBoxHasRoom(game_.player)) {
+    if (!capsuleBoxHasRoom(*game_.player)) {
         dialog_.emplace(stage_, dialogs_, ConfirmDialog::Options{.text = std::string(boxFull.in(language))},
                         [this](bool sure) {
                             game_.sounds.buttonAudio();
@@ -137,7 +137,7 @@ void CapsulePage::start() {
 void CapsulePage::draw() {
     const std::vector<int> chances = desk_.capsuleChances ? desk_.capsuleChances() : std::vector<int>{};
     Random& random = desk_.random ? *desk_.random : game_.cosmetic;
-    const CapsuleDraw drawn = drawCapsule(game_.player, chances, random, game_.catalogue, desk_.gameSet);
+    const CapsuleDraw drawn = drawCapsule(*game_.player, chances, random, game_.catalogue, desk_.gameSet);
     if (drawn.outcome == CapsuleDraw::Outcome::noSoul) {
         stage_.scheduler().after(scope_, 0ms, [this] {
             dialog_.emplace(stage_, dialogs_, noticeOptions(std::string(noSoul.in(game_.language())), game_.language()),
@@ -152,10 +152,10 @@ void CapsulePage::draw() {
     if (hooks_.refreshHeader) hooks_.refreshHeader();
     drawn_ = drawn.posId;
     rare_ = drawn.rare;
-    const auto found = findCards(game_.player, drawn.posId);
+    const auto found = findCards(*game_.player, drawn.posId);
     const auto record = game_.catalogue.getCharAttr(drawn.cardId, game_.language());
     const std::string name = record ? record->name : std::string();
-    card_->show(found ? &game_.player.myCards[*found] : nullptr, name);
+    card_->show(found ? &game_.player->myCards[*found] : nullptr, name);
     cardName_->setText(name);
     phase_ = Phase::tracing;
     showPanel(-1);

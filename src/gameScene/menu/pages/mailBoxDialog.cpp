@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/display/picture.h"
 #include "engine/stage/stage.h"
 #include "gameFunction/menu/mailTaking.h"
 #include "gameScene/shared/layout.h"
@@ -42,7 +43,7 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& dialogs, GameCo
       hooks_(std::move(hooks)),
       dialogs_(dialogs),
       box_(stage, dialogs, "mail/mailbg.png", boxOkY),
-      rows_(stage, box_.body(), listWindow, rowSize, [this](std::size_t row) { openRow(row); }),
+      rows_(stage, box_.body(), listWindow, rowSize.height),
       mail_(stage, dialogs, "mail/mailbg.png", mailOkY) {
     Assets& assets = stage.assets();
     envelope_ = header.add(makeButton(assets, "mail/open.png", "mail/openp.png", "mail", [this](const TouchEvent& e) {
@@ -108,22 +109,25 @@ void MailBoxDialog::refresh() {
     badgeBack_->visible = badgeText_->visible = unread > 0;
     const std::size_t count = desk_.mail ? desk_.mail->mail.size() : 0;
     const Point scrolled = rows_.view()->offset();
-    rows_.reset(count);
-    for (std::size_t i = 0; i < count; ++i) drawRow(i);
+    rows_.setRows(
+        count, [this](std::size_t index) { return drawRow(index); }, [this](std::size_t row) { openRow(row); });
     rows_.view()->scrollTo(scrolled);
     if (count == 0) addCaption(stage_, rows_.view()->content(), empty.in(game_.language()), {230, 60});
     if (open_ && !find(*open_)) mail_.close();  // Gone with a delete elsewhere.
     if (open_) showMail();
 }
 
-void MailBoxDialog::drawRow(std::size_t index) {
+std::shared_ptr<DisplayObject> MailBoxDialog::drawRow(std::size_t index) {
     const MailEntry& mail = desk_.mail->mail[index];
-    Group& row = rows_.row(index);
+    auto made = std::make_shared<Group>();
+    Group& row = *made;
+    row.add(std::make_shared<Rectangle>(rowSize, Color{0, 0, 0, 0}));  // The whole row takes the touch.
     row.add(stage_.assets().picture("mail/listbg.png"));
     addCaption(stage_, row, mail.title, {0, -16}, 24, 380);
     addCaption(stage_, row, mail.date, {0, 22}, 18, 380);
     if (!mail.read) row.add(stage_.assets().picture("mail/new.png"))->setPosition({-190, -30});
     if (!mail.take) row.add(stage_.assets().picture("mail/gift.png"))->setPosition({190, 0});
+    return made;
 }
 
 void MailBoxDialog::openRow(std::size_t index) {
@@ -175,7 +179,7 @@ void MailBoxDialog::saved() {
 
 void MailBoxDialog::take() {
     if (!open_ || !desk_.mail) return;
-    const TakenMail taken = takeMailReward(game_.player, *desk_.mail, *open_, game_.catalogue, desk_.gameSet);
+    const TakenMail taken = takeMailReward(*game_.player, *desk_.mail, *open_, game_.catalogue, desk_.gameSet);
     if (taken.result == MailTake::taken || taken.result == MailTake::nothingToTake) saved();
     refresh();
 }
@@ -202,7 +206,7 @@ void MailBoxDialog::askDeleteAll() {
 
 void MailBoxDialog::takeAll() {
     if (!desk_.mail) return;
-    takeEveryMail(game_.player, *desk_.mail, game_.catalogue, desk_.gameSet);
+    takeEveryMail(*game_.player, *desk_.mail, game_.catalogue, desk_.gameSet);
     saved();
     refresh();
 }

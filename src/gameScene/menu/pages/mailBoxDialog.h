@@ -10,9 +10,9 @@
 #include "engine/widget/pushButton.h"
 #include "gameScene/menu/pages/menuDesk.h"
 #include "gameScene/menu/pages/pagePanel.h"
-#include "gameScene/menu/pages/rowList.h"
 #include "gameScene/shared/gameContext.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
+#include "gameScene/shared/menuKit/rowList.h"
 
 namespace fivefold {
 
@@ -38,7 +38,7 @@ public:
 
 private:
     const MailEntry* find(int id) const;
-    void drawRow(std::size_t index);
+    std::shared_ptr<DisplayObject> drawRow(std::size_t index);
     void openRow(std::size_t index);
     void showMail();
     void take();

@@ -11,7 +11,7 @@ namespace {
 MenuPageHooks hooksFor(MenuPagesServices& services, MenuScene& menu) {
     return {.choosePage = [&menu](int page) { return menu.menuChoose(page); },
             .showCard = services.showCard,
-            .refreshHeader = [&menu, &services] { menu.header().refresh(services.game.player); },
+            .refreshHeader = [&menu, &services] { menu.header().refresh(*services.game.player); },
             .openMakerPage = services.openMakerPage};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/display/picture.h"
 #include "engine/stage/stage.h"
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/menuKit/words.h"
@@ -24,7 +25,7 @@ NewsListView::NewsListView(Stage& stage, Group& dialogs, GameContext& game, Menu
       game_(game),
       desk_(desk),
       list_(stage, dialogs, "mail/mailbg.png", 930),
-      rows_(stage, list_.body(), listWindow, rowSize, [this](std::size_t row) { openRow(row); }),
+      rows_(stage, list_.body(), listWindow, rowSize.height),
       item_(stage, dialogs, "mail/mailbg.png", 860) {
     page_ = item_.body().add(std::make_shared<WebPageView>(
         stage, verticalOnly({.size = {pageWindow.width, pageWindow.height}, .hideBackground = true})));
@@ -51,14 +52,16 @@ bool NewsListView::anyUnread() const {
 
 void NewsListView::refresh() {
     const std::size_t count = desk_.news ? desk_.news->news.size() : 0;
-    rows_.reset(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const NewsEntry& entry = desk_.news->news[i];
-        Group& row = rows_.row(i);
-        row.add(stage_.assets().picture("mail/listbg.png"));
-        addCaption(stage_, row, entry.newsName, {10, 0}, 24, 340);
-        if (!entry.read) row.add(stage_.assets().picture("mail/new.png"))->setPosition({-190, -30});
-    }
+    const auto build = [this](std::size_t index) {
+        const NewsEntry& entry = desk_.news->news[index];
+        auto row = std::make_shared<Group>();
+        row->add(std::make_shared<Rectangle>(rowSize, Color{0, 0, 0, 0}));  // The whole row takes the touch.
+        row->add(stage_.assets().picture("mail/listbg.png"));
+        addCaption(stage_, *row, entry.newsName, {10, 0}, 24, 340);
+        if (!entry.read) row->add(stage_.assets().picture("mail/new.png"))->setPosition({-190, -30});
+        return std::shared_ptr<DisplayObject>(row);
+    };
+    rows_.setRows(count, build, [this](std::size_t row) { openRow(row); });
     if (count == 0) addCaption(stage_, rows_.view()->content(), none.in(game_.language()), {230, 60});
 }
 

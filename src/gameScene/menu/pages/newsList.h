@@ -7,8 +7,8 @@
 #include "engine/widget/webPageView.h"
 #include "gameScene/menu/pages/menuDesk.h"
 #include "gameScene/menu/pages/pagePanel.h"
-#include "gameScene/menu/pages/rowList.h"
 #include "gameScene/shared/gameContext.h"
+#include "gameScene/shared/menuKit/rowList.h"
 
 namespace fivefold {
 

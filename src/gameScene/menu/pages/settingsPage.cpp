@@ -58,7 +58,7 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
       game_(game),
       desk_(desk),
       hooks_(std::move(hooks)),
-      rows_(stage, page, listWindow, rowSize, [this](std::size_t row) { openRow(static_cast<Row>(row + 1)); }),
+      rows_(stage, page, listWindow, rowSize.height),
       news_(stage, dialogs, game, desk),
       name_(stage, dialogs, "setmenu/panel.png", okY),
       service_(stage, dialogs, "setmenu/panel.png", okY),
@@ -69,14 +69,19 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
     page.add(assets.picture("menu/menubg.png"))->setPosition(layout::centre);
     page.add(assets.picture("setmenu/frame.png"))->setPosition({247, 580});
     rows_.view()->toFront();
-    rows_.reset(rowCount);
     const Language language = game.language();
-    for (int i = 0; i < rowCount; ++i) {
-        rows_.row(i).add(assets.picture("setmenu/row.png"));
-        addCaption(stage, rows_.row(i), rowTitles.at(i).in(language), {0, 0}, 28, 380);
-    }
-    newsMark_ = rows_.row(1).add(assets.picture("mail/new.png"));
-    newsMark_->setPosition({-180, -30});
+    const auto build = [&](std::size_t index) {
+        auto row = std::make_shared<Group>();
+        row->add(std::make_shared<Rectangle>(rowSize, Color{0, 0, 0, 0}));  // The whole row takes the touch.
+        row->add(assets.picture("setmenu/row.png"));
+        addCaption(stage, *row, rowTitles.at(index).in(language), {0, 0}, 28, 380);
+        if (index == 1) {
+            newsMark_ = row->add(assets.picture("mail/new.png"));
+            newsMark_->setPosition({-180, -30});
+        }
+        return std::shared_ptr<DisplayObject>(row);
+    };
+    rows_.setRows(rowCount, build, [this](std::size_t row) { openRow(static_cast<Row>(row + 1)); });
     addCaption(stage, service_.body(), serviceNote.in(language), {layout::centreX, 470}, 24, 400);
     buildName();
     buildTransfer();
@@ -101,7 +106,7 @@ void SettingsPage::buildName() {
 }
 
 void SettingsPage::buildTransfer() {
-    addCaption(stage_, transfer_.body(), fill(transferNote.in(game_.language()), {game_.player.id}),
+    addCaption(stage_, transfer_.body(), fill(transferNote.in(game_.language()), {game_.player->id}),
                {layout::centreX, 400}, 24, 400);
     code_ = addCaption(stage_, transfer_.body(), "", {layout::centreX, 560}, 40);
     code_->setStyle({.size = 40, .color = Color::rgb(0xffd860), .align = Align::centre, .outline = 2});
@@ -204,7 +209,7 @@ void SettingsPage::openRow(Row row) {
             break;
         case Row::news: news_.open(); break;
         case Row::name:
-            nameField_->setText(game_.player.name);
+            nameField_->setText(game_.player->name);
             name_.open(title);
             nameField_->focus();
             break;

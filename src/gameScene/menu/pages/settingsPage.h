@@ -12,8 +12,8 @@
 #include "gameScene/menu/pages/menuDesk.h"
 #include "gameScene/menu/pages/newsList.h"
 #include "gameScene/menu/pages/pagePanel.h"
-#include "gameScene/menu/pages/rowList.h"
 #include "gameScene/shared/gameContext.h"
+#include "gameScene/shared/menuKit/rowList.h"
 
 namespace fivefold {
 

@@ -58,7 +58,7 @@ StorePage::StorePage(Stage& stage, Group& page, Group& dialogs, GameContext& gam
 
 void StorePage::ask(StoreGood good) {
     const auto index = static_cast<std::size_t>(good);
-    const StoreOffer offer = storeOffer(game_.player, good, desk_.gameSet);
+    const StoreOffer offer = storeOffer(*game_.player, good, desk_.gameSet);
     const Language language = game_.language();
     if (!offer.open) return tell(std::string(maximumNotices.at(index).in(language)));
     const std::string text =
@@ -72,7 +72,7 @@ void StorePage::ask(StoreGood good) {
 
 void StorePage::buy(StoreGood good) {
     const UnixTime now = desk_.now ? desk_.now() : UnixTime{};
-    const Purchase purchase = buyStoreGood(game_.player, good, now, desk_.gameSet);
+    const Purchase purchase = buyStoreGood(*game_.player, good, now, desk_.gameSet);
     if (purchase == Purchase::done) {
         if (desk_.savePlayer) desk_.savePlayer();
         if (hooks_.refreshHeader) hooks_.refreshHeader();

@@ -41,8 +41,9 @@ struct PagesTest : testing::Test, test::SceneFixture {
             graphics.add(file, {150, 60});
         graphics.add("capsule/capsuleAnim/cap1.png", {400, 450});
         graphics.add("capsule/capsuleAnim/capfloor.png", {576, 1024});
-        player.mat3 = 7;
-        player.cardBox = 50;
+        player.emplace();
+        player->mat3 = 7;
+        player->cardBox = 50;
         desk.mail = &box;
         desk.savePlayer = [this] { ++saves; };
         desk.random = &random;
@@ -67,17 +68,17 @@ struct PagesTest : testing::Test, test::SceneFixture {
 
 TEST_F(PagesTest, AStoreSaleAsksFirstThenSellsForOneSoulAndAFullGoodOnlyTells) {
     StorePage store(stage, stage.front(), stage.front(), context, desk, hooks);
-    player.stamina = 3;
-    player.maxstamina = 20;
+    player->stamina = 3;
+    player->maxstamina = 20;
     press(store.goodButton(StoreGood::stamina));
     sure(store.dialog());
-    EXPECT_EQ(player.stamina, 20);
-    EXPECT_EQ(player.mat3, 6);
+    EXPECT_EQ(player->stamina, 20);
+    EXPECT_EQ(player->mat3, 6);
     EXPECT_EQ(saves, 1);
     press(store.goodButton(StoreGood::stamina));  // Full now: a notice, and nothing sold.
     ASSERT_NE(store.dialog(), nullptr);
     EXPECT_FALSE(store.dialog()->cancelButton());
-    EXPECT_EQ(player.mat3, 6);
+    EXPECT_EQ(player->mat3, 6);
 }
 
 TEST_F(PagesTest, ADrawPaysAtOnceTheGestureOpensTheCapsuleAndTheFloorShowsTheCardByItsPosId) {
@@ -85,7 +86,7 @@ TEST_F(PagesTest, ADrawPaysAtOnceTheGestureOpensTheCapsuleAndTheFloorShowsTheCar
     press(capsule.drawButton());
     sure(capsule.dialog());
     ASSERT_TRUE(capsule.drawnCard());
-    EXPECT_EQ(player.mat3, 2);
+    EXPECT_EQ(player->mat3, 2);
     EXPECT_EQ(capsule.phase(), CapsulePage::Phase::tracing);
     touch(TouchPhase::began, star(1));
     for (int point = 2; point <= 4; ++point) touch(TouchPhase::moved, star(point));
@@ -111,11 +112,11 @@ TEST_F(PagesTest, TheOpenMailIsHeldByIdSoAFetchThatMovesTheListTakesNoOtherMail)
         for (auto& mail : box.mail)
             if (mail.id == id) mail.read = true;
     };
-    const int mat1 = player.mat1;
+    const int mat1 = player->mat1;
     MailBoxDialog mailBox(stage, stage.front(), stage.front(), context, desk, hooks);
     EXPECT_EQ(mailBox.badge()->text(), "2");
     mailBox.open();
-    const Rect first = mailBox.rows().row(0).contentBounds();
+    const Rect first = mailBox.rows().row(0)->contentBounds();
     const Point row{first.x + first.width / 2, first.y + first.height / 2};
     touch(TouchPhase::began, row);
     touch(TouchPhase::moved, {row.x, row.y + 60});
@@ -128,8 +129,8 @@ TEST_F(PagesTest, TheOpenMailIsHeldByIdSoAFetchThatMovesTheListTakesNoOtherMail)
     box.mail.insert(box.mail.begin(), {.id = 6, .title = "New", .objNo = "mat1", .objNum = 100});  // A fetch.
     mailBox.refresh();
     press(mailBox.mailButton("take"));
-    EXPECT_EQ(player.mat3, 10);
-    EXPECT_EQ(player.mat1, mat1);
+    EXPECT_EQ(player->mat3, 10);
+    EXPECT_EQ(player->mat1, mat1);
     EXPECT_FALSE(mailBox.mailButton("take")->visible);  // Taken shows at once.
     EXPECT_EQ(mailBox.badge()->text(), "2");
     EXPECT_EQ(saves, 1);
