@@ -35,7 +35,7 @@ constexpr Words tapFloor{"點一下地面，看看新卡片。", "点一下地�
 CapsulePage::CapsulePage(Stage& stage, Group& page, Group& dialogs, GameContext& game, MenuDesk& desk,
                          MenuPageHooks hooks, TeachButtons* teach)
     : stage_(stage), dialogs_(dialogs), game_(game), desk_(desk), hooks_(std::move(hooks)) {
-    page.add(stage.assets().picture("menu/menubg.png"))->setPosition(layout::centre);
+    page.add(stage.assets().picture("menu/menubg.png"))->setPosition(menuBackAt);
     buildPanels(page);
     buildZone(page);
     if (teach && game.player->teaching) (*teach)["capstart"] = draw_;

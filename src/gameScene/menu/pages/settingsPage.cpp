@@ -66,7 +66,7 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
       sound_(stage, dialogs, "setmenu/panel.png", okY),
       language_(stage, dialogs, "setmenu/panel.png", okY) {
     Assets& assets = stage.assets();
-    page.add(assets.picture("menu/menubg.png"))->setPosition(layout::centre);
+    page.add(assets.picture("menu/menubg.png"))->setPosition(menuBackAt);
     page.add(assets.picture("setmenu/frame.png"))->setPosition({247, 580});
     rows_.view()->toFront();
     const Language language = game.language();
