@@ -35,7 +35,7 @@ constexpr Words tapFloor{"點一下地面，看看新卡片。", "点一下地�
 CapsulePage::CapsulePage(Stage& stage, Group& page, Group& dialogs, GameContext& game, MenuDesk& desk,
                          MenuPageHooks hooks, TeachButtons* teach)
     : stage_(stage), dialogs_(dialogs), game_(game), desk_(desk), hooks_(std::move(hooks)) {
-    page.add(stage.assets().picture("menu/menubg.png"))->setPosition(menuBackAt);
+    page.add(stage.assets().picture("appDownload/menu/menubg.png"))->setPosition(menuBackAt);
     buildPanels(page);
     buildZone(page);
     if (teach && game.player->teaching) (*teach)["capstart"] = draw_;
@@ -47,7 +47,8 @@ void CapsulePage::buildPanels(Group& page) {
     for (int i = 0; i < 2; ++i) {
         panels_[i] = page.add(std::make_shared<Group>());
         panels_[i]
-            ->add(assets.picture(i == 0 ? "capsule/frontpage/frame.png" : "capsule/frontpage/specframe.png"))
+            ->add(assets.picture(i == 0 ? "appDownload/capsule/frontpage/frame.png"
+                                        : "appDownload/capsule/frontpage/specframe.png"))
             ->setPosition(frameAt);
         addCaption(stage_, *panels_[i], (i == 0 ? plainTitle : specialTitle).in(language), {frameAt.x, 200}, 30, 420);
     }
@@ -60,17 +61,20 @@ void CapsulePage::buildPanels(Group& page) {
             return true;
         };
     };
-    draw_ = panels_[0]->add(makeButton(assets, "capsule/frontpage/cap.png", "capsule/frontpage/capp.png", "0",
-                                       pressed([this] { start(); })));
+    draw_ = panels_[0]->add(makeButton(assets, "appDownload/capsule/frontpage/cap.png",
+                                       "appDownload/capsule/frontpage/capp.png", "0", pressed([this] { start(); })));
     draw_->setPosition(drawAt);
-    special_ = panels_[1]->add(makeButton(assets, "capsule/frontpage/spec.png", "capsule/frontpage/specp.png", "1",
+    special_ = panels_[1]->add(makeButton(assets, "appDownload/capsule/frontpage/spec.png",
+                                          "appDownload/capsule/frontpage/specp.png", "1",
                                           pressed([] {})));  // The special capsule draws nothing yet.
     special_->setPosition(switchAt);
-    toSpecial_ = panels_[0]->add(makeButton(assets, "capsule/frontpage/tospec.png", "capsule/frontpage/tospec.png", "0",
-                                            pressed([this] { showPanel(1); })));
+    toSpecial_ =
+        panels_[0]->add(makeButton(assets, "appDownload/capsule/frontpage/tospec.png",
+                                   "appDownload/capsule/frontpage/tospec.png", "0", pressed([this] { showPanel(1); })));
     toSpecial_->setPosition(switchAt);
-    toPlain_ = panels_[1]->add(makeButton(assets, "capsule/frontpage/tocap.png", "capsule/frontpage/tocap.png", "1",
-                                          pressed([this] { showPanel(0); })));
+    toPlain_ =
+        panels_[1]->add(makeButton(assets, "appDownload/capsule/frontpage/tocap.png",
+                                   "appDownload/capsule/frontpage/tocap.png", "1", pressed([this] { showPanel(0); })));
     toPlain_->setPosition(drawAt);
     showPanel(0);
 }
@@ -78,7 +82,7 @@ void CapsulePage::buildPanels(Group& page) {
 void CapsulePage::buildZone(Group& page) {
     Assets& assets = stage_.assets();
     zone_ = page.add(std::make_shared<Group>());
-    auto floor = zone_->add(assets.picture("capsule/capsuleAnim/capfloor.png"));
+    auto floor = zone_->add(assets.picture("appDownload/capsule/capsuleAnim/capfloor.png"));
     floor->setPosition(layout::centre);
     floor->onTouch = [this](const TouchEvent& event) {
         if (event.phase == TouchPhase::ended && phase_ == Phase::waiting) closeZone();
@@ -86,7 +90,7 @@ void CapsulePage::buildZone(Group& page) {
     };
     floor_ = floor;
     const auto picture = [&](Group& group, const char* file, Point at) {
-        auto shown = group.add(assets.picture(std::string("capsule/capsuleAnim/") + file));
+        auto shown = group.add(assets.picture(std::string("appDownload/capsule/capsuleAnim/") + file));
         shown->setPosition(at);
         return Handle<Picture>(shown);
     };
@@ -102,9 +106,9 @@ void CapsulePage::buildZone(Group& page) {
     opening_ = picture(*shaken_, "cap2.png", capsuleAt);
     opened_ = picture(*shaken_, "cap3.png", capsuleAt);
     openedRare_ = picture(*shaken_, "cap4.png", capsuleAt);
-    light_ = picture(*shaken_, "light.png", {capsuleAt.x, 0.57 * layout::displayY});
-    lightRare_ = picture(*shaken_, "light2.png", {capsuleAt.x, 0.57 * layout::displayY});
-    hint_ = picture(*shaken_, "hint.png", CapsuleGesture::centre(1));
+    light_ = picture(*shaken_, "flash.png", {capsuleAt.x, 0.57 * layout::displayY});
+    lightRare_ = picture(*shaken_, "flash2.png", {capsuleAt.x, 0.57 * layout::displayY});
+    hint_ = picture(*shaken_, "finger.png", CapsuleGesture::centre(1));
     addCaption(stage_, *zone_, trace.in(game_.language()), {capsuleAt.x, 0.78 * layout::displayY}, 24, 440);
     card_ = zone_->add(std::make_shared<CardTile>(assets));
     card_->setPosition(cardAt);

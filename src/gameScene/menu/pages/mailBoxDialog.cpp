@@ -11,7 +11,7 @@
 namespace fivefold {
 namespace {
 
-constexpr Point envelopeAt{452, 104};
+constexpr Point envelopeAt{452, 170};  // Below the header, above the side buttons.
 constexpr Rect listWindow{58, 250, 460, 560};
 constexpr Size rowSize{440, 100};
 constexpr double boxOkY = 900;
@@ -42,31 +42,32 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& dialogs, GameCo
       desk_(desk),
       hooks_(std::move(hooks)),
       dialogs_(dialogs),
-      box_(stage, dialogs, "mail/mailbg.png", boxOkY),
+      box_(stage, dialogs, "appDownload/mail/mailbg.png", boxOkY),
       rows_(stage, box_.body(), listWindow, rowSize.height),
-      mail_(stage, dialogs, "mail/mailbg.png", mailOkY) {
+      mail_(stage, dialogs, "appDownload/mail/mailbg.png", mailOkY) {
     Assets& assets = stage.assets();
-    envelope_ = header.add(makeButton(assets, "mail/open.png", "mail/openp.png", "mail", [this](const TouchEvent& e) {
-        if (e.phase == TouchPhase::ended) {
-            game_.sounds.buttonAudio();
-            open();
-        }
-        return true;
-    }));
+    envelope_ = header.add(makeButton(assets, "appDownload/mail/open.png", "appDownload/mail/openp.png", "mail",
+                                      [this](const TouchEvent& e) {
+                                          if (e.phase == TouchPhase::ended) {
+                                              game_.sounds.buttonAudio();
+                                              open();
+                                          }
+                                          return true;
+                                      }));
     envelope_->setPosition(envelopeAt);
-    badgeBack_ = header.add(assets.picture("menu/mailnum.png"));
+    badgeBack_ = header.add(assets.picture("appDownload/menu/mailnum.png"));
     badgeBack_->setPosition({envelopeAt.x + 22, envelopeAt.y - 18});
     badgeText_ = addCaption(stage, header, "", badgeBack_->position(), 18);
     const auto button = [&](Group& group, const char* file, const char* id, Point at, std::function<void()> act) {
-        auto made =
-            group.add(makeButton(assets, std::string("mail/") + file + ".png", std::string("mail/") + file + "p.png",
-                                 id, [this, act](const TouchEvent& event) {
-                                     if (event.phase == TouchPhase::ended) {
-                                         game_.sounds.buttonAudio();
-                                         act();
-                                     }
-                                     return true;
-                                 }));
+        auto made = group.add(makeButton(assets, std::string("appDownload/mail/") + file + ".png",
+                                         std::string("appDownload/mail/") + file + "p.png", id,
+                                         [this, act](const TouchEvent& event) {
+                                             if (event.phase == TouchPhase::ended) {
+                                                 game_.sounds.buttonAudio();
+                                                 act();
+                                             }
+                                             return true;
+                                         }));
         made->setPosition(at);
         return Handle<PushButton>(made);
     };
@@ -122,11 +123,11 @@ std::shared_ptr<DisplayObject> MailBoxDialog::drawRow(std::size_t index) {
     auto made = std::make_shared<Group>();
     Group& row = *made;
     row.add(std::make_shared<Rectangle>(rowSize, Color{0, 0, 0, 0}));  // The whole row takes the touch.
-    row.add(stage_.assets().picture("mail/listbg.png"));
+    row.add(stage_.assets().picture("appDownload/mail/listbg.png"));
     addCaption(stage_, row, mail.title, {0, -16}, 24, 380);
     addCaption(stage_, row, mail.date, {0, 22}, 18, 380);
-    if (!mail.read) row.add(stage_.assets().picture("mail/new.png"))->setPosition({-190, -30});
-    if (!mail.take) row.add(stage_.assets().picture("mail/gift.png"))->setPosition({190, 0});
+    if (!mail.read) row.add(stage_.assets().picture("appDownload/mail/new.png"))->setPosition({-190, -30});
+    if (!mail.take) row.add(stage_.assets().picture("appDownload/mail/gift.png"))->setPosition({190, 0});
     return made;
 }
 

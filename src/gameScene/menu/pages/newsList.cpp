@@ -24,9 +24,9 @@ NewsListView::NewsListView(Stage& stage, Group& dialogs, GameContext& game, Menu
     : stage_(stage),
       game_(game),
       desk_(desk),
-      list_(stage, dialogs, "mail/mailbg.png", 930),
+      list_(stage, dialogs, "appDownload/mail/mailbg.png", 930),
       rows_(stage, list_.body(), listWindow, rowSize.height),
-      item_(stage, dialogs, "mail/mailbg.png", 860) {
+      item_(stage, dialogs, "appDownload/mail/mailbg.png", 860) {
     page_ = item_.body().add(std::make_shared<WebPageView>(
         stage, verticalOnly({.size = {pageWindow.width, pageWindow.height}, .hideBackground = true})));
     page_->setPosition({pageWindow.x, pageWindow.y});
@@ -56,9 +56,9 @@ void NewsListView::refresh() {
         const NewsEntry& entry = desk_.news->news[index];
         auto row = std::make_shared<Group>();
         row->add(std::make_shared<Rectangle>(rowSize, Color{0, 0, 0, 0}));  // The whole row takes the touch.
-        row->add(stage_.assets().picture("mail/listbg.png"));
+        row->add(stage_.assets().picture("appDownload/mail/listbg.png"));
         addCaption(stage_, *row, entry.newsName, {10, 0}, 24, 340);
-        if (!entry.read) row->add(stage_.assets().picture("mail/new.png"))->setPosition({-190, -30});
+        if (!entry.read) row->add(stage_.assets().picture("appDownload/mail/new.png"))->setPosition({-190, -30});
         return std::shared_ptr<DisplayObject>(row);
     };
     rows_.setRows(count, build, [this](std::size_t row) { openRow(row); });

@@ -1,5 +1,7 @@
 #include "gameScene/menu/pages/settingsPage.h"
 
+#include <utility>
+
 #include "engine/stage/stage.h"
 #include "engine/widget/blocker.h"
 #include "gameScene/shared/layout.h"
@@ -60,23 +62,23 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
       hooks_(std::move(hooks)),
       rows_(stage, page, listWindow, rowSize.height),
       news_(stage, dialogs, game, desk),
-      name_(stage, dialogs, "setmenu/panel.png", okY),
-      service_(stage, dialogs, "setmenu/panel.png", okY),
-      transfer_(stage, dialogs, "setmenu/panel.png", okY),
-      sound_(stage, dialogs, "setmenu/panel.png", okY),
-      language_(stage, dialogs, "setmenu/panel.png", okY) {
+      name_(stage, dialogs, "appDownload/setmenu/panel.png", okY),
+      service_(stage, dialogs, "appDownload/setmenu/panel.png", okY),
+      transfer_(stage, dialogs, "appDownload/setmenu/panel.png", okY),
+      sound_(stage, dialogs, "appDownload/setmenu/panel.png", okY),
+      language_(stage, dialogs, "appDownload/setmenu/panel.png", okY) {
     Assets& assets = stage.assets();
-    page.add(assets.picture("menu/menubg.png"))->setPosition(menuBackAt);
-    page.add(assets.picture("setmenu/frame.png"))->setPosition({247, 580});
+    page.add(assets.picture("appDownload/menu/menubg.png"))->setPosition(menuBackAt);
+    page.add(assets.picture("appDownload/setmenu/frame.png"))->setPosition({247, 580});
     rows_.view()->toFront();
     const Language language = game.language();
     const auto build = [&](std::size_t index) {
         auto row = std::make_shared<Group>();
         row->add(std::make_shared<Rectangle>(rowSize, Color{0, 0, 0, 0}));  // The whole row takes the touch.
-        row->add(assets.picture("setmenu/row.png"));
+        row->add(assets.picture("appDownload/setmenu/row.png"));
         addCaption(stage, *row, rowTitles.at(index).in(language), {0, 0}, 28, 380);
         if (index == 1) {
-            newsMark_ = row->add(assets.picture("mail/new.png"));
+            newsMark_ = row->add(assets.picture("appDownload/mail/new.png"));
             newsMark_->setPosition({-180, -30});
         }
         return std::shared_ptr<DisplayObject>(row);
@@ -99,8 +101,21 @@ void SettingsPage::buildName() {
                              .background = Color::rgb(0x1a1a40, 0.9F),
                              .maxLength = 12}));
     nameField_->setPosition({layout::centreX, 533});
+    name_.okButton()->setPosition({layout::centreX + 95, okY});
+    auto cancel =
+        name_.body().add(makeButton(stage_.assets(), "appDownload/menu/cancel.png", "appDownload/menu/cancelp.png",
+                                    "cancel", [this](const TouchEvent& event) {
+                                        if (event.phase != TouchPhase::ended) return true;
+                                        game_.sounds.buttonAudio();
+                                        nameKept_ = false;
+                                        name_.close();
+                                        return true;
+                                    }));
+    cancel->setPosition({layout::centreX - 95, okY});
     name_.closed = [this] {
-        if (desk_.saveName) desk_.saveName(nameField_->text());
+        const bool keep = std::exchange(nameKept_, true);
+        if (!keep || !desk_.saveName) return;
+        desk_.saveName(nameField_->text());  // Sent as typed, an empty name too.
         if (hooks_.refreshHeader) hooks_.refreshHeader();
     };
 }
@@ -111,29 +126,31 @@ void SettingsPage::buildTransfer() {
     code_ = addCaption(stage_, transfer_.body(), "", {layout::centreX, 560}, 40);
     code_->setStyle({.size = 40, .color = Color::rgb(0xffd860), .align = Align::centre, .outline = 2});
     addCaption(stage_, transfer_.body(), transferWarn.in(game_.language()), {layout::centreX, 720}, 22, 400);
-    getCode_ = transfer_.body().add(makeButton(stage_.assets(), "setmenu/getcode.png", "setmenu/getcodep.png", "1",
-                                               [this](const TouchEvent& event) {
-                                                   if (event.phase == TouchPhase::ended) {
-                                                       game_.sounds.buttonAudio();
-                                                       if (desk_.askTransferCode) desk_.askTransferCode();
-                                                   }
-                                                   return true;
-                                               }));
+    getCode_ =
+        transfer_.body().add(makeButton(stage_.assets(), "appDownload/setmenu/getcode.png",
+                                        "appDownload/setmenu/getcodep.png", "1", [this](const TouchEvent& event) {
+                                            if (event.phase == TouchPhase::ended) {
+                                                game_.sounds.buttonAudio();
+                                                if (desk_.askTransferCode) desk_.askTransferCode();
+                                            }
+                                            return true;
+                                        }));
     getCode_->setPosition({layout::centreX, 640});
 }
 
 void SettingsPage::buildSound() {
     Assets& assets = stage_.assets();
     const auto toggle = [this, &assets](const char* id, double y, std::function<void()> act) {
-        auto made = sound_.body().add(
-            makeButton(assets, "setmenu/switch.png", "setmenu/switchp.png", id, [this, act](const TouchEvent& event) {
-                if (event.phase == TouchPhase::ended) {
-                    act();
-                    game_.sounds.buttonAudio();
-                    redrawSwitches();
-                }
-                return true;
-            }));
+        auto made =
+            sound_.body().add(makeButton(assets, "appDownload/setmenu/switch.png", "appDownload/setmenu/switchp.png",
+                                         id, [this, act](const TouchEvent& event) {
+                                             if (event.phase == TouchPhase::ended) {
+                                                 act();
+                                                 game_.sounds.buttonAudio();
+                                                 redrawSwitches();
+                                             }
+                                             return true;
+                                         }));
         made->setPosition({layout::centreX, y});
         return Handle<PushButton>(made);
     };
@@ -159,15 +176,16 @@ void SettingsPage::buildSound() {
     addCaption(stage_, language_.body(), languageAsk.in(game_.language()), {layout::centreX, 300}, 22, 400);
     for (int i = 0; i < 3; ++i) {
         const auto chosen = static_cast<Language>(i + 1);
-        languages_[i] = language_.body().add(makeButton(assets, "setmenu/switch.png", "setmenu/switchp.png",
-                                                        std::to_string(i + 1), [this, chosen](const TouchEvent& e) {
-                                                            if (e.phase != TouchPhase::ended) return true;
-                                                            game_.sounds.buttonAudio();
-                                                            language_.close();
-                                                            if (chosen != game_.language() && desk_.changeLanguage)
-                                                                desk_.changeLanguage(chosen);
-                                                            return true;
-                                                        }));
+        languages_[i] =
+            language_.body().add(makeButton(assets, "appDownload/setmenu/switch.png", "appDownload/setmenu/switchp.png",
+                                            std::to_string(i + 1), [this, chosen](const TouchEvent& e) {
+                                                if (e.phase != TouchPhase::ended) return true;
+                                                game_.sounds.buttonAudio();
+                                                language_.close();
+                                                if (chosen != game_.language() && desk_.changeLanguage)
+                                                    desk_.changeLanguage(chosen);
+                                                return true;
+                                            }));
         languages_[i]->setPosition({layout::centreX, 420 + 110.0 * i});
         addCaption(stage_, *languages_[i], languageNames.at(i), {0, 0}, 26);
     }
@@ -236,10 +254,8 @@ bool SettingsPage::anyOpen() const {
 
 void SettingsPage::closeAll() {
     news_.close();
-    const auto saveName = std::move(name_.closed);
-    name_.closed = nullptr;
-    name_.close();  // A page switch drops a name not confirmed.
-    name_.closed = saveName;
+    if (name_.isOpen()) nameKept_ = false;  // A page switch drops a name not confirmed.
+    name_.close();
     for (PagePanel* panel : {&service_, &transfer_, &sound_, &language_}) panel->close();
     closeCredits();
 }

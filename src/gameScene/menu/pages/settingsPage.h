@@ -65,6 +65,7 @@ private:
     Handle<Text> code_, music_, effects_;
     Handle<PushButton> musicButton_, soundButton_, languageButton_, getCode_;
     std::array<Handle<PushButton>, 3> languages_;
+    bool nameKept_ = true;  ///< False when the name dialog closes by Cancel or a page switch.
     Handle<Group> creditsGroup_;
     Handle<Group> credits_;
     Scope scope_;

@@ -36,11 +36,13 @@ TEST(CapsuleGestureTest, OnlyATouchFromTheTopStarPassingTheOthersInTurnCompletes
 struct PagesTest : testing::Test, test::SceneFixture {
     PagesTest() {
         for (const char* file :
-             {"menu/sure.png", "menu/surep.png", "menu/cancel.png", "menu/cancelp.png", "storemenu/sta.png",
-              "storemenu/team.png", "capsule/frontpage/cap.png", "mail/take.png", "mail/delete.png", "mail/open.png"})
+             {"appDownload/menu/sure.png", "appDownload/menu/surep.png", "appDownload/menu/cancel.png",
+              "appDownload/menu/cancelp.png", "appDownload/storemenu/sta.png", "appDownload/storemenu/team.png",
+              "appDownload/capsule/frontpage/cap.png", "appDownload/mail/take.png", "appDownload/mail/delete.png",
+              "appDownload/mail/open.png"})
             graphics.add(file, {150, 60});
-        graphics.add("capsule/capsuleAnim/cap1.png", {400, 450});
-        graphics.add("capsule/capsuleAnim/capfloor.png", {576, 1024});
+        graphics.add("appDownload/capsule/capsuleAnim/cap1.png", {400, 450});
+        graphics.add("appDownload/capsule/capsuleAnim/capfloor.png", {576, 1024});
         player.emplace();
         player->mat3 = 7;
         player->cardBox = 50;
