@@ -4,6 +4,7 @@
 #include "gameScene/menu/pages/capsuleGesture.h"
 #include "gameScene/menu/pages/capsulePage.h"
 #include "gameScene/menu/pages/mailBoxDialog.h"
+#include "gameScene/menu/pages/settingsPage.h"
 #include "gameScene/menu/pages/storePage.h"
 #include "sceneFixture.h"
 
@@ -136,6 +137,49 @@ TEST_F(PagesTest, TheOpenMailIsHeldByIdSoAFetchThatMovesTheListTakesNoOtherMail)
     EXPECT_FALSE(mailBox.mailButton("take")->visible);  // Taken shows at once.
     EXPECT_EQ(mailBox.badge()->text(), "2");
     EXPECT_EQ(saves, 1);
+}
+
+TEST_F(PagesTest, SettingsSaveANameOnlyByOkChangeOnlyToAnotherLanguageAndMarkOpenedNewsRead) {
+    std::vector<std::string> names;
+    std::vector<Language> languages;
+    NewsList news{{{.id = 2, .newsName = "Raids"}, {.id = 1, .newsName = "Gates", .read = true}}};
+    desk.news = &news;
+    desk.saveName = [&](const std::string& name) { names.push_back(name); };
+    desk.changeLanguage = [&](Language language) { languages.push_back(language); };
+    desk.readNews = [&](int id) {
+        for (auto& entry : news.news)
+            if (entry.id == id) entry.read = true;
+    };
+    SettingsPage settings(stage, stage.front(), stage.front(), context, desk, hooks);
+    EXPECT_TRUE(settings.newsMark()->visible);
+
+    settings.openRow(SettingsPage::Row::name);
+    settings.nameField()->setText("Bryn");
+    settings.closeAll();  // A page switch keeps nothing typed.
+    settings.openRow(SettingsPage::Row::name);
+    settings.nameField()->setText("Bryn");
+    press(settings.panel(SettingsPage::Row::name).okButton());
+    EXPECT_EQ(names, std::vector<std::string>{"Bryn"});
+
+    settings.openRow(SettingsPage::Row::soundAndLanguage);
+    press(settings.button("language"));
+    press(settings.button("3"));  // The language in use: nothing changes.
+    EXPECT_TRUE(languages.empty());
+    settings.openRow(SettingsPage::Row::soundAndLanguage);
+    press(settings.button("language"));
+    press(settings.button("1"));
+    EXPECT_EQ(languages, std::vector<Language>{Language::traditional});
+
+    settings.openRow(SettingsPage::Row::news);
+    frames(2);
+    EXPECT_TRUE(sendSyntheticTouch(settings.news().rows().row(0), TouchPhase::ended));
+    EXPECT_TRUE(news.news[0].read);
+    EXPECT_TRUE(settings.news().itemOpen());
+    settings.openRow(SettingsPage::Row::credits);  // One thing at a time.
+    EXPECT_FALSE(settings.creditsRolling());
+    press(settings.news().okButton(true));
+    press(settings.news().okButton(false));
+    EXPECT_FALSE(settings.newsMark()->visible);
 }
 
 }  // namespace
