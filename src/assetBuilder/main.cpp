@@ -78,6 +78,7 @@ int build(const BuildSettings& settings, int threads, const std::string& contact
                              .programHash = programHash()};
     std::vector<JobResult> results = runJobs(jobs, options);
     addSounds(settings, threads, results);
+    pruneStale(results, settings);
     const int packages = writePackages(results, settings);
     int ran = 0;
     for (const auto& result : results) ran += result.ran;

@@ -110,10 +110,17 @@ TEST(BuiltPicturesTest, EverySheetDescriptorKeepsThePackingRulesAgainstItsPictur
     RecordProperty("sheets", sheets);
 }
 
-TEST(BuiltPicturesTest, TheWorldMapIsAsLargeAsTheMapButtonsAssume) {
+TEST(BuiltPicturesTest, TheWorldMapsLandmarksLieUnderTheCataloguesMapButtons) {
     const Canvas map = readPng(test::assetFolder() / "download/common/stagemenu/bg.png");
     EXPECT_EQ(map.width(), 1920);
     EXPECT_EQ(map.height(), 1440);
+    const auto art = nlohmann::json::parse(readTextFile(test::sourceFolder() / "art/scenery/worldmap.json"));
+    std::set<std::string> placed;
+    for (const auto& layer : art.at("scenes").at("world").at("layers")) {
+        if (layer.contains("under")) placed.insert(layer.at("under").get<std::string>());
+    }
+    const auto maps = catalogue("mapStage/map.json");
+    for (const auto& [key, item] : maps.items()) EXPECT_TRUE(placed.contains(key)) << key << " has no landmark";
 }
 
 }  // namespace

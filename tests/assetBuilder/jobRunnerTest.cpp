@@ -4,6 +4,7 @@
 
 #include "assetBuilder/core/buildError.h"
 #include "assetBuilder/core/jobRunner.h"
+#include "assetBuilder/core/packages.h"
 #include "assetBuilder/core/pngFile.h"
 #include "assetBuilder/core/textFile.h"
 #include "assetBuilder/core/zipPackage.h"
@@ -44,6 +45,24 @@ TEST_F(JobRunnerTest, RedoesAJobOnlyWhenAnInputChangesOrAnOutputIsGone) {
     fs::remove(folder.path() / "out/dot.png");
     EXPECT_TRUE(runJobs(jobs(runs), options())[0].ran);
     EXPECT_EQ(runs, 3);
+}
+
+TEST_F(JobRunnerTest, WhatNoJobWroteThisTimeLeavesTheShippedFilesAndThePackages) {
+    const BuildSettings settings{.outFolder = folder.path()};
+    std::ofstream(folder.path() / "input.svg") << source;
+    const auto picture = [](JobOutput& out, const std::string& file) {
+        out.writePng(file, Canvas::painted(2, 2, 1, [](cairo_t* c) { cairo_paint(c); }));
+    };
+    const std::vector<Job> before = {
+        {.name = "a", .run = [&](JobOutput& out) { picture(out, settings.shipped("old.png")); }},
+        {.name = "b", .run = [&](JobOutput& out) { picture(out, settings.common("kept.png")); }}};
+    runJobs(before, options());
+    const auto after = runJobs(std::span(before).subspan(1), options());
+    EXPECT_EQ(pruneStale(after, settings), 1);
+    EXPECT_FALSE(fs::exists(folder.path() / settings.shipped("old.png")));
+    EXPECT_TRUE(fs::exists(folder.path() / settings.common("kept.png")));
+    writePackages(after, settings);
+    EXPECT_EQ(packageEntries(after, settings, Language::eng).size(), 1u);
 }
 
 TEST_F(JobRunnerTest, AFailingJobFailsTheRunWithItsMessage) {

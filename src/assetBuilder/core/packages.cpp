@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -40,6 +41,25 @@ std::vector<ZipEntry> packageEntries(std::span<const JobResult> results, const B
     std::vector<ZipEntry> entries;
     for (auto& [name, source] : entriesWithStamps(results, settings, language)) entries.push_back({name, source.file});
     return entries;
+}
+
+int pruneStale(std::span<const JobResult> results, const BuildSettings& settings) {
+    std::set<std::string> current;
+    for (const auto& result : results) current.insert(result.outputs.begin(), result.outputs.end());
+    int removed = 0;
+    for (const char* folder : {"shipped", "download"}) {
+        const auto root = settings.outFolder / folder;
+        if (!std::filesystem::exists(root)) continue;
+        std::vector<std::filesystem::path> stale;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (!entry.is_regular_file()) continue;
+            if (!current.contains(std::filesystem::relative(entry.path(), settings.outFolder).generic_string())) {
+                stale.push_back(entry.path());
+            }
+        }
+        for (const auto& file : stale) removed += std::filesystem::remove(file);
+    }
+    return removed;
 }
 
 int writePackages(std::span<const JobResult> results, const BuildSettings& settings) {

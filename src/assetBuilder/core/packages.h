@@ -15,6 +15,10 @@ namespace fivefold {
 std::vector<ZipEntry> packageEntries(std::span<const JobResult> results, const BuildSettings& settings,
                                      Language language);
 
+/// Deletes the files under shipped/ and download/ that no job wrote this time: what a removed description
+/// left behind. Returns how many.
+int pruneStale(std::span<const JobResult> results, const BuildSettings& settings);
+
 /// Writes packages/assets-1.zip, -2.zip and -3.zip, each only when what goes into it changed.
 /// Returns how many were written.
 int writePackages(std::span<const JobResult> results, const BuildSettings& settings);

@@ -35,10 +35,27 @@ void paintSky(cairo_t* c, const Description& sky, Size size) {
     cairo_pattern_destroy(gradient);
 }
 
+/// The map buttons are this large; a landmark stands centred under its button, its foot a little below.
+constexpr double buttonSize = 150;
+constexpr double landmarkFoot = 20;
+
+/// Where a layer stands: its "at", or under the button of the map it names with "under", which lies at the
+/// map's posx and posy of the catalogue's map table.
+Point layerPlace(const Description& layer, Size scene, const fs::path& data) {
+    const auto under = layer.find("under");
+    if (!under) return {layer.at("at").at(0).number(), layer.at("at").at(1).number()};
+    const Description maps = Description::load(data / "gameDataSet/mapStage/map.json");
+    const auto map = maps.find(under->text());
+    if (!map) under->fail("is no map of the catalogue");
+    const double width = layer.at("size").at(0).number(), height = layer.at("size").at(1).number();
+    return {map->at("posx").number() * scene.width + buttonSize / 2 - width / 2,
+            map->at("posy").number() * scene.height + buttonSize - height + landmarkFoot};
+}
+
 /// Draws one layer; its shapes are cached per thread through the SVG file and the tint.
-void paintLayer(cairo_t* c, const fs::path& art, const Description& layer, Color haze,
+void paintLayer(cairo_t* c, const fs::path& art, const Description& layer, Color haze, Point place,
                 std::map<std::string, SvgPicture>& shapes) {
-    layer.allowOnly({"shape", "at", "size", "colour", "haze", "flip", "opacity"});
+    layer.allowOnly({"shape", "at", "under", "size", "colour", "haze", "flip", "opacity"});
     const std::string shape = layer.at("shape").text();
     const Color colour = mix(layer.at("colour").colour(), haze, layer.get("haze", 0.0));
     const std::string css = Toolkit::tintCss(colour);
@@ -50,7 +67,7 @@ void paintLayer(cairo_t* c, const fs::path& art, const Description& layer, Color
             layer.at("shape").fail(error.what());
         }
     }
-    const auto [x, y] = std::pair(layer.at("at").at(0).number(), layer.at("at").at(1).number());
+    const auto [x, y] = place;
     const auto [w, h] = std::pair(layer.at("size").at(0).number(), layer.at("size").at(1).number());
     cairo_push_group(c);
     found->second.draw(c, {x, y, w, h});
@@ -68,7 +85,8 @@ void paintLayer(cairo_t* c, const fs::path& art, const Description& layer, Color
     cairo_pattern_destroy(drawn);
 }
 
-void paintScene(cairo_t* c, const fs::path& art, const Description& scene, Size size) {
+void paintScene(cairo_t* c, const BuildSettings& settings, const Description& scene, Size size) {
+    const fs::path& art = settings.artFolder;
     scene.allowOnly({"sky", "haze", "layers", "drawing", "about"});
     std::map<std::string, SvgPicture> shapes;
     paintSky(c, scene.at("sky"), size);
@@ -81,7 +99,10 @@ void paintScene(cairo_t* c, const fs::path& art, const Description& scene, Size 
     }
     const Color haze = scene.at("haze").colour();
     const Description layers = scene.at("layers");
-    for (std::size_t i = 0; i < layers.size(); ++i) paintLayer(c, art, layers.at(i), haze, shapes);
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const Description layer = layers.at(i);
+        paintLayer(c, art, layer, haze, layerPlace(layer, size, settings.dataFolder), shapes);
+    }
 }
 
 Job sceneJob(const BuildSettings& settings, const fs::path& file, std::string key, std::string output, Size size) {
@@ -89,6 +110,7 @@ Job sceneJob(const BuildSettings& settings, const fs::path& file, std::string ke
     for (const auto& entry : fs::directory_iterator(settings.artFolder / "scenery/layers")) inputs.insert(entry.path());
     const Description scene = Description::load(file).at("scenes").at(key);
     if (const auto drawing = scene.find("drawing")) inputs.insert(settings.artFolder / drawing->text());
+    inputs.insert(settings.dataFolder / "gameDataSet/mapStage/map.json");
     return {
         .name = "scenery/" + key,
         .inputs = {inputs.begin(), inputs.end()},
@@ -97,9 +119,8 @@ Job sceneJob(const BuildSettings& settings, const fs::path& file, std::string ke
             const Description scene = Description::load(file).at("scenes").at(key);
             for (const int scale : settings.scales) {
                 if (scale > 1 && (size.width * scale > maxPicture || size.height * scale > maxPicture)) continue;
-                const Canvas picture = Canvas::painted(int(size.width), int(size.height), scale, [&](cairo_t* c) {
-                    paintScene(c, settings.artFolder, scene, size);
-                });
+                const Canvas picture = Canvas::painted(int(size.width), int(size.height), scale,
+                                                       [&](cairo_t* c) { paintScene(c, settings, scene, size); });
                 out.writePng(settings.common(scaledName(output, scale)), picture);
             }
         }};
@@ -115,7 +136,7 @@ std::vector<Job> sceneryJobs(const BuildSettings& settings) {
     }
     const fs::path world = settings.artFolder / "scenery/worldmap.json";
     const Description worldMap = Description::load(world);
-    worldMap.allowOnly({"about", "landmarks", "scenes"});
+    worldMap.allowOnly({"about", "scenes"});
     for (const auto& key : worldMap.at("scenes").keys()) {
         jobs.push_back(sceneJob(settings, world, key, "stagemenu/bg", {1920, 1440}));
     }
