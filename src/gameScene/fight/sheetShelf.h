@@ -25,6 +25,8 @@ public:
     const SheetDescriptor* descriptor(std::string_view base);
     /// The sheet "appDownload/" + base + ".png" with its frames; one that draws nothing when either is missing.
     std::shared_ptr<const ImageSheet> sheet(Assets& assets, std::string_view base);
+    /// Whether "appDownload/" + name is there, for pictures that have a stand-in.
+    bool exists(std::string_view name) const { return files_.exists(downloaded(name)); }
 
 private:
     AssetFiles& files_;
