@@ -58,6 +58,14 @@ int pruneStale(std::span<const JobResult> results, const BuildSettings& settings
             }
         }
         for (const auto& file : stale) removed += std::filesystem::remove(file);
+        // Folders left empty go too, deepest first.
+        std::vector<std::filesystem::path> folders;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if (entry.is_directory()) folders.push_back(entry.path());
+        }
+        for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
+            if (std::filesystem::is_empty(*folder)) std::filesystem::remove(*folder);
+        }
     }
     return removed;
 }

@@ -1,6 +1,7 @@
 #include "assetBuilder/interface/artJobs.h"
 
 #include <algorithm>
+#include <map>
 
 #include "assetBuilder/core/contactSheet.h"
 #include "assetBuilder/core/pngFile.h"
@@ -8,6 +9,7 @@
 #include "assetBuilder/fonts/fontJobs.h"
 #include "assetBuilder/fonts/fontPreview.h"
 #include "assetBuilder/interface/screenPictures.h"
+#include "assetBuilder/interface/toolkit.h"
 #include "assetBuilder/scenery/sceneryJobs.h"
 #include "gameAnimSet/fontRoster.h"
 
@@ -58,6 +60,31 @@ std::vector<ContactItem> picturesUnder(const BuildSettings& settings, const std:
     return items;
 }
 
+/// Every template in every palette, for choosing: one row a template.
+void toolkitContactSheet(const BuildSettings& settings, const fs::path& folder) {
+    const Toolkit kit = Toolkit::load(settings.artFolder);
+    const fs::path scratch = folder / "toolkit";
+    fs::create_directories(scratch);
+    const std::map<std::string, std::pair<int, int>> sizes = {
+        {"panel", {160, 110}},   {"button", {150, 60}}, {"tab", {110, 70}},   {"bar", {150, 22}},
+        {"barframe", {150, 30}}, {"badge", {80, 80}},   {"banner", {220, 64}}};
+    std::vector<ContactRow> rows;
+    for (const auto& shape : kit.templateNames()) {
+        auto& row = rows.emplace_back(ContactRow{shape, {}});
+        const auto [width, height] = sizes.contains(shape) ? sizes.at(shape) : std::pair(120, 80);
+        for (const auto& palette : kit.paletteNames()) {
+            const Canvas picture = Canvas::painted(width, height, 1, [&](cairo_t* c) {
+                kit.paint(c, shape, palette, {0, 0, double(width), double(height)});
+            });
+            row.pictures.push_back(scratch / (shape + "-" + palette + ".png"));
+            writePng(picture, row.pictures.back());
+        }
+    }
+    std::string order;
+    for (const auto& palette : kit.paletteNames()) order += (order.empty() ? "" : ", ") + palette;
+    writeContactList(folder / "toolkit.png", "Templates in every palette: " + order, rows);
+}
+
 }  // namespace
 
 std::vector<Job> artJobs(const BuildSettings& settings) {
@@ -69,6 +96,7 @@ std::vector<Job> artJobs(const BuildSettings& settings) {
 
 void artContactSheets(const BuildSettings& settings, const std::filesystem::path& folder) {
     fontContactSheet(settings, folder);
+    toolkitContactSheet(settings, folder);
     const std::vector<std::string> interface = {"button",   "frontpage", "begin", "network",   "hint",       "update",
                                                 "language", "menu",      "black", "menublack", "stagemenu/m"};
     writeContactSheet(folder / "interface.png", "Interface: shipped pictures and the menu frame (English)",

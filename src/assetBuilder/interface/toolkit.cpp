@@ -67,6 +67,18 @@ Toolkit Toolkit::load(const fs::path& artFolder) {
     return kit;
 }
 
+std::vector<std::string> Toolkit::templateNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, shape] : templates_) names.push_back(name);
+    return names;
+}
+
+std::vector<std::string> Toolkit::paletteNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, css] : palettes_) names.push_back(name);
+    return names;
+}
+
 std::string Toolkit::defaultPalette(const std::string& templateName) const {
     return templates_.at(templateName).palette;
 }

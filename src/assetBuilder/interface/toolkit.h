@@ -32,6 +32,8 @@ public:
     bool hasTemplate(const std::string& name) const { return templates_.contains(name); }
     bool hasPalette(const std::string& name) const { return palettes_.contains(name); }
     bool hasStyle(const std::string& name) const { return styles_.contains(name); }
+    std::vector<std::string> templateNames() const;
+    std::vector<std::string> paletteNames() const;
     std::string defaultPalette(const std::string& templateName) const;
     /// CSS that recolours a template's or a drawing's classes.
     const std::string& paletteCss(const std::string& palette) const { return palettes_.at(palette); }

@@ -7,6 +7,7 @@
 #include "gameFunction/fight/sampleBattles.h"
 #include "gameFunction/fight/stageSetup.h"
 #include "gameFunction/player/newEntries.h"
+#include "gameFunction/player/newPlayer.h"
 #include "support/shippedCatalogue.h"
 
 namespace fivefold {
@@ -53,6 +54,23 @@ TEST(ShippedBattleTest, EveryStageEnds) {
         won += battle.result().won;
     }
     EXPECT_GT(won, 0);  // A team of level 20 wins the early stages.
+}
+
+/// The tutorial's first battle: a new account's lone level-1 card wins m01 without a tap and without falling.
+TEST(ShippedBattleTest, ANewAccountWinsTheFirstStageUntouched) {
+    const Catalogue& catalogue = test::shippedCatalogue();
+    const GameSet gameSet = initGameSet();
+    const Player player = initializePlayer("u1", "pw", UnixTime{}, {}, std::nullopt, catalogue, gameSet);
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        SeededRandom random(seed);
+        Battle battle(stageRules(stageNumber("m01")), setMyFightingTeam(player, 1, catalogue, gameSet),
+                      enemyTeamStageSet("m01", catalogue, Language::english), random,
+                      std::make_unique<EnemyTriggers>());
+        test::play(battle, {}, 60, 30min);
+        ASSERT_TRUE(battle.finished()) << "seed " << seed;
+        EXPECT_TRUE(battle.result().won) << "seed " << seed;
+        EXPECT_FALSE(battle.side(Side::mine).fighters.front().fallen) << "seed " << seed;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,251 @@
+#include "gameFunction/protocol/pvpTeam.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/utf8.h"
+
+namespace fivefold {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::int64_t largestCount = 1'000'000'000;
+constexpr int largestStat = 1'000'000;
+constexpr int largestScore = 10'000'000;
+constexpr int largestLevel = 100;
+
+/// A whole number within bounds; JSON numbers written as 12.0 count as whole.
+std::optional<std::int64_t> whole(const Json& object, const char* key, std::int64_t low, std::int64_t high) {
+    const auto field = object.find(key);
+    if (field == object.end() || !field->is_number()) return std::nullopt;
+    std::int64_t value = 0;
+    if (field->is_number_float()) {
+        const double number = field->get<double>();
+        if (!(number >= static_cast<double>(low) && number <= static_cast<double>(high))) return std::nullopt;
+        value = static_cast<std::int64_t>(number);
+        if (static_cast<double>(value) != number) return std::nullopt;
+    } else if (field->is_number_unsigned()) {
+        if (field->get<std::uint64_t>() > static_cast<std::uint64_t>(high)) return std::nullopt;
+        value = field->get<std::int64_t>();
+    } else {
+        value = field->get<std::int64_t>();
+    }
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
+bool familyId(std::string_view text, std::string_view prefix) {
+    if (text.size() <= prefix.size() || text.size() > prefix.size() + 4 || !text.starts_with(prefix)) return false;
+    const std::string_view digits = text.substr(prefix.size());
+    if (digits[0] == '0') return false;
+    return digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool validName(std::string_view name) {
+    return utf8::valid(name) && utf8::decode(name).size() <= PvpTeam::longestName;
+}
+
+std::optional<PvpCard> decodeCard(const Json& entry) {
+    if (!entry.is_object()) return std::nullopt;
+    PvpCard card;
+    const auto id = entry.find("id");
+    if (id == entry.end() || !id->is_string() || !familyId(id->get_ref<const std::string&>(), "c")) return std::nullopt;
+    card.id = id->get<std::string>();
+    struct Field {
+        const char* key;
+        int PvpCard::*target;
+        int low, high;
+    };
+    static constexpr Field fields[] = {
+        {"bVitality", &PvpCard::bVitality, 0, largestStat}, {"bPower", &PvpCard::bPower, 0, largestStat},
+        {"bAgility", &PvpCard::bAgility, 0, largestStat},   {"maxLv", &PvpCard::maxLv, 1, largestLevel},
+        {"posId", &PvpCard::posId, 1, largestStat},         {"hpPlus", &PvpCard::hpPlus, 0, largestStat},
+        {"powPlus", &PvpCard::powPlus, 0, largestStat},     {"vitPlus", &PvpCard::vitPlus, 0, largestStat},
+        {"agiPlus", &PvpCard::agiPlus, 0, largestStat},     {"atkPlus", &PvpCard::atkPlus, 0, largestStat},
+        {"avoidPlus", &PvpCard::avoidPlus, 0, largestStat}, {"critPlus", &PvpCard::critPlus, 0, largestStat},
+        {"hitPlus", &PvpCard::hitPlus, 0, largestStat},
+    };
+    for (const Field& field : fields) {
+        const auto value = whole(entry, field.key, field.low, field.high);
+        if (!value) return std::nullopt;
+        card.*field.target = static_cast<int>(*value);
+    }
+    const auto lv = whole(entry, "lv", 1, card.maxLv);
+    const auto expValue = whole(entry, "expValue", 0, largestCount);
+    const auto maxExp = whole(entry, "maxExp", 0, largestCount);
+    const auto nextLvExp = whole(entry, "nextLvExp", 0, largestCount);
+    if (!lv || !expValue || !maxExp || !nextLvExp) return std::nullopt;
+    card.lv = static_cast<int>(*lv);
+    card.expValue = *expValue;
+    card.maxExp = *maxExp;
+    card.nextLvExp = *nextLvExp;
+    if (const auto csp = entry.find("csp"); csp != entry.end() && !csp->is_null()) {
+        if (!csp->is_string() || !familyId(csp->get_ref<const std::string&>(), "csp")) return std::nullopt;
+        card.csp = csp->get<std::string>();
+    }
+    return card;
+}
+
+/// One position: a card, -1 or null (a position left out) for an empty one.
+std::optional<std::optional<PvpCard>> decodeSlot(const Json& slot) {
+    if (slot.is_null() || (slot.is_number_integer() && slot.get<std::int64_t>() == -1)) {
+        return std::optional<PvpCard>{};
+    }
+    auto card = decodeCard(slot);
+    if (!card) return std::nullopt;
+    return std::optional<PvpCard>{std::move(*card)};
+}
+
+/// The positions arrive as an array, or as an object keyed "1" to "5" when some were left out.
+bool decodeSlots(const Json& team, PvpTeam& out) {
+    if (team.is_array()) {
+        if (team.size() > PvpTeam::slots) return false;
+        for (std::size_t at = 0; at < team.size(); ++at) {
+            auto slot = decodeSlot(team[at]);
+            if (!slot) return false;
+            out.team[at] = std::move(*slot);
+        }
+        return true;
+    }
+    if (!team.is_object()) return false;
+    for (const auto& [key, value] : team.items()) {
+        if (key.size() != 1 || key[0] < '1' || key[0] > '5') return false;
+        auto slot = decodeSlot(value);
+        if (!slot) return false;
+        out.team[static_cast<std::size_t>(key[0] - '1')] = std::move(*slot);
+    }
+    return true;
+}
+
+std::optional<PvpTeam> decodeTeamJson(const Json& record) {
+    if (!record.is_object() || !record.contains("info") || !record["info"].is_object()) return std::nullopt;
+    const Json& info = record["info"];
+    PvpTeam team;
+    const auto id = info.find("id");
+    const auto name = info.find("name");
+    if (id == info.end() || !id->is_string() || !validAccountId(id->get_ref<const std::string&>())) return std::nullopt;
+    if (name == info.end() || !name->is_string() || !validName(name->get_ref<const std::string&>())) {
+        return std::nullopt;
+    }
+    const auto lv = whole(info, "lv", 1, largestLevel);
+    const auto score = whole(info, "score", 0, largestScore);
+    const auto slots = info.find("team");
+    if (!lv || !score || slots == info.end() || !decodeSlots(*slots, team)) return std::nullopt;
+    team.id = id->get<std::string>();
+    team.name = name->get<std::string>();
+    team.lv = static_cast<int>(*lv);
+    team.score = static_cast<int>(*score);
+    return team;
+}
+
+Json cardJson(const PvpCard& card) {
+    Json entry = {
+        {"id", card.id},
+        {"bVitality", card.bVitality},
+        {"bPower", card.bPower},
+        {"bAgility", card.bAgility},
+        {"lv", card.lv},
+        {"posId", card.posId},
+        {"maxLv", card.maxLv},
+        {"expValue", card.expValue},
+        {"maxExp", card.maxExp},
+        {"nextLvExp", card.nextLvExp},
+        {"hpPlus", card.hpPlus},
+        {"powPlus", card.powPlus},
+        {"vitPlus", card.vitPlus},
+        {"agiPlus", card.agiPlus},
+        {"atkPlus", card.atkPlus},
+        {"avoidPlus", card.avoidPlus},
+        {"critPlus", card.critPlus},
+        {"hitPlus", card.hitPlus},
+    };
+    if (card.csp) entry["csp"] = *card.csp;
+    return entry;
+}
+
+std::optional<Json> parse(std::string_view text) {
+    Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded()) return std::nullopt;
+    return json;
+}
+
+}  // namespace
+
+bool validAccountId(std::string_view id) {
+    if (id.empty() || id.size() > 40) return false;
+    return std::all_of(id.begin(), id.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    });
+}
+
+std::string PvpTeam::head() const {
+    for (const auto& slot : team) {
+        if (slot) return slot->id;
+    }
+    return {};
+}
+
+std::optional<PvpTeam> decodePvpTeam(std::string_view text) {
+    if (!utf8::valid(text)) return std::nullopt;
+    const auto json = parse(text);
+    if (!json) return std::nullopt;
+    return decodeTeamJson(*json);
+}
+
+std::string encodePvpTeam(const PvpTeam& team) {
+    Json slots = Json::array();
+    for (const auto& slot : team.team) slots.push_back(slot ? cardJson(*slot) : Json(-1));
+    Json info = {
+        {"id", team.id}, {"name", team.name}, {"lv", team.lv}, {"team", std::move(slots)}, {"score", team.score}};
+    if (const std::string head = team.head(); !head.empty()) info["head"] = head;
+    return Json{{"info", std::move(info)}}.dump();
+}
+
+std::optional<ServerPvpRecord> decodePvpRecord(std::string_view text) {
+    const auto json = parse(text);
+    if (!json || !json->is_object()) return std::nullopt;
+    ServerPvpRecord record;
+    // Missing counts are filled by the battle scene; present ones must be in range.
+    const auto count = [&json](const char* key, int& target) {
+        if (!json->contains(key)) return true;
+        const auto value = whole(*json, key, 0, largestScore);
+        if (value) target = static_cast<int>(*value);
+        return value.has_value();
+    };
+    if (!count("win", record.win) || !count("lose", record.lose) || !count("score", record.score)) {
+        return std::nullopt;
+    }
+    if (const auto lastLose = json->find("lastLose"); lastLose != json->end() && !lastLose->is_null()) {
+        if (!lastLose->is_string()) return std::nullopt;
+        const auto& id = lastLose->get_ref<const std::string&>();
+        if (!id.empty() && !validAccountId(id)) return std::nullopt;
+        record.lastLose = id;
+    }
+    return record;
+}
+
+std::string encodePvpRecord(const ServerPvpRecord& record) {
+    return Json{{"win", record.win}, {"lose", record.lose}, {"score", record.score}, {"lastLose", record.lastLose}}
+        .dump();
+}
+
+std::optional<std::vector<PvpTeam>> decodeRanking(std::string_view text) {
+    const auto json = parse(text);
+    if (!json || !json->is_array()) return std::nullopt;
+    std::vector<PvpTeam> rows;
+    for (const Json& row : *json) {
+        if (!row.is_string()) return std::nullopt;
+        auto team = decodePvpTeam(row.get_ref<const std::string&>());
+        if (!team) return std::nullopt;
+        rows.push_back(std::move(*team));
+    }
+    return rows;
+}
+
+std::string encodeRanking(const std::vector<std::string>& teamTexts) {
+    return Json(teamTexts).dump();
+}
+
+}  // namespace fivefold

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ports/http.h"
+#include "engine/widget/webPageView.h"
+
+namespace fivefold {
+
+/// The headings and paragraphs of a page, in order, for the engine's web view; scripts, styles and the head are left
+/// out. Runs of white space become one space; a line break stays a line break.
+std::vector<PageBlock> readableBlocks(std::string_view html);
+
+/// Fetches a page and reduces it; nothing on a transport error or an HTTP error status.
+void fetchWebPage(Http& http, Scope& scope, std::string url,
+                  std::function<void(std::optional<std::vector<PageBlock>>)> onPage);
+
+}  // namespace fivefold

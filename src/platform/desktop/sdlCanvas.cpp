@@ -1,0 +1,213 @@
+#include "platform/desktop/sdlCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fivefold {
+
+namespace {
+
+Uint8 byte(float part) {
+    return static_cast<Uint8>(std::lround(std::clamp(part, 0.f, 1.f) * 255));
+}
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect result{};
+    if (!SDL_IntersectRect(&a, &b, &result)) return {a.x, a.y, 0, 0};
+    return result;
+}
+
+}  // namespace
+
+void SdlCanvas::begin(const Transform& view, const Rect& visible, SDL_Point pixels) {
+    view_ = view;
+    visible_ = visible;
+    pixels_ = pixels;
+    clips_.assign(1, SDL_Rect{0, 0, pixels.x, pixels.y});
+    layers_.clear();
+    applyClip();
+}
+
+void SdlCanvas::applyClip() {
+    // No clip at all for the whole target: the software renderer blits faster without one.
+    const SDL_Rect& clip = clips_.back();
+    const bool whole = clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= pixels_.x && clip.y + clip.h >= pixels_.y;
+    SDL_RenderSetClipRect(renderer_, whole ? nullptr : &clip);
+}
+
+void SdlCanvas::draw(const Quad& quad) {
+    const SDL_Rect& clip = clips_.back();
+    if (clip.w <= 0 || clip.h <= 0 || quad.color.alpha <= 0) return;
+    const auto* picture = dynamic_cast<const SdlPicture*>(quad.texture);
+    if (quad.texture && (!picture || !picture->loaded() || picture->size().width <= 0 || picture->size().height <= 0)) {
+        return;
+    }
+    const Transform full = view_ * quad.transform;
+    const float brightness = static_cast<float>(std::clamp(quad.brightness, 0.0, 1.0));
+    // A plain fill takes the brightness at once; a picture takes it from its silhouette.
+    const float lift = picture ? 0.f : brightness;
+    const SDL_Color colour{byte(quad.color.red + lift), byte(quad.color.green + lift), byte(quad.color.blue + lift),
+                           byte(quad.color.alpha)};
+    const Uint8 lit = picture ? byte(brightness) : 0;
+    if (picture && full.upright() && copyUpright(*picture, quad.source, full, colour, lit)) return;
+    drawGeometry(picture, quad.source, full, colour, lit);
+}
+
+bool SdlCanvas::copyUpright(const SdlPicture& picture, const Rect& source, const Transform& full, SDL_Color colour,
+                            Uint8 brightness) {
+    const SDL_Point pixels = picture.pixelSize();
+    const double across = pixels.x / picture.size().width;
+    const double down = pixels.y / picture.size().height;
+    const Rect exact{source.x * across, source.y * down, source.width * across, source.height * down};
+    const SDL_Rect part{static_cast<int>(std::lround(exact.x)), static_cast<int>(std::lround(exact.y)),
+                        static_cast<int>(std::lround(exact.width)), static_cast<int>(std::lround(exact.height))};
+    // A part that does not fall on whole pixels is left to the general path.
+    constexpr double dust = 1e-3;
+    if (std::abs(part.x - exact.x) > dust || std::abs(part.y - exact.y) > dust ||
+        std::abs(part.w - exact.width) > dust || std::abs(part.h - exact.height) > dust) {
+        return false;
+    }
+    SDL_FRect place{static_cast<float>(full.tx), static_cast<float>(full.ty), static_cast<float>(full.a * source.width),
+                    static_cast<float>(full.d * source.height)};
+    int flip = SDL_FLIP_NONE;
+    if (place.w < 0) place.x += place.w, place.w = -place.w, flip |= SDL_FLIP_HORIZONTAL;
+    if (place.h < 0) place.y += place.h, place.h = -place.h, flip |= SDL_FLIP_VERTICAL;
+    const auto copy = [&](SDL_Texture* texture, SDL_Color tint) {
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        // The software renderer copies plainly much faster than with a flip.
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(renderer_, texture, &part, &place);
+        } else {
+            SDL_RenderCopyExF(renderer_, texture, &part, &place, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+    };
+    copy(picture.texture(), colour);
+    SDL_Texture* white = brightness > 0 ? picture.silhouette() : nullptr;
+    if (white) copy(white, {brightness, brightness, brightness, colour.a});
+    return true;
+}
+
+void SdlCanvas::drawGeometry(const SdlPicture* picture, const Rect& source, const Transform& full, SDL_Color colour,
+                             Uint8 brightness) {
+    const double w = source.width;
+    const double h = source.height;
+    const Point corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    const Size size = picture ? picture->size() : Size{1, 1};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        const Point at = full.apply(corners[i]);
+        const Point uv =
+            picture ? Point{(source.x + corners[i].x) / size.width, (source.y + corners[i].y) / size.height} : Point{};
+        vertices[i] = {{static_cast<float>(at.x), static_cast<float>(at.y)},
+                       colour,
+                       {static_cast<float>(uv.x), static_cast<float>(uv.y)}};
+    }
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    if (!picture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_Texture* texture = picture ? picture->texture() : nullptr;
+    // The texture may carry the colour of an earlier copy; here the vertices carry it.
+    if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255), SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+    SDL_Texture* white = picture && brightness > 0 ? picture->silhouette() : nullptr;
+    if (!white) return;
+    SDL_SetTextureColorMod(white, 255, 255, 255);
+    SDL_SetTextureAlphaMod(white, 255);
+    for (auto& vertex : vertices) vertex.color = {brightness, brightness, brightness, colour.a};
+    SDL_RenderGeometry(renderer_, white, vertices, 4, indices, 6);
+}
+
+SDL_Rect SdlCanvas::pixelBounds(const Transform& transform, const Rect& source) const {
+    const Rect area = transform.apply(source);
+    const int left = static_cast<int>(std::floor(area.x));
+    const int top = static_cast<int>(std::floor(area.y));
+    return {left, top, static_cast<int>(std::ceil(area.right())) - left,
+            static_cast<int>(std::ceil(area.bottom())) - top};
+}
+
+void SdlCanvas::pushClip(const Rect& area) {
+    const Rect pixels = view_.apply(area);
+    const int left = static_cast<int>(std::lround(pixels.x));
+    const int top = static_cast<int>(std::lround(pixels.y));
+    const SDL_Rect rounded{left, top, static_cast<int>(std::lround(pixels.right())) - left,
+                           static_cast<int>(std::lround(pixels.bottom())) - top};
+    clips_.push_back(intersect(clips_.back(), rounded));
+    applyClip();
+}
+
+void SdlCanvas::popClip() {
+    if (clips_.size() > 1) clips_.pop_back();
+    applyClip();
+}
+
+void SdlCanvas::pushMask(const Quad& mask) {
+    const std::size_t depth = layers_.size();
+    if (layerPool_.size() <= depth) layerPool_.resize(depth + 1);
+    auto& layer = layerPool_[depth];
+    int width = 0;
+    int height = 0;
+    if (layer) SDL_QueryTexture(layer.get(), nullptr, nullptr, &width, &height);
+    if (!layer || width != pixels_.x || height != pixels_.y) {
+        layer.reset(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixels_.x, pixels_.y));
+    }
+    layers_.push_back({SDL_GetRenderTarget(renderer_), mask});
+    if (!layer) return;  // Without a layer the masked part is drawn unmasked rather than lost.
+    SDL_SetRenderTarget(renderer_, layer.get());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    applyClip();
+}
+
+void SdlCanvas::popMask() {
+    if (layers_.empty()) return;
+    const Layer layer = layers_.back();
+    layers_.pop_back();
+    if (SDL_GetRenderTarget(renderer_) == layer.under) return;
+    const Transform full = view_ * layer.mask.transform;
+    const Rect source{0, 0, layer.mask.source.width, layer.mask.source.height};
+    const SDL_Rect area = intersect(pixelBounds(full, source), clips_.back());
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(std::max(0, area.w * area.h)));
+    const bool read = area.w > 0 && area.h > 0 &&
+                      SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), area.w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, layer.under);
+    applyClip();
+    if (!read) return;
+    applyMask(layer.mask, area, pixels);
+    TexturePointer masked(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, area.w, area.h));
+    if (!masked) return;
+    SDL_UpdateTexture(masked.get(), nullptr, pixels.data(), area.w * 4);
+    SDL_SetTextureBlendMode(masked.get(), SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, masked.get(), nullptr, &area);
+}
+
+void SdlCanvas::applyMask(const Quad& mask, const SDL_Rect& area, std::vector<std::uint32_t>& pixels) const {
+    const auto* picture = dynamic_cast<const SdlPicture*>(mask.texture);
+    const Transform full = view_ * mask.transform;
+    if (!full.invertible()) return std::fill(pixels.begin(), pixels.end(), 0u);
+    const Transform back = full.inverse();
+    const double strength = std::clamp(mask.color.alpha, 0.f, 1.f);
+    for (int row = 0; row < area.h; ++row) {
+        for (int column = 0; column < area.w; ++column) {
+            std::uint32_t& pixel = pixels[static_cast<std::size_t>(row * area.w + column)];
+            const std::uint32_t alpha = pixel >> 24;
+            if (alpha == 0) continue;
+            const Point local = back.apply(Point{area.x + column + 0.5, area.y + row + 0.5});
+            const bool inside =
+                local.x >= 0 && local.y >= 0 && local.x < mask.source.width && local.y < mask.source.height;
+            double cover = 0;
+            if (inside)
+                cover = picture ? picture->alphaAt(mask.source.x + local.x, mask.source.y + local.y) / 255.0 : 1;
+            // The layer holds colours multiplied by their opacity; the window expects them plain.
+            const auto plain = [&](int shift) {
+                return std::min(255u, ((pixel >> shift & 0xff) * 255 + alpha / 2) / alpha);
+            };
+            const auto kept = static_cast<std::uint32_t>(std::lround(alpha * cover * strength));
+            pixel = kept << 24 | plain(16) << 16 | plain(8) << 8 | plain(0);
+        }
+    }
+}
+
+}  // namespace fivefold

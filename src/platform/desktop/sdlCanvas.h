@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/ports/graphics.h"
+#include "platform/desktop/sdlPicture.h"
+
+namespace fivefold {
+
+/// Draws quads with an SDL renderer, accelerated or software alike: brightness is a second pass of the picture's
+/// white silhouette added on top, and masks are applied to the pixels of an offscreen layer, so that no custom
+/// blend mode is needed.
+class SdlCanvas final : public Canvas {
+public:
+    explicit SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    /// Starts a frame on the renderer's current target, `pixels` wide and high; `view` maps content units to
+    /// its pixels and `visible` is the whole target in content units.
+    void begin(const Transform& view, const Rect& visible, SDL_Point pixels);
+
+    Rect visibleArea() const override { return visible_; }
+    void draw(const Quad& quad) override;
+    void pushClip(const Rect& area) override;
+    void popClip() override;
+    void pushMask(const Quad& mask) override;
+    void popMask() override;
+
+private:
+    struct Layer {
+        SDL_Texture* under;
+        Quad mask;
+    };
+    void applyClip();
+    /// The quick path for pictures that are only moved, scaled or mirrored; false when it does not apply.
+    bool copyUpright(const SdlPicture& picture, const Rect& source, const Transform& full, SDL_Color colour,
+                     Uint8 brightness);
+    void drawGeometry(const SdlPicture* picture, const Rect& source, const Transform& full, SDL_Color colour,
+                      Uint8 brightness);
+    SDL_Rect pixelBounds(const Transform& transform, const Rect& source) const;
+    void applyMask(const Quad& mask, const SDL_Rect& area, std::vector<std::uint32_t>& pixels) const;
+
+    SDL_Renderer* renderer_;
+    Transform view_;
+    Rect visible_;
+    SDL_Point pixels_{};
+    std::vector<SDL_Rect> clips_;
+    std::vector<Layer> layers_;
+    std::vector<TexturePointer> layerPool_;  ///< One target for each depth of masks, kept from frame to frame.
+};
+
+}  // namespace fivefold

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include <SDL.h>
+
+#include "engine/ports/graphics.h"
+
+namespace fivefold {
+
+struct SurfaceRelease {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+struct TextureRelease {
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+using SurfacePointer = std::unique_ptr<SDL_Surface, SurfaceRelease>;
+using TexturePointer = std::unique_ptr<SDL_Texture, TextureRelease>;
+
+/// A picture or a rendered text on one renderer, with its pixels kept for hit tests and masks.
+class SdlPicture final : public Texture {
+public:
+    /// `pixels` is in ARGB8888; `size` in content units.
+    SdlPicture(SDL_Renderer* renderer, SurfacePointer pixels, Size size);
+
+    Size size() const override { return size_; }
+    double opacityAt(Point point) const override;
+
+    SDL_Texture* texture() const { return texture_.get(); }
+    /// The same shape in white, made on first use: adding it lightens the picture where it is opaque.
+    SDL_Texture* silhouette() const;
+    /// Opacity from 0 to 255 at a point in content units of the picture; 0 outside.
+    std::uint8_t alphaAt(double x, double y) const;
+    bool loaded() const { return texture_ != nullptr; }
+    SDL_Point pixelSize() const { return {pixels_->w, pixels_->h}; }
+
+private:
+    SDL_Renderer* renderer_;
+    SurfacePointer pixels_;
+    TexturePointer texture_;
+    mutable TexturePointer silhouette_;
+    Size size_;
+};
+
+}  // namespace fivefold

@@ -1,0 +1,43 @@
+#include "platform/desktop/sdlSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <fmt/core.h>
+
+#include "platform/core/platformError.h"
+
+namespace fivefold {
+
+SdlSystem::SdlSystem(bool video) {
+    // Closing, SIGINT and SIGTERM all arrive as one quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+    if (SDL_Init(video ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS) != 0) {
+        throw PlatformError(fmt::format("no display: {}", SDL_GetError()));
+    }
+    // SDL falls back to drawing nowhere when there is no display; the game must not run unseen.
+    const char* driver = video ? SDL_GetCurrentVideoDriver() : nullptr;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+        !(asked && SDL_strcmp(asked, driver) == 0)) {
+        SDL_Quit();
+        throw PlatformError("no display: set DISPLAY or WAYLAND_DISPLAY to the desktop's");
+    }
+    if ((IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) == 0) {
+        SDL_Quit();
+        throw PlatformError(fmt::format("cannot read pictures: {}", IMG_GetError()));
+    }
+    if (TTF_Init() != 0) {
+        IMG_Quit();
+        SDL_Quit();
+        throw PlatformError(fmt::format("cannot draw text: {}", TTF_GetError()));
+    }
+}
+
+SdlSystem::~SdlSystem() {
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+}  // namespace fivefold

@@ -1,0 +1,231 @@
+#include "server/gameServer.h"
+
+#include <cctype>
+#include <fstream>
+#include <thread>
+
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include "server/calls.h"
+#include "server/database.h"
+#include "server/rivals.h"
+#include "server/secrets.h"
+
+namespace fivefold::server {
+namespace {
+
+constexpr std::size_t largestBody = 2 * 1024 * 1024;
+/// Bodies up to this are read and answered "fail"; past it the connection is closed.
+constexpr std::size_t hardBodyLimit = 4 * largestBody;
+constexpr int workerThreads = 16;
+constexpr std::size_t packageChunk = 256 * 1024;
+
+/// The Host header when it is a plain host and port, so that the package address it goes into stays well formed.
+std::string baseUrl(const httplib::Request& request, const std::string& fallback) {
+    const std::string host = request.get_header_value("Host");
+    const bool plain = !host.empty() && host.size() <= 255 && std::all_of(host.begin(), host.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+    });
+    return "http://" + (plain ? host : fallback);
+}
+
+/// The HTTP library listens with a queue of 5 connections, too few for a crowd of devices saving at once. Linux lets a
+/// listening socket take a new queue length, so our own listening socket on `port` is found and given a longer one.
+void widenBacklog(int port) {
+    constexpr int backlog = 1024;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        int fd = -1;
+        try {
+            fd = std::stoi(entry.path().filename().string());
+        } catch (const std::exception&) {
+            continue;
+        }
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        int listening = 0;
+        socklen_t flagLength = sizeof listening;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) continue;
+        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &flagLength) != 0 || !listening) continue;
+        const int bound = address.ss_family == AF_INET6  ? ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port)
+                          : address.ss_family == AF_INET ? ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port)
+                                                         : -1;
+        if (bound == port) listen(fd, backlog);
+    }
+}
+
+const Clock& systemClock() {
+    static const SystemClock clock;
+    return clock;
+}
+
+void servePackage(ServerState& state, int language, httplib::Response& response) {
+    const std::filesystem::path file = state.packages.file(language);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) {
+        response.status = 404;
+        response.set_content(fail, "text/plain");
+        return;
+    }
+    auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
+    response.set_content_provider(static_cast<std::size_t>(size), "application/zip",
+                                  [in](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                      std::vector<char> chunk(std::min(length, packageChunk));
+                                      in->seekg(static_cast<std::streamoff>(offset));
+                                      in->read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+                                      if (in->gcount() <= 0) return false;
+                                      return sink.write(chunk.data(), static_cast<std::size_t>(in->gcount()));
+                                  });
+}
+
+}  // namespace
+
+struct GameServer::Running {
+    std::unique_ptr<ServerState> state;
+    httplib::Server http;
+    std::thread listener;
+    std::string fallbackHost;
+
+    std::string answer(Call call, const httplib::Request& request) {
+        if (request.body.size() > largestBody) return fail;
+        const auto form = Form::parse(request.body);
+        if (!form || !form->allUtf8()) return fail;
+        const std::string host = baseUrl(request, fallbackHost);
+        const Request info{*form, request.body, host, request.get_header_value("Accept-Language")};
+        std::lock_guard guard(state->lock);
+        try {
+            SQLite::Transaction transaction(state->db);
+            std::string text = call(*state, info);
+            if (text == fail) return fail;  // The transaction rolls back: a refusal changes nothing.
+            transaction.commit();
+            return text;
+        } catch (const std::exception&) {
+            return fail;
+        }
+    }
+};
+
+std::filesystem::path defaultDataFolder() {
+    return FIVEFOLD_DATA_FOLDER;
+}
+
+std::filesystem::path defaultPackageFolder() {
+    return FIVEFOLD_PACKAGE_FOLDER;
+}
+
+namespace {
+
+std::unique_ptr<ServerState> openState(const ServerOptions& options) {
+    if (options.suffix.empty()) throw StartError("the request-code suffix (FIVEFOLD_REQUEST_SUFFIX) is not set");
+    Content content;
+    try {
+        content = loadContent(options.dataFolder);
+    } catch (const std::runtime_error& error) {
+        throw StartError(error.what());
+    }
+    std::error_code error;
+    std::filesystem::create_directories(options.stateFolder, error);
+    if (error) throw StartError("cannot make the server folder " + options.stateFolder.string());
+    bool isNew = false;
+    SQLite::Database db = openDatabase(options.stateFolder / "server.sqlite", isNew);
+    const Clock& clock = options.clock ? *options.clock : systemClock();
+    auto state = std::make_unique<ServerState>(std::move(db), std::move(content), options.suffix, clock,
+                                               Packages(options.packageFolder));
+    SQLite::Transaction transaction(state->db);
+    if (isNew) seedRivals(state->db, state->content, state->random);
+    state->packages.refresh(state->db);
+    transaction.commit();
+    return state;
+}
+
+}  // namespace
+
+GameServer::GameServer(ServerOptions options) : running_(std::make_unique<Running>()) {
+    running_->state = openState(options);
+    configure();
+    if (options.port == 0) {
+        port_ = running_->http.bind_to_any_port(options.host);
+        if (port_ <= 0) throw StartError("cannot listen on " + options.host + " (no free port)");
+    } else {
+        if (!running_->http.bind_to_port(options.host, options.port)) {
+            throw StartError("cannot listen on " + options.host + ":" + std::to_string(options.port) +
+                             " (the port is busy or not allowed)");
+        }
+        port_ = options.port;
+    }
+    widenBacklog(port_);
+    running_->fallbackHost = (options.host.find(':') != std::string::npos ? "[" + options.host + "]" : options.host) +
+                             ":" + std::to_string(port_);
+    running_->listener = std::thread([this] { running_->http.listen_after_bind(); });
+    for (int waited = 0; waited < 5000 && !running_->http.is_running(); ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void GameServer::configure() {
+    httplib::Server& http = running_->http;
+    http.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
+    http.set_payload_max_length(hardBodyLimit);
+    // Address reuse without port sharing: a second server on a busy port must fail, not share it.
+    http.set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    // One request a connection: an idle connection kept open would hold a worker.
+    http.set_keep_alive_max_count(1);
+    http.set_error_handler(
+        [](const httplib::Request&, httplib::Response& response) { response.set_content(fail, "text/plain"); });
+    for (const CallForm& form : gameCalls()) {
+        http.Post(std::string(form.path),
+                  [this, call = callOf(form.call)](const httplib::Request& request, httplib::Response& response) {
+                      response.set_content(running_->answer(call, request), "text/plain; charset=utf-8");
+                  });
+    }
+    http.Get("/gameNews/showNews", [this](const httplib::Request& request, httplib::Response& response) {
+        std::optional<std::string> page;
+        {
+            std::lock_guard guard(running_->state->lock);
+            page =
+                newsPage(*running_->state, request.get_param_value("id"), request.get_header_value("Accept-Language"));
+        }
+        if (!page) {
+            response.status = 404;
+            response.set_content(fail, "text/plain");
+            return;
+        }
+        response.set_content(*page, "text/html; charset=utf-8");
+    });
+    // Only these three names are ever read from the package folder.
+    http.Get(R"(/packages/assets-([123])\.zip)", [this](const httplib::Request& request, httplib::Response& response) {
+        servePackage(*running_->state, request.matches[1].str()[0] - '0', response);
+    });
+}
+
+GameServer::~GameServer() {
+    stop();
+}
+
+std::string GameServer::url() const {
+    return "http://" + running_->fallbackHost;
+}
+
+void GameServer::stop() {
+    if (!running_ || !running_->listener.joinable()) return;
+    running_->http.stop();
+    running_->listener.join();
+}
+
+EmbeddedServer startEmbeddedServer(const std::filesystem::path& stateFolder, const std::filesystem::path& dataFolder,
+                                   const std::filesystem::path& packageFolder) {
+    EmbeddedServer embedded;
+    embedded.suffix = secureText(10, lettersAndDigits);
+    embedded.server = std::make_unique<GameServer>(ServerOptions{.stateFolder = stateFolder,
+                                                                 .dataFolder = dataFolder,
+                                                                 .packageFolder = packageFolder,
+                                                                 .suffix = embedded.suffix});
+    return embedded;
+}
+
+}  // namespace fivefold::server
