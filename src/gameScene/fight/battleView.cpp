@@ -107,6 +107,7 @@ void BattleView::prepareEffects(const Battle& battle) {
     }
     cutInName_->toFront();
     effects_.prepareSparks(*field_);
+    numbers_.preload(*field_);
     cutIn_->toFront();
     warning_->toFront();
 }

@@ -32,6 +32,14 @@ std::string numberText(double amount) {
     return fmt::format("{}", static_cast<long long>(std::ceil(amount - 1e-9)));
 }
 
+void FloatingNumbers::preload(Group& layer) {
+    for (const char* kind : {"a.png", "c.png", "s.png", "h.png"}) {
+        auto picture = stage_.assets().picture(downloaded(std::string("fightScene/") + kind));
+        picture->alpha = 0;
+        layer.add(picture);
+    }
+}
+
 void FloatingNumbers::show(Group& layer, Side side, Point at, double amount, Blow blow, bool battleFinished) {
     const NumberLook look = lookOf(blow, amount);
     if (look.spark) effects_.spark(side, look.criticalSpark, at);

@@ -33,6 +33,8 @@ public:
     FloatingNumbers(Stage& stage, Scope& scope, BattleEffects& effects, FightSounds& sounds, Random& cosmetic)
         : stage_(stage), scope_(scope), effects_(effects), sounds_(sounds), cosmetic_(cosmetic) {}
 
+    /// Holds the kind pictures in `layer`, hidden, so that no number loads a picture during the fight.
+    void preload(Group& layer);
     /// Shows `amount` over the fighter of `side` standing at `at`, in `layer`. After the battle's end it drifts
     /// without its pop.
     void show(Group& layer, Side side, Point at, double amount, Blow blow, bool battleFinished);
