@@ -13,7 +13,8 @@ namespace fivefold {
 namespace {
 
 constexpr double parked = 576 + 200;  // Just outside the right edge, until it slides in.
-constexpr Point medalPlace{470, 200};
+constexpr Point medalPlace{90, 240};  // The grade stands left of the MVP, under the BC bar.
+constexpr Point wordPlace{230, 240};
 
 Handle<Picture> put(Stage& stage, Group& group, std::string_view file, Point at, Point anchor = {0.5, 0.5}) {
     auto picture = stage.assets().picture(downloaded(file));
@@ -46,7 +47,7 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
     page_->alpha = 0;
     put(stage_, *page_, "background/" + facts.background + ".png", {0, 110}, {0, 0});
     put(stage_, *page_, "endpage/bgmask.png", {0, 0}, {0, 0});
-    resultTitle_ = put(stage_, *page_, "endpage/resulttitle.png", {576, 300}, {1, 0.5});
+    resultTitle_ = put(stage_, *page_, "endpage/resulttitle.png", {380, 540});
     resultTitle_->alpha = 0;
     prizes_ = page_->add(std::make_shared<Group>());
     prizes_->x = parked;
@@ -72,10 +73,10 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
     mvp_ = put(stage_, *page_, "endpage/mvp.png", {576, 0}, {1, 0});
     const char* medalFiles[] = {"endpage/goldbc.png", "endpage/sliverbc.png", "endpage/copperbc.png"};
     for (std::size_t k = 0; k < 3; ++k) medals_[k] = put(stage_, *page_, medalFiles[k], medalPlace);
-    expFactor_ = number(stage_, *page_, "1.1", {560, 250}, Color::rgb(0x6cf07a));
-    soulFactor_ = number(stage_, *page_, "1.1", {560, 290}, Color::rgb(0x6cf07a));
+    expFactor_ = number(stage_, *page_, "1.1", {370, 225}, Color::rgb(0x6cf07a));
+    soulFactor_ = number(stage_, *page_, "1.1", {370, 262}, Color::rgb(0x6cf07a));
     const char* wordFiles[] = {"endpage/excellent.png", "endpage/bad.png", "endpage/good.png", "endpage/crazy.png"};
-    for (std::size_t k = 0; k < 4; ++k) words_[k] = put(stage_, *page_, wordFiles[k], medalPlace);
+    for (std::size_t k = 0; k < 4; ++k) words_[k] = put(stage_, *page_, wordFiles[k], wordPlace);
     for (auto* hidden : {&title_, &light_, &mvp_}) (*hidden)->alpha = 0;
     for (auto& medal : medals_) medal->alpha = 0;
     for (auto& word : words_) word->alpha = 0;

@@ -128,10 +128,10 @@ void FightScene::buildField() {
                                                         }
                                                         return true;
                                                     }));
-    pauseButton_->setPosition({530, 176});
+    pauseButton_->setPosition({530, 220});  // Below the upper opening half once it has parted.
     pauseButton_->alpha = 0;
     put(*backgroundLayer_, "fightScene/pro.png", {8, 140});
-    auto tip = put(*backgroundLayer_, "fightScene/tip.png", {50, 200}, {0.5, 0.5});
+    auto tip = put(*backgroundLayer_, "fightScene/tip.png", {50, 220}, {0.5, 0.5});
     tip->onTouch = [this](const TouchEvent& event) {
         if (event.phase == TouchPhase::ended) openHelp();
         return true;
