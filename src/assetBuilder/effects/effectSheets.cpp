@@ -10,6 +10,7 @@
 #include "assetBuilder/core/svgPicture.h"
 #include "assetBuilder/effects/effectShapes.h"
 #include "assetBuilder/figures/figureError.h"
+#include "assetBuilder/figures/figureJson.h"
 
 namespace fivefold {
 
@@ -48,13 +49,7 @@ bool listed(const Json& layer, const std::string& name) {
 
 EffectSheet readEffectSheet(const fs::path& path) {
     const std::string file = path.string();
-    std::ifstream in(path);
-    Json json;
-    try {
-        json = Json::parse(in);
-    } catch (const Json::exception& error) {
-        throw FigureError(file, "(file)", error.what());
-    }
+    const Json json = readFigureJson(path);
     static const std::vector<std::string> keys{"descriptor", "picture", "cell",   "frames", "cells", "empty",
                                                "untrimmed",  "same",    "layers", "clip",   "_"};
     for (const auto& [key, value] : json.items())

@@ -9,6 +9,7 @@
 #include "assetBuilder/core/svgPicture.h"
 #include "assetBuilder/core/textPainter.h"
 #include "assetBuilder/figures/figureError.h"
+#include "assetBuilder/figures/figureJson.h"
 
 namespace fivefold {
 
@@ -29,7 +30,7 @@ std::pair<double, double> focusPoint(const FigureLook& look, const std::string& 
     }
     const auto [bodyX, bodyY] = look.anchor("body");
     const auto [headX, headY] = look.anchor("head");
-    if (focus == "face") return {bodyX + headX - 20, bodyY + headY - 8};
+    if (focus == "face") return {bodyX + headX - 24, bodyY + headY - 8};
     return {bodyX + headX * 0.5 - 6, bodyY + headY * 0.5 - 6};
 }
 
@@ -77,13 +78,7 @@ std::string backdrop(const std::string& kind, int width, int height, int propert
 }  // namespace
 
 std::vector<CardPictureKind> readCardPictureKinds(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    Json json;
-    try {
-        json = Json::parse(in);
-    } catch (const Json::exception& error) {
-        throw FigureError(file.string(), "(file)", error.what());
-    }
+    const Json json = readFigureJson(file);
     std::vector<CardPictureKind> kinds;
     for (const auto& [folder, body] : json.items()) {
         if (folder == "_") continue;

@@ -8,7 +8,9 @@ namespace fivefold {
 
 namespace {
 
-constexpr double legPartLength = 30;  ///< A leg part reaches this far below its joint before it is stretched.
+constexpr double legPartLength = 30;
+constexpr double farTone = 0.75;  ///< Legs and wings on the far side stand in the body's shade.  ///< A leg part
+                                  ///< reaches this far below its joint before it is stretched.
 
 std::string place(double x, double y, double degrees) {
     return fmt::format(" translate({:.2f},{:.2f}) rotate({:.2f})", x, y, degrees);
@@ -65,8 +67,10 @@ std::string drawCreature(const FigureLook& look, const PartLibrary& parts, const
     const auto [wingX, wingY] = anchor("wings");
     const auto [headX, headY] = anchor("head");
     const auto [tailX, tailY] = anchor("tail");
+    frame.setTone(farTone);
     draw("wings", "far", body + place(wingX + 6, wingY - 2, -v("wing") * 0.8));
     legs(false);
+    frame.setTone(1);
     draw("tail", "", body + place(tailX, tailY, -v("tail")));
     draw("body", "", body);
     legs(true);

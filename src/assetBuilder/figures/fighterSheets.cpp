@@ -1,6 +1,7 @@
 #include "assetBuilder/figures/fighterSheets.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "assetBuilder/core/svgPicture.h"
@@ -20,6 +21,7 @@ constexpr double attackFrom = 0.28;
 constexpr double widestBeast = 196;
 constexpr double widestGiant = 330;
 constexpr double attackSpan = 0.6;
+constexpr int framesPerSwing = 6;
 
 bool giant(const std::string& id) {
     return id == "c116" || id == "c117" || id == "c118";
@@ -50,7 +52,13 @@ std::pair<std::string, double> framePhase(const FighterSheetEntry& entry, const 
     const double along = double(number - first) / double(last - first);
     // An attack's frames run from the height of the wind-up through the blow to the follow-through; the battle
     // itself returns the fighter to standing.
-    if (family == "attack") return {family, attackFrom + attackSpan * along};
+    if (family == "attack") {
+        // A long attack is a combo: one swing for every few frames.
+        const int swings = std::max(1, int(numbers.size()) / framesPerSwing);
+        const double stroke = along * swings;
+        const double within = stroke - std::min(std::floor(stroke), double(swings - 1));
+        return {family, attackFrom + attackSpan * within};
+    }
     return {family, along};
 }
 

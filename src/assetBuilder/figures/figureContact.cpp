@@ -1,11 +1,10 @@
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "assetBuilder/core/contactSheet.h"
 #include "assetBuilder/core/pngFile.h"
+#include "assetBuilder/core/textFile.h"
 #include "assetBuilder/figures/figureJobs.h"
 #include "gameAnimSet/fighter/fighterSheetList.h"
 #include "gameAnimSet/sheetDescriptor.h"
@@ -16,18 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 /// Cuts each named frame out of a built sheet into the scratch folder, for the overview pictures.
 std::vector<ContactItem> cutFrames(const fs::path& sheetBase, const std::vector<std::string>& names,
                                    const fs::path& scratch, const std::string& labelPrefix) {
     const SheetDescriptor descriptor =
-        readSheetDescriptor(readAll(sheetBase.string() + ".json"), sheetBase.string() + ".json");
+        readSheetDescriptor(readTextFile(sheetBase.string() + ".json"), sheetBase.string() + ".json");
     const Canvas picture = readPng(sheetBase.string() + ".png");
     std::vector<ContactItem> items;
     for (const auto& name : names) {
@@ -78,14 +70,14 @@ void effectContactSheet(const BuildSettings& settings, const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(settings.artFolder / "effects")) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        const nlohmann::json json = nlohmann::json::parse(readAll(file));
+        const nlohmann::json json = nlohmann::json::parse(readTextFile(file));
         std::string picture = json.value("picture", "");
         const bool shipped = picture.starts_with("shipped:");
         if (shipped) picture = picture.substr(8);
         const fs::path base = settings.outFolder / (shipped ? settings.shipped(picture) : settings.common(picture));
         if (!fs::exists(base.string() + ".json")) continue;
         const SheetDescriptor descriptor =
-            readSheetDescriptor(readAll(base.string() + ".json"), base.string() + ".json");
+            readSheetDescriptor(readTextFile(base.string() + ".json"), base.string() + ".json");
         std::vector<std::string> names;
         for (const auto& frame : descriptor.frames) names.push_back(frame.name);
         // Play order: by number where the names carry one.
@@ -111,9 +103,10 @@ void figureContactSheets(const BuildSettings& settings, const fs::path& folder) 
     const fs::path scratch = folder / "figures";
     fs::create_directories(scratch);
     const fs::path list = settings.dataFolder / "gameAnimSet/fighterSheets.json";
-    const auto sheets = readFighterSheetList(readAll(list), list.string());
+    const auto sheets = readFighterSheetList(readTextFile(list), list.string());
     const fs::path cardFile = settings.dataFolder / "gameDataSet/card.json";
-    const nlohmann::json cards = fs::exists(cardFile) ? nlohmann::json::parse(readAll(cardFile)) : nlohmann::json{};
+    const nlohmann::json cards =
+        fs::exists(cardFile) ? nlohmann::json::parse(readTextFile(cardFile)) : nlohmann::json{};
     std::vector<ContactItem> all;
     for (const auto& entry : sheets) {
         const fs::path base = settings.outFolder / settings.common("sprite/" + entry.id);

@@ -1,13 +1,12 @@
 #include "assetBuilder/figures/figureJobs.h"
 
 #include <array>
-#include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "assetBuilder/core/pngFile.h"
+#include "assetBuilder/core/textFile.h"
 #include "assetBuilder/effects/effectSheets.h"
 #include "assetBuilder/figures/cardPictures.h"
 #include "assetBuilder/figures/fighterSheets.h"
@@ -22,13 +21,6 @@ namespace fs = std::filesystem;
 /// The name picture of a card, in units.
 constexpr int nameWidth = 260;
 constexpr int nameHeight = 56;
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 Job fighterSheetJob(const BuildSettings& settings, const FighterSheetEntry& entry, std::vector<fs::path> inputs) {
     const fs::path look = settings.artFolder / "figures/cast" / (entry.id + ".json");
@@ -78,9 +70,33 @@ Job cardPictureJob(const BuildSettings& settings, const std::string& id, const n
         }};
 }
 
+/// The face and cut-in that a stage enemy without pictures of its own falls back to: the hooded stranger of "c0".
+Job enemyFallbackJob(const BuildSettings& settings, std::vector<fs::path> inputs) {
+    const fs::path look = settings.artFolder / "figures/cast/c0.json";
+    inputs.push_back(look);
+    return Job{.name = "figures/cards/enemy",
+               .inputs = inputs,
+               .settings = "scales " + std::to_string(settings.scales.size()),
+               .run = [settings, look](JobOutput& output) {
+                   const FigureKit kit = FigureKit::load(settings.artFolder / "figures");
+                   const FigureLook figure = kit.look(look);
+                   for (const auto& kind : readCardPictureKinds(settings.artFolder / "figures/cardPictures.json")) {
+                       const std::string folder = kind.folder == "facehe"         ? "facehe"
+                                                  : kind.folder == "story/people" ? "fightScene/cutin"
+                                                                                  : "";
+                       if (folder.empty()) continue;
+                       const Painter paint = cardPicturePainter(kit, figure, kind, 0);
+                       const std::string file = settings.common(folder + "/enemy");
+                       for (const int scale : settings.scales)
+                           output.writePng(scaledName(file, scale),
+                                           Canvas::painted(kind.width, kind.height, scale, paint));
+                   }
+               }};
+}
+
 std::vector<FighterSheetEntry> readFighterSheets(const BuildSettings& settings) {
     const fs::path list = settings.dataFolder / "gameAnimSet/fighterSheets.json";
-    return readFighterSheetList(readAll(list), list.string());
+    return readFighterSheetList(readTextFile(list), list.string());
 }
 
 }  // namespace
@@ -94,10 +110,11 @@ std::vector<Job> figureJobs(const BuildSettings& settings) {
     for (auto& job : effectJobs(settings)) jobs.push_back(std::move(job));
     const fs::path cardFile = settings.dataFolder / "gameDataSet/card.json";
     if (!fs::exists(cardFile)) return jobs;
-    const nlohmann::json cards = nlohmann::json::parse(readAll(cardFile));
+    const nlohmann::json cards = nlohmann::json::parse(readTextFile(cardFile));
     kitFiles.push_back(figures / "cardPictures.json");
     for (const auto& [id, card] : cards.items())
         if (id != "c0") jobs.push_back(cardPictureJob(settings, id, card, kitFiles));
+    jobs.push_back(enemyFallbackJob(settings, kitFiles));
     return jobs;
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assetBuilder/figures/figureError.h"
+#include "assetBuilder/figures/figureJson.h"
 
 namespace fivefold {
 
@@ -60,13 +61,7 @@ std::string defaultManner(const std::string& weapon) {
 
 FigureLook readFigureLook(const std::filesystem::path& file, const PartLibrary& parts) {
     const std::string name = file.string();
-    std::ifstream in(file);
-    Json json;
-    try {
-        json = Json::parse(in);
-    } catch (const Json::exception& error) {
-        throw FigureError(name, "(file)", error.what());
-    }
+    const Json json = readFigureJson(file);
     FigureLook look;
     look.id = file.stem().string();
     look.file = name;

@@ -1,5 +1,9 @@
 #include "assetBuilder/figures/humanoidRig.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include <fmt/format.h>
 
 namespace fivefold {
@@ -12,6 +16,24 @@ constexpr double shinToSole = 19;
 constexpr double upperArm = 15;
 constexpr double forearm = 13;
 constexpr double neck = 40;
+constexpr double farTone = 0.78;  ///< Limbs on the far side of the body stand in its shade.
+
+/// The white crescent that a swung weapon leaves, from high behind the head to where the weapon points now.
+std::string swoosh(const std::string& shoulder, double strength, double weaponTilt) {
+    constexpr double outer = 62, flatter = 150, from = 292;
+    const double to = 270 - weaponTilt;  // SVG degrees: up is 270, forward 180, down 90.
+    const auto at = [](double degrees) {
+        return std::pair{outer * std::cos(degrees * std::numbers::pi / 180),
+                         outer * std::sin(degrees * std::numbers::pi / 180)};
+    };
+    const auto [ax, ay] = at(from);
+    const auto [bx, by] = at(to);
+    return fmt::format(
+        "<g transform=\"{}\"><path d=\"M{:.2f},{:.2f} A{},{} 0 {} 0 {:.2f},{:.2f} A{},{} 0 0 1 {:.2f},{:.2f} "
+        "Z\" fill=\"#fffbe8\" fill-opacity=\"{:.2f}\"/></g>\n",
+        shoulder, ax, ay, outer, outer, from - to > 180 ? 1 : 0, bx, by, flatter, flatter, ax, ay,
+        std::clamp(strength, 0.0, 1.0) * 0.75);
+}
 
 std::string rotate(double degrees) {
     return fmt::format(" rotate({:.2f})", degrees);
@@ -43,9 +65,9 @@ Limb chain(const std::string& from, double fromTurn, double x, double y, double 
 }  // namespace
 
 const std::vector<std::string>& humanoidJoints() {
-    static const std::vector<std::string> joints{"x",    "y",     "rot",  "hip",   "lean",   "head",
-                                                 "armN", "foreN", "armF", "foreF", "weapon", "offhand",
-                                                 "legN", "kneeN", "legF", "kneeF", "cloak",  "squash"};
+    static const std::vector<std::string> joints{"x",     "y",     "rot",   "hip",    "lean",    "head", "armN",
+                                                 "foreN", "armF",  "foreF", "weapon", "offhand", "legN", "kneeN",
+                                                 "legF",  "kneeF", "cloak", "squash", "swoosh"};
     return joints;
 }
 
@@ -87,11 +109,13 @@ std::string drawHumanoid(const FigureLook& look, const PartLibrary& parts, const
 
     frame.draw(part("cloak", look.part("cloak")), torso + translate(0, -38) + rotate(v("cloak")));
     frame.draw(part("hairBack", hair), head);
+    frame.setTone(farTone);
     frame.draw(part("arm", arm + "-upper"), farArm.upper);
     frame.draw(part("arm", arm + "-fore"), farArm.lower + scale(limbWidth, 1));
     frame.draw(part("hand", look.part("hand")), farArm.end);
     frame.draw(part("leg", leg + "-thigh"), farLeg.upper);
     frame.draw(part("leg", leg + "-shin"), farLeg.lower + scale(limbWidth, 1) + shin);
+    frame.setTone(1);
     frame.draw(part("leg", leg + "-thigh"), nearLeg.upper);
     frame.draw(part("leg", leg + "-shin"), nearLeg.lower + scale(limbWidth, 1) + shin);
     frame.draw(part("body", look.part("body")), torso + scale(b, 1));
@@ -105,6 +129,7 @@ std::string drawHumanoid(const FigureLook& look, const PartLibrary& parts, const
     frame.draw(part("arm", arm + "-fore"), nearArm.lower + scale(limbWidth, 1));
     frame.draw(part("weapon", look.part("weapon")), weapon);
     frame.draw(part("hand", look.part("hand")), nearArm.end);
+    if (v("swoosh") > 0.05) frame.raw(swoosh(torso + translate(-8 * b, -34), v("swoosh"), v("weapon")));
     return frame.finish();
 }
 

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
+#include "assetBuilder/core/textFile.h"
 #include "assetBuilder/figures/figureError.h"
 
 namespace fivefold {
@@ -17,14 +16,11 @@ constexpr std::array roles{"skin",    "hair", "main",  "second", "trim", "metal"
                            "gem",     "halo", "wood",  "fur",    "horn", "scale", "belly",   "shade"};
 
 Part readPart(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
     static const std::regex shape(R"(<(path|circle|ellipse|rect|polygon)\s([^>]*?)/>)");
     static const std::regex classAttribute(R"re(\bclass="([^"]*)")re");
     static const std::regex fillAttribute(R"re(\s\bfill="[^"]*")re");
     Part part;
-    const std::string content = text.str();
+    const std::string content = readTextFile(file);
     for (auto it = std::sregex_iterator(content.begin(), content.end(), shape); it != std::sregex_iterator(); ++it) {
         std::string attributes = (*it)[2];
         std::smatch role;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assetBuilder/figures/figureError.h"
+#include "assetBuilder/figures/figureJson.h"
 
 namespace fivefold {
 
@@ -70,14 +71,8 @@ double Pose::get(const std::string& key, double otherwise) const {
 }
 
 PoseLibrary PoseLibrary::load(const std::filesystem::path& file, const std::vector<std::string>& joints) {
-    std::ifstream in(file);
     const std::string name = file.string();
-    Json json;
-    try {
-        json = Json::parse(in);
-    } catch (const Json::exception& error) {
-        throw FigureError(name, "(file)", error.what());
-    }
+    const Json json = readFigureJson(file);
     PoseLibrary library;
     library.base_ = readPose(json.value("base", Json::object()), name, "base", joints, nullptr);
     library.families_ = readFamilies(json.value("families", Json::object()), name, "families", joints);

@@ -54,7 +54,7 @@ void SvgFrame::draw(const Part& part, const std::string& transform, double outli
 }
 
 void SvgFrame::shape(const PartShape& s, const std::string&, double outline) {
-    const std::string& colour = palette_[s.role];
+    const std::string colour = tone_ == 1 ? palette_[s.role] : scaled(palette_[s.role], tone_);
     const std::string& a = s.attributes;
     const bool stroked = a.find("stroke-width") != std::string::npos;
     if (s.role == "line") {

@@ -23,6 +23,8 @@ public:
     void draw(const Part& part, const std::string& transform, double outline = 2.0);
     /// The soft shadow on the ground under a figure.
     void groundShadow(double x, double y, double radiusX, double radiusY);
+    /// Colours of the parts drawn from now on, darkened (below 1) for limbs on the far side.
+    void setTone(double tone) { tone_ = tone; }
     /// Raw SVG markup, for effects that are not rig parts.
     void raw(const std::string& markup);
 
@@ -35,6 +37,7 @@ private:
     int height_;
     Palette palette_;
     std::string body_;
+    double tone_ = 1;
 };
 
 }  // namespace fivefold

@@ -6,6 +6,7 @@
 
 #include "assetBuilder/core/buildSettings.h"
 #include "assetBuilder/core/pngFile.h"
+#include "assetBuilder/core/textFile.h"
 #include "gameAnimSet/fighter/fighterSheetList.h"
 #include "gameAnimSet/sheetDescriptor.h"
 #include "support/folders.h"
@@ -15,13 +16,6 @@ namespace fivefold {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 BuildSettings built() {
     BuildSettings settings;
@@ -42,11 +36,12 @@ BuiltSheet readBuilt(const std::string& picture) {
     const std::string json = base.string() + ".json";
     if (!fs::exists(json)) throw std::runtime_error(json + " was not built");
     const Canvas png = readPng(base.string() + ".png");
-    return {readSheetDescriptor(readAll(json), json), png.width(), png.height()};
+    return {readSheetDescriptor(readTextFile(json), json), png.width(), png.height()};
 }
 
 const std::vector<FighterSheetEntry>& sheets() {
-    static const auto value = readFighterSheetList(readAll(built().dataFolder / "gameAnimSet/fighterSheets.json"), "");
+    static const auto value =
+        readFighterSheetList(readTextFile(built().dataFolder / "gameAnimSet/fighterSheets.json"), "");
     return value;
 }
 
@@ -111,7 +106,7 @@ TEST(BuiltFiguresTest, EveryEffectSheetHoldsItsFramesAndTheRules) {
     EXPECT_GE(files.size(), 39u);
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
-        const nlohmann::json json = nlohmann::json::parse(readAll(file));
+        const nlohmann::json json = nlohmann::json::parse(readTextFile(file));
         const BuiltSheet sheet = readBuilt(json["picture"]);
         EXPECT_EQ(sheetRuleProblems(sheet.descriptor, sheet.pictureWidth, sheet.pictureHeight),
                   std::vector<std::string>{});
@@ -143,7 +138,7 @@ TEST(BuiltFiguresTest, EveryEffectSheetHoldsItsFramesAndTheRules) {
 }
 
 TEST(BuiltFiguresTest, EveryCardPictureThatTheCatalogueNamesExists) {
-    const nlohmann::json cards = nlohmann::json::parse(readAll(built().dataFolder / "gameDataSet/card.json"));
+    const nlohmann::json cards = nlohmann::json::parse(readTextFile(built().dataFolder / "gameDataSet/card.json"));
     const std::vector<std::string> folders{
         "story/people",      "faceme",           "facehe", "mycard", "getpeople", "pvp/head",
         "teammenu/listzone", "teammenu/teamzone"};
@@ -160,6 +155,8 @@ TEST(BuiltFiguresTest, EveryCardPictureThatTheCatalogueNamesExists) {
         ++checked;
     }
     EXPECT_EQ(checked, 96);
+    EXPECT_TRUE(fs::exists(built().outFolder / built().common("facehe/enemy.png")));
+    EXPECT_TRUE(fs::exists(built().outFolder / built().common("fightScene/cutin/enemy.png")));
 }
 
 }  // namespace
