@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "gameScene/fight/placedPicture.h"
+
 namespace fivefold {
 
 namespace {
@@ -20,10 +22,7 @@ constexpr Size cardSize{96, 120};
 constexpr double bcBase = 100000;
 
 Handle<Picture> put(Stage& stage, Group& group, std::string_view file, Point at) {
-    auto picture = stage.assets().picture(downloaded(file));
-    picture->anchor = {0, 0};
-    picture->setPosition(at);
-    return group.add(picture);
+    return placePicture(stage.assets(), group, file, at, {0, 0});
 }
 
 Handle<Text> label(Stage& stage, Group& group, std::string_view text, Point at, TextStyle style) {

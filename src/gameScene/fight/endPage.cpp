@@ -7,6 +7,7 @@
 #include "gameScene/fight/battleHud.h"
 #include "gameScene/fight/fighterSprite.h"
 #include "gameScene/fight/levelUpBanner.h"
+#include "gameScene/fight/placedPicture.h"
 
 namespace fivefold {
 
@@ -17,10 +18,7 @@ constexpr Point medalPlace{90, 240};  // The grade stands left of the MVP, under
 constexpr Point wordPlace{230, 240};
 
 Handle<Picture> put(Stage& stage, Group& group, std::string_view file, Point at, Point anchor = {0.5, 0.5}) {
-    auto picture = stage.assets().picture(downloaded(file));
-    picture->anchor = anchor;
-    picture->setPosition(at);
-    return group.add(picture);
+    return placePicture(stage.assets(), group, file, at, anchor);
 }
 
 Handle<Text> number(Stage& stage, Group& group, std::string_view text, Point at, Color color, double size = 24) {

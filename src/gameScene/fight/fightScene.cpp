@@ -5,6 +5,7 @@
 #include "engine/widget/pushButton.h"
 #include "gameFunction/fight/enemyTriggers.h"
 #include "gameFunction/fight/stageSetup.h"
+#include "gameScene/fight/placedPicture.h"
 
 namespace fivefold {
 
@@ -47,10 +48,7 @@ FightScene::FightScene(FightSceneServices services)
 FightScene::~FightScene() = default;
 
 Handle<Picture> FightScene::put(Group& group, std::string_view file, Point at, Point anchor) {
-    auto picture = stage().assets().picture(file.starts_with("black.png") ? std::string(file) : downloaded(file));
-    picture->anchor = anchor;
-    picture->setPosition(at);
-    return group.add(picture);
+    return placePicture(stage().assets(), group, file, at, anchor);
 }
 
 void FightScene::create() {
