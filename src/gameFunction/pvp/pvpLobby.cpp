@@ -26,6 +26,7 @@ OpponentSearch::Answer OpponentSearch::answered(int number, std::string_view tex
         opponent_.reset();
         if (++ownAnswers_ >= ownAnswersAllowed) return Answer::noneFound;
         retrying_ = true;
+        revenge_ = false;  // The next fetch is a random opponent.
         return Answer::askAgain;
     }
     opponent_ = std::move(*team);
