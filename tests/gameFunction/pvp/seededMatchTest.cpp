@@ -59,7 +59,7 @@ TEST(SeededMatchTest, MatchesBetweenRandomUploadedTeamsAlwaysEndAndNeverStall) {
         battle.start();
         Millis lastBlow{};
         std::map<std::pair<Side, int>, int> falls;
-        int pendingReplacements = 0;
+        std::map<Side, Millis> lastFall;
         while (!battle.finished() && battle.now() < limit) {
             battle.advance(frame);
             if (random.between(1, 90) == 1) battle.tap(random.between(0, 4));
@@ -70,14 +70,18 @@ TEST(SeededMatchTest, MatchesBetweenRandomUploadedTeamsAlwaysEndAndNeverStall) {
                 if (const auto* fell = std::get_if<Fell>(&event)) {
                     EXPECT_EQ(++falls[std::make_pair(fell->side, fell->slot)], 1)
                         << "seed " << seed << ": a card falls once";
-                    if (fell->side == Side::theirs) ++pendingReplacements;
+                    lastFall[fell->side] = at;
                 }
                 if (const auto* entered = std::get_if<Entered>(&event)) {
                     EXPECT_EQ(battle.side(entered->side).onField, entered->slot);
-                    if (entered->side == Side::theirs && pendingReplacements > 0) --pendingReplacements;
+                    // After a fall only the auto change brings a card in, 2800 ms later.
+                    if (const auto fall = lastFall.find(entered->side); fall != lastFall.end()) {
+                        EXPECT_GE(at - fall->second, 2800ms - Millis(1e-6))
+                            << "seed " << seed << ": a second replacement";
+                        lastFall.erase(fall);
+                    }
                 }
             }
-            EXPECT_LE(pendingReplacements, 1) << "seed " << seed << ": a fallen card is replaced once";
             if (battle.inFight() && !battle.finished() && !battle.paused()) {
                 ASSERT_LT(battle.now() - lastBlow, 20s) << "seed " << seed << ": the attacks stalled";
             }
