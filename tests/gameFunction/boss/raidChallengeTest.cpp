@@ -3,6 +3,7 @@
 #include "gameFunction/boss/raidChallenge.h"
 #include "gameFunction/boss/raidRules.h"
 #include "gameFunction/boss/raidTables.h"
+#include "gameFunction/fight/bcTrend.h"
 #include "gameFunction/fight/battleFixture.h"
 #include "gameFunction/fight/stageSetup.h"
 
@@ -188,6 +189,16 @@ TEST(RaidRulesTest, NoWarningComesBeforeTheBossAndItsSkillIsNeverCast) {
     for (const CutIn& cut : run.all<CutIn>()) EXPECT_EQ(cut.side, Side::mine);
     // The status tick of 50 ms counts the field card's time four times as fast as a stage's.
     EXPECT_GT(run.battle.side(Side::mine).fighters[0].showTicks, 50 * 18);
+}
+
+TEST(RaidRulesTest, TheTrendIconFollowsTheStagesBands) {
+    const struct {
+        double gauge;
+        BcTrend trend;
+    } cases[] = {{50000, {false, 0}}, {60000, {true, 1}}, {66499, {true, 1}}, {66500, {true, 2}},
+                 {83000, {true, 3}},  {90000, {true, 3}}, {30000, {false, 2}}, {10000, {false, 3}},
+                 {0, {false, 3}}};
+    for (const auto& c : cases) EXPECT_EQ(bcTrend(c.gauge, GameSet{}), c.trend) << c.gauge;
 }
 
 }  // namespace
