@@ -188,6 +188,8 @@ private:
     void freezeEnds(unsigned generation);
     void special(Side side, Key key, const Skill& skill);
     void byFields(Side side, Key key, const Skill& skill);
+    /// The extra hits of a skill of target 3 on the bench of the side struck.
+    void hitBench(Side struck, Key key, double amount);
     struct Totals {
         double damage = 0, heal = 0;
     };

@@ -3,8 +3,8 @@
 #include "gameFunction/boss/raidChallenge.h"
 #include "gameFunction/boss/raidRules.h"
 #include "gameFunction/boss/raidTables.h"
-#include "gameFunction/fight/bcTrend.h"
 #include "gameFunction/fight/battleFixture.h"
+#include "gameFunction/fight/bcTrend.h"
 #include "gameFunction/fight/stageSetup.h"
 
 namespace fivefold {
@@ -195,9 +195,8 @@ TEST(RaidRulesTest, TheTrendIconFollowsTheStagesBands) {
     const struct {
         double gauge;
         BcTrend trend;
-    } cases[] = {{50000, {false, 0}}, {60000, {true, 1}}, {66499, {true, 1}}, {66500, {true, 2}},
-                 {83000, {true, 3}},  {90000, {true, 3}}, {30000, {false, 2}}, {10000, {false, 3}},
-                 {0, {false, 3}}};
+    } cases[] = {{50000, {false, 0}}, {60000, {true, 1}},  {66499, {true, 1}},  {66500, {true, 2}}, {83000, {true, 3}},
+                 {90000, {true, 3}},  {30000, {false, 2}}, {10000, {false, 3}}, {0, {false, 3}}};
     for (const auto& c : cases) EXPECT_EQ(bcTrend(c.gauge, GameSet{}), c.trend) << c.gauge;
 }
 

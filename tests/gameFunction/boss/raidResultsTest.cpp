@@ -58,8 +58,8 @@ TEST_F(RaidResultsTest, AWinWithNoMvpStillPaysAndTheCardsKeepTheirExperience) {
     player.bossPassTime = true;
     const Player before = player;
     test::ScriptedRandom random({1000, 101});
-    const auto r = settleRaid(player, cards, {true, true, false, 10, 0}, stage, {}, catalogue, gameSet, random,
-                              UnixTime{});
+    const auto r =
+        settleRaid(player, cards, {true, true, false, 10, 0}, stage, {}, catalogue, gameSet, random, UnixTime{});
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->mvp);
     EXPECT_EQ(r->stageExp, 1000);

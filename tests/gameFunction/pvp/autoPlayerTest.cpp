@@ -111,6 +111,33 @@ TEST(AutoPlayerTest, TriesItsSkillAsItsHpFallsByTheHpShare) {
     }
 }
 
+TEST(AutoPlayerTest, APlayersSkillOfTarget3StrikesTheOpponentsBench) {
+    Effect hit;
+    hit.damage = 100;
+    hit.target = 3;
+    Fighter caster = cardOf("c1", 200000, 3000, 10);
+    caster.skill = test::skillOf("HAS1", 1, 0, hit);
+    caster.skillReady = true;
+    Fighter frail = cardOf("c3", 10, 10, 10);
+    Fight run(pvpRules(), team({caster, cardOf("c5")}), team({sturdy("c2", 0), frail, sturdy("c4", 0)}),
+              std::make_unique<AutoPlayer>());
+    run.battle.start();
+    run.runTo(6000ms);
+    ASSERT_TRUE(run.battle.canTap(0));
+    const double benchBefore = run.battle.side(Side::theirs).fighters[2].hp;
+    const double mateBefore = run.battle.side(Side::mine).fighters[1].hp;
+    run.battle.tap(0);
+    run.runTo(10000ms);
+    ASSERT_EQ(run.times<CutIn>().size(), 1u);
+    const BattleSide& theirs = run.battle.side(Side::theirs);
+    EXPECT_TRUE(theirs.fighters[1].fallen) << "a bench card brought to 0 falls";
+    EXPECT_LT(theirs.fighters[2].hp, benchBefore);
+    EXPECT_EQ(run.battle.side(Side::mine).fighters[1].hp, mateBefore) << "the caster's own team is spared";
+    const auto fell = run.all<Fell>();
+    ASSERT_EQ(fell.size(), 1u);
+    EXPECT_EQ(fell[0].slot, 1);
+}
+
 struct PvpResultsTest : testing::Test {
     Catalogue catalogue{CatalogueTables{}};
     GameSet gameSet;
