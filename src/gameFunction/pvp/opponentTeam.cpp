@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gameFunction/fight/stageSetup.h"
+#include "gameFunction/pvp/cardFields.h"
 
 namespace fivefold {
 
@@ -28,25 +29,8 @@ OwnedCard uploadedCard(const PvpCard& card, const Catalogue& catalogue) {
     if (auto record = catalogue.getCharAttr(card.id, Language::english)) {
         static_cast<CardRecord&>(owned) = std::move(*record);
     }
-    owned.id = card.id;
-    owned.bVitality = card.bVitality;
-    owned.bPower = card.bPower;
-    owned.bAgility = card.bAgility;
-    owned.lv = card.lv;
-    owned.maxLv = card.maxLv;
-    owned.posId = card.posId;
-    owned.expValue = static_cast<double>(card.expValue);
-    owned.maxExp = static_cast<int>(std::min<std::int64_t>(card.maxExp, 1'000'000'000));
-    owned.nextLvExp = static_cast<double>(card.nextLvExp);
-    owned.hpPlus = card.hpPlus;
-    owned.powPlus = card.powPlus;
-    owned.vitPlus = card.vitPlus;
-    owned.agiPlus = card.agiPlus;
-    owned.atkPlus = card.atkPlus;
-    owned.avoidPlus = card.avoidPlus;
-    owned.critPlus = card.critPlus;
-    owned.hitPlus = card.hitPlus;
-    owned.csp = card.csp;
+    // The decoder holds the experience figures far below the limits of an int.
+    copyCardFields(card, owned);
     return owned;
 }
 

@@ -2,6 +2,7 @@
 
 #include "gameFunction/player/ownedLists.h"
 #include "gameFunction/protocol/form.h"
+#include "gameFunction/pvp/cardFields.h"
 
 namespace fivefold {
 
@@ -9,25 +10,7 @@ namespace {
 
 PvpCard travellingCard(const OwnedCard& card) {
     PvpCard out;
-    out.id = card.id;
-    out.bVitality = card.bVitality;
-    out.bPower = card.bPower;
-    out.bAgility = card.bAgility;
-    out.lv = card.lv;
-    out.maxLv = card.maxLv;
-    out.posId = card.posId;
-    out.expValue = static_cast<std::int64_t>(card.expValue);
-    out.maxExp = card.maxExp;
-    out.nextLvExp = static_cast<std::int64_t>(card.nextLvExp);
-    out.hpPlus = card.hpPlus;
-    out.powPlus = card.powPlus;
-    out.vitPlus = card.vitPlus;
-    out.agiPlus = card.agiPlus;
-    out.atkPlus = card.atkPlus;
-    out.avoidPlus = card.avoidPlus;
-    out.critPlus = card.critPlus;
-    out.hitPlus = card.hitPlus;
-    out.csp = card.csp;
+    copyCardFields(card, out);
     return out;
 }
 
