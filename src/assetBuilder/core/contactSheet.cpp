@@ -1,0 +1,103 @@
+#include "assetBuilder/core/contactSheet.h"
+
+#include <algorithm>
+
+#include "assetBuilder/core/pngFile.h"
+#include "assetBuilder/core/textPainter.h"
+
+namespace fivefold {
+
+namespace {
+
+constexpr int labelHeight = 22;
+constexpr int titleHeight = 48;
+constexpr int pad = 10;
+
+void checker(cairo_t* context, double x, double y, double size) {
+    cairo_save(context);
+    cairo_rectangle(context, x, y, size, size);
+    cairo_clip(context);
+    for (int row = 0; row * 12 < size; ++row) {
+        for (int column = 0; column * 12 < size; ++column) {
+            const double shade = (row + column) % 2 ? 0.26 : 0.32;
+            cairo_set_source_rgb(context, shade, shade, shade + 0.06);
+            cairo_rectangle(context, x + column * 12, y + row * 12, 12, 12);
+            cairo_fill(context);
+        }
+    }
+    cairo_restore(context);
+}
+
+}  // namespace
+
+void writeContactSheet(const std::filesystem::path& file, std::string_view title, const std::vector<ContactItem>& items,
+                       int tile, int columns) {
+    columns = std::max(1, std::min(columns, int(items.size())));
+    const int rows = (int(items.size()) + columns - 1) / columns;
+    const int cellWidth = tile + pad, cellHeight = tile + labelHeight + pad;
+    const int width = pad + columns * cellWidth, height = titleHeight + rows * cellHeight + pad;
+    Canvas sheet = Canvas::painted(width, height, 1, [&](cairo_t* context) {
+        cairo_set_source_rgb(context, 0.13, 0.12, 0.24);
+        cairo_paint(context);
+        const TextStyle heading{.size = 26, .fill = Color::rgb(0xf4c95d), .outlineWidth = 3};
+        drawText(context, heading, title, {double(pad), 6});
+        const TextStyle label{.weight = 400, .size = 13, .fill = Color::rgb(0xe8e4ff)};
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const double x = pad + int(i) % columns * cellWidth, y = titleHeight + int(i) / columns * cellHeight;
+            checker(context, x, y, tile);
+            const Canvas picture = readPng(items[i].picture);
+            const double scale = std::min(1.0, double(tile) / std::max(picture.width(), picture.height()));
+            cairo_save(context);
+            cairo_translate(context, x + (tile - picture.width() * scale) / 2,
+                            y + (tile - picture.height() * scale) / 2);
+            cairo_scale(context, scale, scale);
+            cairo_set_source_surface(context, picture.surface(), 0, 0);
+            cairo_paint(context);
+            cairo_restore(context);
+            std::string text = items[i].label;
+            // Keep the end of a long name, where files differ.
+            while (text.size() > 4 && measureText(label, text).width > tile) text = ".." + text.substr(3);
+            drawText(context, label, text, {x, y + tile + 2});
+        }
+    });
+    writePng(sheet, file);
+}
+
+void writeContactList(const std::filesystem::path& file, std::string_view title, const std::vector<ContactRow>& rows) {
+    constexpr int labelWidth = 170;
+    std::vector<std::vector<Canvas>> pictures;
+    int width = 600, height = titleHeight;
+    for (const auto& row : rows) {
+        auto& loaded = pictures.emplace_back();
+        int rowWidth = labelWidth, rowHeight = labelHeight;
+        for (const auto& picture : row.pictures) {
+            loaded.push_back(readPng(picture));
+            rowWidth += loaded.back().width() + pad;
+            rowHeight = std::max(rowHeight, loaded.back().height());
+        }
+        width = std::max(width, rowWidth + pad);
+        height += rowHeight + pad;
+    }
+    Canvas sheet = Canvas::painted(width, height + pad, 1, [&](cairo_t* context) {
+        cairo_set_source_rgb(context, 0.13, 0.12, 0.24);
+        cairo_paint(context);
+        drawText(context, {.size = 26, .fill = Color::rgb(0xf4c95d), .outlineWidth = 3}, title, {double(pad), 6});
+        const TextStyle label{.weight = 400, .size = 15, .fill = Color::rgb(0xe8e4ff)};
+        double y = titleHeight;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            drawText(context, label, rows[i].label, {double(pad), y});
+            double x = labelWidth, rowHeight = labelHeight;
+            for (const auto& picture : pictures[i]) {
+                checker(context, x, y, 0);
+                cairo_set_source_surface(context, picture.surface(), x, y);
+                cairo_paint(context);
+                x += picture.width() + pad;
+                rowHeight = std::max(rowHeight, double(picture.height()));
+            }
+            y += rowHeight + pad;
+        }
+    });
+    writePng(sheet, file);
+}
+
+}  // namespace fivefold

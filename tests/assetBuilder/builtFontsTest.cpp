@@ -1,0 +1,89 @@
+
+#include <gtest/gtest.h>
+
+#include "assetBuilder/core/pngFile.h"
+#include "assetBuilder/core/textFile.h"
+#include "gameAnimSet/fontDescriptor.h"
+#include "gameAnimSet/fontRoster.h"
+#include "support/folders.h"
+
+namespace fivefold {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The fonts as the build wrote them for the packages.
+fs::path fontFile(const std::string& descriptor, std::string_view variant, std::string_view extension) {
+    return test::assetFolder() / "download/common/wordfont" /
+           (descriptor + std::string(variant) + std::string(extension));
+}
+
+FontDescriptor builtFont(const std::string& descriptor, std::string_view variant) {
+    const fs::path file = fontFile(descriptor, variant, ".json");
+    return readFontDescriptor(readTextFile(file), file.string());
+}
+
+TEST(BuiltFontsTest, EveryVariantOfEveryFontKeepsTheRulesAgainstItsOwnSheet) {
+    const fs::path rosterFile = test::sourceFolder() / "data/gameAnimSet/fonts.json";
+    const auto roster = readFontRoster(readTextFile(rosterFile), rosterFile.string());
+    ASSERT_EQ(roster.size(), 26u);
+    for (const auto& entry : roster) {
+        for (const std::string_view variant : fontVariants) {
+            const FontDescriptor font = builtFont(entry.descriptor, variant);
+            const Canvas sheet = readPng(fontFile(entry.descriptor, variant, ".png"));
+            const auto problems = fontRuleProblems(font, sheet.width(), sheet.height());
+            EXPECT_TRUE(problems.empty()) << entry.descriptor << variant << ": " << problems.front();
+            for (const char32_t c : entry.characters) {
+                EXPECT_NE(font.glyph(c), nullptr) << entry.descriptor << variant << " lacks " << std::uint32_t(c);
+            }
+            // Every glyph's rectangle holds ink: a descriptor that points at empty sheet is no font.
+            for (const auto& glyph : font.frames) {
+                if (glyph.width == 0) continue;
+                const Canvas cut = sheet.crop({glyph.x, glyph.y, glyph.width, glyph.height});
+                EXPECT_FALSE(cut.inkBox().empty())
+                    << entry.descriptor << variant << " glyph " << std::uint32_t(glyph.id);
+            }
+        }
+    }
+}
+
+TEST(BuiltFontsTest, TheFontsWhoseMetricsAreGivenKeepThem) {
+    const struct {
+        const char* font;
+        std::string_view variant;
+        int lineHeight, base, digitAdvance, blankAdvance;
+    } cases[] = {
+        {"bcfont", "", 61, 52, 23, 12},        {"bcfont", "@2x", 76, 64, 28, 15},
+        {"bcfont", "@4x", 106, 90, 39, 21},    {"cardLVfont", "", 40, 34, 16, 16},
+        {"cardLVfont", "@2x", 50, 43, 20, 20}, {"cardLVfont", "@4x", 70, 59, 28, 28},
+        {"cardfont", "", 32, 25, 17, 7},       {"cardfont", "@2x", 40, 31, 21, 8},
+        {"cardfont", "@4x", 56, 43, 29, 12},   {"cardspfont1", "", 29, 24, 15, 7},
+        {"cardspfont1", "@2x", 36, 30, 19, 8}, {"cardspfont1", "@4x", 50, 41, 26, 12},
+        {"cardtypefont", "", 32, 27, 15, 15},  {"cardtypefont", "@2x", 40, 33, 19, 18},
+    };
+    for (const auto& c : cases) {
+        const FontDescriptor font = builtFont(c.font, c.variant);
+        const std::string name = std::string(c.font) + std::string(c.variant);
+        EXPECT_EQ(font.info.lineHeight, c.lineHeight) << name;
+        EXPECT_EQ(font.info.base, c.base) << name;
+        EXPECT_EQ(font.glyph(U'7')->xadvance, c.digitAdvance) << name;
+        EXPECT_EQ(font.glyph(U' ')->xadvance, c.blankAdvance) << name;
+    }
+    const int brownLines[] = {71, 142, 284};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(builtFont("brownScoreFont", fontVariants[i]).info.lineHeight, brownLines[i]);
+    const FontDescriptor cardfont = builtFont("cardfont", "");
+    EXPECT_EQ(cardfont.glyph(U'+')->xadvance, 15);
+    EXPECT_EQ(cardfont.glyph(U'-')->xadvance, 15);
+    EXPECT_EQ(cardfont.glyph(U'.')->xadvance, 9);
+    // Fixed pitch, with glyph cells far wider than the advance.
+    const FontDescriptor lv = builtFont("cardLVfont", "");
+    for (const auto& glyph : lv.frames) {
+        EXPECT_EQ(glyph.xadvance, 16) << std::uint32_t(glyph.id);
+        if (glyph.width > 0) {
+            EXPECT_GE(glyph.width, 42) << std::uint32_t(glyph.id);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace fivefold

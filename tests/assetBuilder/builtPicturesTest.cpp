@@ -1,0 +1,127 @@
+#include <set>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <zip.h>
+
+#include "assetBuilder/core/pngFile.h"
+#include "assetBuilder/core/textFile.h"
+#include "gameAnimSet/sheetDescriptor.h"
+#include "support/folders.h"
+
+namespace fivefold {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> packageEntries(int language) {
+    const fs::path archive = test::assetFolder() / "packages" / ("assets-" + std::to_string(language) + ".zip");
+    int error = 0;
+    zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &error);
+    if (!zip) return {};
+    std::set<std::string> names;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) names.insert(zip_get_name(zip, zip_uint64_t(i), 0));
+    zip_close(zip);
+    return names;
+}
+
+nlohmann::json catalogue(const std::string& file) {
+    return nlohmann::json::parse(readTextFile(test::sourceFolder() / "data/gameDataSet" / file), nullptr, false);
+}
+
+/// Every "background" that a stage or story table names, wherever it stands in data/gameDataSet.
+void collectBackgrounds(const nlohmann::json& value, std::set<std::string>& names) {
+    if (value.is_object()) {
+        for (const auto& [key, item] : value.items()) {
+            if (key == "background" && item.is_string() && !item.get<std::string>().empty()) {
+                names.insert("appDownload/background/" + item.get<std::string>() + ".png");
+            } else {
+                collectBackgrounds(item, names);
+            }
+        }
+    } else if (value.is_array()) {
+        for (const auto& item : value) collectBackgrounds(item, names);
+    }
+}
+
+TEST(BuiltPicturesTest, EveryPictureTheCatalogueNamesIsInEveryPackage) {
+    std::set<std::string> named = {"appDownload/stagemenu/bg.png", "appDownload/background/pvp.png",
+                                   "appDownload/background/boss1.png"};
+    const auto items = catalogue("stuffs.json"), possessions = catalogue("csp.json");
+    for (const auto& [key, item] : items.items()) {
+        named.insert("appDownload/boxmenu/stuff/" + item.at("no").get<std::string>() + ".png");
+    }
+    const auto maps = catalogue("mapStage/map.json");
+    for (const auto& [key, item] : maps.items()) {
+        const std::string icon = "appDownload/stagemenu/" + item.at("icon").get<std::string>();
+        named.insert({icon + ".png", icon + "p.png", "appDownload/stagemenu/" + key + ".png"});
+    }
+    for (const auto& [key, item] : possessions.items()) {
+        named.insert("appDownload/boxmenu/csp/" + item.at("icon").get<std::string>() + ".png");
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(test::sourceFolder() / "data/gameDataSet")) {
+        if (entry.path().extension() == ".json") {
+            collectBackgrounds(nlohmann::json::parse(readTextFile(entry.path()), nullptr, false), named);
+        }
+    }
+    for (const int language : {1, 2, 3}) {
+        const auto entries = packageEntries(language);
+        ASSERT_FALSE(entries.empty()) << language;
+        for (const auto& picture : named) EXPECT_TRUE(entries.contains(picture)) << language << ": " << picture;
+        for (const auto& entry : entries) EXPECT_TRUE(entry.starts_with("appDownload/")) << entry;
+    }
+}
+
+TEST(BuiltPicturesTest, TheStatusIconsOfTheBattleScreenAreThere) {
+    const auto entries = packageEntries(3);
+    for (const char* name : {"pow", "agi", "vit", "atk", "hp", "avoid", "crit", "hit", "sp"}) {
+        EXPECT_TRUE(entries.contains(std::string("appDownload/fightScene/buff/") + name + ".png")) << name;
+        EXPECT_TRUE(entries.contains(std::string("appDownload/fightScene/neff/") + name + ".png")) << name;
+    }
+    for (const char* name : {"natk", "nskill", "n0", "n1", "n2"}) {
+        EXPECT_TRUE(entries.contains(std::string("appDownload/fightScene/buff/") + name + ".png")) << name;
+    }
+    for (const char* name : {"stun", "silent", "confuse", "unchange"}) {
+        EXPECT_TRUE(entries.contains(std::string("appDownload/fightScene/neff/") + name + ".png")) << name;
+    }
+}
+
+TEST(BuiltPicturesTest, EverySheetDescriptorKeepsThePackingRulesAgainstItsPictures) {
+    int sheets = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(test::assetFolder())) {
+        const fs::path& file = entry.path();
+        if (file.extension() != ".json" || file.string().find("/wordfont/") != std::string::npos) continue;
+        const std::string text = readTextFile(file);
+        if (text.find("\"frameIndex\"") == std::string::npos) continue;
+        const SheetDescriptor descriptor = readSheetDescriptor(text, file.string());
+        ++sheets;
+        for (const char* scale : {"", "@2x", "@4x"}) {
+            fs::path picture = file;
+            picture.replace_filename(file.stem().string() + scale + ".png");
+            if (!fs::exists(picture)) {
+                EXPECT_STRNE(scale, "") << "no picture beside " << file;
+                continue;
+            }
+            const Canvas canvas = readPng(picture);
+            const auto problems = sheetRuleProblems(descriptor, canvas.width(), canvas.height());
+            EXPECT_TRUE(problems.empty()) << picture << ": " << problems.front();
+        }
+    }
+    RecordProperty("sheets", sheets);
+}
+
+TEST(BuiltPicturesTest, TheWorldMapsLandmarksLieUnderTheCataloguesMapButtons) {
+    const Canvas map = readPng(test::assetFolder() / "download/common/stagemenu/bg.png");
+    EXPECT_EQ(map.width(), 1920);
+    EXPECT_EQ(map.height(), 1440);
+    const auto art = nlohmann::json::parse(readTextFile(test::sourceFolder() / "art/scenery/worldmap.json"));
+    std::set<std::string> placed;
+    for (const auto& layer : art.at("scenes").at("world").at("layers")) {
+        if (layer.contains("under")) placed.insert(layer.at("under").get<std::string>());
+    }
+    const auto maps = catalogue("mapStage/map.json");
+    for (const auto& [key, item] : maps.items()) EXPECT_TRUE(placed.contains(key)) << key << " has no landmark";
+}
+
+}  // namespace
+}  // namespace fivefold
