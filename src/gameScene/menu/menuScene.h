@@ -6,6 +6,7 @@
 
 #include "engine/stage/scene.h"
 #include "engine/widget/pushButton.h"
+#include "gameFunction/menu/battleLaunch.h"
 #include "gameScene/menu/menuHeader.h"
 #include "gameScene/menu/menuPage.h"
 #include "gameScene/menu/stageLaunch.h"
@@ -26,7 +27,7 @@ using MenuPageBuilder = std::function<std::unique_ptr<MenuPage>(int page, Group&
 /// What the menu is handed by the app.
 struct MenuServices {
     GameContext& game;
-    StageLauncher launch;
+    StageLaunch launch;
     TeachButtons* teach = nullptr;
     MenuPageBuilder buildPage;
 };
@@ -65,10 +66,13 @@ private:
         bool whole = false;
     };
 
+    /// The menu is reached only with a record; its absence here is a bug.
+    Player& player() { return services_.game.player.value(); }
     void buildSideButtons(Group& layer);
     void buildPage(int page);
     void chooseTeamFor(const MapRecord& map, const StageRecord& stage);
-    void launch(const LaunchRequest& request);
+    /// Answers whether the battle starts; on a refusal the notice says why and nothing is spent.
+    bool launch(const std::string& stageId, int team);
     void showNotice(std::string text);
     void slide(int page, bool in);
 
