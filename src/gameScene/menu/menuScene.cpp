@@ -162,13 +162,13 @@ bool MenuScene::launch(const std::string& stageId, int team) {
     const Language language = game.language();
     game.sounds.buttonAudio();
     setCurrentTeam(player(), team);
-    const auto settings = game.catalogue.getStageSet(stageId, language);
+    const auto settings = stageId.starts_with("m") ? game.catalogue.getStageSet(stageId, language)
+                                                   : game.catalogue.getBranchStageSet(stageId, language);
     const int cost = settings ? settings->energe : 0;
     const StageLaunch& road = services_.launch;
-    const LaunchCheck check = road.clock && road.gameSet
-                                  ? launchBattle(player(), cost, stageId, road.clock->now(), *road.gameSet)
-                                  : checkLaunch(player(), cost);
-    if (check == LaunchCheck::ready && road.clock && road.gameSet) {
+    const LaunchCheck check = launchBattle(player(), cost, stageId, road.clock.now(), road.gameSet);
+    if (check == LaunchCheck::ready) {
+        header_->refresh(player());  // The stamina just spent.
         game.page = page::menuToFight;
         if (road.startBattle) road.startBattle(stageId);
         return true;

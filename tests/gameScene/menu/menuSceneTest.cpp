@@ -36,8 +36,8 @@ struct MenuSceneTest : testing::Test, test::SceneFixture {
         stage.scenes().add("menu", [this] {
             auto scene = std::make_unique<MenuScene>(
                 MenuServices{.game = context,
-                             .launch = {.clock = &clock,
-                                        .gameSet = &gameSet,
+                             .launch = {.clock = clock,
+                                        .gameSet = gameSet,
                                         .startBattle = [this](const std::string& stage) { launches.push_back(stage); }},
                              .teach = &teach,
                              .buildPage = [this](int page, Group&, MenuScene&) -> std::unique_ptr<MenuPage> {
