@@ -92,6 +92,9 @@ void MenuScene::create() {
     teamChooser_.emplace(stage(), *dialogs_, game.catalogue, player(), language);
     if (services_.teach && player().teaching) (*services_.teach)["tsure"] = teamChooser_->fightButton();
     stage().scheduler().after(scope(), touchGate, [this] { buttonsOpen_ = true; });
+    if (services_.staminaCountdown)
+        services_.staminaCountdown->connect(
+            scope(), [this](const StaminaCountdown& left) { staminaStatus(left.minutes, left.seconds); });
     stage().scheduler().after(scope(), firstBuild, [this] { buildPage(2); });
 }
 

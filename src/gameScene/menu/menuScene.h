@@ -6,6 +6,7 @@
 
 #include "engine/stage/scene.h"
 #include "engine/widget/pushButton.h"
+#include "gameFunction/datahandle/staminaClock.h"
 #include "gameFunction/menu/battleLaunch.h"
 #include "gameScene/menu/menuHeader.h"
 #include "gameScene/menu/menuPage.h"
@@ -30,6 +31,8 @@ struct MenuServices {
     StageLaunch launch;
     TeachButtons* teach = nullptr;
     MenuPageBuilder buildPage;
+    /// The stamina clock's countdown, every second; the header follows it while it lasts.
+    Signal<StaminaCountdown>* staminaCountdown = nullptr;
 };
 
 /// The hub between battles: the header, six side buttons and their pages, of which only whole pages can be

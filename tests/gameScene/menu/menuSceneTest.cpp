@@ -43,7 +43,8 @@ struct MenuSceneTest : testing::Test, test::SceneFixture {
                              .buildPage = [this](int page, Group&, MenuScene&) -> std::unique_ptr<MenuPage> {
                                  if (page != 2) return nullptr;
                                  return std::make_unique<CountingPage>(pageLog);
-                             }});
+                             },
+                             .staminaCountdown = &countdown});
             menu = scene.get();
             return scene;
         });
@@ -63,6 +64,7 @@ struct MenuSceneTest : testing::Test, test::SceneFixture {
     std::vector<std::string> launches;
     VirtualClock clock{UnixTime{std::chrono::seconds{1'800'000'000}}};
     GameSet gameSet;
+    Signal<StaminaCountdown> countdown;
     std::string pageLog;
 };
 
@@ -91,7 +93,7 @@ TEST_F(MenuSceneTest, OnlyWholePagesCanBeReachedAndEachSwitchLeavesAndEnters) {
 
 TEST_F(MenuSceneTest, TheHeaderCountsDownToTheNextStaminaPoint) {
     player->stamina = 19;
-    menu->staminaStatus(2, 5);
+    countdown.emit({2, 5});
     EXPECT_EQ(menu->header().staminaText()->text(), "19/20");
     EXPECT_EQ(menu->header().countdown()->text(), "02:05");
     EXPECT_TRUE(menu->header().countdown()->visible);
