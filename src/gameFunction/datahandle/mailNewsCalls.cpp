@@ -214,22 +214,6 @@ void MailNewsCalls::newNews(std::string_view answer) {
     newsChanged.emit();
 }
 
-bool MailNewsCalls::takeMail(int mailId) {
-    std::optional<Player>& player = ports_.records.player;
-    MailBox& box = ports_.records.mail;
-    const auto mail = std::find_if(box.mail.begin(), box.mail.end(), [&](const auto& m) { return m.id == mailId; });
-    if (!player || mail == box.mail.end() || mail->take || holds(player->mailTake, mailId)) return false;
-    mail->take = true;
-    addOnce(player->mailTake, mailId);
-    const auto reward = rewardOf(*mail, ports_.catalogue);
-    const bool granted = reward && getReceiveObj(*player, *reward, ports_.catalogue, ports_.gameSet);
-    saveMailBox(ports_.files(), box);
-    ports_.saved.savePlayer(*player);
-    if (account_) account_->saveFromApp();
-    mailChanged.emit();
-    return granted;
-}
-
 void MailNewsCalls::readMail(int mailId) {
     std::optional<Player>& player = ports_.records.player;
     MailBox& box = ports_.records.mail;

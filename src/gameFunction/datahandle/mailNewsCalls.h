@@ -33,8 +33,6 @@ public:
     /// Records the newest mail id, rebuilds `mailID`, writes both files and starts an upload.
     void refreshMailInfo(int newestId);
 
-    /// Takes a mail's reward once: false when there is none, it was taken, or the mail is gone.
-    bool takeMail(int mailId);
     /// Marks a mail or a news item read, writing its file and the record.
     void readMail(int mailId);
     void readNews(int newsId);

@@ -160,7 +160,9 @@ TEST_F(AccountCallsTest, AReadAnswerWithNothingUsableKeepsTheRecordOfTheDevice) 
                                            "<html>500</html>",
                                            "[1,2]",
                                            R"({"id":"someone-else","pwd":"x"})",
-                                           R"({"id":"u1","lv":"nine"})"};
+                                           R"({"id":"u1","lv":"nine"})",
+                                           R"({"id":"u1","stamina":123456789012345678901234567890})",
+                                           R"({"id":"u1","mat1":1e300})"};
     for (const std::string& answer : answers) {
         SCOPED_TRACE(answer);
         reads.clear();

@@ -71,7 +71,7 @@ TEST_F(MenuKitTest, ABarShowsItsShareFromTheLeft) {
     }
 }
 
-TEST_F(MenuKitTest, TheTeamChooserRefusesAnEmptyTeamAndChoosesOncePerOpening) {
+TEST_F(MenuKitTest, TheTeamChooserStaysOpenOnARefusalAndChoosesOncePerTap) {
     const Player player = [&] {
         Player p = playerWithTeams();
         p.currentteam = 2;
@@ -79,19 +79,25 @@ TEST_F(MenuKitTest, TheTeamChooserRefusesAnEmptyTeamAndChoosesOncePerOpening) {
     }();
     TeamChooser chooser(stage, stage.front(), test::shippedCatalogue(), player, Language::english);
     std::vector<int> chosen;
-    chooser.open([&](int team) { chosen.push_back(team); }, [] {});
+    bool accept = false;
+    chooser.open(
+        [&](int team) {
+            chosen.push_back(team);
+            EXPECT_FALSE(chooser.isOpen());  // Closed before the launch is asked for.
+            return accept;
+        },
+        [] {});
     EXPECT_EQ(chooser.shownTeam(), 2);
-    EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::ended));
-    EXPECT_TRUE(chosen.empty());  // Team 2 has no card: refused, nothing chosen.
-    EXPECT_TRUE(chooser.isOpen());
-    EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::cancelled));
-    chooser.showTeam(3);  // Wraps round to team 1.
-    EXPECT_EQ(chooser.shownTeam(), 1);
     EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::cancelled));
     EXPECT_TRUE(chosen.empty());
     EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::ended));
+    EXPECT_TRUE(chooser.isOpen());  // Refused: still there, on the same team.
+    EXPECT_EQ(chooser.shownTeam(), 2);
+    chooser.showTeam(3);  // Round to team 1.
+    accept = true;
     EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::ended));
-    EXPECT_EQ(chosen, std::vector<int>{1});
+    EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::ended));
+    EXPECT_EQ(chosen, (std::vector<int>{2, 1}));
     EXPECT_FALSE(chooser.isOpen());
 }
 

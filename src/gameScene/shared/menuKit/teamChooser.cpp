@@ -1,12 +1,10 @@
 #include "gameScene/shared/menuKit/teamChooser.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/stage/stage.h"
 #include "engine/widget/blocker.h"
 #include "gameFunction/player/ownedLists.h"
-#include "gameScene/shared/menuKit/words.h"
 
 namespace fivefold {
 namespace {
@@ -17,14 +15,6 @@ constexpr Point fightAt{241, 966};
 constexpr Point backAt{60, 190};
 constexpr double tilesY = 540;
 constexpr double tilePitch = 92;
-
-constexpr Words emptyTeam{"這個隊伍沒有卡片。\n請先在「隊伍」頁放入卡片。",
-                          "这个队伍没有卡片。\n请先在“队伍”页放入卡片。",
-                          "This team has no card.\nPut a card in it on the Team page first."};
-
-bool hasCard(const Team& team) {
-    return std::ranges::any_of(team, [](int posId) { return posId != emptyPosition; });
-}
 
 }  // namespace
 
@@ -62,7 +52,6 @@ void TeamChooser::open(Choose choose, std::function<void()> back) {
 }
 
 void TeamChooser::close() {
-    notice_.reset();
     choose_ = nullptr;
     group_->visible = false;
 }
@@ -91,16 +80,15 @@ bool TeamChooser::onButton(const TouchEvent& event) {
 
 void TeamChooser::fight() {
     const int team = shownTeam();
-    const auto found = player_.team.find(teamKey(team));
-    if (found == player_.team.end() || !hasCard(found->second)) {
-        // Refused here, before anything is spent.
-        notice_.emplace(stage_, *group_, noticeOptions(std::string(emptyTeam.in(language_)), language_),
-                        [this](bool) { stage_.scheduler().after(scope_, 0ms, [this] { notice_.reset(); }); });
-        return;
-    }
-    auto choose = std::move(choose_);  // One launch for one opening, however many taps arrive.
-    close();
-    if (choose) choose(team);
+    auto choose = std::move(choose_);
+    auto backed = backed_;
+    close();  // A second tap must find nothing to launch.
+    if (!choose || choose(team)) return;
+    // Refused: the choice stays where it was, under the notice that says why.
+    choose_ = std::move(choose);
+    backed_ = std::move(backed);
+    group_->visible = true;
+    showTeam(team);
 }
 
 }  // namespace fivefold

@@ -11,7 +11,6 @@
 #include "gameDataSet/catalogue.h"
 #include "gameFunction/player/player.h"
 #include "gameScene/shared/menuKit/cardTile.h"
-#include "gameScene/shared/menuKit/confirmDialog.h"
 #include "gameScene/shared/menuKit/teamPager.h"
 
 namespace fivefold {
@@ -22,14 +21,16 @@ class Stage;
 /// cards, arrows to the others, "Fight" and a back button. It draws from the record each time it opens.
 class TeamChooser {
 public:
-    using Choose = std::function<void(int team)>;
+    /// Answers whether the battle starts; a refused team keeps the choice open, behind what says why.
+    using Choose = std::function<bool(int team)>;
 
     TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue, const Player& player, Language language);
     TeamChooser(const TeamChooser&) = delete;
     TeamChooser& operator=(const TeamChooser&) = delete;
     ~TeamChooser() { group_->removeSelf(); }
 
-    /// Shows the battle team first. `choose` hears the chosen team once per opening; `back` hears the back button.
+    /// Shows the battle team first. `choose` hears the chosen team once per tap of "Fight" and closes the choice
+    /// before it is called, so that a second tap finds nothing; `back` hears the back button.
     void open(Choose choose, std::function<void()> back);
     void close();
     bool isOpen() const { return group_->visible; }
@@ -53,7 +54,6 @@ private:
     std::array<Handle<CardTile>, 5> tiles_;
     Handle<PushButton> fight_, back_;
     std::optional<TeamPager> pager_;
-    std::optional<ConfirmDialog> notice_;
     Choose choose_;
     std::function<void()> backed_;
     Scope scope_;
