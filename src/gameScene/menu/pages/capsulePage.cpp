@@ -34,7 +34,7 @@ constexpr Words tapFloor{"點一下地面，看看新卡片。", "点一下地�
 
 CapsulePage::CapsulePage(Stage& stage, Group& page, Group& dialogs, GameContext& game, MenuDesk& desk,
                          MenuPageHooks hooks, TeachButtons* teach)
-    : stage_(stage), dialogs_(dialogs), game_(game), desk_(desk), hooks_(std::move(hooks)) {
+    : stage_(stage), dialogs_(dialogs), game_(game), desk_(desk), hooks_(std::move(hooks)), teach_(teach) {
     page.add(stage.assets().picture("appDownload/menu/menubg.png"))->setPosition(menuBackAt);
     buildPanels(page);
     buildZone(page);

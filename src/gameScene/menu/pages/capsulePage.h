@@ -59,6 +59,7 @@ private:
     GameContext& game_;
     MenuDesk& desk_;
     MenuPageHooks hooks_;
+    TeachButtons* teach_;
     std::array<Handle<Group>, 2> panels_;
     Handle<PushButton> draw_, special_;
     Handle<DisplayObject> toSpecial_, toPlain_;
