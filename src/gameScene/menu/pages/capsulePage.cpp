@@ -124,23 +124,31 @@ void CapsulePage::showPanel(int panel) {
 void CapsulePage::start() {
     const Language language = game_.language();
     if (!capsuleBoxHasRoom(*game_.player)) {
-        dialog_.emplace(stage_, dialogs_, ConfirmDialog::Options{.text = std::string(boxFull.in(language))},
+        dialog_.emplace(stage_, dialogs_,
+                        ConfirmDialog::Options{.text = std::string(boxFull.in(language)), .language = language},
                         [this](bool sure) {
                             game_.sounds.buttonAudio();
                             if (sure && hooks_.choosePage) hooks_.choosePage(5);
                         });
         return;
     }
-    dialog_.emplace(stage_, dialogs_, ConfirmDialog::Options{.text = std::string(ask.in(language))}, [this](bool sure) {
-        game_.sounds.buttonAudio();
-        if (sure) draw();
-    });
+    dialog_.emplace(stage_, dialogs_,
+                    ConfirmDialog::Options{.text = std::string(ask.in(language)), .language = language},
+                    [this](bool sure) {
+                        game_.sounds.buttonAudio();
+                        if (sure) draw();
+                    });
+    // OK on the right, where the tutorial's fixed point for it lies.
+    const Point left = dialog_->sureButton()->position();
+    dialog_->sureButton()->setPosition(dialog_->cancelButton()->position());
+    dialog_->cancelButton()->setPosition(left);
+    if (teach_ && game_.player->teaching) (*teach_)["capsure"] = dialog_->sureButton();
 }
 
 void CapsulePage::draw() {
     const std::vector<int> chances = desk_.capsuleChances ? desk_.capsuleChances() : std::vector<int>{};
-    Random& random = desk_.random ? *desk_.random : game_.cosmetic;
-    const CapsuleDraw drawn = drawCapsule(*game_.player, chances, random, game_.catalogue, desk_.gameSet);
+    if (!desk_.random) return;  // The draw's source, never the cosmetic one.
+    const CapsuleDraw drawn = drawCapsule(*game_.player, chances, *desk_.random, game_.catalogue, desk_.gameSet);
     if (drawn.outcome == CapsuleDraw::Outcome::noSoul) {
         stage_.scheduler().after(scope_, 0ms, [this] {
             dialog_.emplace(stage_, dialogs_, noticeOptions(std::string(noSoul.in(game_.language())), game_.language()),

@@ -37,13 +37,15 @@ TEST(CapsuleGestureTest, OnlyATouchFromTheTopStarPassingTheOthersInTurnCompletes
 struct PagesTest : testing::Test, test::SceneFixture {
     PagesTest() {
         for (const char* file :
-             {"appDownload/menu/sure.png", "appDownload/menu/surep.png", "appDownload/menu/cancel.png",
-              "appDownload/menu/cancelp.png", "appDownload/storemenu/sta.png", "appDownload/storemenu/team.png",
-              "appDownload/capsule/frontpage/cap.png", "appDownload/mail/take.png", "appDownload/mail/delete.png",
+             {"appDownload/menu/surep.png", "appDownload/menu/cancelp.png", "appDownload/storemenu/sta.png",
+              "appDownload/storemenu/team.png", "appDownload/mail/take.png", "appDownload/mail/delete.png",
               "appDownload/mail/open.png"})
             graphics.add(file, {150, 60});
         graphics.add("appDownload/capsule/capsuleAnim/cap1.png", {400, 450});
         graphics.add("appDownload/capsule/capsuleAnim/capfloor.png", {576, 1024});
+        graphics.add("appDownload/capsule/frontpage/cap.png", {220, 84});  // As drawn.
+        graphics.add("appDownload/menu/sure.png", {160, 64});
+        graphics.add("appDownload/menu/cancel.png", {160, 64});
         player.emplace();
         player->mat3 = 7;
         player->cardBox = 50;
@@ -86,7 +88,14 @@ TEST_F(PagesTest, AStoreSaleAsksFirstThenSellsForOneSoulAndAFullGoodOnlyTells) {
 
 TEST_F(PagesTest, ADrawPaysAtOnceTheGestureOpensTheCapsuleAndTheFloorShowsTheCardByItsPosId) {
     CapsulePage capsule(stage, stage.front(), stage.front(), context, desk, hooks, nullptr);
+    const auto covers = [](const Handle<PushButton>& button, Point point) {
+        const Rect on = button->contentBounds();
+        return point.x > on.x && point.x < on.x + on.width && point.y > on.y && point.y < on.y + on.height;
+    };
+    EXPECT_TRUE(covers(capsule.drawButton(), {156, 960}));  // The tutorial's fixed points.
     press(capsule.drawButton());
+    ASSERT_NE(capsule.dialog(), nullptr);
+    EXPECT_TRUE(covers(capsule.dialog()->sureButton(), {345, 652}));
     sure(capsule.dialog());
     ASSERT_TRUE(capsule.drawnCard());
     EXPECT_EQ(player->mat3, 2);
