@@ -3,21 +3,36 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/serverStartCalls.h"
+#include "app/dataStartCalls.h"
 #include "engine/ports/audio.h"
 #include "engine/ports/graphics.h"
 #include "engine/ports/host.h"
 #include "engine/stage/stage.h"
+#include "gameFunction/datahandle/lifecycle.h"
+#include "gameFunction/datahandle/serverLink.h"
+#include "gameFunction/datahandle/shellRecords.h"
+#include "gameFunction/datahandle/staminaClock.h"
 #include "gameScene/shared/gameContext.h"
 
 namespace fivefold {
+
+/// What the game's calls reach outside: the server, the documents folder and the machine.
+struct OutsidePorts {
+    Http& http;
+    Unzipper& unzipper;
+    FileStore& files;
+    const Digest& digest;
+    Random& random;
+    const Clock& clock;
+    Device& device;
+};
 
 /// The ports a game runs on, from the window or from the test driver.
 struct GamePorts {
     Graphics& graphics;
     Audio& audio;
     TextEntry& textEntry;
-    StartPorts start;
+    OutsidePorts outside;
 };
 
 /// One game: the stage, the shared records and overlays, the scenes and the calls, wired together. Two games may
@@ -33,15 +48,24 @@ public:
     void start();
     Stage& stage() { return stage_; }
     GameContext& context() { return context_; }
+    ShellRecords& records() { return records_; }
 
 private:
     void addScenes();
+    void followSystem(SystemEvent event);
 
     Stage stage_;
-    Player player_;
+    ServerLink link_;
+    SavedFiles saved_;
+    ShellRecords records_;
+    GameSet gameSet_ = initGameSet();
+    DataPorts dataPorts_;
+    DataStartCalls calls_;
+    StaminaClock stamina_{dataPorts_};
+    Lifecycle lifecycle_{dataPorts_, calls_.account(), stamina_};
     SeededRandom cosmetic_;
-    ServerStartCalls calls_;
     GameContext context_;
+    Scope scope_;
 };
 
 }  // namespace fivefold

@@ -15,8 +15,8 @@ void MenuStandIn::create() {
     background->y = 130;
     auto header = view().add(assets.picture("appDownload/menu/menu.png"));
     header->anchor = {0, 0};
-    auto name =
-        view().add(assets.text(context_.player.name, {.size = 26, .color = {1, 1, 1, 1}, .bold = true, .outline = 2}));
+    auto name = view().add(assets.text(context_.player ? context_.player->name : "",
+                                       {.size = 26, .color = {1, 1, 1, 1}, .bold = true, .outline = 2}));
     name->anchor = {0, 0.5};
     name->setPosition({150, 40});
 }

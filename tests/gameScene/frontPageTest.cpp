@@ -101,7 +101,6 @@ TEST_F(FrontPageTest, ANewAccountNamesItselfAndAnEmptyNameIsRefused) {
     tap(nameOk);
     EXPECT_FALSE(context.nameEntry.shown());
     EXPECT_EQ(calls.savedName, "Aria");
-    EXPECT_EQ(player.name, "Aria");
     frames(10);  // The cover fades in over 100 ms.
     EXPECT_EQ(stage.scenes().overlay(), "loading");
 }

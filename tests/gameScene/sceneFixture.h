@@ -40,6 +40,12 @@ public:
         hold("getname", [this, done] { done(nameAnswer); });
     }
     void savePlayerName(const std::string& name) override { savedName = name; }
+    void takeOver(const std::string&, const std::string&, std::function<void(TakeOverResult)> done) override {
+        hold("sendtrans", [done] { done(TakeOverResult::refused); });
+    }
+    void checkRecord() override {}
+    void saveAccount() override {}
+    void fetchCardChances() override {}
     const std::string& retryTag() const override { return tag; }
 
     /// Answers the call waiting under `name`; false when none waits.
@@ -93,10 +99,11 @@ struct SceneFixture : StageFixture {
     }
 
     bool pictures = addPictures();  // Before the overlays of the context load them.
-    Player player;
+    std::optional<Player> player;
+    std::string page;
     ScriptedStartCalls calls;
     SeededRandom random{7};
-    GameContext context{stage, shippedCatalogue(), player, calls, random, GameSettings{}, "Linux"};
+    GameContext context{stage, shippedCatalogue(), player, page, calls, random, GameSettings{}, "Linux"};
 };
 
 }  // namespace fivefold::test

@@ -84,7 +84,6 @@ void StartChain::assetVersionStep() {
 }
 
 void StartChain::download() {
-    context_.stage.setTouchMarkers(false);
     context_.calls.downloadAssets([this](double share) { context_.update.setProgress(share); },
                                   [this](StepResult result) {
                                       if (result == StepResult::done) {
@@ -113,14 +112,12 @@ void StartChain::nameStep(const NameAnswer& answer) {
         return;
     }
     if (!answer.name.empty() && !answer.newAccount) {
-        context_.player.name = answer.name;
         context_.gotoScene("menu");
         return;
     }
     context_.hint.hide();
     context_.nameEntry.show([this](const std::string& name) {
         context_.sounds.buttonAudio();
-        context_.player.name = name;
         context_.calls.savePlayerName(name);
         context_.gotoScene("menu");
     });

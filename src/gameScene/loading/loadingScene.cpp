@@ -40,12 +40,16 @@ void LoadingScene::advancePage() {
         if (Scene* front = stage().scenes().find("frontpage")) front->view().visible = false;
         context_.network.hideConnecting();
         context_.network.hideError();
+        context_.calls.fetchCardChances();
     } else if (page == page::menuToFight) {
         page = page::inFight;
+        context_.calls.saveAccount();
     } else if (page == page::menuToBoss) {
         page = page::inBoss;
+        context_.calls.saveAccount();
     } else if (page == page::fightToMenu || page == page::bossToMenu || page == page::pvpToMenu) {
         page = page::menu;
+        context_.calls.saveAccount();
     }
 }
 

@@ -13,8 +13,8 @@ constexpr Millis coverFade{100};
 
 }  // namespace
 
-GameContext::GameContext(Stage& stage_, const Catalogue& catalogue_, Player& player_, StartCalls& calls_,
-                         Random& cosmetic_, GameSettings settings_, std::string platformName_)
+GameContext::GameContext(Stage& stage_, const Catalogue& catalogue_, std::optional<Player>& player_, std::string& page_,
+                         StartCalls& calls_, Random& cosmetic_, GameSettings settings_, std::string platformName_)
     : stage(stage_),
       catalogue(catalogue_),
       player(player_),
@@ -22,7 +22,7 @@ GameContext::GameContext(Stage& stage_, const Catalogue& catalogue_, Player& pla
       cosmetic(cosmetic_),
       settings(std::move(settings_)),
       platformName(std::move(platformName_)),
-      page(),
+      page(page_),
       sounds(stage_.audio()),
       network(stage_, sounds),
       hint(stage_, catalogue_),
@@ -45,7 +45,7 @@ void GameContext::gotoScene(std::string_view name) {
 }
 
 Language GameContext::language() const {
-    const Language chosenLanguage = languageOf(player);
+    const Language chosenLanguage = player ? languageOf(*player) : Language::unchosen;
     return chosen(chosenLanguage) ? chosenLanguage : Language::english;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,8 @@ class Stage;
 /// over every scene. The app builds one for each game; nothing of it is global.
 class GameContext {
 public:
-    GameContext(Stage& stage, const Catalogue& catalogue, Player& player, StartCalls& calls, Random& cosmetic,
-                GameSettings settings, std::string platformName);
+    GameContext(Stage& stage, const Catalogue& catalogue, std::optional<Player>& player, std::string& page,
+                StartCalls& calls, Random& cosmetic, GameSettings settings, std::string platformName);
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;
 
@@ -35,12 +36,12 @@ public:
 
     Stage& stage;
     const Catalogue& catalogue;
-    Player& player;
+    std::optional<Player>& player;  ///< Nothing until the account read or a saved file gives one.
     StartCalls& calls;
     Random& cosmetic;  ///< For what changes no outcome, such as the choice of a hint.
     const GameSettings settings;
     const std::string platformName;
-    std::string page;  ///< The page state, one of the values of `page`.
+    std::string& page;  ///< The page state, one of the values of `page`.
     GameSounds sounds;
     NetworkOverlays network;
     HintPanel hint;

@@ -13,6 +13,7 @@ enum class StepResult { done, failed };
 enum class TransferStanding { stays, deleted, failed };
 enum class AppStanding { current, newer, failed };
 enum class AssetStanding { current, offered, failed };
+enum class TakeOverResult { done, refused, failed };
 
 struct NameAnswer {
     StepResult result = StepResult::failed;
@@ -20,7 +21,7 @@ struct NameAnswer {
     bool newAccount = false;  ///< The account was made by this start's read: ask for a name whatever the server says.
 };
 
-/// The server calls and saved files that the front page's start chain runs through, one step at a time. Each
+/// The server calls and saved files that the front page's start chain (and the loading cover) run through. Each
 /// answer comes between frames, after the call's retry tag has been set; none comes after the object is gone.
 class StartCalls {
 public:
@@ -46,6 +47,13 @@ public:
     virtual void playerName(std::function<void(NameAnswer)> done) = 0;
     /// Writes the name and sends it; the answer changes nothing on screen.
     virtual void savePlayerName(const std::string& name) = 0;
+    /// Takes over the account that another device gave this id and transfer code for.
+    virtual void takeOver(const std::string& id, const std::string& code, std::function<void(TakeOverResult)> done) = 0;
+    /// The record upload and the capsule chances, which the loading cover starts.
+    virtual void saveAccount() = 0;
+    virtual void fetchCardChances() = 0;
+    /// Repairs, writes and uploads a record loaded before, as the front page shows.
+    virtual void checkRecord() = 0;
     /// The retry tag of the call started last.
     virtual const std::string& retryTag() const = 0;
 };

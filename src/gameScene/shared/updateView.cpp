@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/stage/stage.h"
-#include "engine/widget/blocker.h"
 #include "engine/widget/pushButton.h"
 #include "gameScene/shared/layout.h"
+#include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
 
@@ -21,10 +21,7 @@ constexpr double barY = 860;
 UpdateView::UpdateView(Stage& stage) : stage_(stage) {
     Assets& assets = stage.assets();
     group_ = stage.front().add(make<Group>());
-    auto black = group_->add(assets.picture("black.png"));
-    black->setPosition(layout::centre);
-    black->alpha = 0.6;
-    black->onTouch = blockTouch;
+    group_->add(dimmedBackdrop(assets));
 
     offer_ = group_->add(make<Group>());
     offer_->add(assets.picture("update/check.png"))->setPosition(layout::centre);

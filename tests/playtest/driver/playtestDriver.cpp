@@ -157,9 +157,8 @@ Json lookJson(Inspection seen, std::vector<std::string>& heard, const std::strin
         texts.push_back(entry);
     }
     heard.insert(heard.end(), seen.sounds.begin(), seen.sounds.end());
-    Json result{{"ok", true},           {"page", page},           {"scene", seen.scene},
-                {"overlay", seen.overlay}, {"pictures", pictures}, {"texts", texts},
-                {"sounds", heard},      {"missing", seen.missing}};
+    Json result{{"ok", true},           {"page", page},   {"scene", seen.scene}, {"overlay", seen.overlay},
+                {"pictures", pictures}, {"texts", texts}, {"sounds", heard},     {"missing", seen.missing}};
     heard.clear();
     return result;
 }
