@@ -20,17 +20,18 @@ private:
 
 struct MenuSceneTest : testing::Test, test::SceneFixture {
     MenuSceneTest() {
+        player.emplace();
         for (const char* file : {"stage", "team", "strengthen", "box", "store", "set"})
             graphics.add(std::string("appDownload/menu/") + file + ".png", {82, 156});
         for (const char* file : {"appDownload/menu/fight.png", "appDownload/menu/fightp.png",
                                  "appDownload/menu/sure.png", "appDownload/menu/surep.png"})
             graphics.add(file, {240, 80});
-        player.team["t1"] = {1, emptyPosition, emptyPosition, emptyPosition, emptyPosition};
+        player->team["t1"] = {1, emptyPosition, emptyPosition, emptyPosition, emptyPosition};
         OwnedCard card;
         card.posId = 1;
         card.id = "c1";
-        player.myCards.push_back(card);
-        player.teaching = true;
+        player->myCards.push_back(card);
+        player->teaching = true;
         stage.scenes().add("menu", [this] {
             auto scene = std::make_unique<MenuScene>(
                 MenuServices{.game = context,
@@ -89,12 +90,12 @@ TEST_F(MenuSceneTest, OnlyWholePagesCanBeReachedAndEachSwitchLeavesAndEnters) {
 }
 
 TEST_F(MenuSceneTest, TheHeaderCountsDownToTheNextStaminaPoint) {
-    player.stamina = 19;
+    player->stamina = 19;
     menu->staminaStatus(2, 5);
     EXPECT_EQ(menu->header().staminaText()->text(), "19/20");
     EXPECT_EQ(menu->header().countdown()->text(), "02:05");
     EXPECT_TRUE(menu->header().countdown()->visible);
-    player.stamina = 20;
+    player->stamina = 20;
     menu->staminaStatus(0, 0);
     EXPECT_FALSE(menu->header().countdown()->visible);
 }
