@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,9 +36,13 @@ inline FighterAnimSets shippedAnimSets() {
     return FighterAnimSets::read(text.str(), "fighterAnimSets.json");
 }
 
+/// Makes the scene under test from the services; nothing makes the stage battle's.
+using FightSceneMaker = std::function<std::unique_ptr<FightScene>(FightSceneServices)>;
+
 /// A stage battle on a fake stage: a player with one card on stage `stageId` in `language`.
 struct FightFixture {
-    explicit FightFixture(std::string stageId = "m01", Language language = Language::english) {
+    explicit FightFixture(std::string stageId = "m01", Language language = Language::english,
+                          FightSceneMaker make = {}) {
         player.language = language;
         player.playingStage = std::move(stageId);
         player.team["t1"] = {1, -1, -1, -1, -1};
@@ -53,8 +58,8 @@ struct FightFixture {
         for (const char* file : {"button/sure.png", "button/surep.png", "button/cancel.png", "button/cancelp.png",
                                  "button/pause.png", "button/pausetouch.png"})
             screen.graphics.add(file, {80, 60});
-        screen.stage.scenes().add("fight", [this] {
-            auto scene = std::make_unique<FightScene>(FightSceneServices{
+        screen.stage.scenes().add("fight", [this, make = std::move(make)] {
+            FightSceneServices services{
                 .player = player,
                 .catalogue = shippedCatalogue(),
                 .gameSet = gameSet,
@@ -66,7 +71,8 @@ struct FightFixture {
                 .audio = {},
                 .savePlayer = [this] { ++saves; },
                 .backToMenu = [this](bool won) { menus.push_back(won); },
-            });
+            };
+            auto scene = make ? make(std::move(services)) : std::make_unique<FightScene>(std::move(services));
             fight = scene.get();
             return scene;
         });
