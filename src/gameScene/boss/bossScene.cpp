@@ -27,7 +27,8 @@ FightMode raidMode(const RaidStage& raid, const FightSceneServices& services) {
                    .enemies = {bossFighter(raid, services.catalogue, services.random)},
                    .opponent = raidOpponent(),
                    .background = "boss1",
-                   .bonuses = {raid.bonus1, raid.bonus2, firstWinPicture}};
+                   .bonuses = {raid.bonus1, raid.bonus2, firstWinPicture},
+                   .enemyScale = 1.4};
     mode.settle = [raid, &services](Player& player, const std::vector<Fighter>& team, const BattleResult& result,
                                     std::array<std::string, 3>& bonuses) -> std::optional<StageRewards> {
         const std::vector<Drop> drops = bossDrops(raid.level);

@@ -133,6 +133,7 @@ void FightScene::makeBattle() {
                                        std::move(mode.opponent));
     background_ = std::move(mode.background);
     bonuses_ = std::move(mode.bonuses);
+    enemyScale_ = mode.enemyScale;
     settle_ = std::move(mode.settle);
 }
 
@@ -210,6 +211,12 @@ void FightScene::buildEffects() {
     for (const Fighter& enemy : battle_->side(Side::theirs).fighters)
         names[1].push_back(skillNameOf(services_.catalogue, enemy, language_));
     view_->build(*fieldLayer_, *battle_, names, veil_, language_ == Language::english);
+    for (std::size_t slot = 0; slot < names[1].size(); ++slot) {
+        if (const Handle<Sprite> enemy = view_->figure(Side::theirs, static_cast<int>(slot))) {
+            enemy->xScale *= enemyScale_;
+            enemy->yScale *= enemyScale_;
+        }
+    }
     stageClear_ = fieldLayer_->add(std::make_shared<Group>());
     stageClear_->alpha = 0;
     auto clear = put(*stageClear_, "stageClear/bg.png", {0, 0});

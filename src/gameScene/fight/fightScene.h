@@ -68,6 +68,7 @@ public:
     /// For tests and the bench: the battle in play, the build's progress.
     Battle& battle() { return *battle_; }
     bool built() const { return built_; }
+    const BattleView* battleView() const { return view_.get(); }
 
 private:
     using Step = void (FightScene::*)();
@@ -105,6 +106,7 @@ private:
     std::optional<StageSettings> settings_;
     std::string background_;
     std::array<std::string, 3> bonuses_;
+    double enemyScale_ = 1;
     FightMode::Settle settle_;
     std::vector<Step> steps_;
     SheetShelf shelf_;

@@ -66,6 +66,10 @@ TEST(BossSceneTest, TheRaidTellsNoStoryAndFightsTheBossAloneBeforeItsBackground)
     ASSERT_EQ(battle.side(Side::theirs).fighters.size(), 1u);
     EXPECT_EQ(battle.side(Side::theirs).fighters[0].id, "c12");
     EXPECT_EQ(battle.rules().statusTick, Millis(50));
+    ASSERT_TRUE(fixture.fight->battleView());
+    const Handle<Sprite> figure = fixture.fight->battleView()->figure(Side::theirs, 0);
+    ASSERT_TRUE(figure);
+    EXPECT_DOUBLE_EQ(figure->yScale, 1.3 * 1.4);  // The boss stands larger than the card it comes from.
 }
 
 TEST(BossSceneTest, AWonRaidPaysOnceWithTheFirstWinPrizeAndTheBossCard) {
