@@ -14,6 +14,7 @@ constexpr Point iconAt{1920 * 0.01, 1440 * 0.01};
 constexpr Point viewAt{layout::displayX * 0.43, layout::displayY * 0.53};
 constexpr Point portraitAt{layout::displayX * 0.15, layout::displayY * 0.53};
 constexpr double portraitScale = 0.55;
+constexpr double textLeft = layout::displayX * 0.34;  // Right of the portrait.
 
 std::string folder(std::string_view file) {
     return "appDownload/stagemenu/boss/" + std::string(file);
@@ -54,13 +55,14 @@ void BossDialogs::buildDialog(Group& dialogs) {
     Assets& assets = stage_.assets();
     dialog_ = dialogs.add(std::make_shared<Group>());
     dialog_->add(dimmedBackdrop(assets));
+    // The gold plate lies under the window, so that the portrait stands in front of both.
+    dialog_->add(assets.picture(folder("frame.png")))->setPosition(viewAt);
     view_ = dialog_->add(std::make_shared<Group>());
     view_->add(assets.picture(folder("view.png")))->setPosition(viewAt);
-    dialog_->add(assets.picture(folder("frame.png")))->setPosition(viewAt);
     const auto line = [&](std::string_view caption, double y) {
         auto text = assets.text(caption, {.size = 25, .color = Color::rgb(0xffffff), .bold = true, .outline = 2});
         text->anchor = {0, 0.5};
-        text->setPosition({layout::displayX * 0.43, y});
+        text->setPosition({textLeft, y});
         return dialog_->add(text);
     };
     name_ = line("BOSS", viewAt.y - 50);
