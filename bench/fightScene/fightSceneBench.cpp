@@ -1,6 +1,7 @@
 // The stage battle's frames, drawn by the software renderer into memory: five cards against a stage's enemies,
-// switching and casting whenever they can, with every picture the screen names standing in at its real size.
+// switching and casting whenever they can, with the built pictures (a stand-in of its size for any not built).
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -42,27 +43,47 @@ Size standInSize(std::string_view file) {
     return {120, 48};
 }
 
-/// The asset files of a folder, where every picture the screen asks for is written at its stand-in size the first
-/// time, with a one-frame descriptor for each sheet. Reads are counted.
+/// The built pictures of the English package where the asset build has made them, and for any other picture a
+/// stand-in of its size written to a folder the first time, with a one-frame descriptor for each sheet. Reads are
+/// counted.
 class StandInFiles final : public AssetFiles {
 public:
-    explicit StandInFiles(const std::filesystem::path& folder) : folder_(folder), files_(folder, folder) {}
+    explicit StandInFiles(const std::filesystem::path& folder)
+        : folder_(folder),
+          built_{test::assetFolder() / "download/eng", test::assetFolder() / "download/common"},
+          files_(test::assetFolder() / "shipped", folder) {}
 
     bool exists(std::string_view file) const override {
+        if (built(file)) return true;
         return file.ends_with(".png") || file.ends_with(".json") ? file.find('@') == std::string_view::npos
                                                                  : files_.exists(file);
     }
     std::optional<std::string> read(std::string_view file) override {
         ++reads;
+        if (const auto path = built(file)) {
+            std::ifstream in(*path, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }
         const std::filesystem::path path = folder_ / file;
         if (!std::filesystem::exists(path)) write(file, path);
         return files_.read(file);
     }
     void reportMissing(std::string_view file) override { files_.reportMissing(file); }
     long reads = 0;
+    long standIns = 0;
 
 private:
-    static void write(std::string_view file, const std::filesystem::path& path) {
+    std::optional<std::filesystem::path> built(std::string_view file) const {
+        if (!file.starts_with(downloadFolder)) return std::nullopt;
+        for (const auto& folder : built_) {
+            const auto path = folder / file.substr(downloadFolder.size());
+            if (std::filesystem::is_regular_file(path)) return path;
+        }
+        return std::nullopt;
+    }
+
+    void write(std::string_view file, const std::filesystem::path& path) {
+        ++standIns;
         std::filesystem::create_directories(path.parent_path());
         const bool descriptor = file.ends_with(".json");
         const std::string picture =
@@ -83,6 +104,7 @@ private:
     }
 
     std::filesystem::path folder_;
+    std::array<std::filesystem::path, 2> built_;
     FolderAssetFiles files_;
 };
 
@@ -166,17 +188,12 @@ void busiestBattleFrames(benchmark::State& state) {
             times.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
-        if (std::getenv("FIGHT_LOOK")) {
-            for (const auto& seen : stage.look().pictures)
-                if (seen.area.width * seen.area.height > 20000)
-                    fmt::print("{} {}x{} at {},{}\n", seen.file, seen.area.width, seen.area.height, seen.area.x,
-                               seen.area.y);
-        }
         std::ranges::sort(times);
         state.counters["p99_ms"] = times[times.size() * 99 / 100];
         state.counters["max_ms"] = times.back();
         state.counters["draw_ms"] = drawing / static_cast<double>(times.size());
         state.counters["fileReads"] = static_cast<double>(files.reads - readsBefore);
+        state.counters["standIns"] = static_cast<double>(files.standIns);
         state.counters["inFight"] = fight && fight->battle().inFight() && !fight->battle().finished() ? 1 : 0;
     }
     SDL_DestroyRenderer(renderer);

@@ -19,14 +19,15 @@ struct BattleRules {
     std::optional<Millis> attacksAfterFreeze = 0ms;
     /// The continue after a pause restarts both chains 300 ms later; otherwise held loops go on.
     bool restartAttacksOnResume = true;
-    bool cooldownsHeld = true;          ///< Switch-out cooldowns stop in pause and freeze.
-    bool comboRestartsOnCast = false;   ///< A cast restarts the combo countdown instead of keeping its rhythm.
-    bool teamHpHeal = true;             ///< A skill's `hpHeal` with target 2 heals the team, not the caster alone.
-    bool bossWarning = true;            ///< The warning before the opponent's last fighter.
-    bool opponentPaysSp = false;        ///< The opponent has an SP pool and pays for its casts.
-    bool playerSkillsHitBench = false;  ///< The player's skills of target 3 also strike the opponent's bench.
+    bool cooldownsHeld = true;         ///< Switch-out cooldowns stop in pause and freeze.
+    bool comboRestartsOnCast = false;  ///< A cast restarts the combo countdown instead of keeping its rhythm.
+    bool teamHpHeal = true;            ///< A skill's `hpHeal` with target 2 heals the team, not the caster alone.
+    bool bossWarning = true;           ///< The warning before the opponent's last fighter.
+    bool opponentPaysSp = false;       ///< The opponent has an SP pool and pays for its casts.
     /// An opponent's damaging entrance passive freezes the battle this long.
     std::optional<Millis> opponentEntranceFreeze;
+    /// The player's skills of target 3 also strike the opponent's bench.
+    bool playerSkillsHitBench = false;
     double opponentGaugeStart = 50000;  ///< May lie above the maximum until its first change.
     GameSet gameSet = initGameSet();    ///< Gauges, pools, bonuses and the combo window.
 };

@@ -8,6 +8,21 @@
 
 namespace fivefold {
 
+bool takePvpRecord(Player& player, std::string_view answer) {
+    const auto record = decodePvpRecord(answer);
+    if (!record) return false;
+    PvpRecord& pvp = player.pvp ? *player.pvp : player.pvp.emplace();
+    pvp.win = record->win;
+    pvp.lose = record->lose;
+    pvp.score = record->score;
+    pvp.lastLose = record->lastLose;
+    return true;
+}
+
+bool revengeOpen(const Player& player) {
+    return player.pvp && !player.pvp->lastLose.value_or("").empty();
+}
+
 int OpponentSearch::ask(bool revenge) {
     if (!retrying_) ownAnswers_ = 0;
     retrying_ = false;

@@ -15,6 +15,12 @@
 
 namespace fivefold {
 
+/// The lobby's refresh: the server's PvP record replaces the record's, counts, score and last winner together.
+/// A malformed answer changes nothing and answers false.
+bool takePvpRecord(Player& player, std::string_view answer);
+/// Whether the revenge button is open: the record names the last player who won against this one.
+bool revengeOpen(const Player& player);
+
 /// The opponent fetches of the lobby. Only the newest request counts. The player's own team is never an
 /// opponent: such an answer asks for a random opponent again, up to three times, and then nobody is found.
 class OpponentSearch {

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "gameScene/fight/placedPicture.h"
+
 namespace fivefold {
 
 namespace {
@@ -13,17 +15,14 @@ namespace {
 constexpr double enemyBarTop = 345;
 constexpr double myBarTop = 455;
 constexpr double barHeight = 100;
-constexpr double cardTop = 866;
+constexpr double cardTop = 860;
 constexpr double cardLeft = 28;
 constexpr double cardPitch = 105;
 constexpr Size cardSize{96, 120};
 constexpr double bcBase = 100000;
 
 Handle<Picture> put(Stage& stage, Group& group, std::string_view file, Point at) {
-    auto picture = stage.assets().picture(downloaded(file));
-    picture->anchor = {0, 0};
-    picture->setPosition(at);
-    return group.add(picture);
+    return placePicture(stage.assets(), group, file, at, {0, 0});
 }
 
 Handle<Text> label(Stage& stage, Group& group, std::string_view text, Point at, TextStyle style) {
@@ -54,9 +53,9 @@ void fillBar(Picture& bar, double fraction, bool fromLeft) {
 Handle<Group> BattleHud::buildBar(Group& layer, const std::string& folder, bool mine, Bars& bars) {
     const double top = mine ? myBarTop : enemyBarTop;
     Handle<Group> status = layer.add(std::make_shared<Group>());
+    put(stage_, *status, folder + "bg.png", {0, top});
     Handle<Group> hp = mine ? status->add(std::make_shared<Group>()) : status;
     const double barLeft = mine ? 112 : 24;
-    put(stage_, *status, folder + "bg.png", {0, top});
     put(stage_, *hp, folder + "hpbg.png", {barLeft, top + 14});
     bars.hp2 = put(stage_, *hp, folder + "hp2.png", {barLeft + 4, top + 18});
     bars.hp1 = put(stage_, *hp, folder + "hp1.png", {barLeft + 4, top + 18});
@@ -104,18 +103,19 @@ void BattleHud::buildMyBar(const std::vector<Fighter>& team) {
 }
 
 void BattleHud::buildCardZone(const std::vector<Fighter>& team, const std::vector<SlotLabel>& labels, TapSlot tap) {
-    put(stage_, cardLayer_, "cardzone/frame.png", {0, cardTop - 10});
+    put(stage_, cardLayer_, "cardzone/frame.png", {0, cardTop - 4});
+    Handle<Group> cards = cardLayer_.add(std::make_shared<Group>());  // Under every slot's marks.
     fightCards_ = cardLayer_.add(std::make_shared<Group>());
     for (std::size_t slot = 0; slot < team.size() && slot < slots_.size(); ++slot) {
         const Point at{cardLeft + cardPitch * static_cast<double>(slot), cardTop};
         if (!team[slot].filled()) {
-            put(stage_, cardLayer_, "cardzone/unable.png", at);
+            put(stage_, *cards, "cardzone/unable.png", at);
             continue;
         }
         const SlotLabel& named = slot < labels.size() ? labels[slot] : SlotLabel{};
         SlotMarks& marks = slots_[slot];
-        put(stage_, cardLayer_, "cardzone/able.png", at);
-        marks.card = put(stage_, cardLayer_, "mycard/" + team[slot].id + ".png", at);
+        put(stage_, *cards, "cardzone/able.png", at);
+        marks.card = put(stage_, *cards, "mycard/" + team[slot].id + ".png", at);
         marks.card->id = std::to_string(slot);
         marks.card->onTouch = [tap, slot](const TouchEvent& event) {
             if (event.phase == TouchPhase::ended) tap(static_cast<int>(slot));
@@ -143,11 +143,12 @@ void BattleHud::buildCardZone(const std::vector<Fighter>& team, const std::vecto
                                {.size = 34, .color = Color::rgb(0xffffff), .bold = true, .outline = 3});
         marks.mask->alpha = marks.select->alpha = marks.dead->alpha = 0;
     }
-    put(stage_, cardLayer_, "cardzone/spbg.png", {120, cardTop + 138});
-    sp_ = put(stage_, cardLayer_, "cardzone/sp.png", {124, cardTop + 140});
-    put(stage_, cardLayer_, "cardzone/splabel.png", {40, cardTop + 134});
-    spText_ = label(stage_, cardLayer_, "5000/5000", {440, cardTop + 132},
-                    {.size = 20, .color = Color::rgb(0x7fd8ff), .bold = true, .outline = 2});
+    put(stage_, cardLayer_, "cardzone/spbg.png", {110, cardTop + 136});
+    sp_ = put(stage_, cardLayer_, "cardzone/sp.png", {114, cardTop + 139});
+    put(stage_, cardLayer_, "cardzone/splabel.png", {30, cardTop + 130});
+    spText_ = label(stage_, cardLayer_, "5000/5000", {566, cardTop + 131},
+                    {.size = 18, .color = Color::rgb(0x7fd8ff), .bold = true, .outline = 2});
+    spText_->anchor = {1, 0};
 }
 
 void BattleHud::redrawSide(const BattleSide& side, Bars& bars, bool mine) {

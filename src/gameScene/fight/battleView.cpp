@@ -190,7 +190,7 @@ void BattleView::play(const BattleEvent& event, const Battle& battle) {
             } else if constexpr (std::is_same_v<E, CutIn>) {
                 cutIn(e);
             } else if constexpr (std::is_same_v<E, SkillShown>) {
-                veil_->alpha = 1;
+                veil_->alpha = 0.75;  // Dims the field; the figures stay in sight.
                 effects_.hideAll();
                 effects_.show(e.effect, e.side);
             } else if constexpr (std::is_same_v<E, SkillOver>) {

@@ -7,19 +7,18 @@
 #include "gameScene/fight/battleHud.h"
 #include "gameScene/fight/fighterSprite.h"
 #include "gameScene/fight/levelUpBanner.h"
+#include "gameScene/fight/placedPicture.h"
 
 namespace fivefold {
 
 namespace {
 
 constexpr double parked = 576 + 200;  // Just outside the right edge, until it slides in.
-constexpr Point medalPlace{470, 200};
+constexpr Point medalPlace{90, 240};  // The grade stands left of the MVP, under the BC bar.
+constexpr Point wordPlace{230, 240};
 
 Handle<Picture> put(Stage& stage, Group& group, std::string_view file, Point at, Point anchor = {0.5, 0.5}) {
-    auto picture = stage.assets().picture(downloaded(file));
-    picture->anchor = anchor;
-    picture->setPosition(at);
-    return group.add(picture);
+    return placePicture(stage.assets(), group, file, at, anchor);
 }
 
 Handle<Text> number(Stage& stage, Group& group, std::string_view text, Point at, Color color, double size = 24) {
@@ -46,19 +45,19 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
     page_->alpha = 0;
     put(stage_, *page_, "background/" + facts.background + ".png", {0, 110}, {0, 0});
     put(stage_, *page_, "endpage/bgmask.png", {0, 0}, {0, 0});
-    resultTitle_ = put(stage_, *page_, "endpage/resulttitle.png", {576, 300}, {1, 0.5});
+    resultTitle_ = put(stage_, *page_, "endpage/resulttitle.png", {330, 550});
     resultTitle_->alpha = 0;
     prizes_ = page_->add(std::make_shared<Group>());
     prizes_->x = parked;
     for (std::size_t n = 0; n < 3; ++n) {
-        const Point at{380, 600 + 100 * static_cast<double>(n)};
+        const Point at{380, 640 + 86 * static_cast<double>(n)};  // Three rows under the result title.
         noPrize_[n] = put(stage_, *prizes_, "endpage/noprise.png", at);
         const RewardPicture prize = rewardPicture(facts.bonuses[n], catalogue_);
         prize_[n] = put(stage_, *prizes_, prize.file, {at.x, at.y - prize.raise});
         prize_[n]->setScale(prize.scale);
         noPrize_[n]->alpha = prize_[n]->alpha = 0;
     }
-    time_ = number(stage_, *prizes_, "00:00", {560, 900}, Color::rgb(0xffe14a));
+    time_ = number(stage_, *prizes_, "00:00", {566, 550}, Color::rgb(0xffe14a));
     put(stage_, *page_, "endpage/bcbg.png", {288, 160});
     bc_ = put(stage_, *page_, "endpage/bc.png", {288, 160});
     fillBar(*bc_, 0, true);
@@ -72,10 +71,10 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
     mvp_ = put(stage_, *page_, "endpage/mvp.png", {576, 0}, {1, 0});
     const char* medalFiles[] = {"endpage/goldbc.png", "endpage/sliverbc.png", "endpage/copperbc.png"};
     for (std::size_t k = 0; k < 3; ++k) medals_[k] = put(stage_, *page_, medalFiles[k], medalPlace);
-    expFactor_ = number(stage_, *page_, "1.1", {560, 250}, Color::rgb(0x6cf07a));
-    soulFactor_ = number(stage_, *page_, "1.1", {560, 290}, Color::rgb(0x6cf07a));
+    expFactor_ = number(stage_, *page_, "1.1", {370, 225}, Color::rgb(0x6cf07a));
+    soulFactor_ = number(stage_, *page_, "1.1", {370, 262}, Color::rgb(0x6cf07a));
     const char* wordFiles[] = {"endpage/excellent.png", "endpage/bad.png", "endpage/good.png", "endpage/crazy.png"};
-    for (std::size_t k = 0; k < 4; ++k) words_[k] = put(stage_, *page_, wordFiles[k], medalPlace);
+    for (std::size_t k = 0; k < 4; ++k) words_[k] = put(stage_, *page_, wordFiles[k], wordPlace);
     for (auto* hidden : {&title_, &light_, &mvp_}) (*hidden)->alpha = 0;
     for (auto& medal : medals_) medal->alpha = 0;
     for (auto& word : words_) word->alpha = 0;

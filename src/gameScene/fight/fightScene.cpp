@@ -5,6 +5,7 @@
 #include "engine/widget/pushButton.h"
 #include "gameFunction/fight/enemyTriggers.h"
 #include "gameFunction/fight/stageSetup.h"
+#include "gameScene/fight/placedPicture.h"
 
 namespace fivefold {
 
@@ -53,10 +54,7 @@ FightScene::FightScene(FightSceneServices services, FightModeMaker mode)
 FightScene::~FightScene() = default;
 
 Handle<Picture> FightScene::put(Group& group, std::string_view file, Point at, Point anchor) {
-    auto picture = stage().assets().picture(file.starts_with("black.png") ? std::string(file) : downloaded(file));
-    picture->anchor = anchor;
-    picture->setPosition(at);
-    return group.add(picture);
+    return placePicture(stage().assets(), group, file, at, anchor);
 }
 
 void FightScene::create() {
@@ -157,10 +155,10 @@ void FightScene::buildField() {
                                                         }
                                                         return true;
                                                     }));
-    pauseButton_->setPosition({530, 176});
+    pauseButton_->setPosition({530, 220});  // Below the upper opening half once it has parted.
     pauseButton_->alpha = 0;
     put(*backgroundLayer_, "fightScene/pro.png", {8, 140});
-    auto tip = put(*backgroundLayer_, "fightScene/tip.png", {50, 200}, {0.5, 0.5});
+    auto tip = put(*backgroundLayer_, "fightScene/tip.png", {50, 220}, {0.5, 0.5});
     tip->onTouch = [this](const TouchEvent& event) {
         if (event.phase == TouchPhase::ended) openHelp();
         return true;

@@ -83,9 +83,9 @@ void HelpPage::build(Group& layer, Language language) {
     auto picture = page_->add(stage_.assets().picture(downloaded("fightScene/hint.png")));
     picture->setPosition({288, 512});
     auto text = stage_.assets().text(battleHelpText(language),
-                                     {.size = 25, .color = Color::rgb(0xffffff), .bold = true, .width = 550});
+                                     {.size = 25, .color = Color::rgb(0xffffff), .bold = true, .width = 510});
     text->anchor = {0, 0};
-    text->setPosition({13, 1024 * 0.385});
+    text->setPosition({33, 1024 * 0.385});  // Inside the help panel's frame.
     page_->add(text);
     page_->alpha = 0;
     page_->onTouch = [this](const TouchEvent& event) {

@@ -5,6 +5,7 @@
 
 #include "engine/widget/pushButton.h"
 #include "gameScene/fight/battleTexts.h"
+#include "gameScene/fight/placedPicture.h"
 
 namespace fivefold {
 
@@ -15,10 +16,7 @@ constexpr Millis nextPiece{40};
 constexpr double effectY = 1024 * 0.28;
 
 Handle<Picture> put(Stage& stage, Group& group, std::string_view file, Point at, Point anchor = {0, 0}) {
-    auto picture = stage.assets().picture(downloaded(file));
-    picture->anchor = anchor;
-    picture->setPosition(at);
-    return group.add(picture);
+    return placePicture(stage.assets(), group, file, at, anchor);
 }
 
 std::string lowered(std::string text) {
@@ -161,7 +159,7 @@ void StoryView::setBackground(const StoryLine& line) {
     }
     if (!file.empty()) {
         background_->removeSelf();
-        auto picture = stage_.assets().picture(downloaded(file));
+        auto picture = stage_.assets().picture(pictureFile(file));
         picture->anchor = {0, 0};
         group_->insertAt(1, picture);  // At the back of the view, over the story catcher only.
         background_ = picture;

@@ -55,6 +55,20 @@ TEST_F(AccountCallsTest, AnUnchangedRecordIsNotSentAgainButAFailedOneIsOnOk) {
     EXPECT_FALSE(link.shown(NetworkOverlay::connecting));
 }
 
+TEST_F(AccountCallsTest, TheRecordThatTheFrontPageFindsCountsAsUploaded) {
+    signIn().lastPlayMap = "map>02";
+    records.initPlayerName = true;
+    account.readFromApp();
+    account.frontPageCreated();
+    EXPECT_TRUE(link.retryTag().empty());
+    EXPECT_FALSE(records.initPlayerName);
+    http.pending.clear();
+    http.sent.clear();
+    account.saveFromApp();
+    advance(1500ms);
+    EXPECT_TRUE(http.sent.empty());
+}
+
 TEST_F(AccountCallsTest, TheUploadDropsEveryAngleBracketAndItsCodeIsTakenWithout) {
     Player& player = signIn();
     player.lastPlayMap = "<map>01>";
@@ -146,7 +160,9 @@ TEST_F(AccountCallsTest, AReadAnswerWithNothingUsableKeepsTheRecordOfTheDevice) 
                                            "<html>500</html>",
                                            "[1,2]",
                                            R"({"id":"someone-else","pwd":"x"})",
-                                           R"({"id":"u1","lv":"nine"})"};
+                                           R"({"id":"u1","lv":"nine"})",
+                                           R"({"id":"u1","stamina":123456789012345678901234567890})",
+                                           R"({"id":"u1","mat1":1e300})"};
     for (const std::string& answer : answers) {
         SCOPED_TRACE(answer);
         reads.clear();

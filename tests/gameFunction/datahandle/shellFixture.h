@@ -18,6 +18,7 @@
 #include "gameFunction/datahandle/mailNewsCalls.h"
 #include "support/memoryFileStore.h"
 #include "support/moment.h"
+#include "support/scriptedPush.h"
 #include "support/scriptedRandom.h"
 #include "support/smallCatalogue.h"
 
@@ -85,22 +86,6 @@ public:
     bool awakeAsked = false;
 };
 
-class FakePush final : public Push {
-public:
-    void registerDevice(const std::string&) override {}
-    NotificationId schedule(std::chrono::seconds delay, const std::string& text) override {
-        scheduled[++last] = {delay, text};
-        return last;
-    }
-    void cancel(NotificationId id) override { scheduled.erase(id); }
-    int badge() const override { return badgeNumber; }
-    void setBadge(int number) override { badgeNumber = number; }
-
-    std::map<NotificationId, std::pair<std::chrono::seconds, std::string>> scheduled;
-    int badgeNumber = 7;
-    NotificationId last = 0;
-};
-
 /// A documents folder that keeps what it held after every change, as a kill at that moment would leave it.
 class RecordingStore final : public FileStore {
 public:
@@ -144,7 +129,7 @@ struct Shell {
     Scheduler scheduler;
     VirtualClock clock{aMoment};
     FakeDevice device;
-    FakePush pushService;
+    ScriptedPush pushService;
     Catalogue catalogue = smallCatalogue();
     GameSet gameSet;
     ShellRecords records;

@@ -126,6 +126,22 @@ TEST_F(OpponentTest, TheOwnTeamIsNeverAnOpponentAndThreeOfThemFindNone) {
     }
 }
 
+TEST(PvpLobbyTest, TheServersRecordReplacesTheCountsAndAMalformedOneChangesNothing) {
+    Player player;
+    EXPECT_FALSE(revengeOpen(player));
+    ASSERT_TRUE(takePvpRecord(player, R"({"win":3,"lose":1,"score":14,"lastLose":"AB12"})"));
+    EXPECT_EQ(player.pvp->score, 14);
+    EXPECT_EQ(player.pvp->lose, 1);
+    EXPECT_TRUE(revengeOpen(player));
+    const Player before = player;
+    for (const char* malformed : {"fail", "", "[]", R"({"score":-4})", R"({"lastLose":"a,b"})"}) {
+        EXPECT_FALSE(takePvpRecord(player, malformed)) << malformed;
+        EXPECT_EQ(player, before) << malformed;
+    }
+    ASSERT_TRUE(takePvpRecord(player, R"({"win":3,"lose":2,"score":9,"lastLose":""})"));
+    EXPECT_FALSE(revengeOpen(player));
+}
+
 struct PvpStartTest : OpponentTest {
     PvpStartTest() {
         OwnedCard card;
