@@ -8,7 +8,8 @@
 
 namespace fivefold {
 
-Game::Game(GamePorts ports, const Catalogue& catalogue, GameSettings settings, std::uint64_t seed)
+Game::Game(GamePorts ports, const Catalogue& catalogue, std::vector<FontRosterEntry> fonts, GameSettings settings,
+           std::uint64_t seed)
     : stage_(ports.graphics, ports.audio, ports.textEntry),
       link_(ports.outside.http, ports.outside.digest, ports.outside.random,
             ServerSettings{.url = settings.serverUrl, .suffix = settings.requestSuffix}),
@@ -25,7 +26,7 @@ Game::Game(GamePorts ports, const Catalogue& catalogue, GameSettings settings, s
       calls_(dataPorts_, ports.outside.unzipper),
       cosmetic_(seed),
       context_(stage_, catalogue, records_.player, records_.page, calls_, cosmetic_, settings,
-               ports.outside.device.platformName()) {
+               ports.outside.device.platformName(), ports.assetFiles, std::move(fonts)) {
     addScenes();
     stage_.systemEvents.connect(scope_, [this](SystemEvent event) { followSystem(event); });
     lifecycle_.tweensPaused.connect(

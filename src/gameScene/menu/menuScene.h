@@ -6,6 +6,8 @@
 
 #include "engine/stage/scene.h"
 #include "engine/widget/pushButton.h"
+#include "gameFunction/datahandle/staminaClock.h"
+#include "gameFunction/menu/battleLaunch.h"
 #include "gameScene/menu/menuHeader.h"
 #include "gameScene/menu/menuPage.h"
 #include "gameScene/menu/stageLaunch.h"
@@ -26,9 +28,11 @@ using MenuPageBuilder = std::function<std::unique_ptr<MenuPage>(int page, Group&
 /// What the menu is handed by the app.
 struct MenuServices {
     GameContext& game;
-    StageLauncher launch;
+    StageLaunch launch;
     TeachButtons* teach = nullptr;
     MenuPageBuilder buildPage;
+    /// The stamina clock's countdown, every second; the header follows it while it lasts.
+    Signal<StaminaCountdown>* staminaCountdown = nullptr;
 };
 
 /// The hub between battles: the header, six side buttons and their pages, of which only whole pages can be
@@ -48,6 +52,7 @@ public:
     bool menuChoose(int page);
     int page() const { return page_; }
     Handle<PushButton> sideButton(int page) const { return sideButtons_.at(page - 1); }
+    Handle<Group> pageGroup(int page) const { return pages_.at(page - 1).group; }
     MenuHeader& header() { return *header_; }
     /// The stamina clock's tick, with the time to the next point; heard only while the player is in the menu.
     void staminaStatus(int minutes, int seconds);
@@ -63,14 +68,19 @@ private:
         Handle<Group> group;
         std::unique_ptr<MenuPage> content;
         bool whole = false;
+        bool settling = false;
     };
 
+    /// The menu is reached only with a record; its absence here is a bug.
+    Player& player() { return services_.game.player.value(); }
     void buildSideButtons(Group& layer);
     void buildPage(int page);
     void chooseTeamFor(const MapRecord& map, const StageRecord& stage);
-    void launch(const LaunchRequest& request);
+    /// Answers whether the battle starts; on a refusal the notice says why and nothing is spent.
+    bool launch(const std::string& stageId, int team);
     void showNotice(std::string text);
     void slide(int page, bool in);
+    void settlePages();
 
     MenuServices services_;
     std::array<Page, pageCount> pages_;

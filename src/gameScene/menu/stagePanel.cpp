@@ -3,8 +3,8 @@
 #include "engine/stage/stage.h"
 #include "engine/widget/blocker.h"
 #include "engine/widget/pushButton.h"
-#include "gameScene/menu/dragTap.h"
 #include "gameScene/menu/stageRows.h"
+#include "gameScene/shared/menuKit/dragTap.h"
 #include "gameScene/shared/menuKit/words.h"
 
 namespace fivefold {
@@ -20,7 +20,7 @@ constexpr double rowPitch = 90;
 constexpr double tapSlop = 10;
 
 constexpr Words staminaWords{"體力 {}", "体力 {}", "Stamina {}"};
-constexpr Words waveWords{"{} 波", "{} 波", "{} waves"};
+constexpr Words waveWords{"{} 波", "{} 波", "Waves {}"};
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/stage/stage.h"
-#include "gameScene/menu/dragTap.h"
 #include "gameScene/menu/stageRows.h"
+#include "gameScene/shared/menuKit/dragTap.h"
 
 namespace fivefold {
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/stage/stage.h"
+#include "gameFunction/datahandle/shellRecords.h"
 #include "gameScene/menu/menuScene.h"
 #include "sceneFixture.h"
 
@@ -20,12 +21,12 @@ private:
 
 struct MenuSceneTest : testing::Test, test::SceneFixture {
     MenuSceneTest() {
-        player.emplace();
         for (const char* file : {"stage", "team", "strengthen", "box", "store", "set"})
             graphics.add(std::string("appDownload/menu/") + file + ".png", {82, 156});
         for (const char* file : {"appDownload/menu/fight.png", "appDownload/menu/fightp.png",
                                  "appDownload/menu/sure.png", "appDownload/menu/surep.png"})
             graphics.add(file, {240, 80});
+        player.emplace();
         player->team["t1"] = {1, emptyPosition, emptyPosition, emptyPosition, emptyPosition};
         OwnedCard card;
         card.posId = 1;
@@ -35,16 +36,15 @@ struct MenuSceneTest : testing::Test, test::SceneFixture {
         stage.scenes().add("menu", [this] {
             auto scene = std::make_unique<MenuScene>(
                 MenuServices{.game = context,
-                             .launch =
-                                 [this](const LaunchRequest& request) {
-                                     launches.push_back(request.stage);
-                                     return refusal;
-                                 },
+                             .launch = {.clock = clock,
+                                        .gameSet = gameSet,
+                                        .startBattle = [this](const std::string& stage) { launches.push_back(stage); }},
                              .teach = &teach,
                              .buildPage = [this](int page, Group&, MenuScene&) -> std::unique_ptr<MenuPage> {
                                  if (page != 2) return nullptr;
                                  return std::make_unique<CountingPage>(pageLog);
-                             }});
+                             },
+                             .staminaCountdown = &countdown});
             menu = scene.get();
             return scene;
         });
@@ -62,7 +62,9 @@ struct MenuSceneTest : testing::Test, test::SceneFixture {
     MenuScene* menu = nullptr;
     TeachButtons teach;
     std::vector<std::string> launches;
-    std::optional<LaunchRefusal> refusal;
+    VirtualClock clock{UnixTime{std::chrono::seconds{1'800'000'000}}};
+    GameSet gameSet;
+    Signal<StaminaCountdown> countdown;
     std::string pageLog;
 };
 
@@ -89,9 +91,16 @@ TEST_F(MenuSceneTest, OnlyWholePagesCanBeReachedAndEachSwitchLeavesAndEnters) {
     EXPECT_EQ(pageLog, "enter leave ");
 }
 
+TEST_F(MenuSceneTest, AShownPageLeftOffItsPlaceComesBack) {
+    menu->pageGroup(1)->x = 300;
+    frames(10);
+    EXPECT_EQ(menu->pageGroup(1)->x, 0);
+    EXPECT_EQ(menu->pageGroup(2)->x, 500);  // Hidden pages stay aside.
+}
+
 TEST_F(MenuSceneTest, TheHeaderCountsDownToTheNextStaminaPoint) {
     player->stamina = 19;
-    menu->staminaStatus(2, 5);
+    countdown.emit({2, 5});
     EXPECT_EQ(menu->header().staminaText()->text(), "19/20");
     EXPECT_EQ(menu->header().countdown()->text(), "02:05");
     EXPECT_TRUE(menu->header().countdown()->visible);
@@ -100,18 +109,24 @@ TEST_F(MenuSceneTest, TheHeaderCountsDownToTheNextStaminaPoint) {
     EXPECT_FALSE(menu->header().countdown()->visible);
 }
 
-TEST_F(MenuSceneTest, ARefusedLaunchShowsWhyAndACancelledTouchLaunchesNothing) {
-    refusal = LaunchRefusal::stamina;
+TEST_F(MenuSceneTest, ARefusedLaunchSpendsNothingAndOneLaunchSpendsOnce) {
+    player->stamina = 0;
     EXPECT_TRUE(sendSyntheticTouch(teach["city"], TouchPhase::ended));
     EXPECT_TRUE(sendSyntheticTouch(teach["bstage"], TouchPhase::ended));
     EXPECT_TRUE(sendSyntheticTouch(teach["stage1"], TouchPhase::ended));
-    EXPECT_TRUE(menu->teamChooser().isOpen());
     EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::cancelled));
-    EXPECT_TRUE(launches.empty());
     EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::ended));
-    EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::ended));  // The chooser has closed.
-    EXPECT_EQ(launches, std::vector<std::string>{"m01"});
+    EXPECT_TRUE(launches.empty());
     EXPECT_TRUE(menu->noticeShown());
+    EXPECT_TRUE(menu->teamChooser().isOpen());  // Behind the notice, for another try.
+
+    player->stamina = 20;
+    EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::ended));
+    EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::ended));  // The choice has closed.
+    EXPECT_EQ(launches, std::vector<std::string>{"m01"});
+    EXPECT_EQ(player->stamina, 19);
+    EXPECT_EQ(player->playingStage, "m01");
+    EXPECT_EQ(page, page::menuToFight);
 }
 
 }  // namespace
