@@ -105,14 +105,7 @@ TEST(BossSceneTest, ALaterWinPaysNoFirstWinPrize) {
 TEST(BossSceneTest, ALostRaidShowsTheFailPageAndPaysNothing) {
     BossFixture fixture(highestBossLevel);
     fixture.build();
-    for (Fighter& card : fixture.fight->battle().side(Side::mine).fighters) card.hp = 1;
-    fixture.run(Millis(15000));
-    ASSERT_TRUE(fixture.fight->battle().finished());
-    EXPECT_FALSE(fixture.fight->battle().result().won);
-    EXPECT_TRUE(fixture.shows("appDownload/failpage/fail.png"));
-    fixture.tapPicture("appDownload/fightScene/bgblack.png");
-    fixture.tapPicture("appDownload/fightScene/bgblack.png");
-    EXPECT_EQ(fixture.menus, std::vector<bool>{false});
+    fixture.loseAndLeave();
     EXPECT_FALSE(fixture.player.bossPassTime.has_value());
     EXPECT_FALSE(fixture.ownsBossCard());
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "gameFunction/player/newEntries.h"
 #include "gameScene/fight/fightScene.h"
@@ -97,6 +100,17 @@ struct FightFixture {
             return true;
         }
         return false;
+    }
+    /// Plays a lost battle out with its own team weakened: the fail page shows, and taps on it leave once.
+    void loseAndLeave() {
+        for (Fighter& card : fight->battle().side(Side::mine).fighters) card.hp = std::min(card.hp, 1.0);
+        run(Millis(15000));
+        ASSERT_TRUE(fight->battle().finished());
+        EXPECT_FALSE(fight->battle().result().won);
+        EXPECT_TRUE(shows("appDownload/failpage/fail.png"));
+        tapPicture("appDownload/fightScene/bgblack.png");
+        tapPicture("appDownload/fightScene/bgblack.png");
+        EXPECT_EQ(menus, std::vector<bool>{false});
     }
     bool shows(const std::string& file) {
         for (const auto& picture : screen.stage.look().pictures)
