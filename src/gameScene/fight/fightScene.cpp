@@ -132,6 +132,7 @@ void FightScene::makeBattle() {
     background_ = std::move(mode.background);
     bonuses_ = std::move(mode.bonuses);
     enemyScale_ = mode.enemyScale;
+    pauseAfterCard_ = mode.pauseAfterCard;
     settle_ = std::move(mode.settle);
 }
 

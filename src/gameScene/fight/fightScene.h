@@ -107,6 +107,7 @@ private:
     std::string background_;
     std::array<std::string, 3> bonuses_;
     double enemyScale_ = 1;
+    bool pauseAfterCard_ = false;
     FightMode::Settle settle_;
     std::vector<Step> steps_;
     SheetShelf shelf_;
