@@ -141,8 +141,10 @@ void BattleHud::buildCardZone(const std::vector<Fighter>& team, const std::vecto
         marks.name = label(stage_, zone, named.skillName, {at.x + 2, at.y + 96},
                            {.size = 17, .color = Color{0.9f, 0.9f, 0.9f, 1}, .bold = true, .outline = 2});
         const std::string cost = fmt::format("{}", static_cast<int>(team[slot].baseCost));
-        marks.costRed = number(stage_, fonts_, zone, "spfont2", cost, {at.x + 56, at.y + 2});
-        marks.cost = number(stage_, fonts_, zone, "spfont", cost, {at.x + 56, at.y + 2});
+        // The cost stands right-aligned under the property icon, clear of the combo mark.
+        const Point costAt{at.x + cardSize.width - 2, at.y + 22};
+        marks.costRed = number(stage_, fonts_, zone, "spfont2", cost, costAt, 0.9, {1, 0});
+        marks.cost = number(stage_, fonts_, zone, "spfont", cost, costAt, 0.9, {1, 0});
         marks.mask = put(stage_, zone, "mycard/mask.png", at);
         marks.mask->onTouch = [](const TouchEvent&) { return true; };  // A masked card takes no tap.
         marks.select = put(stage_, zone, "cardzone/select.png", {at.x - 4, at.y - 4});

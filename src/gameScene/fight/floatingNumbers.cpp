@@ -11,6 +11,9 @@ namespace fivefold {
 
 namespace {
 
+// How far above a figure's centre a number starts: over the head, clear of the status bars and the pause button.
+constexpr double rise = 130;
+
 double outCircle(double t) {
     return std::sqrt(1 - (t - 1) * (t - 1));
 }
@@ -47,10 +50,10 @@ void FloatingNumbers::show(Group& layer, Side side, Point at, double amount, Blo
     const bool miss = amount <= 0;
     Handle<Group> number = layer.add(std::make_shared<Group>());
     auto kind = number->add(stage_.assets().picture(downloaded("fightScene/" + look.kindPicture)));
-    kind->setPosition({at.x + 20, at.y - 215});
+    kind->setPosition({at.x + 20, at.y - rise + 15});
     kind->setScale(0.5);
     auto text = number->add(fontText(stage_.assets(), fonts_, look.font, numberText(amount)));
-    text->setPosition({at.x + look.offset.x, at.y + look.offset.y - 230});
+    text->setPosition({at.x + look.offset.x, at.y + look.offset.y - rise});
     text->setScale(miss ? 2 : 1.7);
     if (!look.sound.empty()) sounds_.play(look.sound);
     if (!battleFinished) {
