@@ -75,8 +75,9 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
     mvp_ = put(stage_, *page_, "endpage/mvp.png", {576, 0}, {1, 0});
     const char* medalFiles[] = {"endpage/goldbc.png", "endpage/sliverbc.png", "endpage/copperbc.png"};
     for (std::size_t k = 0; k < 3; ++k) medals_[k] = put(stage_, *page_, medalFiles[k], medalPlace);
-    expFactor_ = number(stage_, fonts_, *page_, "healFont", "1.1", {370, 225});
-    soulFactor_ = number(stage_, fonts_, *page_, "healFont", "1.1", {370, 262});
+    // The grade's factors stand right of its word, one over the other, clear of its banner.
+    expFactor_ = number(stage_, fonts_, *page_, "healFont", "1.1", {378, 218}, 0.8);
+    soulFactor_ = number(stage_, fonts_, *page_, "healFont", "1.1", {378, 266}, 0.8);
     const char* wordFiles[] = {"endpage/excellent.png", "endpage/bad.png", "endpage/good.png", "endpage/crazy.png"};
     for (std::size_t k = 0; k < 4; ++k) words_[k] = put(stage_, *page_, wordFiles[k], wordPlace);
     for (auto* hidden : {&title_, &light_, &mvp_}) (*hidden)->alpha = 0;
