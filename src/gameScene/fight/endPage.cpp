@@ -138,8 +138,9 @@ void EndPage::buildLevelUp(const EndPageFacts& facts) {
     const auto field = [&](int value, Point at, std::string_view font, double scale) {
         number(stage_, fonts_, *frame, font, std::to_string(value), at, scale);
     };
-    field(facts.oldLevel, {-40, -30}, "whitefont", 1.23);
-    field(facts.oldStamina, {-40, 30}, "whitefont", 1.23);
+    // The old values end short of the arrows, clear of the frame's labels.
+    field(facts.oldLevel, {-5, -30}, "whitefont", 1.23);
+    field(facts.oldStamina, {-5, 30}, "whitefont", 1.23);
     field(facts.newLevel, {110, -30}, "yellowfont", 1.15);
     field(facts.newStamina, {110, 30}, "yellowfont", 1.15);
     lvFrame_ = frame;
