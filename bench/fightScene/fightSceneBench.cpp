@@ -127,6 +127,8 @@ void busiestBattleFrames(benchmark::State& state) {
         test::SilentAudio audio;
         test::FakeTextEntry textEntry;
         Stage stage(graphics, audio, textEntry);
+        GameSounds sounds(audio);
+        BitmapText bitmapText(stage.assets(), files);
         GameSet gameSet;
         Player player;
         player.language = Language::english;  // No story: the fight begins once the screen is built.
@@ -148,7 +150,8 @@ void busiestBattleFrames(benchmark::State& state) {
                                                                          .random = random,
                                                                          .cosmetic = cosmetic,
                                                                          .clock = clock,
-                                                                         .audio = {},
+                                                                         .sounds = sounds,
+                                                                         .bitmapText = bitmapText,
                                                                          .savePlayer = [] {},
                                                                          .backToMenu = [](bool) {}});
             fight = scene.get();

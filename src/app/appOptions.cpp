@@ -44,6 +44,13 @@ std::vector<FontRosterEntry> loadFontRoster(const std::filesystem::path& dataFol
     return readFontRoster(*text, file.string());
 }
 
+FighterAnimSets loadFighterAnimSets(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = dataFolder / "gameAnimSet" / "fighterAnimSets.json";
+    const auto text = readFile(file);
+    if (!text) throw DescriptorError(file.string() + ": cannot be read");
+    return FighterAnimSets::read(*text, file.string());
+}
+
 std::filesystem::path shippedFolder() {
     return FIVEFOLD_SHIPPED_FOLDER;
 }

@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "gameAnimSet/fighter/fighterAnimSets.h"
 #include "gameAnimSet/fontRoster.h"
 #include "gameScene/shared/gameSettings.h"
 #include "server/gameServer.h"
@@ -27,6 +28,8 @@ void addAppOptions(CLI::App& app, AppOptions& options);
 
 /// The bitmap fonts of the data folder's gameAnimSet/fonts.json. Throws DescriptorError.
 std::vector<FontRosterEntry> loadFontRoster(const std::filesystem::path& dataFolder);
+/// The fighters' animation sets of the data folder's gameAnimSet/fighterAnimSets.json. Throws DescriptorError.
+FighterAnimSets loadFighterAnimSets(const std::filesystem::path& dataFolder);
 
 /// The shipped files of this build.
 std::filesystem::path shippedFolder();

@@ -1,15 +1,16 @@
 #include "app/game.h"
 
-#include "app/menuStandIn.h"
 #include "engine/widget/alert.h"
 #include "gameScene/begin/beginScene.h"
+#include "gameScene/fight/fightScene.h"
 #include "gameScene/frontpage/frontPageScene.h"
 #include "gameScene/loading/loadingScene.h"
+#include "gameScene/menu/menuScene.h"
 
 namespace fivefold {
 
-Game::Game(GamePorts ports, const Catalogue& catalogue, std::vector<FontRosterEntry> fonts, GameSettings settings,
-           std::uint64_t seed)
+Game::Game(GamePorts ports, const Catalogue& catalogue, std::vector<FontRosterEntry> fonts, FighterAnimSets animSets,
+           GameSettings settings, std::uint64_t seed)
     : stage_(ports.graphics, ports.audio, ports.textEntry),
       link_(ports.outside.http, ports.outside.digest, ports.outside.random,
             ServerSettings{.url = settings.serverUrl, .suffix = settings.requestSuffix}),
@@ -26,7 +27,10 @@ Game::Game(GamePorts ports, const Catalogue& catalogue, std::vector<FontRosterEn
       calls_(dataPorts_, ports.outside.unzipper),
       cosmetic_(seed),
       context_(stage_, catalogue, records_.player, records_.page, calls_, cosmetic_, settings,
-               ports.outside.device.platformName(), ports.assetFiles, std::move(fonts)) {
+               ports.outside.device.platformName(), ports.assetFiles, std::move(fonts)),
+      assetFiles_(ports.assetFiles),
+      rules_(ports.outside.random),
+      animSets_(std::move(animSets)) {
     addScenes();
     stage_.systemEvents.connect(scope_, [this](SystemEvent event) { followSystem(event); });
     // Where the answer of a record upload sends the player.
@@ -59,8 +63,45 @@ void Game::addScenes() {
     scenes.add("begin", [this] { return std::make_unique<BeginScene>(context_); });
     scenes.add("frontpage", [this] { return std::make_unique<FrontPageScene>(context_); });
     scenes.add("loading", [this] { return std::make_unique<LoadingScene>(context_); });
-    // The menu is not built yet: its stand-in shows where the start chain ends.
-    scenes.add("menu", [this] { return std::make_unique<MenuStandIn>(context_); });
+    scenes.add("menu", [this] { return makeMenu(); });
+    scenes.add("fight", [this] { return makeFight(); });
+}
+
+std::unique_ptr<Scene> Game::makeMenu() {
+    return std::make_unique<MenuScene>(MenuServices{
+        .game = context_,
+        .launch = {.clock = dataPorts_.clock,
+                   .gameSet = gameSet_,
+                   .startBattle = [this](const std::string&) { context_.gotoScene("fight"); }},
+        .teach = nullptr,
+        .buildPage = {},
+        .staminaCountdown = &stamina_.countdown,
+    });
+}
+
+// The battle plays on the record the launch has just spent its stamina from.
+std::unique_ptr<Scene> Game::makeFight() {
+    return std::make_unique<FightScene>(FightSceneServices{
+        .player = records_.player.value(),
+        .catalogue = context_.catalogue,
+        .gameSet = gameSet_,
+        .animSets = animSets_,
+        .files = assetFiles_,
+        .random = rules_,
+        .cosmetic = cosmetic_,
+        .clock = dataPorts_.clock,
+        .sounds = context_.sounds,
+        .bitmapText = context_.bitmapText,
+        .savePlayer = [this] { saved_.savePlayer(records_.player.value()); },
+        .backToMenu = [this](bool) { backFromFight(); },
+        .inFight = [this] { return records_.page == page::inFight; },
+    });
+}
+
+// The loading cover starts the account save as it turns the page state to the menu's.
+void Game::backFromFight() {
+    records_.page = std::string(page::fightToMenu);
+    context_.gotoScene("menu");
 }
 
 void Game::start() {

@@ -8,6 +8,7 @@
 #include "engine/ports/graphics.h"
 #include "engine/ports/host.h"
 #include "engine/stage/stage.h"
+#include "gameAnimSet/fighter/fighterAnimSets.h"
 #include "gameFunction/datahandle/lifecycle.h"
 #include "gameFunction/datahandle/serverLink.h"
 #include "gameFunction/datahandle/shellRecords.h"
@@ -41,8 +42,8 @@ struct GamePorts {
 class Game {
 public:
     /// `seed` drives the cosmetic random source; the calls draw from the ports' own.
-    Game(GamePorts ports, const Catalogue& catalogue, std::vector<FontRosterEntry> fonts, GameSettings settings,
-         std::uint64_t seed);
+    Game(GamePorts ports, const Catalogue& catalogue, std::vector<FontRosterEntry> fonts, FighterAnimSets animSets,
+         GameSettings settings, std::uint64_t seed);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -55,6 +56,9 @@ public:
 private:
     void addScenes();
     void followSystem(SystemEvent event);
+    std::unique_ptr<Scene> makeMenu();
+    std::unique_ptr<Scene> makeFight();
+    void backFromFight();
 
     Stage stage_;
     ServerLink link_;
@@ -67,6 +71,9 @@ private:
     Lifecycle lifecycle_{dataPorts_, calls_.account(), stamina_};
     SeededRandom cosmetic_;
     GameContext context_;
+    AssetFiles& assetFiles_;
+    Random& rules_;  ///< The battle's rolls.
+    const FighterAnimSets animSets_;
     Scope scope_;
 };
 

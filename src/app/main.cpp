@@ -49,7 +49,8 @@ int play(const fivefold::AppOptions& options) {
                audio,
                window.textEntry(),
                {http, unzipper, documents, digest, random, clock, device}},
-              catalogue, loadFontRoster(options.data), connection.settings, freshSeed());
+              catalogue, loadFontRoster(options.data), loadFighterAnimSets(options.data), connection.settings,
+              freshSeed());
     game.start();
     const std::array<BackgroundWork*, 2> work{&http, &unzipper};
     return window.run(game.stage(), work);

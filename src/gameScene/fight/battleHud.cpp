@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "gameScene/fight/fightFonts.h"
 #include "gameScene/fight/placedPicture.h"
 
 namespace fivefold {
@@ -29,6 +30,16 @@ Handle<Text> label(Stage& stage, Group& group, std::string_view text, Point at, 
     auto made = stage.assets().text(text, style);
     made->anchor = {0, 0};
     made->setPosition(at);
+    return group.add(made);
+}
+
+/// A number in a bitmap font, its top left corner (`anchor` 0, 0) at `at`.
+Handle<BitmapString> number(Stage& stage, const BitmapText& fonts, Group& group, std::string_view font,
+                            std::string_view text, Point at, double scale = 1, Point anchor = {0, 0}) {
+    auto made = fontText(stage.assets(), fonts, font, text);
+    made->anchor = anchor;
+    made->setPosition(at);
+    made->setScale(scale);
     return group.add(made);
 }
 
@@ -130,25 +141,23 @@ void BattleHud::buildCardZone(const std::vector<Fighter>& team, const std::vecto
         marks.name = label(stage_, zone, named.skillName, {at.x + 2, at.y + 96},
                            {.size = 17, .color = Color{0.9f, 0.9f, 0.9f, 1}, .bold = true, .outline = 2});
         const std::string cost = fmt::format("{}", static_cast<int>(team[slot].baseCost));
-        marks.costRed = label(stage_, zone, cost, {at.x + 56, at.y + 2},
-                              {.size = 20, .color = Color::rgb(0xff4040), .bold = true, .outline = 2});
-        marks.cost = label(stage_, zone, cost, {at.x + 56, at.y + 2},
-                           {.size = 20, .color = Color::rgb(0x7fd8ff), .bold = true, .outline = 2});
+        // The cost stands right-aligned under the property icon, clear of the combo mark.
+        const Point costAt{at.x + cardSize.width - 2, at.y + 22};
+        marks.costRed = number(stage_, fonts_, zone, "spfont2", cost, costAt, 0.9, {1, 0});
+        marks.cost = number(stage_, fonts_, zone, "spfont", cost, costAt, 0.9, {1, 0});
         marks.mask = put(stage_, zone, "mycard/mask.png", at);
         marks.mask->onTouch = [](const TouchEvent&) { return true; };  // A masked card takes no tap.
         marks.select = put(stage_, zone, "cardzone/select.png", {at.x - 4, at.y - 4});
         marks.dead = put(stage_, zone, "cardzone/dead.png", at);
         put(stage_, zone, fmt::format("cardzone/{}{}.png", named.raceType, named.property), {at.x + 70, at.y - 6});
-        marks.cooldown = label(stage_, zone, "", {at.x + 30, at.y + 40},
-                               {.size = 34, .color = Color::rgb(0xffffff), .bold = true, .outline = 3});
+        marks.cooldown =
+            number(stage_, fonts_, zone, "cardfont", "", {at.x + cardSize.width / 2, at.y + 60}, 1.4, {0.5, 0.5});
         marks.mask->alpha = marks.select->alpha = marks.dead->alpha = 0;
     }
     put(stage_, cardLayer_, "cardzone/spbg.png", {110, cardTop + 136});
     sp_ = put(stage_, cardLayer_, "cardzone/sp.png", {114, cardTop + 139});
     put(stage_, cardLayer_, "cardzone/splabel.png", {30, cardTop + 130});
-    spText_ = label(stage_, cardLayer_, "5000/5000", {566, cardTop + 131},
-                    {.size = 18, .color = Color::rgb(0x7fd8ff), .bold = true, .outline = 2});
-    spText_->anchor = {1, 0};
+    spText_ = number(stage_, fonts_, cardLayer_, "spfont", "5000/5000", {566, cardTop + 131}, 1, {1, 0});
 }
 
 void BattleHud::redrawSide(const BattleSide& side, Bars& bars, bool mine) {

@@ -11,6 +11,7 @@
 #include "engine/stage/stage.h"
 #include "gameFunction/fight/battle.h"
 #include "gameScene/fight/sheetShelf.h"
+#include "gameScene/shared/bitmapText.h"
 
 namespace fivefold {
 
@@ -31,8 +32,8 @@ class BattleHud {
 public:
     using TapSlot = std::function<void(int slot)>;
 
-    BattleHud(Stage& stage, Group& enemyLayer, Group& myLayer, Group& cardLayer)
-        : stage_(stage), enemyLayer_(enemyLayer), myLayer_(myLayer), cardLayer_(cardLayer) {}
+    BattleHud(Stage& stage, const BitmapText& fonts, Group& enemyLayer, Group& myLayer, Group& cardLayer)
+        : stage_(stage), fonts_(fonts), enemyLayer_(enemyLayer), myLayer_(myLayer), cardLayer_(cardLayer) {}
 
     void buildEnemyBar(const std::vector<Fighter>& enemies);
     void buildMyBar(const std::vector<Fighter>& team);
@@ -54,7 +55,8 @@ private:
     };
     struct SlotMarks {
         Handle<Picture> card, hp1, hp2, unable, able, mask, select, dead;
-        Handle<Text> cost, costRed, cooldown, name;
+        Handle<BitmapString> cost, costRed, cooldown;
+        Handle<Text> name;
     };
 
     Handle<Group> buildBar(Group& layer, const std::string& folder, bool mine, Bars& bars);
@@ -62,12 +64,13 @@ private:
     void redrawSlot(const Battle& battle, int slot, SlotMarks& marks);
 
     Stage& stage_;
+    const BitmapText& fonts_;
     Group& enemyLayer_;
     Group& myLayer_;
     Group& cardLayer_;
     Handle<Group> myStatus_, myHp_, enemyStatus_, fightCards_;
     Handle<Picture> vs_, sp_;
-    Handle<Text> spText_;
+    Handle<BitmapString> spText_;
     Bars mine_, theirs_;
     std::array<SlotMarks, 5> slots_;
 };

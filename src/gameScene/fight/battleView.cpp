@@ -29,14 +29,14 @@ FighterSequence sequenceOf(Pose pose) {
 }  // namespace
 
 BattleView::BattleView(Stage& stage, Scope& scope, SheetShelf& shelf, const FighterAnimSets& sets, FightSounds& sounds,
-                       Random& cosmetic)
+                       const BitmapText& fonts, Random& cosmetic)
     : stage_(stage),
       scope_(scope),
       shelf_(shelf),
       sets_(sets),
       sounds_(sounds),
       effects_(stage, scope, shelf, sounds, cosmetic),
-      numbers_(stage, scope, effects_, sounds, cosmetic) {}
+      numbers_(stage, scope, effects_, sounds, fonts, cosmetic) {}
 
 void BattleView::build(Group& field, const Battle& battle, const std::array<std::vector<std::string>, 2>& skillNames,
                        Handle<DisplayObject> veil, bool english) {

@@ -23,7 +23,7 @@ namespace fivefold {
 class BattleView {
 public:
     BattleView(Stage& stage, Scope& scope, SheetShelf& shelf, const FighterAnimSets& sets, FightSounds& sounds,
-               Random& cosmetic);
+               const BitmapText& fonts, Random& cosmetic);
 
     /// Fills `field` with both sides' figures, the cut-in and the warning; `skillNames` by side, then by slot.
     /// The veil dims the field while a skill takes effect; English names are lettered smaller.

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "gameScene/fight/battleHud.h"
+#include "gameScene/fight/fightFonts.h"
 #include "gameScene/fight/fighterSprite.h"
 #include "gameScene/fight/levelUpBanner.h"
 #include "gameScene/fight/placedPicture.h"
@@ -21,10 +22,13 @@ Handle<Picture> put(Stage& stage, Group& group, std::string_view file, Point at,
     return placePicture(stage.assets(), group, file, at, anchor);
 }
 
-Handle<Text> number(Stage& stage, Group& group, std::string_view text, Point at, Color color, double size = 24) {
-    auto made = stage.assets().text(text, {.size = size, .color = color, .bold = true, .outline = 3});
+/// A number in a bitmap font, right-aligned on `at`.
+Handle<BitmapString> number(Stage& stage, const BitmapText& fonts, Group& group, std::string_view font,
+                            std::string_view text, Point at, double scale = 1) {
+    auto made = fontText(stage.assets(), fonts, font, text);
     made->anchor = {1, 0.5};
     made->setPosition(at);
+    made->setScale(scale);
     return group.add(made);
 }
 
@@ -57,7 +61,7 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
         prize_[n]->setScale(prize.scale);
         noPrize_[n]->alpha = prize_[n]->alpha = 0;
     }
-    time_ = number(stage_, *prizes_, "00:00", {566, 550}, Color::rgb(0xffe14a));
+    time_ = number(stage_, fonts_, *prizes_, "yellowfont", "00:00", {566, 550});
     put(stage_, *page_, "endpage/bcbg.png", {288, 160});
     bc_ = put(stage_, *page_, "endpage/bc.png", {288, 160});
     fillBar(*bc_, 0, true);
@@ -71,8 +75,9 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
     mvp_ = put(stage_, *page_, "endpage/mvp.png", {576, 0}, {1, 0});
     const char* medalFiles[] = {"endpage/goldbc.png", "endpage/sliverbc.png", "endpage/copperbc.png"};
     for (std::size_t k = 0; k < 3; ++k) medals_[k] = put(stage_, *page_, medalFiles[k], medalPlace);
-    expFactor_ = number(stage_, *page_, "1.1", {370, 225}, Color::rgb(0x6cf07a));
-    soulFactor_ = number(stage_, *page_, "1.1", {370, 262}, Color::rgb(0x6cf07a));
+    // The grade's factors stand right of its word, one over the other, clear of its banner.
+    expFactor_ = number(stage_, fonts_, *page_, "healFont", "1.1", {378, 218}, 0.8);
+    soulFactor_ = number(stage_, fonts_, *page_, "healFont", "1.1", {378, 266}, 0.8);
     const char* wordFiles[] = {"endpage/excellent.png", "endpage/bad.png", "endpage/good.png", "endpage/crazy.png"};
     for (std::size_t k = 0; k < 4; ++k) words_[k] = put(stage_, *page_, wordFiles[k], wordPlace);
     for (auto* hidden : {&title_, &light_, &mvp_}) (*hidden)->alpha = 0;
@@ -99,8 +104,8 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
         fillBar(*marks.exp, card.exp / std::max(1.0, card.maxExp), true);
         marks.up = put(stage_, *cardZone_, "cardzone/endzone/up.png", {x + 80, 880});
         marks.up->alpha = 0;
-        marks.value = number(stage_, *cardZone_, "", {x + 90, 1024 * 0.96 - 20}, Color::rgb(0xffffff), 16);
-        marks.level = number(stage_, *cardZone_, "", {x + 92, 1024 * 0.9751}, Color::rgb(0xffe14a), 16);
+        marks.value = number(stage_, fonts_, *cardZone_, "whitefont", "", {x + 90, 1024 * 0.96 - 20}, 0.66);
+        marks.level = number(stage_, fonts_, *cardZone_, "yellowfont", "", {x + 92, 1024 * 0.9751}, 0.66);
         cards_.push_back(marks);
     }
     buildLevelUp(facts);
@@ -130,14 +135,14 @@ void EndPage::buildLevelUp(const EndPageFacts& facts) {
     Handle<Group> frame = levelView_->add(std::make_shared<Group>());
     frame->setPosition({288, 482});
     frame->add(stage_.assets().picture(downloaded("endpage/playerLv/frame.png")));
-    const auto field = [&](int value, Point at, Color color, double scale) {
-        auto text = number(stage_, *frame, std::to_string(value), at, color);
-        text->setScale(scale);
+    const auto field = [&](int value, Point at, std::string_view font, double scale) {
+        number(stage_, fonts_, *frame, font, std::to_string(value), at, scale);
     };
-    field(facts.oldLevel, {-40, -30}, Color::rgb(0xffffff), 1.23);
-    field(facts.oldStamina, {-40, 30}, Color::rgb(0xffffff), 1.23);
-    field(facts.newLevel, {110, -30}, Color::rgb(0xffe14a), 1.15);
-    field(facts.newStamina, {110, 30}, Color::rgb(0xffe14a), 1.15);
+    // The old values end short of the arrows, clear of the frame's labels.
+    field(facts.oldLevel, {-5, -30}, "whitefont", 1.23);
+    field(facts.oldStamina, {-5, 30}, "whitefont", 1.23);
+    field(facts.newLevel, {110, -30}, "yellowfont", 1.15);
+    field(facts.newStamina, {110, 30}, "yellowfont", 1.15);
     lvFrame_ = frame;
     wing_->alpha = lvTitle_->alpha = lvFrame_->alpha = 0;
 }

@@ -14,6 +14,7 @@
 #include "gameFunction/fight/stageResults.h"
 #include "gameScene/fight/fightSounds.h"
 #include "gameScene/fight/sheetShelf.h"
+#include "gameScene/shared/bitmapText.h"
 
 namespace fivefold {
 
@@ -50,8 +51,14 @@ RewardPicture rewardPicture(std::string_view id, const Catalogue& catalogue);
 class EndPage {
 public:
     EndPage(Stage& stage, SheetShelf& shelf, const FighterAnimSets& sets, const Catalogue& catalogue,
-            FightSounds& sounds, std::function<void()> leave)
-        : stage_(stage), shelf_(shelf), sets_(sets), catalogue_(catalogue), sounds_(sounds), leave_(std::move(leave)) {}
+            const BitmapText& fonts, FightSounds& sounds, std::function<void()> leave)
+        : stage_(stage),
+          shelf_(shelf),
+          sets_(sets),
+          catalogue_(catalogue),
+          fonts_(fonts),
+          sounds_(sounds),
+          leave_(std::move(leave)) {}
 
     void build(Group& layer, const std::vector<Fighter>& team, const EndPageFacts& facts);
     void reveal(const StageRewards& rewards, const std::vector<Fighter>& team);
@@ -69,7 +76,7 @@ private:
     void buildLevelUp(const EndPageFacts& facts);
     void revealGrade();
     void revealRow(std::size_t row);
-    void countRow(std::size_t row, int step, const Handle<Text>& number);
+    void countRow(std::size_t row, int step, const Handle<BitmapString>& number);
     void results();
     void mvpShow();
     void cardsShow();
@@ -82,6 +89,7 @@ private:
     SheetShelf& shelf_;
     const FighterAnimSets& sets_;
     const Catalogue& catalogue_;
+    const BitmapText& fonts_;
     FightSounds& sounds_;
     std::function<void()> leave_;
     Scope reveal_;  ///< The reveal's steps, cancelled by a skip.
@@ -94,12 +102,12 @@ private:
     Handle<Picture> backdrop_, bc_, title_, resultTitle_, light_, mvp_;
     std::array<Handle<Picture>, 3> medals_, prize_, noPrize_;
     std::array<Handle<Picture>, 4> words_;
-    Handle<Text> expFactor_, soulFactor_, time_;
+    Handle<BitmapString> expFactor_, soulFactor_, time_;
     Handle<Sprite> mvpSprite_;
     Handle<DisplayObject> wing_, lvTitle_, lvFrame_;
     struct CardMarks {
         Handle<Picture> exp, up;
-        Handle<Text> level, value;
+        Handle<BitmapString> level, value;
     };
     std::vector<CardMarks> cards_;
     bool revealing_ = false, levelUpOpen_ = false, shownAll_ = false, left_ = false, levelChecked_ = false;

@@ -5,6 +5,7 @@
 
 #include "gameScene/fight/battleHud.h"
 #include "gameScene/fight/endPage.h"
+#include "gameScene/fight/fightFonts.h"
 #include "gameScene/fight/fighterSprite.h"
 #include "gameScene/fight/levelUpBanner.h"
 
@@ -96,7 +97,7 @@ Handle<Group> EndPage::drawRow(std::size_t row) {
     icon->setScale(shown.scale);
     group->add(stage_.assets().picture(downloaded("endpage/plus.png")))->setPosition({at.x + 50, at.y});
     group->add(stage_.assets().picture(downloaded("endpage/line.png")))->setPosition({at.x + 110, at.y + 20});
-    auto value = stage_.assets().text("0", {.size = 24, .color = Color::rgb(0xffffff), .bold = true, .outline = 3});
+    auto value = fontText(stage_.assets(), fonts_, "whitefont", "0");
     value->anchor = {1, 0.5};
     value->setScale(1.1);
     value->setPosition({at.x + (shown.experience ? 150 : 180), at.y});
@@ -112,7 +113,7 @@ void EndPage::revealRow(std::size_t row) {
         return;
     }
     const Handle<Group> group = drawRow(row);
-    const Handle<Text> value(std::dynamic_pointer_cast<Text>(group->children().back()));
+    const Handle<BitmapString> value(std::dynamic_pointer_cast<BitmapString>(group->children().back()));
     if (facts_.pauseAfterCard && rows_[row].raise > 0) {
         // A won card stands whole; the bonuses follow 500 ms after it, the usual 20 ms included.
         value->setText(std::to_string(rows_[row].value));
@@ -122,7 +123,7 @@ void EndPage::revealRow(std::size_t row) {
     countRow(row, 1, value);
 }
 
-void EndPage::countRow(std::size_t row, int step, const Handle<Text>& value) {
+void EndPage::countRow(std::size_t row, int step, const Handle<BitmapString>& value) {
     stage_.scheduler().after(reveal_, countStep, [this, row, step, value] {
         const double shown = std::ceil(rows_[row].value * static_cast<double>(step) / countSteps - 1e-9);
         value->setText(fmt::format("{}", static_cast<long long>(shown)));
@@ -199,7 +200,7 @@ void EndPage::skip() {
     rowObjects_.clear();
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         const Handle<Group> group = drawRow(row);
-        if (auto value = std::dynamic_pointer_cast<Text>(group->children().back()))
+        if (auto value = std::dynamic_pointer_cast<BitmapString>(group->children().back()))
             value->setText(std::to_string(rows_[row].value));
     }
     fillBar(*bc_, facts_.gaugeShare, true);

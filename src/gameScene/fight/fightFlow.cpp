@@ -177,7 +177,7 @@ void FightScene::leave() {
     left_ = true;
     battle_->leave();
     sounds_->stopAll();
-    services_.savePlayer();
+    if (!rewards_) services_.savePlayer();  // A won stage's record was written as it was settled.
     services_.backToMenu(battle_->result().won);
 }
 

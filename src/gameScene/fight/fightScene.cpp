@@ -5,6 +5,7 @@
 #include "engine/widget/pushButton.h"
 #include "gameFunction/fight/enemyTriggers.h"
 #include "gameFunction/fight/stageSetup.h"
+#include "gameScene/fight/fightFonts.h"
 #include "gameScene/fight/placedPicture.h"
 
 namespace fivefold {
@@ -58,10 +59,8 @@ Handle<Picture> FightScene::put(Group& group, std::string_view file, Point at, P
 }
 
 void FightScene::create() {
-    sounds_ = std::make_unique<FightSounds>(stage().audio(), services_.audio);
-    sounds_->stopAll();
+    sounds_ = std::make_unique<FightSounds>(services_.sounds, stage().audio());
     sounds_->loadBattleSet();
-    sounds_->load("buttonAudio", "button/button.wav");
     view().alpha = 0;
     team_ = setMyFightingTeam(services_.player, services_.player.currentteam, services_.catalogue, services_.gameSet);
     makeBattle();
@@ -169,7 +168,7 @@ void FightScene::buildField() {
         stage().tweens().to(scope(), tip, {.brightness = 0}, {.time = Millis(500), .delay = Millis(650)});
     });
     comboView_ = put(*backgroundLayer_, "fightScene/combo.png", {0, 1024 * 0.55}, {0, 0.5});
-    auto combo = stage().assets().text("", {.size = 24, .color = Color::rgb(0xffe14a), .bold = true, .outline = 3});
+    auto combo = fontText(stage().assets(), services_.bitmapText, "skillfont", "");
     combo->anchor = {0, 0.5};
     combo->setScale(1.8);
     combo->setPosition({130, 1024 * 0.55});
@@ -182,7 +181,7 @@ void FightScene::buildField() {
 }
 
 void FightScene::buildEnemyBar() {
-    hud_ = std::make_unique<BattleHud>(stage(), *enemyLayer_, *myLayer_, *cardLayer_);
+    hud_ = std::make_unique<BattleHud>(stage(), services_.bitmapText, *enemyLayer_, *myLayer_, *cardLayer_);
     hud_->buildEnemyBar(battle_->side(Side::theirs).fighters);
 }
 
@@ -204,7 +203,8 @@ void FightScene::buildCardZone() {
 }
 
 void FightScene::buildEffects() {
-    view_ = std::make_unique<BattleView>(stage(), scope(), shelf_, services_.animSets, *sounds_, services_.cosmetic);
+    view_ = std::make_unique<BattleView>(stage(), scope(), shelf_, services_.animSets, *sounds_, services_.bitmapText,
+                                         services_.cosmetic);
     std::array<std::vector<std::string>, 2> names;
     for (const Fighter& card : team_) names[0].push_back(skillNameOf(services_.catalogue, card, language_));
     for (const Fighter& enemy : battle_->side(Side::theirs).fighters)
@@ -239,8 +239,8 @@ void FightScene::buildStory() {
 }
 
 void FightScene::buildEndPage() {
-    endPage_ = std::make_unique<EndPage>(stage(), shelf_, services_.animSets, services_.catalogue, *sounds_,
-                                         [this] { afterEndPage(); });
+    endPage_ = std::make_unique<EndPage>(stage(), shelf_, services_.animSets, services_.catalogue, services_.bitmapText,
+                                         *sounds_, [this] { afterEndPage(); });
 }
 
 void FightScene::buildFailPage() {

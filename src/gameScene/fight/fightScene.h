@@ -26,6 +26,8 @@
 #include "gameScene/fight/pauseMenu.h"
 #include "gameScene/fight/sheetShelf.h"
 #include "gameScene/fight/storyView.h"
+#include "gameScene/shared/bitmapText.h"
+#include "gameScene/shared/gameSounds.h"
 
 namespace fivefold {
 
@@ -39,7 +41,8 @@ struct FightSceneServices {
     Random& random;    ///< The rules' source.
     Random& cosmetic;  ///< Sparks and drifts.
     const Clock& clock;
-    FightSounds::Switches audio;
+    GameSounds& sounds;            ///< Given the battle set while the screen is built.
+    const BitmapText& bitmapText;  ///< The fonts of the numbers.
     /// Writes the player record.
     std::function<void()> savePlayer;
     /// Back to the menu; `won` when the account save is to follow.
@@ -123,7 +126,7 @@ private:
         pauseLayer_, helpLayer_;
     Handle<Picture> storyBlack_, veil_, comboView_;
     Handle<DisplayObject> pauseButton_;
-    Handle<Text> comboText_;
+    Handle<BitmapString> comboText_;
     Handle<Group> stageClear_;
     Handle<Picture> loadingCover_;
     std::unique_ptr<BattleHud> hud_;

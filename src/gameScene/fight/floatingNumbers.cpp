@@ -4,11 +4,15 @@
 
 #include <fmt/core.h>
 
+#include "gameScene/fight/fightFonts.h"
 #include "gameScene/fight/sheetShelf.h"
 
 namespace fivefold {
 
 namespace {
+
+// How far above a figure's centre a number starts: over the head, clear of the status bars and the pause button.
+constexpr double rise = 130;
 
 double outCircle(double t) {
     return std::sqrt(1 - (t - 1) * (t - 1));
@@ -17,13 +21,13 @@ double outCircle(double t) {
 }  // namespace
 
 NumberLook lookOf(Blow blow, double amount) {
-    if (amount <= 0) return {"a.png", true, false, {5, 10}, "avoidAttack", 1.8, Color::rgb(0xe8f0ff)};
+    if (amount <= 0) return {"a.png", true, false, {5, 10}, "avoidAttack", 1.8, "wordfont"};
     switch (blow) {
-        case Blow::critical: return {"c.png", true, true, {-5, 8}, "critAttack", 2, Color::rgb(0xff8a1e)};
-        case Blow::skill: return {"s.png", false, false, {-10, 5}, "", 2.3, Color::rgb(0xffe14a)};
-        case Blow::heal: return {"h.png", false, false, {5, 0}, "", 1.8, Color::rgb(0x6cf07a)};
-        case Blow::normal: return {"a.png", true, false, {5, 10}, "normalAttack", 1.8, Color::rgb(0xffffff)};
-        default: return {"a.png", true, false, {5, 0}, "", 1.8, Color::rgb(0xff4a3a)};
+        case Blow::critical: return {"c.png", true, true, {-5, 8}, "critAttack", 2, "critDamage"};
+        case Blow::skill: return {"s.png", false, false, {-10, 5}, "", 2.3, "skillfont"};
+        case Blow::heal: return {"h.png", false, false, {5, 0}, "", 1.8, "healFont"};
+        case Blow::normal: return {"a.png", true, false, {5, 10}, "normalAttack", 1.8, "normalDamage"};
+        default: return {"a.png", true, false, {5, 0}, "", 1.8, "redfont"};
     }
 }
 
@@ -46,11 +50,10 @@ void FloatingNumbers::show(Group& layer, Side side, Point at, double amount, Blo
     const bool miss = amount <= 0;
     Handle<Group> number = layer.add(std::make_shared<Group>());
     auto kind = number->add(stage_.assets().picture(downloaded("fightScene/" + look.kindPicture)));
-    kind->setPosition({at.x + 20, at.y - 215});
+    kind->setPosition({at.x + 20, at.y - rise + 15});
     kind->setScale(0.5);
-    auto text = number->add(
-        stage_.assets().text(numberText(amount), {.size = 24, .color = look.color, .bold = true, .outline = 3}));
-    text->setPosition({at.x + look.offset.x, at.y + look.offset.y - 230});
+    auto text = number->add(fontText(stage_.assets(), fonts_, look.font, numberText(amount)));
+    text->setPosition({at.x + look.offset.x, at.y + look.offset.y - rise});
     text->setScale(miss ? 2 : 1.7);
     if (!look.sound.empty()) sounds_.play(look.sound);
     if (!battleFinished) {

@@ -8,6 +8,7 @@
 #include "gameFunction/fight/battleEvent.h"
 #include "gameScene/fight/battleEffects.h"
 #include "gameScene/fight/fightSounds.h"
+#include "gameScene/shared/bitmapText.h"
 
 namespace fivefold {
 
@@ -19,7 +20,7 @@ struct NumberLook {
     Point offset;
     std::string sound;  ///< Empty for none.
     double pop = 1.8;
-    Color color;
+    std::string font;  ///< The bitmap font of the number.
 };
 
 /// The look of an amount by how it landed; an amount of 0 or less is a miss whatever the blow.
@@ -30,8 +31,9 @@ std::string numberText(double amount);
 /// The numbers that pop and drift up over a struck or healed fighter, about 1100 ms each, then go.
 class FloatingNumbers {
 public:
-    FloatingNumbers(Stage& stage, Scope& scope, BattleEffects& effects, FightSounds& sounds, Random& cosmetic)
-        : stage_(stage), scope_(scope), effects_(effects), sounds_(sounds), cosmetic_(cosmetic) {}
+    FloatingNumbers(Stage& stage, Scope& scope, BattleEffects& effects, FightSounds& sounds, const BitmapText& fonts,
+                    Random& cosmetic)
+        : stage_(stage), scope_(scope), effects_(effects), sounds_(sounds), fonts_(fonts), cosmetic_(cosmetic) {}
 
     /// Holds the kind pictures in `layer`, hidden, so that no number loads a picture during the fight.
     void preload(Group& layer);
@@ -44,6 +46,7 @@ private:
     Scope& scope_;
     BattleEffects& effects_;
     FightSounds& sounds_;
+    const BitmapText& fonts_;
     Random& cosmetic_;
 };
 

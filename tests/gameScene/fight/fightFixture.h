@@ -71,7 +71,8 @@ struct FightFixture {
                 .random = random,
                 .cosmetic = cosmetic,
                 .clock = clock,
-                .audio = {},
+                .sounds = sounds,
+                .bitmapText = bitmapText,
                 .savePlayer = [this] { ++saves; },
                 .backToMenu = [this](bool won) { menus.push_back(won); },
             };
@@ -119,10 +120,12 @@ struct FightFixture {
     }
 
     StageFixture screen;
+    OneFrameFiles files;
+    GameSounds sounds{screen.audio};
+    BitmapText bitmapText{screen.stage.assets(), files};
     GameSet gameSet;
     Player player;
     FighterAnimSets animSets = shippedAnimSets();
-    OneFrameFiles files;
     SeededRandom random{7};
     SeededRandom cosmetic{8};
     VirtualClock clock{UnixTime{}};

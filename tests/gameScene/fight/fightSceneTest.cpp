@@ -112,6 +112,7 @@ TEST(FightSceneTest, AWonStageRevealsTheEndPageAndLeavesOnce) {
     EXPECT_EQ(fixture.menus, std::vector<bool>{true});
     EXPECT_GE(fixture.player.lv, level);
     EXPECT_EQ(fixture.player.clearStage, std::vector<std::string>{"m01"});  // Settled once.
+    EXPECT_EQ(fixture.saves, 1);  // The settled record is written once, not again on the way out.
 }
 
 TEST(FightSceneTest, ALostStageShowsTheFailPageAndLeavesOnce) {

@@ -94,7 +94,8 @@ struct PlaytestGame {
           random(options.seed),
           game(
               {assets, canvas.graphics(), audio, textEntry, {http, unzipper, documents, digest, random, clock, device}},
-              catalogue, loadFontRoster(options.app.data), connection.settings, options.seed + 1) {}
+              catalogue, loadFontRoster(options.app.data), loadFighterAnimSets(options.app.data), connection.settings,
+              options.seed + 1) {}
 
     void frame() {
         http.finish(answerLimit);
