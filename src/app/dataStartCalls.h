@@ -41,6 +41,10 @@ public:
     const std::string& retryTag() const override { return ports_.link.retryTag(); }
 
     AccountCalls& account() { return account_; }
+    /// The menu's pages reach the same calls the start chain uses.
+    MailNewsCalls& mailNews() { return mailNews_; }
+    VersionCalls& versions() { return versions_; }
+    TransferCalls& transfer() { return transfer_; }
 
 private:
     void connect();

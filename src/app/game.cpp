@@ -2,6 +2,7 @@
 
 #include "engine/widget/alert.h"
 #include "gameScene/begin/beginScene.h"
+#include "gameScene/boss/bossScene.h"
 #include "gameScene/fight/fightScene.h"
 #include "gameScene/frontpage/frontPageScene.h"
 #include "gameScene/loading/loadingScene.h"
@@ -30,7 +31,9 @@ Game::Game(GamePorts ports, const Catalogue& catalogue, std::vector<FontRosterEn
                ports.outside.device.platformName(), ports.assetFiles, std::move(fonts)),
       assetFiles_(ports.assetFiles),
       rules_(ports.outside.random),
-      animSets_(std::move(animSets)) {
+      animSets_(std::move(animSets)),
+      http_(ports.outside.http) {
+    wireDesk();
     addScenes();
     stage_.systemEvents.connect(scope_, [this](SystemEvent event) { followSystem(event); });
     // Where the answer of a record upload sends the player.
@@ -65,6 +68,7 @@ void Game::addScenes() {
     scenes.add("loading", [this] { return std::make_unique<LoadingScene>(context_); });
     scenes.add("menu", [this] { return makeMenu(); });
     scenes.add("fight", [this] { return makeFight(); });
+    scenes.add("boss", [this] { return makeBossScene(fightServices(true), raid_.value_or(RaidStage{})); });
 }
 
 std::unique_ptr<Scene> Game::makeMenu() {
@@ -74,14 +78,18 @@ std::unique_ptr<Scene> Game::makeMenu() {
                    .gameSet = gameSet_,
                    .startBattle = [this](const std::string&) { context_.gotoScene("fight"); }},
         .teach = nullptr,
-        .buildPage = {},
+        .buildPage = bossOnMap(),
         .staminaCountdown = &stamina_.countdown,
     });
 }
 
 // The battle plays on the record the launch has just spent its stamina from.
 std::unique_ptr<Scene> Game::makeFight() {
-    return std::make_unique<FightScene>(FightSceneServices{
+    return std::make_unique<FightScene>(fightServices(false));
+}
+
+FightSceneServices Game::fightServices(bool raid) {
+    return FightSceneServices{
         .player = records_.player.value(),
         .catalogue = context_.catalogue,
         .gameSet = gameSet_,
@@ -93,14 +101,14 @@ std::unique_ptr<Scene> Game::makeFight() {
         .sounds = context_.sounds,
         .bitmapText = context_.bitmapText,
         .savePlayer = [this] { saved_.savePlayer(records_.player.value()); },
-        .backToMenu = [this](bool) { backFromFight(); },
-        .inFight = [this] { return records_.page == page::inFight; },
-    });
+        .backToMenu = [this, raid](bool) { backFromFight(raid); },
+        .inFight = [this, raid] { return records_.page == (raid ? page::inBoss : page::inFight); },
+    };
 }
 
 // The loading cover starts the account save as it turns the page state to the menu's.
-void Game::backFromFight() {
-    records_.page = std::string(page::fightToMenu);
+void Game::backFromFight(bool raid) {
+    records_.page = std::string(raid ? page::bossToMenu : page::fightToMenu);
     context_.gotoScene("menu");
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app/dataStartCalls.h"
 #include "engine/ports/audio.h"
@@ -9,13 +10,18 @@
 #include "engine/ports/host.h"
 #include "engine/stage/stage.h"
 #include "gameAnimSet/fighter/fighterAnimSets.h"
+#include "gameFunction/boss/raidResults.h"
 #include "gameFunction/datahandle/lifecycle.h"
 #include "gameFunction/datahandle/serverLink.h"
 #include "gameFunction/datahandle/shellRecords.h"
 #include "gameFunction/datahandle/staminaClock.h"
+#include "gameScene/fight/fightScene.h"
+#include "gameScene/menu/pages/menuPageBuilder.h"
 #include "gameScene/shared/gameContext.h"
 
 namespace fivefold {
+
+class BossDialogs;
 
 /// What the game's calls reach outside: the server, the documents folder and the machine.
 struct OutsidePorts {
@@ -58,7 +64,12 @@ private:
     void followSystem(SystemEvent event);
     std::unique_ptr<Scene> makeMenu();
     std::unique_ptr<Scene> makeFight();
-    void backFromFight();
+    FightSceneServices fightServices(bool raid);
+    void backFromFight(bool raid);
+    void wireDesk();
+    MenuPageBuilder bossOnMap();
+    void chooseRaidTeam(MenuScene& menu, const RaidStage& raid);
+    void askBoss(int request);
 
     Stage stage_;
     ServerLink link_;
@@ -74,6 +85,11 @@ private:
     AssetFiles& assetFiles_;
     Random& rules_;  ///< The battle's rolls.
     const FighterAnimSets animSets_;
+    Http& http_;  ///< The news pages, fetched beside the game's calls.
+    MenuDesk desk_;
+    MenuPagesServices pageServices_{.game = context_, .desk = desk_};
+    std::optional<RaidStage> raid_;     ///< The boss accepted for the raid about to start.
+    BossDialogs* bossShown_ = nullptr;  ///< The shown menu's boss dialogs, which hear the server's answers.
     Scope scope_;
 };
 

@@ -1,0 +1,125 @@
+// The menu's pages and the world map's boss over the game's records and server calls.
+#include "app/game.h"
+#include "gameFunction/datahandle/mailBox.h"
+#include "gameFunction/menu/battleLaunch.h"
+#include "gameFunction/menu/teamEditing.h"
+#include "gameScene/boss/bossDialogs.h"
+#include "platform/core/webText.h"
+
+namespace fivefold {
+namespace {
+
+/// Page 6 with the world map's boss beside it: both live as long as the menu they were built for.
+class BossMapPage final : public MenuPage {
+public:
+    BossMapPage(std::unique_ptr<MenuPage> inner, std::unique_ptr<BossDialogs> boss, BossDialogs*& shown)
+        : inner_(std::move(inner)), boss_(std::move(boss)), shown_(shown) {
+        shown_ = boss_.get();
+    }
+    ~BossMapPage() override {
+        if (shown_ == boss_.get()) shown_ = nullptr;
+    }
+    void enter() override {
+        if (inner_) inner_->enter();
+    }
+    void leave() override {
+        if (inner_) inner_->leave();
+    }
+    bool holdsMenu() const override { return inner_ && inner_->holdsMenu(); }
+
+private:
+    std::unique_ptr<MenuPage> inner_;
+    std::unique_ptr<BossDialogs> boss_;
+    BossDialogs*& shown_;  ///< Where the server's answers find the dialogs.
+};
+
+}  // namespace
+
+void Game::wireDesk() {
+    desk_.mail = &records_.mail;
+    desk_.news = &records_.news;
+    desk_.now = [this] { return dataPorts_.clock.now(); };
+    desk_.random = &rules_;
+    desk_.gameSet = gameSet_;
+    desk_.fetchMail = [this] { calls_.mailNews().getMailFromServer(); };
+    desk_.fetchNews = [this] { calls_.mailNews().getNews(); };
+    desk_.readMail = [this](int id) { calls_.mailNews().readMail(id); };
+    desk_.readNews = [this](int id) { calls_.mailNews().readNews(id); };
+    desk_.saveMail = [this] {
+        saveMailBox(saved_.files(), records_.mail);
+        if (records_.player) saved_.savePlayer(*records_.player);
+        calls_.saveAccount();
+    };
+    desk_.savePlayer = [this] {
+        if (records_.player) saved_.savePlayer(*records_.player);
+        calls_.saveAccount();
+    };
+    desk_.saveName = [this](const std::string& name) { calls_.savePlayerName(name); };
+    desk_.changeLanguage = [this](Language language) {
+        calls_.chooseLanguage(language);
+        calls_.versions().changeLanguage();
+        context_.sounds.stopAll();
+        stage_.scenes().gotoScene("frontpage");
+    };
+    desk_.askTransferCode = [this] { calls_.transfer().sendTransformToApp(); };
+    desk_.capsuleChances = [this] { return records_.cardChance; };
+    desk_.saveAudio = [this] { saved_.saveAudioSet(context_.sounds.audioSet); };
+    desk_.openNews = [this](int id, Handle<WebPageView> view) {
+        fetchWebPage(http_, scope_, newsAddress(context_.settings.serverUrl, id),
+                     [view](const std::optional<std::vector<PageBlock>>& blocks) {
+                         WebPageView* shown = view.get();
+                         if (!shown) return;  // The news page closed while the page came.
+                         if (blocks) {
+                             shown->show(*blocks);
+                         } else {
+                             shown->showNotice("The page could not be loaded.");
+                         }
+                     });
+    };
+    calls_.mailNews().mailChanged.connect(scope_, [this] { desk_.mailChanged.emit(); });
+    calls_.mailNews().newsChanged.connect(scope_, [this] { desk_.newsChanged.emit(); });
+    calls_.transfer().codeReceived.connect(scope_, [this](const std::string& code) { desk_.transferCode.emit(code); });
+}
+
+// The boss icon goes on the world map as the last page is built; only the newest menu's dialogs hear answers.
+MenuPageBuilder Game::bossOnMap() {
+    return [this](int page, Group& group, MenuScene& menu) -> std::unique_ptr<MenuPage> {
+        std::unique_ptr<MenuPage> inner = menuPageBuilder(pageServices_)(page, group, menu);
+        if (page != MenuScene::pageCount) return inner;
+        Group& map = *menu.worldMap().map();
+        Group& dialogs = *menu.pageGroup(1)->add(std::make_shared<Group>());
+        auto boss = std::make_unique<BossDialogs>(
+            stage_, map, dialogs, context_.catalogue, context_.language(), rules_,
+            BossDialogs::Actions{.ask = [this](int request) { askBoss(request); },
+                                 .accepted = [this, &menu](RaidStage raid) { chooseRaidTeam(menu, raid); }});
+        return std::make_unique<BossMapPage>(std::move(inner), std::move(boss), bossShown_);
+    };
+}
+
+void Game::askBoss(int request) {
+    link_.begin(GameCall::boss);
+    link_.sendEmpty(GameCall::boss, [this, request](const std::optional<std::string>& answer) {
+        if (bossShown_) bossShown_->answered(request, answer.value_or("fail"));  // Unless the menu has gone.
+    });
+}
+
+// The raid spends its stamina by the launch rules but plays no stage of the map.
+void Game::chooseRaidTeam(MenuScene& menu, const RaidStage& raid) {
+    context_.sounds.buttonAudio();
+    menu.teamChooser().open(
+        [this, &menu, raid](int team) {
+            Player& player = records_.player.value();
+            context_.sounds.buttonAudio();
+            setCurrentTeam(player, team);
+            if (launchBattle(player, raid.energe, std::nullopt, dataPorts_.clock.now(), gameSet_) != LaunchCheck::ready)
+                return false;
+            menu.header().refresh(player);
+            raid_ = raid;
+            records_.page = std::string(page::menuToBoss);
+            context_.gotoScene("boss");
+            return true;
+        },
+        [this] { context_.sounds.buttonAudio(); });
+}
+
+}  // namespace fivefold
