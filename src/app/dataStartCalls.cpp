@@ -53,7 +53,10 @@ void DataStartCalls::connect() {
     versions_.assetsCurrent.connect(scope_, [assetAnswer] { assetAnswer(AssetStanding::current); });
     versions_.updateOffered.connect(scope_, [assetAnswer](const AssetOffer&) { assetAnswer(AssetStanding::offered); });
     package_.progress.connect(scope_, [this](const DownloadView& view) {
-        if (progress_) progress_(1 + view.maskOffset / barTravel);
+        if (progress_) progress_(1 + view.maskOffset / barTravel, view.text);
+    });
+    package_.uncompressing.connect(scope_, [this] {
+        if (progress_) progress_(1, "Download Complete , uncompressing...");
     });
     package_.done.connect(scope_, [this] { finish(downloadDone_, StepResult::done); });
     package_.failed.connect(scope_, [this] { finish(downloadDone_, StepResult::failed); });
@@ -130,7 +133,8 @@ void DataStartCalls::assetVersion(std::function<void(AssetStanding)> done) {
     versions_.getVersion();
 }
 
-void DataStartCalls::downloadAssets(std::function<void(double)> progress, std::function<void(StepResult)> done) {
+void DataStartCalls::downloadAssets(std::function<void(double, const std::string&)> progress,
+                                    std::function<void(StepResult)> done) {
     progress_ = std::move(progress);
     downloadDone_ = std::move(done);
     expectFailure([this] { finish(downloadDone_, StepResult::failed); });

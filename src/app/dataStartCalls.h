@@ -29,7 +29,8 @@ public:
     void appVersion(std::function<void(AppStanding)> done) override;
     void openStore() override;
     void assetVersion(std::function<void(AssetStanding)> done) override;
-    void downloadAssets(std::function<void(double)> progress, std::function<void(StepResult)> done) override;
+    void downloadAssets(std::function<void(double, const std::string&)> progress,
+                        std::function<void(StepResult)> done) override;
     void reloadVersion() override;
     void playerName(std::function<void(NameAnswer)> done) override;
     void savePlayerName(const std::string& name) override;
@@ -59,7 +60,7 @@ private:
     std::function<void(AppStanding)> appDone_;
     std::function<void(AssetStanding)> assetDone_;
     std::optional<AssetStanding> assetAnswer_;  ///< A current application goes on to the asset check by itself.
-    std::function<void(double)> progress_;
+    std::function<void(double, const std::string&)> progress_;
     std::function<void(StepResult)> downloadDone_;
     std::function<void(NameAnswer)> nameDone_;
     std::function<void(TakeOverResult)> takeOverDone_;

@@ -32,7 +32,8 @@ public:
     void assetVersion(std::function<void(AssetStanding)> done) override {
         hold("ver", [this, done] { done(assetStanding); });
     }
-    void downloadAssets(std::function<void(double)>, std::function<void(StepResult)> done) override {
+    void downloadAssets(std::function<void(double, const std::string&)>,
+                        std::function<void(StepResult)> done) override {
         hold("download", [done] { done(StepResult::done); });
     }
     void reloadVersion() override {}

@@ -84,16 +84,17 @@ void StartChain::assetVersionStep() {
 }
 
 void StartChain::download() {
-    context_.calls.downloadAssets([this](double share) { context_.update.setProgress(share); },
-                                  [this](StepResult result) {
-                                      if (result == StepResult::done) {
-                                          frontToMenu();
-                                          return;
-                                      }
-                                      // A broken download is asked for again from the version check.
-                                      context_.update.hide();
-                                      failed([this] { assetVersionStep(); });
-                                  });
+    context_.calls.downloadAssets(
+        [this](double share, const std::string& text) { context_.update.setProgress(share, text); },
+        [this](StepResult result) {
+            if (result == StepResult::done) {
+                frontToMenu();
+                return;
+            }
+            // A broken download is asked for again from the version check.
+            context_.update.hide();
+            failed([this] { assetVersionStep(); });
+        });
 }
 
 void StartChain::frontToMenu() {

@@ -40,8 +40,9 @@ public:
     /// Opens the store page of the newer application.
     virtual void openStore() = 0;
     virtual void assetVersion(std::function<void(AssetStanding)> done) = 0;
-    /// Downloads and unpacks the package on offer; `progress` hears shares from 0 to 1.
-    virtual void downloadAssets(std::function<void(double)> progress, std::function<void(StepResult)> done) = 0;
+    /// Downloads and unpacks the package on offer; `progress` hears shares from 0 to 1 with the line to show.
+    virtual void downloadAssets(std::function<void(double, const std::string&)> progress,
+                                std::function<void(StepResult)> done) = 0;
     /// Forgets a package offered but not unpacked.
     virtual void reloadVersion() = 0;
     virtual void playerName(std::function<void(NameAnswer)> done) = 0;
