@@ -39,11 +39,12 @@ Handle<Group> layer(Group& view) {
 
 FightScene::FightScene(FightSceneServices services)
     : services_(std::move(services)),
-      stageId_(services_.player.playingStage),
+      stageId_(services_.duel ? std::string() : services_.player.playingStage),
       language_(languageOf(services_.player)),
       settings_(settingsOf(services_.catalogue, stageId_, language_)),
       shelf_(services_.files),
-      story_(StoryFlow::storyOf(stageId_, services_.catalogue, language_)) {}
+      story_(services_.duel ? std::vector<StoryLine>{} : StoryFlow::storyOf(stageId_, services_.catalogue, language_)) {
+}
 
 FightScene::~FightScene() = default;
 
@@ -57,10 +58,16 @@ void FightScene::create() {
     sounds_->loadBattleSet();
     sounds_->load("buttonAudio", "button/button.wav");
     view().alpha = 0;
-    team_ = setMyFightingTeam(services_.player, services_.player.currentteam, services_.catalogue, services_.gameSet);
-    std::vector<Fighter> enemies = enemyTeamStageSet(stageId_, services_.catalogue, language_);
-    battle_ = std::make_unique<Battle>(stageRules(stageNumber(stageId_)), team_, std::move(enemies), services_.random,
-                                       std::make_unique<EnemyTriggers>());
+    if (const auto& duel = services_.duel) {
+        team_ = duel->mine;
+        battle_ = std::make_unique<Battle>(duel->rules, team_, duel->theirs, services_.random, duel->opponent());
+    } else {
+        team_ =
+            setMyFightingTeam(services_.player, services_.player.currentteam, services_.catalogue, services_.gameSet);
+        std::vector<Fighter> enemies = enemyTeamStageSet(stageId_, services_.catalogue, language_);
+        battle_ = std::make_unique<Battle>(stageRules(stageNumber(stageId_)), team_, std::move(enemies),
+                                           services_.random, std::make_unique<EnemyTriggers>());
+    }
     hasStory_ = story_.lineShown() != nullptr;
 
     // The layers from the bottom up; the builders fill them step by step.
@@ -116,7 +123,9 @@ void FightScene::buildStep(std::size_t step) {
 }
 
 void FightScene::buildField() {
-    const std::string background = settings_ ? settings_->background : std::string();
+    const std::string background = services_.duel ? services_.duel->background
+                                   : settings_    ? settings_->background
+                                                  : std::string();
     put(*backgroundLayer_, "background/" + background + ".png", {0, 0});
     pauseButton_ = backgroundLayer_->add(makeButton(stage().assets(), "button/pause.png", "button/pausetouch.png",
                                                     "pause", [this](const TouchEvent& event) {
@@ -154,6 +163,7 @@ void FightScene::buildField() {
 void FightScene::buildEnemyBar() {
     hud_ = std::make_unique<BattleHud>(stage(), *enemyLayer_, *myLayer_, *cardLayer_);
     hud_->buildEnemyBar(battle_->side(Side::theirs).fighters);
+    if (services_.duel && services_.duel->buildPanel) services_.duel->buildPanel(*this, *battle_);
 }
 
 void FightScene::buildMyBar() {

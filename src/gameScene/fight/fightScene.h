@@ -28,6 +28,23 @@
 
 namespace fivefold {
 
+/// A duel in place of the player's stage: both teams, the rules and the controller of the other side, and what
+/// the match's end does. The scene keeps the stage's build, views and pause; without it nothing changes.
+struct DuelSetup {
+    std::vector<Fighter> mine, theirs;
+    BattleRules rules;
+    std::function<std::unique_ptr<OpponentController>()> opponent;
+    std::string background;
+    /// Builds what the duel adds over the screen (its team panel), after the other side's bar.
+    std::function<void(Scene& scene, const Battle& battle)> buildPanel;
+    /// Every frame once the screen is built.
+    std::function<void(Scene& scene, const Battle& battle)> redraw;
+    /// The match has ended, before any page plays: settles it at once. After a win the duel builds its own end
+    /// page into `endLayer`; `reveal` shows it when the win overlay is over and `done` leaves the battle.
+    std::function<void(Scene& scene, bool won, const Battle& battle, Group& endLayer)> ended;
+    std::function<void(Scene& scene, std::function<void()> done)> reveal;
+};
+
 /// What the stage battle's scene is handed by the application.
 struct FightSceneServices {
     Player& player;
@@ -45,6 +62,8 @@ struct FightSceneServices {
     std::function<void(bool won)> backToMenu;
     /// Whether the page state is still the battle's; the screen's build stops when it is not.
     std::function<bool()> inFight = [] { return true; };
+    /// Empty for the stage of `playingStage`.
+    std::optional<DuelSetup> duel;
 };
 
 /// The stage battle's scene: builds its screen in eight steps under the loading cover, tells the story, plays the
