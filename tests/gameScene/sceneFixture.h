@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,6 +86,20 @@ private:
     std::vector<std::pair<std::string, std::function<void()>>> waiting;
 };
 
+/// Descriptors and other files by name.
+class FakeAssetFiles final : public AssetFiles {
+public:
+    bool exists(std::string_view file) const override { return files.contains(std::string(file)); }
+    std::optional<std::string> read(std::string_view file) override {
+        const auto found = files.find(std::string(file));
+        if (found == files.end()) return std::nullopt;
+        return found->second;
+    }
+    void reportMissing(std::string_view file) override { missing.emplace_back(file); }
+    std::map<std::string, std::string> files;
+    std::vector<std::string> missing;
+};
+
 /// A game context on fake ports, with the pictures of the front page and its overlays.
 struct SceneFixture : StageFixture {
     bool addPictures() {
@@ -107,7 +122,9 @@ struct SceneFixture : StageFixture {
     std::string page;
     ScriptedStartCalls calls;
     SeededRandom random{7};
-    GameContext context{stage, shippedCatalogue(), player, page, calls, random, GameSettings{}, "Linux"};
+    FakeAssetFiles assetFiles;
+    GameContext context{stage,  shippedCatalogue(), player,  page,       calls,
+                        random, GameSettings{},     "Linux", assetFiles, {}};
 };
 
 }  // namespace fivefold::test

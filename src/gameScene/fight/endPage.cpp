@@ -45,19 +45,19 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
     page_->alpha = 0;
     put(stage_, *page_, "background/" + facts.background + ".png", {0, 110}, {0, 0});
     put(stage_, *page_, "endpage/bgmask.png", {0, 0}, {0, 0});
-    resultTitle_ = put(stage_, *page_, "endpage/resulttitle.png", {380, 540});
+    resultTitle_ = put(stage_, *page_, "endpage/resulttitle.png", {330, 550});
     resultTitle_->alpha = 0;
     prizes_ = page_->add(std::make_shared<Group>());
     prizes_->x = parked;
     for (std::size_t n = 0; n < 3; ++n) {
-        const Point at{380, 600 + 100 * static_cast<double>(n)};
+        const Point at{380, 640 + 86 * static_cast<double>(n)};  // Three rows under the result title.
         noPrize_[n] = put(stage_, *prizes_, "endpage/noprise.png", at);
         const RewardPicture prize = rewardPicture(facts.bonuses[n], catalogue_);
         prize_[n] = put(stage_, *prizes_, prize.file, {at.x, at.y - prize.raise});
         prize_[n]->setScale(prize.scale);
         noPrize_[n]->alpha = prize_[n]->alpha = 0;
     }
-    time_ = number(stage_, *prizes_, "00:00", {560, 900}, Color::rgb(0xffe14a));
+    time_ = number(stage_, *prizes_, "00:00", {566, 550}, Color::rgb(0xffe14a));
     put(stage_, *page_, "endpage/bcbg.png", {288, 160});
     bc_ = put(stage_, *page_, "endpage/bc.png", {288, 160});
     fillBar(*bc_, 0, true);

@@ -105,6 +105,7 @@ void StartChain::frontToMenu() {
         nameStep(answer);
     });
     context_.stage.setTouchMarkers(true);
+    context_.loadWordFont();
 }
 
 void StartChain::nameStep(const NameAnswer& answer) {

@@ -92,6 +92,10 @@ void MenuScene::create() {
     teamChooser_.emplace(stage(), *dialogs_, game.catalogue, player(), language);
     if (services_.teach && player().teaching) (*services_.teach)["tsure"] = teamChooser_->fightButton();
     stage().scheduler().after(scope(), touchGate, [this] { buttonsOpen_ = true; });
+    stage().enterFrame.connect(scope(), [this](Millis) { settlePages(); });
+    if (services_.staminaCountdown)
+        services_.staminaCountdown->connect(
+            scope(), [this](const StaminaCountdown& left) { staminaStatus(left.minutes, left.seconds); });
     stage().scheduler().after(scope(), firstBuild, [this] { buildPage(2); });
 }
 
@@ -151,6 +155,18 @@ void MenuScene::slide(int page, bool in) {
     stage().tweens().to(scope(), group, {.x = in ? 0.0 : hiddenX}, {.time = in ? 100ms : 50ms});
 }
 
+void MenuScene::settlePages() {
+    if (services_.game.page != page::inMenu) return;
+    // A shown page that an interrupted slide left off its place comes back within a tenth of a second.
+    for (Page& page : pages_) {
+        if (page.group->alpha != 1 || page.group->x == 0 || page.settling) continue;
+        page.settling = true;
+        stage().tweens().to(scope(), page.group, {.x = 0.0}, {.time = 100ms});
+        // Timed, not on the tween's end, which a later slide may take over.
+        stage().scheduler().after(scope(), 100ms, [&page] { page.settling = false; });
+    }
+}
+
 void MenuScene::chooseTeamFor(const MapRecord&, const StageRecord& row) {
     services_.game.sounds.buttonAudio();
     teamChooser_->open([this, stage = row.battlestage](int team) { return launch(stage, team); },
@@ -162,13 +178,13 @@ bool MenuScene::launch(const std::string& stageId, int team) {
     const Language language = game.language();
     game.sounds.buttonAudio();
     setCurrentTeam(player(), team);
-    const auto settings = game.catalogue.getStageSet(stageId, language);
+    const auto settings = stageId.starts_with("m") ? game.catalogue.getStageSet(stageId, language)
+                                                   : game.catalogue.getBranchStageSet(stageId, language);
     const int cost = settings ? settings->energe : 0;
     const StageLaunch& road = services_.launch;
-    const LaunchCheck check = road.clock && road.gameSet
-                                  ? launchBattle(player(), cost, stageId, road.clock->now(), *road.gameSet)
-                                  : checkLaunch(player(), cost);
-    if (check == LaunchCheck::ready && road.clock && road.gameSet) {
+    const LaunchCheck check = launchBattle(player(), cost, stageId, road.clock.now(), road.gameSet);
+    if (check == LaunchCheck::ready) {
+        header_->refresh(player());  // The stamina just spent.
         game.page = page::menuToFight;
         if (road.startBattle) road.startBattle(stageId);
         return true;

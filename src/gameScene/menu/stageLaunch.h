@@ -11,8 +11,8 @@ namespace fivefold {
 /// What a stage launch needs beyond the record: the time, the tuning, and the start of the battle itself (its
 /// fighters, the saved record and the scene change), called once the launch rules have spent the stamina.
 struct StageLaunch {
-    const Clock* clock = nullptr;
-    const GameSet* gameSet = nullptr;
+    const Clock& clock;
+    const GameSet& gameSet;
     std::function<void(const std::string& stageId)> startBattle;
 };
 

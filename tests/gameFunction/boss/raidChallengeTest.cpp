@@ -44,6 +44,15 @@ Catalogue bossCatalogue() {
     return Catalogue(std::move(t));
 }
 
+/// The boss of card `card` at `level`, its draws all the least.
+Fighter bossAt(const char* card, int level, const Catalogue& catalogue) {
+    RaidStage stage;
+    stage.bossCard = card;
+    stage.level = level;
+    ScriptedRandom draws;
+    return bossFighter(stage, catalogue, draws);
+}
+
 TEST(RaidTablesTest, TheLevelPicksTheTier) {
     const struct {
         int level;
@@ -130,11 +139,7 @@ TEST(BossFighterTest, ScalesByTheLevelMinusOneAndSwapsASpecialSkill) {
         double hp, damage;
     } cases[] = {{1, 0, 0}, {2, 1500, 48}, {21, 30000, 960}};
     for (const auto& c : cases) {
-        RaidStage stage;
-        stage.bossCard = "c7";
-        stage.level = c.level;
-        ScriptedRandom random;
-        const Fighter boss = bossFighter(stage, catalogue, random);
+        const Fighter boss = bossAt("c7", c.level, catalogue);
         EXPECT_FALSE(boss.card);
         EXPECT_DOUBLE_EQ(boss.hp, c.hp) << c.level;
         EXPECT_DOUBLE_EQ(boss.maxHp, c.hp);
@@ -154,11 +159,7 @@ TEST(BossFighterTest, ScalesByTheLevelMinusOneAndSwapsASpecialSkill) {
 
 TEST(BossFighterTest, ALevelOneBossShowsAnEmptyBarAndFallsToTheFirstBlowEvenAMiss) {
     const Catalogue catalogue = bossCatalogue();
-    RaidStage stage;
-    stage.bossCard = "c7";
-    stage.level = 1;
-    ScriptedRandom draws;
-    const Fighter boss = bossFighter(stage, catalogue, draws);
+    const Fighter boss = bossAt("c7", 1, catalogue);
     EXPECT_EQ(hpBarShare(boss), 0);
 
     Fighter blind = test::cardOf("c1");
@@ -175,11 +176,7 @@ TEST(BossFighterTest, ALevelOneBossShowsAnEmptyBarAndFallsToTheFirstBlowEvenAMis
 
 TEST(RaidRulesTest, NoWarningComesBeforeTheBossAndItsSkillIsNeverCast) {
     const Catalogue catalogue = bossCatalogue();
-    RaidStage stage;
-    stage.bossCard = "c12";
-    stage.level = 400;
-    ScriptedRandom draws;
-    Fighter boss = bossFighter(stage, catalogue, draws);
+    Fighter boss = bossAt("c12", 400, catalogue);
     boss.damage = boss.oldDamage = 1;
     test::Fight run(raidRules(), test::team({test::cardOf("c1", 2000, 1)}), {boss}, raidOpponent());
     run.battle.start();

@@ -8,6 +8,7 @@
 #include "gameFunction/pvp/autoPlayer.h"
 #include "gameFunction/pvp/opponentTeam.h"
 #include "gameFunction/pvp/pvpRules.h"
+#include "gameFunction/pvp/randomTeams.h"
 
 namespace fivefold {
 namespace {
@@ -15,44 +16,15 @@ namespace {
 constexpr Millis limit = 30min;
 constexpr Millis frame = Millis(1000.0 / 60);
 
-/// A team as another player might upload it: shipped cards at any level, some with a possession, some
-/// positions empty.
-PvpTeam randomTeam(const Catalogue& catalogue, Random& random) {
-    const auto& cards = catalogue.tables().characters[2];
-    const auto& possessions = catalogue.tables().csp[2];
-    PvpTeam team;
-    team.id = "P" + std::to_string(random.between(1, 1'000'000));
-    team.name = "rival";
-    for (std::size_t slot = 0; slot < PvpTeam::slots; ++slot) {
-        if (slot > 0 && random.between(1, 4) == 1) continue;
-        const auto& [key, card] = *std::next(cards.begin(), random.between(0, static_cast<int>(cards.size()) - 1));
-        if (key == "c0") continue;
-        PvpCard uploaded;
-        uploaded.id = key;
-        uploaded.bVitality = std::max(1, card.bVitality);
-        uploaded.bPower = card.bPower;
-        uploaded.bAgility = card.bAgility;
-        uploaded.maxLv = 50;
-        uploaded.lv = random.between(1, 50);
-        uploaded.hpPlus = random.between(0, 500);
-        uploaded.atkPlus = random.between(0, 100);
-        if (random.between(1, 2) == 1) {
-            uploaded.csp =
-                std::next(possessions.begin(), random.between(0, static_cast<int>(possessions.size()) - 1))->first;
-        }
-        team.team[slot] = uploaded;
-    }
-    return team;
-}
-
 TEST(SeededMatchTest, MatchesBetweenRandomUploadedTeamsAlwaysEndAndNeverStall) {
     const Catalogue& catalogue = test::shippedCatalogue();
     const GameSet gameSet;
     for (std::uint64_t seed = 1; seed <= 60; ++seed) {
         SeededRandom random(seed);
         // Both teams go through the upload's decoder, as the server and the game read them.
-        const auto mine = decodePvpTeam(encodePvpTeam(randomTeam(catalogue, random)), catalogueCards(catalogue));
-        const auto theirs = decodePvpTeam(encodePvpTeam(randomTeam(catalogue, random)), catalogueCards(catalogue));
+        const auto mine = decodePvpTeam(encodePvpTeam(test::randomTeam(catalogue, random)), catalogueCards(catalogue));
+        const auto theirs =
+            decodePvpTeam(encodePvpTeam(test::randomTeam(catalogue, random)), catalogueCards(catalogue));
         ASSERT_TRUE(mine && theirs) << seed;
         Battle battle(pvpRules(), setHisPvpTeam(*mine, catalogue, gameSet), setHisPvpTeam(*theirs, catalogue, gameSet),
                       random, std::make_unique<AutoPlayer>());

@@ -36,14 +36,15 @@ struct MenuSceneTest : testing::Test, test::SceneFixture {
         stage.scenes().add("menu", [this] {
             auto scene = std::make_unique<MenuScene>(
                 MenuServices{.game = context,
-                             .launch = {.clock = &clock,
-                                        .gameSet = &gameSet,
+                             .launch = {.clock = clock,
+                                        .gameSet = gameSet,
                                         .startBattle = [this](const std::string& stage) { launches.push_back(stage); }},
                              .teach = &teach,
                              .buildPage = [this](int page, Group&, MenuScene&) -> std::unique_ptr<MenuPage> {
                                  if (page != 2) return nullptr;
                                  return std::make_unique<CountingPage>(pageLog);
-                             }});
+                             },
+                             .staminaCountdown = &countdown});
             menu = scene.get();
             return scene;
         });
@@ -63,6 +64,7 @@ struct MenuSceneTest : testing::Test, test::SceneFixture {
     std::vector<std::string> launches;
     VirtualClock clock{UnixTime{std::chrono::seconds{1'800'000'000}}};
     GameSet gameSet;
+    Signal<StaminaCountdown> countdown;
     std::string pageLog;
 };
 
@@ -89,9 +91,16 @@ TEST_F(MenuSceneTest, OnlyWholePagesCanBeReachedAndEachSwitchLeavesAndEnters) {
     EXPECT_EQ(pageLog, "enter leave ");
 }
 
+TEST_F(MenuSceneTest, AShownPageLeftOffItsPlaceComesBack) {
+    menu->pageGroup(1)->x = 300;
+    frames(10);
+    EXPECT_EQ(menu->pageGroup(1)->x, 0);
+    EXPECT_EQ(menu->pageGroup(2)->x, 500);  // Hidden pages stay aside.
+}
+
 TEST_F(MenuSceneTest, TheHeaderCountsDownToTheNextStaminaPoint) {
     player->stamina = 19;
-    menu->staminaStatus(2, 5);
+    countdown.emit({2, 5});
     EXPECT_EQ(menu->header().staminaText()->text(), "19/20");
     EXPECT_EQ(menu->header().countdown()->text(), "02:05");
     EXPECT_TRUE(menu->header().countdown()->visible);
