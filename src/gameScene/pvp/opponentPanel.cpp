@@ -2,6 +2,7 @@
 
 #include "engine/display/assets.h"
 #include "engine/stage/stage.h"
+#include "gameScene/fight/sheetShelf.h"
 
 namespace fivefold {
 namespace {
@@ -14,10 +15,6 @@ constexpr Millis slide{500};
 
 Point slotAt(int slot) {
     return {40 + slot * 50.0, 55 + slot * 4.0};
-}
-
-std::string downloaded(std::string_view file) {
-    return "appDownload/" + std::string(file);
 }
 
 }  // namespace

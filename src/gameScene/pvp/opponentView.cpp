@@ -2,17 +2,14 @@
 
 #include "engine/display/assets.h"
 #include "engine/stage/stage.h"
-#include "engine/widget/blocker.h"
+#include "gameScene/fight/sheetShelf.h"
+#include "gameScene/pvp/backdrop.h"
 
 namespace fivefold {
 namespace {
 
 constexpr Point centre{288, 512};
 constexpr Point faceAt{288, 420};
-
-std::string downloaded(std::string_view file) {
-    return "appDownload/" + std::string(file);
-}
 
 bool swallow(const TouchEvent&) {
     return true;
@@ -23,10 +20,7 @@ bool swallow(const TouchEvent&) {
 OpponentView::OpponentView(Stage& stage, Group& layer, Actions actions) : stage_(stage), actions_(std::move(actions)) {
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
-    auto backdrop = group_->add(assets.picture("black.png"));
-    backdrop->anchor = {0, 0};
-    backdrop->alpha = 0.7;
-    group_->add(makeBlocker());
+    addBackdrop(assets, *group_, "black.png");
     group_->add(assets.picture(downloaded("pvp/menu/back.png")))->setPosition(centre);
     head_ = group_->add(std::make_shared<Group>());
     auto front = group_->add(assets.picture(downloaded("pvp/menu/bg.png")));

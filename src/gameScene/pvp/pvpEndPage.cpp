@@ -2,6 +2,7 @@
 
 #include "engine/display/assets.h"
 #include "engine/stage/stage.h"
+#include "gameScene/fight/sheetShelf.h"
 #include "gameScene/shared/menuKit/words.h"
 
 namespace fivefold {
@@ -14,10 +15,6 @@ constexpr double offScreen = width + 200;
 constexpr Words countsWords{"{} 勝 {} 敗", "{} 胜 {} 败", "{} W / {} L"};
 constexpr Words scoreWords{"積分 {}", "积分 {}", "Score {}"};
 constexpr Words mvpWords{"MVP {}", "MVP {}", "MVP {}"};
-
-std::string downloaded(std::string_view file) {
-    return "appDownload/" + std::string(file);
-}
 
 }  // namespace
 

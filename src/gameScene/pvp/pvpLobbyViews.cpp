@@ -4,6 +4,7 @@
 #include "engine/stage/stage.h"
 #include "gameFunction/pvp/opponentTeam.h"
 #include "gameFunction/pvp/pvpPrizes.h"
+#include "gameScene/fight/sheetShelf.h"
 #include "gameScene/shared/menuKit/words.h"
 
 namespace fivefold {
@@ -18,10 +19,6 @@ constexpr Words noOpponentCardWords{"這位對手的隊伍無法出戰。", "这
                                     "This opponent's team cannot fight."};
 constexpr Words noOwnCardWords{"你的隊伍沒有可以出戰的卡片。", "你的队伍没有可以出战的卡片。",
                                "Your team has no card to fight with."};
-
-std::string downloaded(std::string_view file) {
-    return "appDownload/" + std::string(file);
-}
 
 }  // namespace
 

@@ -5,8 +5,9 @@
 #include "engine/display/assets.h"
 #include "engine/display/picture.h"
 #include "engine/stage/stage.h"
-#include "engine/widget/blocker.h"
 #include "gameFunction/pvp/opponentTeam.h"
+#include "gameScene/fight/sheetShelf.h"
+#include "gameScene/pvp/backdrop.h"
 #include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
@@ -17,10 +18,6 @@ constexpr Point tableAt{35, 260};
 constexpr Size tableSize{470, 640};
 constexpr double rowHeight = 150;
 constexpr double placedRowHeight = 140;  // The first three places on page 1.
-
-std::string downloaded(std::string_view file) {
-    return "appDownload/" + std::string(file);
-}
 
 // The fill of the first three places on page 1.
 Color placeColor(int rank) {
@@ -80,10 +77,7 @@ RankingView::RankingView(Stage& stage, Group& page, const Catalogue& catalogue, 
     : stage_(stage), catalogue_(catalogue), accountId_(std::move(accountId)), hooks_(std::move(hooks)) {
     Assets& assets = stage.assets();
     group_ = page.add(std::make_shared<Group>());
-    auto backdrop = group_->add(assets.picture(downloaded("boxmenu/black.png")));
-    backdrop->anchor = {0, 0};
-    backdrop->alpha = 0.7;
-    group_->add(makeBlocker());
+    addBackdrop(assets, *group_, downloaded("boxmenu/black.png"));
     for (const char* file : {"stagemenu/stage/bg.png", "stagemenu/stage/frame.png"})
         group_->add(assets.picture(downloaded(file)))->setPosition({270, 580});
     table_ = group_->add(std::make_shared<ScrollView>(

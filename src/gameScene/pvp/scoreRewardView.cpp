@@ -3,8 +3,9 @@
 #include "engine/display/assets.h"
 #include "engine/display/picture.h"
 #include "engine/stage/stage.h"
-#include "engine/widget/blocker.h"
 #include "gameFunction/pvp/pvpPrizes.h"
+#include "gameScene/fight/sheetShelf.h"
+#include "gameScene/pvp/backdrop.h"
 
 namespace fivefold {
 namespace {
@@ -24,11 +25,8 @@ ScoreRewardView::ScoreRewardView(Stage& stage, Group& page, LanguageNow language
     : stage_(stage), language_(std::move(language)), textRowHeight_(english(language_()) ? 400 : 250) {
     Assets& assets = stage.assets();
     group_ = page.add(std::make_shared<Group>());
-    auto backdrop = group_->add(assets.picture("appDownload/boxmenu/black.png"));
-    backdrop->anchor = {0, 0};
-    backdrop->alpha = 0.7;
-    group_->add(makeBlocker());
-    group_->add(assets.picture("appDownload/mail/bg.png"))->setPosition({270, 580});
+    addBackdrop(assets, *group_, downloaded("boxmenu/black.png"));
+    group_->add(assets.picture(downloaded("mail/bg.png")))->setPosition({270, 580});
     table_ = group_->add(std::make_shared<ScrollView>(
         stage, verticalOnly({.size = tableSize, .hideBackground = true, .scrollBar = false})));
     table_->setPosition(tableAt);
