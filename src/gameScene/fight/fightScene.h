@@ -21,6 +21,7 @@
 #include "gameScene/fight/battleView.h"
 #include "gameScene/fight/endPage.h"
 #include "gameScene/fight/failPage.h"
+#include "gameScene/fight/fightMode.h"
 #include "gameScene/fight/fightSounds.h"
 #include "gameScene/fight/pauseMenu.h"
 #include "gameScene/fight/sheetShelf.h"
@@ -28,13 +29,9 @@
 
 namespace fivefold {
 
-/// A duel in place of the player's stage: both teams, the rules and the controller of the other side, and what
-/// the match's end does. The scene keeps the stage's build, views and pause; without it nothing changes.
+/// What a duel adds to a battle of another mode: its team panel over the screen, and its own settlement and end
+/// page. The scene keeps the stage's build, views and pause; without them nothing changes.
 struct DuelSetup {
-    std::vector<Fighter> mine, theirs;
-    BattleRules rules;
-    std::function<std::unique_ptr<OpponentController>()> opponent;
-    std::string background;
     /// Builds what the duel adds over the screen (its team panel), after the other side's bar.
     std::function<void(Scene& scene, const Battle& battle)> buildPanel;
     /// Every frame once the screen is built.
@@ -66,12 +63,17 @@ struct FightSceneServices {
     std::optional<DuelSetup> duel;
 };
 
+/// Makes another battle's mode at the scene's creation, from the scene's own services, which outlive it.
+using FightModeMaker = std::function<FightMode(const FightSceneServices&)>;
+
 /// The stage battle's scene: builds its screen in eight steps under the loading cover, tells the story, plays the
 /// battle core's events on the shared views and shows the stage clear, the end page or the fail page. The views
 /// read the core's fields and hand it only the taps and the holds.
 class FightScene final : public Scene {
 public:
     explicit FightScene(FightSceneServices services);
+    /// Another battle on the stage's screen: `mode` names its foes, rules, prizes and settlement.
+    FightScene(FightSceneServices services, FightModeMaker mode);
     ~FightScene() override;
 
     void create() override;
@@ -81,10 +83,12 @@ public:
     /// For tests and the bench: the battle in play, the build's progress.
     Battle& battle() { return *battle_; }
     bool built() const { return built_; }
+    const BattleView* battleView() const { return view_.get(); }
 
 private:
     using Step = void (FightScene::*)();
 
+    void makeBattle();
     void buildStep(std::size_t step);
     void buildField();
     void buildEnemyBar();
@@ -111,9 +115,16 @@ private:
     Handle<Picture> put(Group& layer, std::string_view file, Point at, Point anchor = {0, 0});
 
     FightSceneServices services_;
+    FightModeMaker makeMode_;
     std::string stageId_;
     Language language_;
     std::optional<StageSettings> settings_;
+    std::string background_;
+    std::array<std::string, 3> bonuses_;
+    double enemyScale_ = 1;
+    bool pauseAfterCard_ = false;
+    FightMode::Settle settle_;
+    std::vector<Step> steps_;
     SheetShelf shelf_;
     std::unique_ptr<FightSounds> sounds_;  ///< Made at create, once the stage's audio is known.
     std::unique_ptr<Battle> battle_;

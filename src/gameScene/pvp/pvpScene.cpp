@@ -17,11 +17,6 @@ PvpDuel::PvpDuel(const FightSceneServices& fight, PvpMatch match, std::function<
 DuelSetup PvpDuel::setup(const std::shared_ptr<PvpDuel>& self) {
     // The hooks hold the duel, so that it lives as long as the scene that calls them.
     return DuelSetup{
-        .mine = match_.mine,
-        .theirs = match_.theirs,
-        .rules = pvpRules(),
-        .opponent = [] { return std::make_unique<AutoPlayer>(); },
-        .background = "pvp",
         .buildPanel =
             [self](Scene& scene, const Battle& battle) {
                 self->panel_ = std::make_unique<OpponentPanel>(
@@ -65,7 +60,16 @@ void PvpDuel::ended(Scene& scene, bool won, const Battle& battle, Group& endLaye
 PvpSceneMade makePvpScene(FightSceneServices fight, PvpMatch match, std::function<void(std::string body)> sendReport) {
     auto duel = std::make_shared<PvpDuel>(fight, std::move(match), std::move(sendReport));
     fight.duel = duel->setup(duel);
-    return {std::make_unique<FightScene>(std::move(fight)), duel};
+    FightModeMaker mode = [theirs = duel->match().theirs](const FightSceneServices&) {
+        FightMode made{
+            .rules = pvpRules(), .enemies = theirs, .opponent = std::make_unique<AutoPlayer>(), .background = "pvp"};
+        // A duel settles through its own hook, before any page plays.
+        made.settle = [](Player&, const std::vector<Fighter>&, const BattleResult&, std::array<std::string, 3>&) {
+            return std::optional<StageRewards>();
+        };
+        return made;
+    };
+    return {std::make_unique<FightScene>(std::move(fight), std::move(mode)), duel};
 }
 
 }  // namespace fivefold
