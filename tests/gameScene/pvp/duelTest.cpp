@@ -28,6 +28,10 @@ struct DuelFixture {
         match.theirs = setHisPvpTeam(upload, test::shippedCatalogue(), gameSet);
         for (const char* file : {"black.png", "appDownload/fightScene/bgblack.png", "appDownload/endpage/bg.png"})
             screen.graphics.add(file, {576, 1024});
+        for (const char* file :
+             {"button/pause.png", "button/pausetouch.png", "button/sure.png", "button/surep.png",
+              "appDownload/fightScene/pausemenu/leave.png", "appDownload/fightScene/pausemenu/leavep.png"})
+            screen.graphics.add(file, {80, 60});
         screen.stage.scenes().add("pvp", [this, match] {
             PvpSceneMade made = makePvpScene(FightSceneServices{
                                                  .player = player,
@@ -56,6 +60,17 @@ struct DuelFixture {
     }
     void weaken(Side side) {
         for (Fighter& fighter : fight->battle().side(side).fighters) fighter.hp = 1;
+    }
+    /// Taps the frontmost shown picture of `file`; false when none shows.
+    bool tapShown(std::string_view file) {
+        const auto pictures = screen.stage.look().pictures;
+        for (auto seen = pictures.rbegin(); seen != pictures.rend(); ++seen) {
+            if (seen->file != file) continue;
+            screen.tap({seen->area.x + seen->area.width / 2, seen->area.y + seen->area.height / 2});
+            screen.frames(1);
+            return true;
+        }
+        return false;
     }
     void tapEndPage() {
         for (int tap = 0; tap < 10 && menus.empty(); ++tap) {
@@ -132,6 +147,19 @@ TEST(DuelTest, ALostDuelLowersTheScoreOnceAndShowsNoEndPage) {
     EXPECT_LT(fixture.player.pvp->score.value_or(100), 100);
     EXPECT_EQ(fixture.reports.size(), 1U);
     EXPECT_EQ(fixture.duel->endPage(), nullptr);
+}
+
+TEST(DuelTest, LeavingByThePauseMenuCountsNoLossAndSendsNoReport) {
+    DuelFixture fixture;
+    fixture.run(Millis(6000));
+    ASSERT_TRUE(fixture.tapShown("button/pause.png"));
+    fixture.run(Millis(100));
+    ASSERT_TRUE(fixture.tapShown("appDownload/fightScene/pausemenu/leave.png"));
+    ASSERT_TRUE(fixture.tapShown("button/sure.png"));
+    EXPECT_EQ(fixture.menus, std::vector<bool>{false});
+    EXPECT_EQ(fixture.player.pvp->lose, 1);
+    EXPECT_EQ(fixture.player.pvp->score, 100);
+    EXPECT_TRUE(fixture.reports.empty());
 }
 
 TEST(PrizePictureTest, ItemsPossessionsAndCardsEachHaveTheirFolder) {
