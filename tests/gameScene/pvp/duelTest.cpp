@@ -42,7 +42,8 @@ struct DuelFixture {
                                                  .random = random,
                                                  .cosmetic = cosmetic,
                                                  .clock = clock,
-                                                 .audio = {},
+                                                 .sounds = sounds,
+                                                 .bitmapText = bitmapText,
                                                  .savePlayer = [this] { ++saves; },
                                                  .backToMenu = [this](bool won) { menus.push_back(won); },
                                              },
@@ -87,6 +88,8 @@ struct DuelFixture {
     SeededRandom random{7};
     SeededRandom cosmetic{8};
     VirtualClock clock{UnixTime{}};
+    GameSounds sounds{screen.audio};
+    BitmapText bitmapText{screen.stage.assets(), files};
     FightScene* fight = nullptr;
     std::shared_ptr<PvpDuel> duel;
     int saves = 0;
