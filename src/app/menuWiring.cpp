@@ -98,8 +98,15 @@ MenuPageBuilder Game::bossOnMap() {
 
 void Game::askBoss(int request) {
     link_.begin(GameCall::boss);
-    link_.sendEmpty(GameCall::boss, [this, request](const std::optional<std::string>& answer) {
-        if (bossShown_) bossShown_->answered(request, answer.value_or("fail"));  // Unless the menu has gone.
+    link_.sendText(GameCall::boss, "", [this, request](const std::optional<std::string>& answer) {
+        context_.network.hideConnecting();
+        if (!answer) {
+            // OK only closes the error: the player taps the boss again.
+            context_.hint.hide();
+            context_.network.showError({}, {});
+            return;
+        }
+        if (bossShown_) bossShown_->answered(request, *answer);  // Unless the menu has gone.
     });
 }
 
