@@ -42,7 +42,8 @@ struct DuelFixture {
                                                  .random = random,
                                                  .cosmetic = cosmetic,
                                                  .clock = clock,
-                                                 .audio = {},
+                                                 .sounds = sounds,
+                                                 .bitmapText = bitmapText,
                                                  .savePlayer = [this] { ++saves; },
                                                  .backToMenu = [this](bool won) { menus.push_back(won); },
                                              },
@@ -84,6 +85,8 @@ struct DuelFixture {
     Player player;
     FighterAnimSets animSets = test::shippedAnimSets();
     test::OneFrameFiles files;
+    GameSounds sounds{screen.audio};
+    BitmapText bitmapText{screen.stage.assets(), files};
     SeededRandom random{7};
     SeededRandom cosmetic{8};
     VirtualClock clock{UnixTime{}};
