@@ -1,0 +1,274 @@
+#include "gameFunction/datahandle/accountCalls.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "gameFunction/datahandle/mailNewsCalls.h"
+#include "gameFunction/datahandle/savedFileNames.h"
+#include "gameFunction/player/newPlayer.h"
+#include "gameFunction/player/playerJson.h"
+#include "gameFunction/player/stamina.h"
+#include "gameFunction/protocol/answers.h"
+
+namespace fivefold {
+
+namespace {
+
+constexpr Millis quietPeriod = 1500ms;
+
+}  // namespace
+
+AccountCalls::AccountCalls(DataPorts& ports, MailNewsCalls& mailNews) : ports_(ports), mailNews_(mailNews) {
+    mailNews_.setAccountCalls(*this);
+}
+
+Account AccountCalls::currentAccount() {
+    if (auto saved = ports_.saved.loadAccount()) ports_.records.account = std::move(*saved);
+    return ports_.records.account;
+}
+
+void AccountCalls::takeRecord(Player player) {
+    calculusPlayerEnerge(player, ports_.clock.now(), ports_.gameSet);
+    ports_.records.player = std::move(player);
+    ports_.saved.savePlayer(*ports_.records.player);
+}
+
+bool AccountCalls::loadPlayerFromFile() {
+    auto player = ports_.saved.loadPlayer();
+    if (!player || player->id.empty()) return false;
+    takeRecord(std::move(*player));
+    return true;
+}
+
+void AccountCalls::readFromApp() {
+    ServerLink& link = ports_.link;
+    link.hide(NetworkOverlay::connectionError);
+    link.show(NetworkOverlay::connecting);
+    link.begin(GameCall::read, [this] { readFromApp(); });
+    Account account = currentAccount();
+    if (account.id.empty()) {
+        // The account is rebuilt from the record, so that a lost file does not cost the player the account.
+        const auto player = ports_.saved.loadPlayer();
+        if (player && !player->id.empty() && !player->pwd.empty()) {
+            account = {player->id, player->pwd};
+            ports_.saved.saveAccount(account);
+            ports_.records.account = account;
+        }
+    }
+    const std::string nonce = link.nonce();
+    FormBody proof;
+    proof.add("time", nonce).add("code", link.code(nonce));
+    std::string body = "&" + proof.text();
+    if (!account.id.empty() && !account.pwd.empty()) {
+        body = FormBody().add("id", account.id).add("pwd", account.pwd).text() + body;
+    }
+    link.sendText(GameCall::read, std::move(body),
+                  [this](const std::optional<std::string>& answer) { answerRead(answer); });
+}
+
+void AccountCalls::answerRead(const std::optional<std::string>& answer) {
+    ServerLink& link = ports_.link;
+    link.hide(NetworkOverlay::connecting);
+    if (!answer) {
+        link.show(NetworkOverlay::connectionError);
+        return readAnswered.emit(ReadResult::failed);
+    }
+    const auto decoded = decodeReadAnswer(*answer);
+    if (decoded) {
+        if (const auto* created = std::get_if<NewAccount>(&*decoded)) {
+            initializePlayer(created->id, created->pwd);
+            return readAnswered.emit(ReadResult::newAccount);
+        }
+        if (const auto* stored = std::get_if<StoredRecord>(&*decoded)) {
+            auto player = readPlayer(stored->json);
+            const std::string& accountId = ports_.records.account.id;
+            if (player && !player->id.empty() && (accountId.empty() || player->id == accountId)) {
+                takeRecord(std::move(*player));
+                return readAnswered.emit(ReadResult::record);
+            }
+        }
+    }
+    // Nothing usable came: the record of this device stands.
+    if (loadPlayerFromFile()) return readAnswered.emit(ReadResult::kept);
+    link.show(NetworkOverlay::connectionError);
+    readAnswered.emit(ReadResult::failed);
+}
+
+void AccountCalls::initializePlayer(const std::string& id, const std::string& pwd) {
+    ports_.records.account = {id, pwd};
+    ports_.saved.saveAccount(ports_.records.account);
+    ports_.records.initPlayerName = true;
+    ports_.records.player =
+        fivefold::initializePlayer(id, pwd, ports_.clock.now(), ports_.deviceInfo(), ports_.records.version.language,
+                                   ports_.catalogue, ports_.gameSet);
+    ports_.saved.savePlayer(*ports_.records.player);
+    saveFromApp();
+    auto mail = loadMailBox(ports_.files());
+    if (mail && mail->playerID == id) {
+        ports_.records.mail = std::move(*mail);
+    } else {
+        ports_.records.mail = MailBox{id, {}};
+        mailNews_.initMailFromServer();
+    }
+    if (auto news = loadNewsList(ports_.files())) {
+        ports_.records.news = std::move(*news);
+    } else {
+        mailNews_.getNews();
+    }
+}
+
+void AccountCalls::dropAccount() {
+    pending_.cancel();
+    ports_.records.player.reset();
+    ports_.records.account = {};
+    ports_.records.mail = {};
+    ports_.records.news = {};
+    lastUpload_.clear();
+}
+
+void AccountCalls::saveFromApp() {
+    std::optional<Player>& player = ports_.records.player;
+    if (!player) return;
+    ports_.saved.savePlayer(*player);
+    if (!player->teaching) ports_.link.show(NetworkOverlay::connecting);
+    ports_.link.begin(GameCall::save, [this] { saveFromApp(); });
+    pending_.cancel();
+    pending_ = ports_.scheduler.after(scope_, quietPeriod, [this] {
+        if (auto upload = buildUpload()) return send(std::move(*upload));
+        ports_.link.hide(NetworkOverlay::connecting);
+        if (leavingBattle(ports_.records.page)) saveLead.emit(SaveLead::menu);
+    });
+}
+
+bool AccountCalls::uploadNow() {
+    pending_.cancel();
+    auto upload = buildUpload();
+    if (!upload) return false;
+    send(std::move(*upload));
+    return true;
+}
+
+std::optional<AccountCalls::Upload> AccountCalls::buildUpload() {
+    std::optional<Player>& player = ports_.records.player;
+    if (!player || player->id.empty()) return std::nullopt;
+    player->mat1Cal.left = player->mat1;
+    player->mat2Cal.left = player->mat2;
+    player->deviceInfo = ports_.deviceInfo();
+    Player sent = *player;
+    sent.name.clear();  // The name travels by its own call.
+    std::string text = writePlayer(sent);
+    std::erase(text, '>');
+    player->name = ports_.saved.loadPlayerName().value_or("");
+    Account& account = ports_.records.account;
+    if (account.id.empty()) account = {player->id, player->pwd};
+    if (account.id.empty() || account.pwd.empty() || text == lastUpload_) return std::nullopt;
+    Upload upload{text, {}};
+    upload.body.add("id", account.id).add("pwd", account.pwd).add("data", text).add("code", ports_.link.code(text));
+    upload.body.add("device", platformKey(ports_.device.platformName()));
+    if (!player->playingStage.empty()) upload.body.add("stage", player->playingStage);
+    return upload;
+}
+
+void AccountCalls::send(Upload upload) {
+    lastUpload_ = upload.text;
+    ports_.link.send(GameCall::save, upload.body,
+                     scope_.guard([this, text = std::move(upload.text)](const std::optional<std::string>& answer) {
+                         answerSave(answer, text);
+                     }));
+}
+
+void AccountCalls::answerSave(const std::optional<std::string>& answer, const std::string& text) {
+    ServerLink& link = ports_.link;
+    std::optional<Player>& player = ports_.records.player;
+    const std::string& pageState = ports_.records.page;
+    if (!answer) {
+        link.show(NetworkOverlay::connectionError);
+        if (player && player->teaching) tutorialLayer.emit(false);
+        if (lastUpload_ == text) lastUpload_.clear();  // OK sends the same record again.
+        return;
+    }
+    link.hide(NetworkOverlay::connecting);
+    const auto decoded = decodeSaveAnswer(*answer);
+    if (decoded && std::holds_alternative<SaveRefusal>(*decoded)) {
+        if (std::get<SaveRefusal>(*decoded) == SaveRefusal::moved) {
+            ports_.files().deleteFile(savedFile::player);
+            ports_.files().deleteFile(savedFile::account);
+            dropAccount();
+            return saveLead.emit(SaveLead::begin);
+        }
+    } else if (decoded) {
+        const auto versions = std::get<VersionsNow>(*decoded);
+        if (player) player->capsuleCard.clear();
+        if (player && player->teaching && pageState == page::inMenu) tutorialLayer.emit(true);
+        if (pageState == page::inMenu && deviceBehind(versions.application, versions.assets)) {
+            return saveLead.emit(SaveLead::frontPage);
+        }
+    }
+    // After a battle every answer leads to the menu; a device found behind is offered the update at the next start.
+    if (leavingBattle(pageState)) saveLead.emit(SaveLead::menu);
+}
+
+bool AccountCalls::deviceBehind(int application, int assets) const {
+    const int own = ports_.appVersion.of(platformKey(ports_.device.platformName()));
+    return own < application || ports_.records.version.zipNumber() < assets;
+}
+
+void AccountCalls::savePlayerNameFromApp(const std::string& name) {
+    ServerLink& link = ports_.link;
+    link.begin(GameCall::saveName);
+    ports_.saved.savePlayerName(name);
+    if (ports_.records.player) ports_.records.player->name = name;
+    const Account account = currentAccount();
+    if (account.id.empty()) return;
+    const std::string nonce = link.nonce();
+    FormBody body;
+    body.add("id", account.id).add("name", name).add("data", nonce).add("code", link.code(nonce));
+    link.send(GameCall::saveName, body, scope_.guard([this](const std::optional<std::string>& answer) {
+        ports_.link.hide(NetworkOverlay::connecting);
+        if (!answer) ports_.link.show(NetworkOverlay::connectionError);
+        if (ports_.records.player) ports_.saved.savePlayer(*ports_.records.player);
+        nameSaved.emit();
+    }));
+}
+
+void AccountCalls::getPlayerNameToApp() {
+    ServerLink& link = ports_.link;
+    link.begin(GameCall::getName);
+    const Account account = currentAccount();
+    const auto answered = [this](const std::optional<std::string>& answer) {
+        ports_.link.hide(NetworkOverlay::connecting);
+        if (!answer) return ports_.link.show(NetworkOverlay::connectionError);
+        if (*answer != "fail" && !answer->empty()) ports_.saved.savePlayerName(*answer);
+        const auto name = ports_.saved.loadPlayerName();
+        if (!name || name->empty()) ports_.records.initPlayerName = true;
+        if (name && ports_.records.player) ports_.records.player->name = *name;
+        nameFetched.emit(ports_.records.initPlayerName);
+    };
+    if (account.id.empty()) return answered(std::string());  // Nothing to ask: go on with what the device holds.
+    link.send(GameCall::getName, FormBody().add("id", account.id), scope_.guard(answered));
+}
+
+void AccountCalls::getCardChance() {
+    ServerLink& link = ports_.link;
+    link.hide(NetworkOverlay::connectionError);
+    link.begin(GameCall::cardChances);
+    link.sendEmpty(GameCall::cardChances, scope_.guard([this](const std::optional<std::string>& answer) {
+        if (!answer) return ports_.link.show(NetworkOverlay::connectionError);
+        if (answer->empty()) return;
+        const auto json = nlohmann::json::parse(*answer, nullptr, false);
+        if (!json.is_array()) return;
+        std::vector<int> chances;
+        for (const auto& chance : json) {
+            if (!chance.is_number_integer() || chance.get<long long>() < 0 || chance.get<long long>() > 100) {
+                return;  // One bad chance spoils the list: the chances held stay.
+            }
+            chances.push_back(chance.get<int>());
+        }
+        ports_.records.cardChance = chances;
+        ports_.saved.saveCardChances(chances);
+        cardChancesChanged.emit();
+    }));
+}
+
+}  // namespace fivefold

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/scheduler.h"
+#include "engine/core/signal.h"
+#include "gameFunction/datahandle/dataPorts.h"
+
+namespace fivefold {
+
+class MailNewsCalls;
+
+/// Where the answer of a record upload sends the player.
+enum class SaveLead {
+    menu,       ///< After a battle: `gotoScene` for the menu.
+    frontPage,  ///< In the menu with a device that is behind: `backToFront`.
+    begin,      ///< The account moved to another device: the files are gone; `gotoScene` for the logo scene.
+};
+
+/// How the account read ended: the record (or a new account) is in memory, or the connection error shows.
+enum class ReadResult { record, newAccount, kept, failed };
+
+/// The account calls: the read at start, the record upload, the player's name and the capsule chances.
+class AccountCalls {
+public:
+    AccountCalls(DataPorts& ports, MailNewsCalls& mailNews);
+
+    /// The account read. Without "account.json" the account is rebuilt from "player.json" first; without that
+    /// too, the server makes a new account.
+    void readFromApp();
+    /// Writes "player.json" at once and uploads the record in memory 1500 ms after the last call, when its text
+    /// differs from the last upload.
+    void saveFromApp();
+    /// Uploads at once a record that differs from the last upload (suspend and exit); true when one went out.
+    bool uploadNow();
+    /// The text the next upload compares with; the front page sets it to the record in memory.
+    void setLastUpload(std::string text) { lastUpload_ = std::move(text); }
+    const std::string& lastUpload() const { return lastUpload_; }
+
+    void savePlayerNameFromApp(const std::string& name);
+    void getPlayerNameToApp();
+    void getCardChance();
+
+    /// A new account's record and files, then its mail and news; also the tutorial's restart.
+    void initializePlayer(const std::string& id, const std::string& pwd);
+    /// The record of "player.json" into memory, recounted; false when there is none.
+    bool loadPlayerFromFile();
+    /// Forgets the account and its record in memory, as after "del" or "trans".
+    void dropAccount();
+
+    Signal<ReadResult> readAnswered;
+    Signal<SaveLead> saveLead;
+    /// The name fetch is answered: true shows the first-name entry, false goes to the menu.
+    Signal<bool> nameFetched;
+    /// The name upload is answered: the menu header refreshes.
+    Signal<> nameSaved;
+    /// The tutorial layer hides while an upload has failed, and shows again once one is answered.
+    Signal<bool> tutorialLayer;
+    Signal<> cardChancesChanged;
+
+private:
+    struct Upload {
+        std::string text;
+        FormBody body;
+    };
+    std::optional<Upload> buildUpload();
+    void send(Upload upload);
+    void answerSave(const std::optional<std::string>& answer, const std::string& text);
+    void answerRead(const std::optional<std::string>& answer);
+    void takeRecord(Player player);
+    bool deviceBehind(int application, int assets) const;
+    Account currentAccount();
+
+    DataPorts& ports_;
+    MailNewsCalls& mailNews_;
+    Scope scope_;
+    Timer pending_;
+    std::string lastUpload_;
+};
+
+}  // namespace fivefold

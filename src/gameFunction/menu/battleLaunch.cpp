@@ -1,0 +1,31 @@
+#include "gameFunction/menu/battleLaunch.h"
+
+#include <algorithm>
+
+#include "gameFunction/player/ownedLists.h"
+#include "gameFunction/player/stamina.h"
+
+namespace fivefold {
+
+LaunchCheck checkLaunch(const Player& player, int cost) {
+    if (cost < 0 || player.stamina - cost < 0) return LaunchCheck::noStamina;
+    if (std::ssize(player.myCards) >= player.cardBox) return LaunchCheck::cardBoxFull;
+    if (std::ssize(player.myCsp) >= player.cspBox) return LaunchCheck::cspBoxFull;
+    if (std::ssize(player.myStuff) >= player.stuffBox) return LaunchCheck::stuffBoxFull;
+    const auto* team = battleTeam(player);
+    const bool anyCard = team && std::ranges::any_of(*team, [&](int posId) {
+                             return posId != emptyPosition && findCards(player, posId).has_value();
+                         });
+    return anyCard ? LaunchCheck::ready : LaunchCheck::emptyTeam;
+}
+
+LaunchCheck launchBattle(Player& player, int cost, const std::optional<std::string>& stageId, UnixTime now,
+                         const GameSet& gameSet) {
+    const auto check = checkLaunch(player, cost);
+    if (check != LaunchCheck::ready) return check;
+    if (stageId) player.playingStage = *stageId;
+    spendStamina(player, cost, now, gameSet);
+    return LaunchCheck::ready;
+}
+
+}  // namespace fivefold

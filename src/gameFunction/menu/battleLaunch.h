@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/clock.h"
+#include "gameFunction/player/gameSet.h"
+#include "gameFunction/player/player.h"
+
+namespace fivefold {
+
+/// Why the pre-battle team choice's sure button launches nothing. A full box names the first full one in the order
+/// cards, possessions, items: the box-full notice shows its picture.
+enum class LaunchCheck { ready, noStamina, cardBoxFull, cspBoxFull, stuffBoxFull, emptyTeam };
+
+/// The checks of a launch costing `cost` stamina with the battle team, in the order the player meets them.
+LaunchCheck checkLaunch(const Player& player, int cost);
+
+/// The launch: when every check passes, spends the stamina (once) and, for a stage, records it as being played.
+/// `stageId` is nothing for a raid. The caller builds the fighters and changes scene on `ready`; it closes the
+/// team choice first, so that a second tap finds nothing to launch.
+LaunchCheck launchBattle(Player& player, int cost, const std::optional<std::string>& stageId, UnixTime now,
+                         const GameSet& gameSet);
+
+}  // namespace fivefold

@@ -1,0 +1,248 @@
+#include "gameFunction/player/playerJson.h"
+#include "gameFunction/protocol/answers.h"
+#include "shellFixture.h"
+
+namespace fivefold::test {
+namespace {
+
+struct AccountCallsTest : ShellTest {
+    std::vector<SaveLead> leads;
+    std::vector<ReadResult> reads;
+    Scope listening;
+
+    AccountCallsTest() {
+        account.saveLead.connect(listening, [this](SaveLead lead) { leads.push_back(lead); });
+        account.readAnswered.connect(listening, [this](ReadResult result) { reads.push_back(result); });
+    }
+    std::string uploadedRecord(std::size_t at = 0) const { return fields(http.sent.at(at).body).at(2).second; }
+};
+
+TEST_F(AccountCallsTest, SavesInQuickSuccessionMakeOneUploadOfTheRecordInMemory) {
+    Player& player = signIn();
+    account.saveFromApp();
+    advance(400ms);
+    account.saveFromApp();
+    advance(400ms);
+    player.mat1 = 777;
+    account.saveFromApp();
+    // A stale "player.json" must not undo what was done since it was written.
+    Player stale = player;
+    stale.mat1 = 1;
+    store.files["player.json"] = writePlayer(stale);
+    advance(1499ms);
+    EXPECT_TRUE(http.sent.empty());
+    advance(1ms);
+    ASSERT_EQ(http.sent.size(), 1u);
+    EXPECT_EQ(records.player->mat1, 777);
+    EXPECT_EQ(readPlayer(uploadedRecord())->mat1, 777);
+}
+
+TEST_F(AccountCallsTest, AnUnchangedRecordIsNotSentAgainButAFailedOneIsOnOk) {
+    signIn();
+    account.saveFromApp();
+    advance(1500ms);
+    ASSERT_EQ(http.sent.size(), 1u);
+    http.answer(std::nullopt);
+    EXPECT_TRUE(link.shown(NetworkOverlay::connectionError));
+    link.retry();
+    advance(1500ms);
+    ASSERT_EQ(http.sent.size(), 2u);
+    EXPECT_EQ(uploadedRecord(1), uploadedRecord(0));
+    http.answer("21,1");
+    account.saveFromApp();
+    advance(1500ms);
+    EXPECT_EQ(http.sent.size(), 2u);
+    EXPECT_FALSE(link.shown(NetworkOverlay::connecting));
+}
+
+TEST_F(AccountCallsTest, TheUploadDropsEveryAngleBracketAndItsCodeIsTakenWithout) {
+    Player& player = signIn();
+    player.lastPlayMap = "<map>01>";
+    account.saveFromApp();
+    advance(1500ms);
+    const auto sent = fields(http.sent.at(0).body);
+    EXPECT_EQ(sent[2].second.find('>'), std::string::npos);
+    EXPECT_NE(sent[2].second.find("<map01"), std::string::npos);
+    EXPECT_EQ(sent[3].second, "md5(" + sent[2].second + std::string(suffix) + ")");
+}
+
+TEST_F(AccountCallsTest, AfterABattleEveryAnswerLeadsToTheMenu) {
+    for (const std::optional<std::string>& answer :
+         {std::optional<std::string>("fail"), std::optional<std::string>("21,1"),
+          std::optional<std::string>("<html>502</html>"), std::optional<std::string>("99,99")}) {
+        SCOPED_TRACE(answer.value_or("error"));
+        leads.clear();
+        signIn().mat2 += 1;  // A record unlike the last upload.
+        records.page = std::string(page::fightToMenu);
+        account.saveFromApp();
+        advance(1500ms);
+        http.answer(answer);
+        EXPECT_EQ(leads, std::vector<SaveLead>{SaveLead::menu});
+    }
+    leads.clear();
+    account.saveFromApp();  // Nothing changed since: nothing is sent, and the way to the menu stays open.
+    advance(1500ms);
+    EXPECT_TRUE(http.pending.empty());
+    EXPECT_EQ(leads, std::vector<SaveLead>{SaveLead::menu});
+}
+
+TEST_F(AccountCallsTest, InTheMenuADeviceBehindGoesBackToTheFrontPage) {
+    struct Case {
+        std::string answer;
+        std::vector<SaveLead> leads;
+    };
+    records.version.zip = "4";
+    for (const Case& c : {Case{"21,4", {}}, Case{"22,4", {SaveLead::frontPage}}, Case{"21,5", {SaveLead::frontPage}},
+                          Case{"fail", {}}, Case{"", {}}}) {
+        SCOPED_TRACE(c.answer);
+        leads.clear();
+        Player& player = signIn();
+        player.capsuleCard = "c3";
+        player.mat2 += static_cast<int>(http.sent.size()) + 1;
+        records.page = std::string(page::inMenu);
+        account.saveFromApp();
+        advance(1500ms);
+        http.answer(c.answer);
+        EXPECT_EQ(leads, c.leads);
+        EXPECT_EQ(records.player->capsuleCard.empty(), c.answer.find(',') != std::string::npos);
+    }
+}
+
+TEST_F(AccountCallsTest, AnAccountMovedAwayLeavesNoFilesAndNoCopiesInMemory) {
+    signIn();
+    account.saveFromApp();
+    advance(1500ms);
+    http.answer("trans");
+    EXPECT_EQ(leads, std::vector<SaveLead>{SaveLead::begin});
+    EXPECT_FALSE(store.exists("player.json"));
+    EXPECT_FALSE(store.exists("account.json"));
+    EXPECT_FALSE(records.player);
+    EXPECT_TRUE(records.account.id.empty());
+    account.saveFromApp();  // Nothing is left to write over the moved account.
+    advance(1500ms);
+    EXPECT_FALSE(store.exists("player.json"));
+    EXPECT_EQ(http.sent.size(), 1u);
+}
+
+TEST_F(AccountCallsTest, TheReadTakesAStoredRecordAndRecountsItsStamina) {
+    Player& player = signIn();
+    Player stored = player;
+    stored.lv = 9;
+    stored.stamina = 0;
+    stored.stamintime = seconds(clock.now()) + 360;
+    account.readFromApp();
+    http.answer(writePlayer(stored));
+    EXPECT_EQ(reads, std::vector<ReadResult>{ReadResult::record});
+    EXPECT_EQ(records.player->lv, 9);
+    EXPECT_EQ(records.player->stamina, 18);
+    EXPECT_EQ(saved.loadPlayer()->lv, 9);
+    EXPECT_FALSE(link.shown(NetworkOverlay::connecting));
+}
+
+TEST_F(AccountCallsTest, AReadAnswerWithNothingUsableKeepsTheRecordOfTheDevice) {
+    const std::vector<std::string> answers{"",
+                                           "fail",
+                                           "{\"id\":",
+                                           "<html>500</html>",
+                                           "[1,2]",
+                                           R"({"id":"someone-else","pwd":"x"})",
+                                           R"({"id":"u1","lv":"nine"})"};
+    for (const std::string& answer : answers) {
+        SCOPED_TRACE(answer);
+        reads.clear();
+        Player& player = signIn();
+        player.lv = 4;
+        saved.savePlayer(player);
+        records.player.reset();
+        account.readFromApp();
+        http.answer(answer);
+        EXPECT_EQ(reads, std::vector<ReadResult>{ReadResult::kept});
+        ASSERT_TRUE(records.player);
+        EXPECT_EQ(records.player->lv, 4);
+        EXPECT_FALSE(link.shown(NetworkOverlay::connectionError));
+    }
+    store.files.clear();
+    records = {};
+    reads.clear();
+    account.readFromApp();
+    http.answer("fail");
+    EXPECT_EQ(reads, std::vector<ReadResult>{ReadResult::failed});
+    EXPECT_TRUE(link.shown(NetworkOverlay::connectionError));
+    link.retry();
+    EXPECT_EQ(http.lastPath(), "/gameData/readFromApp");
+}
+
+TEST_F(AccountCallsTest, ALostAccountFileIsRebuiltFromTheRecord) {
+    signIn();
+    store.deleteFile("account.json");
+    records.account = {};
+    account.readFromApp();
+    EXPECT_EQ(fields(http.sent.at(0).body).at(0), (std::pair<std::string, std::string>{"id", "u1"}));
+    EXPECT_EQ(saved.loadAccount(), (Account{"u1", "pw1"}));
+}
+
+TEST_F(AccountCallsTest, ANewAccountGetsItsRecordFilesMailAndNews) {
+    records.version.language = Language::simplified;
+    account.readFromApp();
+    http.answer(encodeNewAccount("n1", "secret1"));
+    EXPECT_EQ(reads, std::vector<ReadResult>{ReadResult::newAccount});
+    EXPECT_EQ(saved.loadAccount(), (Account{"n1", "secret1"}));
+    ASSERT_TRUE(saved.loadPlayer());
+    EXPECT_EQ(saved.loadPlayer()->language, Language::simplified);
+    EXPECT_TRUE(records.initPlayerName);
+    std::vector<std::string> paths;
+    for (const auto& request : http.sent) paths.push_back(request.url.substr(serverUrl.size()));
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"/gameData/readFromApp", "/gameMail/getMailFromServer", "/gameNews/getNews"}));
+}
+
+TEST_F(AccountCallsTest, TheNameFetchStoresANameButNeverFailOrNothing) {
+    std::vector<bool> firstName;
+    account.nameFetched.connect(listening, [&](bool show) { firstName.push_back(show); });
+    signIn();
+    saved.savePlayerName("Old");
+    account.getPlayerNameToApp();
+    http.answer("fail");
+    account.getPlayerNameToApp();
+    http.answer("");
+    EXPECT_EQ(saved.loadPlayerName(), "Old");
+    account.getPlayerNameToApp();
+    http.answer("Bea");
+    EXPECT_EQ(saved.loadPlayerName(), "Bea");
+    EXPECT_EQ(firstName, (std::vector<bool>{false, false, false}));
+    records.initPlayerName = true;
+    account.getPlayerNameToApp();
+    http.answer("Bea");
+    EXPECT_EQ(firstName.back(), true);
+}
+
+TEST_F(AccountCallsTest, OnlyAWholeListOfChancesReplacesTheChancesHeld) {
+    records.cardChance = {5, 5};
+    for (const std::string_view answer : {"", "fail", "[1,\"2\"]", "[1,200]", "{}", "[1,2"}) {
+        account.getCardChance();
+        http.answer(std::string(answer));
+    }
+    EXPECT_EQ(records.cardChance, (std::vector<int>{5, 5}));
+    account.getCardChance();
+    http.answer("[0,40,100]");
+    EXPECT_EQ(records.cardChance, (std::vector<int>{0, 40, 100}));
+    EXPECT_EQ(store.files.at("cardsChance.json"), "[0,40,100]");
+}
+
+TEST_F(AccountCallsTest, OkRepeatsOnlyTheRetriedTagsAndTheTagNamesTheLaterCall) {
+    signIn();
+    account.getCardChance();
+    http.answer(std::nullopt);
+    link.retry();
+    EXPECT_EQ(http.sent.size(), 1u);
+    EXPECT_FALSE(link.shown(NetworkOverlay::connectionError));
+
+    account.readFromApp();
+    account.getCardChance();  // Started later: its tag is the one OK reads.
+    http.answer(std::nullopt);
+    link.retry();
+    EXPECT_EQ(http.sent.size(), 3u);
+}
+
+}  // namespace
+}  // namespace fivefold::test
