@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/stage/stage.h"
-#include "gameScene/shared/menuKit/words.h"
 #include "gameFunction/datahandle/shellRecords.h"
+#include "gameScene/shared/menuKit/words.h"
 
 namespace fivefold {
 namespace {
@@ -40,7 +40,7 @@ void MenuScene::create() {
     const Language language = game.language();
     if (services_.teach) services_.teach->clear();
     game.page = page::inMenu;
-    game.player.playingStage.clear();
+    game.player->playingStage.clear();
     for (int i = 0; i < pageCount; ++i) {
         pages_[i].group = view().add(std::make_shared<Group>());
         pages_[i].group->alpha = 0;
@@ -49,23 +49,23 @@ void MenuScene::create() {
     pages_[0].group->alpha = 1;
     pages_[0].group->x = 0;
     pages_[0].whole = true;  // The other pages come with their own parts of the game.
-    worldMap_.emplace(stage(), *pages_[0].group, game.catalogue, game.player, language, services_.teach,
+    worldMap_.emplace(stage(), *pages_[0].group, game.catalogue, (*game.player), language, services_.teach,
                       [this](const MapRecord& map) {
                           services_.game.sounds.buttonAudio();
-                          services_.game.player.lastPlayMap = map.map;
+                          services_.game.player->lastPlayMap = map.map;
                           stagePanel_->show(map);
                       });
     stagePanel_.emplace(
-        stage(), *pages_[0].group, game.catalogue, game.player, language, services_.teach,
+        stage(), *pages_[0].group, game.catalogue, (*game.player), language, services_.teach,
         StagePanel::Hooks{.chosen = [this](const MapRecord& map, const StageRecord& row) { chooseTeamFor(map, row); },
                           .back = [this] { services_.game.sounds.buttonAudio(); }});
     auto frame = view().add(std::make_shared<Group>());  // The header lies above the pages.
     header_.emplace(assets, *frame);
-    header_->refresh(game.player);
+    header_->refresh(*game.player);
     buildSideButtons(*frame);
     dialogs_ = view().add(std::make_shared<Group>());  // Over the header: these ask for an answer first.
-    teamChooser_.emplace(stage(), *dialogs_, game.player, language);
-    if (services_.teach && game.player.teaching) (*services_.teach)["tsure"] = teamChooser_->fightButton();
+    teamChooser_.emplace(stage(), *dialogs_, (*game.player), language);
+    if (services_.teach && game.player->teaching) (*services_.teach)["tsure"] = teamChooser_->fightButton();
     stage().scheduler().after(scope(), touchGate, [this] { buttonsOpen_ = true; });
 }
 
@@ -80,7 +80,7 @@ void MenuScene::buildSideButtons(Group& layer) {
                                            }));
         button->setPosition({sideX, sideTop + sidePitch * i});
         sideButtons_[i] = button;
-        if (services_.teach && services_.game.player.teaching && i < static_cast<int>(sideRoles.size()))
+        if (services_.teach && services_.game.player->teaching && i < static_cast<int>(sideRoles.size()))
             (*services_.teach)[sideRoles[i]] = button;
     }
     sideButtons_[0]->toFront();
@@ -119,7 +119,7 @@ void MenuScene::launch(const LaunchRequest& request) {
     const auto refusal = services_.launch ? services_.launch(request) : std::nullopt;
     if (!refusal) return;
     const Language language = services_.game.language();
-    const Player& player = services_.game.player;
+    const Player& player = (*services_.game.player);
     if (*refusal == LaunchRefusal::stamina) {
         const auto settings = services_.game.catalogue.getStageSet(request.stage, language);
         const int cost = settings ? settings->energe : 0;
