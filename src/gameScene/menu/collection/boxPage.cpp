@@ -12,7 +12,6 @@ namespace {
 constexpr double gridTop = 150;
 constexpr double gridHeight = 700;
 constexpr double centreX = 247;
-constexpr auto popUpDelay = 20ms;  // A pop-up closes a moment after the release of its button.
 
 // The sort orders of each box, as stored in the record.
 const std::array<std::vector<int>, 3> sortModes{{{2, 3, 4, 5, 6, 7, 8, 9}, {1, 2}, {0, 2}}};
@@ -31,6 +30,7 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs) : s_(std::mo
     Assets& assets = s_.stage.assets();
     group_ = page.add(make<Group>());
     dialogs_ = dialogs.add(make<Group>());
+    popUp_.emplace(s_.stage, *dialogs_);
     constexpr std::array<const char*, 3> tabPictures{"boxmenu/tabcards", "boxmenu/tabcsp", "boxmenu/tabstuff"};
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
         const std::string file = tabPictures[i];
@@ -57,13 +57,14 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs) : s_(std::mo
 }
 
 BoxPage::~BoxPage() {
+    popUp_.reset();
     group_->removeSelf();
     dialogs_->removeSelf();
 }
 
 void BoxPage::showTab(Tab tab) {
     tab_ = tab;
-    closePopUp();
+    popUp_->close();
     grid_->scrollTo({0, 0});
     refresh();
 }
@@ -76,7 +77,7 @@ void BoxPage::pick(Tab tab, PickingMode mode, Chosen chosen) {
 }
 
 void BoxPage::reset() {
-    closePopUp();
+    popUp_->close();
     dialog_.reset();
     if (sortPanel_) sortPanel_->removeSelf();
     mode_ = PickingMode::box;
@@ -127,7 +128,7 @@ void BoxPage::onPick(int posId) {
 void BoxPage::openCard(const OwnedCard& card) {
     const Language language = s_.language;
     const int posId = card.posId;
-    std::vector<Action> actions;
+    std::vector<EntryPopUp::Action> actions;
     if (mode_ == PickingMode::box) {
         std::string question = fill(collectionWords::sellCard.in(language), {card.name});
         if (card.csp) question += collectionWords::sellCardWithPossession.in(language);
@@ -142,15 +143,15 @@ void BoxPage::openCard(const OwnedCard& card) {
     } else if (chosen_) {
         actions.push_back({"choose", [this, posId] { chosen_(posId); }});
     }
-    openPopUp(card.name,
-              fill(collectionWords::cardLine.in(language), {std::to_string(card.lv), std::to_string(card.maxLv)}),
-              std::move(actions));
+    popUp_->open(card.name,
+                 fill(collectionWords::cardLine.in(language), {std::to_string(card.lv), std::to_string(card.maxLv)}),
+                 std::move(actions));
 }
 
 void BoxPage::openPossession(const OwnedPossession& possession) {
     const Language language = s_.language;
     const int posId = possession.posId;
-    std::vector<Action> actions;
+    std::vector<EntryPopUp::Action> actions;
     switch (possessionPopUp(possession, mode_)) {
         case PossessionPopUp::compose:
             if (canCompose(s_.player, posId))
@@ -175,12 +176,12 @@ void BoxPage::openPossession(const OwnedPossession& possession) {
     if (!possession.equip)
         body += "\n" + fill(collectionWords::fragments.in(language),
                             {std::to_string(fragmentsOwned(s_.player, posId)), std::to_string(possession.need)});
-    openPopUp(possession.name, body, std::move(actions));
+    popUp_->open(possession.name, body, std::move(actions));
 }
 
 void BoxPage::openItem(const OwnedItem& item) {
     const int posId = item.posId;
-    std::vector<Action> actions;
+    std::vector<EntryPopUp::Action> actions;
     if (mode_ == PickingMode::box) {
         if (itemActionEnabled(item, mode_))
             actions.push_back(
@@ -194,47 +195,7 @@ void BoxPage::openItem(const OwnedItem& item) {
     } else if (chosen_ && itemActionEnabled(item, mode_)) {
         actions.push_back({"choose", [this, posId] { chosen_(posId); }});
     }
-    openPopUp(item.name, item.note, std::move(actions));
-}
-
-void BoxPage::openPopUp(const std::string& title, const std::string& body, std::vector<Action> actions) {
-    closePopUp();
-    Assets& assets = s_.stage.assets();
-    popUp_ = dialogs_->add(make<Group>());
-    auto backdrop = popUp_->add(make<Rectangle>(Size{576, 1024}, Color{0, 0, 0, 0.5f}));
-    backdrop->setPosition({288, 512});
-    backdrop->onTouch = [](const TouchEvent&) { return true; };
-    popUp_->add(assets.picture("boxmenu/popup.png"))->setPosition({centreX, 480});
-    popUpTitle_ = popUp_->add(assets.text(
-        title, {.size = 28, .color = Color::rgb(0xffe08a), .width = 380, .align = Align::centre, .outline = 2}));
-    popUpTitle_->setPosition({centreX, 330});
-    popUpBody_ = popUp_->add(assets.text(
-        body, {.size = 20, .color = Color::rgb(0xffffff), .width = 380, .align = Align::centre, .outline = 1}));
-    popUpBody_->setPosition({centreX, 450});
-    actions.push_back({"close", {}});
-    actions_.clear();
-    const double left = centreX - 85.0 * static_cast<double>(actions.size() - 1);
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-        const std::string file = "boxmenu/" + actions[i].picture;
-        auto act = std::make_shared<std::function<void()>>(std::move(actions[i].act));
-        auto button = popUp_->add(
-            makeButton(assets, file + ".png", file + "p.png", actions[i].picture, [this, act](const TouchEvent& event) {
-                if (event.phase != TouchPhase::ended || !popUpOpen()) return true;
-                popUp_->visible = false;  // A second tap finds it shut: it acts once.
-                s_.stage.scheduler().after(scope_, popUpDelay, [this, act] {
-                    closePopUp();
-                    if (*act) (*act)();
-                });
-                return true;
-            }));
-        button->setPosition({left + 170.0 * static_cast<double>(i), 620});
-        actions_.push_back(button);
-    }
-}
-
-void BoxPage::closePopUp() {
-    if (popUp_) popUp_->removeSelf();
-    actions_.clear();
+    popUp_->open(item.name, item.note, std::move(actions));
 }
 
 void BoxPage::confirm(std::string question, std::function<void()> act) {

@@ -14,6 +14,7 @@
 #include "gameFunction/player/gameSet.h"
 #include "gameFunction/player/player.h"
 #include "gameScene/menu/collection/boxGrid.h"
+#include "gameScene/menu/collection/entryPopUp.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
 
 namespace fivefold {
@@ -58,24 +59,17 @@ public:
     void sortBy(int order);
 
     BoxGrid& grid() { return *grid_; }
-    bool popUpOpen() const { return popUp_ && popUp_->visible; }
-    Handle<PushButton> popUpButton(std::size_t n) const { return n < actions_.size() ? actions_[n] : nullptr; }
+    bool popUpOpen() const { return popUp_->isOpen(); }
+    Handle<PushButton> popUpButton(std::size_t n) const { return popUp_->button(n); }
     Handle<PushButton> tabButton(Tab tab) const { return tabs_[static_cast<std::size_t>(tab)]; }
     ConfirmDialog* dialog() { return dialog_ ? &*dialog_ : nullptr; }
 
 private:
-    struct Action {
-        std::string picture;
-        std::function<void()> act;
-    };
-
     std::vector<GridEntry> entries() const;
     void onPick(int posId);
     void openCard(const OwnedCard& card);
     void openPossession(const OwnedPossession& possession);
     void openItem(const OwnedItem& item);
-    void openPopUp(const std::string& title, const std::string& body, std::vector<Action> actions);
-    void closePopUp();
     void confirm(std::string question, std::function<void()> act);
     void notice(std::string text);
     void after(bool changed);
@@ -89,9 +83,7 @@ private:
     Handle<BoxGrid> grid_;
     std::array<Handle<PushButton>, 3> tabs_;
     Handle<Text> count_;
-    Handle<Group> popUp_;
-    Handle<Text> popUpTitle_, popUpBody_;
-    std::vector<Handle<PushButton>> actions_;
+    std::optional<EntryPopUp> popUp_;
     Handle<Group> sortPanel_;
     std::optional<ConfirmDialog> dialog_;
     Scope scope_;
