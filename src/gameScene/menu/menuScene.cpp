@@ -66,7 +66,26 @@ void MenuScene::create() {
     dialogs_ = view().add(std::make_shared<Group>());  // Over the header: these ask for an answer first.
     teamChooser_.emplace(stage(), *dialogs_, (*game.player), language);
     if (services_.teach && game.player->teaching) (*services_.teach)["tsure"] = teamChooser_->fightButton();
+    buildCollection();
     stage().scheduler().after(scope(), touchGate, [this] { buttonsOpen_ = true; });
+}
+
+void MenuScene::buildCollection() {
+    GameContext& game = services_.game;
+    if (!services_.gameSet) return;
+    collection_.emplace(CollectionServices{.stage = stage(),
+                                           .player = *game.player,
+                                           .catalogue = game.catalogue,
+                                           .gameSet = *services_.gameSet,
+                                           .language = game.language(),
+                                           .now = services_.now,
+                                           .savePlayer = services_.savePlayer,
+                                           .saveAccount = [&game] { game.calls.saveAccount(); },
+                                           .showPage = [this](int page) { menuChoose(page); },
+                                           .teach = game.player->teaching ? services_.teach : nullptr},
+                        *pages_[CollectionPages::teamPage - 1].group, *pages_[CollectionPages::boxPage - 1].group,
+                        *dialogs_);
+    for (int page : {CollectionPages::teamPage, CollectionPages::boxPage}) pages_[page - 1].whole = true;
 }
 
 void MenuScene::buildSideButtons(Group& layer) {
@@ -92,6 +111,7 @@ bool MenuScene::menuChoose(int page) {
     stagePanel_->hide();
     teamChooser_->close();
     notice_.reset();
+    if (collection_) collection_->leave();
     slide(page_, false);
     page_ = page;
     slide(page_, true);

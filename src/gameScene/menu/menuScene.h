@@ -6,6 +6,7 @@
 
 #include "engine/stage/scene.h"
 #include "engine/widget/pushButton.h"
+#include "gameScene/menu/collection/collectionPages.h"
 #include "gameScene/menu/menuHeader.h"
 #include "gameScene/menu/stageLaunch.h"
 #include "gameScene/menu/stagePanel.h"
@@ -22,6 +23,10 @@ struct MenuServices {
     GameContext& game;
     StageLauncher launch;
     TeachButtons* teach = nullptr;
+    /// The collection's pages (team, strengthening, box) open once these are given.
+    const GameSet* gameSet = nullptr;
+    std::function<UnixTime()> now;
+    std::function<void()> savePlayer;  ///< Writes the record's file.
 };
 
 /// The hub between battles: the header, six side buttons and their pages, of which only whole pages can be
@@ -44,6 +49,8 @@ public:
     WorldMapPage& worldMap() { return *worldMap_; }
     StagePanel& stagePanel() { return *stagePanel_; }
     TeamChooser& teamChooser() { return *teamChooser_; }
+    /// The collection's pages, once built.
+    CollectionPages* collection() { return collection_ ? &*collection_ : nullptr; }
     bool noticeShown() const { return notice_.has_value() && notice_->open(); }
 
 private:
@@ -53,6 +60,7 @@ private:
     };
 
     void buildSideButtons(Group& layer);
+    void buildCollection();
     void chooseTeamFor(const MapRecord& map, const StageRecord& stage);
     void launch(const LaunchRequest& request);
     void showNotice(std::string text);
@@ -69,6 +77,7 @@ private:
     std::optional<TeamChooser> teamChooser_;
     std::optional<ConfirmDialog> notice_;
     Handle<Group> dialogs_;
+    std::optional<CollectionPages> collection_;
 };
 
 }  // namespace fivefold

@@ -6,18 +6,24 @@
 namespace fivefold {
 namespace {
 
-constexpr int columns = 4;
 constexpr Color dimmedTint = Color{0.45f, 0.45f, 0.45f, 1};
 
 }  // namespace
 
-BoxGrid::BoxGrid(Stage& stage, Assets& assets, double height)
-    : ScrollView(stage, verticalOnly({.size = {width, height}, .hideBackground = true})), assets_(&assets) {}
+BoxGrid::BoxGrid(Stage& stage, Assets& assets, double height, GridLayout layout)
+    : ScrollView(stage, verticalOnly({.size = {width, height}, .hideBackground = true})),
+      assets_(&assets),
+      layout_(layout) {}
 
-Point BoxGrid::tileCentre(std::size_t index) {
+Point BoxGrid::tileCentre(std::size_t index) const {
+    const auto columns = static_cast<std::size_t>(layout_.columns);
     const auto column = static_cast<double>(index % columns);
     const auto row = static_cast<double>(index / columns);
-    return {(width - pitch * columns) / 2 + pitch * (column + 0.5), pitch * (row + 0.5)};
+    return {layout_.first.x + layout_.pitch * column, layout_.first.y + layout_.pitch * row};
+}
+
+Handle<DisplayObject> BoxGrid::tile(std::size_t index) const {
+    return const_cast<BoxGrid*>(this)->content().child(index);
 }
 
 void BoxGrid::show(std::span<const GridEntry> entries) {
@@ -27,7 +33,7 @@ void BoxGrid::show(std::span<const GridEntry> entries) {
         const GridEntry& entry = entries[i];
         auto tile = content().add(make<Group>());
         tile->setPosition(tileCentre(i));
-        tile->add(assets_->picture("boxmenu/tile.png"));
+        tile->add(assets_->picture(entry.picture));
         auto title = tile->add(assets_->text(
             entry.title,
             {.size = 17, .color = Color::rgb(0xffffff), .width = 100, .align = Align::centre, .outline = 2}));
@@ -41,7 +47,9 @@ void BoxGrid::show(std::span<const GridEntry> entries) {
             return onTile(event, posId, dimmed);
         };
     }
-    setContentSize(Size{width, pitch * static_cast<double>((entries.size() + columns - 1) / columns)});
+    const auto columns = static_cast<std::size_t>(layout_.columns);
+    const auto rows = static_cast<double>((entries.size() + columns - 1) / columns);
+    setContentSize(Size{width, 2 * layout_.first.y - layout_.pitch + layout_.pitch * rows});
     scrollTo(kept);
 }
 

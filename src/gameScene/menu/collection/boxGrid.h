@@ -16,6 +16,15 @@ struct GridEntry {
     std::string caption;  ///< Under the title: a level, a count, the sort key.
     bool dimmed = false;  ///< Shown grey; a tap on it picks nothing.
     bool marked = false;  ///< The party mark, or the mark of a chosen item.
+    std::string picture = "boxmenu/tile.png";
+};
+
+/// Where a grid's tiles lie: `columns` to a row, `pitch` apart, the first tile's centre at `first` in the grid's
+/// units.
+struct GridLayout {
+    int columns = 3;
+    double pitch = 140;
+    Point first{108, 70};
 };
 
 /// The tiles of one box, four to a row, in a window that scrolls up and down. A tap (a touch that ends less than
@@ -23,17 +32,18 @@ struct GridEntry {
 class BoxGrid : public ScrollView {
 public:
     static constexpr double width = 494;
-    static constexpr double pitch = 120;
     static constexpr double tapDistance = 10;
 
     BoxGrid() = default;
-    BoxGrid(Stage& stage, Assets& assets, double height);
+    BoxGrid(Stage& stage, Assets& assets, double height, GridLayout layout = {});
 
     /// Draws the entries anew, in their order, and keeps the scroll position where it can.
     void show(std::span<const GridEntry> entries);
     std::size_t tileCount() const { return const_cast<BoxGrid*>(this)->content().size(); }
     /// Where the tile of the n-th entry lies in the grid's units, before scrolling.
-    static Point tileCentre(std::size_t index);
+    Point tileCentre(std::size_t index) const;
+    /// The tile of the n-th entry, or empty.
+    Handle<DisplayObject> tile(std::size_t index) const;
 
     std::function<void(int posId)> onPick;
 
@@ -41,6 +51,7 @@ private:
     bool onTile(const TouchEvent& event, int posId, bool dimmed);
 
     Assets* assets_ = nullptr;
+    GridLayout layout_;
 };
 
 }  // namespace fivefold

@@ -9,8 +9,15 @@
 namespace fivefold {
 namespace {
 
-constexpr double gridTop = 150;
-constexpr double gridHeight = 700;
+// The first tile's centre lies at (108, 330) on the screen, where the tutorial points at the first entry.
+constexpr double gridTop = 260;
+constexpr double gridHeight = 600;
+constexpr double boxButtonsTop = 380;
+constexpr double boxButtonPitch = 140;
+// Where each pop-up's first button stands.
+constexpr double itemFirstY = 651;
+constexpr double possessionFirstY = 697;
+constexpr double composeFirstY = 660;
 constexpr double centreX = 247;
 
 // The sort orders of each box, as stored in the record.
@@ -31,29 +38,55 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs) : s_(std::mo
     group_ = page.add(make<Group>());
     dialogs_ = dialogs.add(make<Group>());
     popUp_.emplace(s_.stage, *dialogs_);
-    constexpr std::array<const char*, 3> tabPictures{"boxmenu/tabcards", "boxmenu/tabcsp", "boxmenu/tabstuff"};
+    chooser_ = group_->add(make<Group>());
+    constexpr std::array<const char*, 3> boxPictures{"boxmenu/tabcards", "boxmenu/tabcsp", "boxmenu/tabstuff"};
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        const std::string file = tabPictures[i];
-        tabs_[i] = group_->add(
+        const std::string file = boxPictures[i];
+        tabs_[i] = chooser_->add(
             makeButton(assets, file + ".png", file + "p.png", std::to_string(i), [this, i](const TouchEvent& event) {
-                if (event.phase == TouchPhase::ended && mode_ == PickingMode::box) showTab(static_cast<Tab>(i));
+                if (event.phase == TouchPhase::ended) showTab(static_cast<Tab>(i));
                 return true;
             }));
-        tabs_[i]->setPosition({85 + 162.0 * static_cast<double>(i), 100});
+        tabs_[i]->setPosition({256, boxButtonsTop + boxButtonPitch * static_cast<double>(i)});
     }
-    auto sort = group_->add(
-        makeButton(assets, "boxmenu/sort.png", "boxmenu/sortp.png", "sort", [this](const TouchEvent& event) {
-            if (event.phase == TouchPhase::ended) openSort();
-            return true;
-        }));
-    sort->setPosition({430, 880});
-    count_ = group_->add(assets.text("", {.size = 22, .color = Color::rgb(0xffffff), .outline = 2}));
+    opened_ = group_->add(make<Group>());
+    opened_->visible = false;
+    count_ = opened_->add(assets.text("", {.size = 20, .color = Color::rgb(0xffffff), .outline = 2}));
     count_->anchor = {0, 0.5};
-    count_->setPosition({20, 880});
-    grid_ = group_->add(make<BoxGrid>(s_.stage, assets, gridHeight));
+    count_->setPosition({24, 235});
+    grid_ = opened_->add(make<BoxGrid>(s_.stage, assets, gridHeight));
     grid_->setPosition({0, gridTop});
     grid_->onPick = [this](int posId) { onPick(posId); };
+    const auto handler = [this](const TouchEvent& event) { return onButton(event); };
+    back_ = opened_->add(makeButton(assets, "boxmenu/back.png", "boxmenu/backp.png", "back", handler));
+    back_->setPosition({110, 910});
+    sort_ = opened_->add(makeButton(assets, "boxmenu/sort.png", "boxmenu/sortp.png", "sort", handler));
+    sort_->setPosition({410, 910});
+    done_ = opened_->add(makeButton(assets, "boxmenu/done.png", "boxmenu/donep.png", "done", handler));
+    done_->setPosition({251, 978});
+    done_->visible = false;
+    if (s_.teach) (*s_.teach)["csp"] = tabs_[1];
+    if (s_.teach) (*s_.teach)["stuffsure"] = done_;
     refresh();
+}
+
+bool BoxPage::onButton(const TouchEvent& event) {
+    if (event.phase != TouchPhase::ended || popUpOpen() || dialog_) return true;
+    const std::string& id = event.target->id;
+    if (id == "sort") openSort();
+    if (id == "back" && !picking()) closeBox();
+    if (id == "done" && picking()) {
+        auto finished = std::move(finished_);
+        reset();
+        if (finished) finished();
+    }
+    return true;
+}
+
+void BoxPage::closeBox() {
+    popUp_->close();
+    opened_->visible = false;
+    chooser_->visible = true;
 }
 
 BoxPage::~BoxPage() {
@@ -64,15 +97,20 @@ BoxPage::~BoxPage() {
 
 void BoxPage::showTab(Tab tab) {
     tab_ = tab;
+    chooser_->visible = false;
+    opened_->visible = true;
     popUp_->close();
     grid_->scrollTo({0, 0});
     refresh();
 }
 
-void BoxPage::pick(Tab tab, PickingMode mode, Chosen chosen) {
+void BoxPage::pick(Tab tab, PickingMode mode, Chosen chosen, std::function<void()> finished) {
     reset();
     mode_ = mode;
     chosen_ = std::move(chosen);
+    finished_ = std::move(finished);
+    done_->visible = true;
+    back_->visible = false;
     showTab(tab);
 }
 
@@ -82,12 +120,17 @@ void BoxPage::reset() {
     if (sortPanel_) sortPanel_->removeSelf();
     mode_ = PickingMode::box;
     chosen_ = {};
+    finished_ = {};
+    done_->visible = false;
+    back_->visible = true;
+    closeBox();
     refresh();
 }
 
 void BoxPage::refresh() {
     const auto shown = entries();
     grid_->show(shown);
+    if (s_.teach && tab_ != Tab::cards) (*s_.teach)[tab_ == Tab::items ? "stuff1" : "csp1"] = grid_->tile(0);
     const Player& player = s_.player;
     const int size = tab_ == Tab::cards ? player.cardBox : tab_ == Tab::possessions ? player.cspBox : player.stuffBox;
     count_->setText(std::to_string(shown.size()) + " / " + std::to_string(size));
@@ -140,6 +183,7 @@ void BoxPage::openCard(const OwnedCard& card) {
                                    after(answer == BoxAction::done);
                                });
                            }});
+        if (s_.details) actions.push_back({"details", [this, posId] { s_.details(posId); }});
     } else if (chosen_) {
         actions.push_back({"choose", [this, posId] { chosen_(posId); }});
     }
@@ -176,7 +220,9 @@ void BoxPage::openPossession(const OwnedPossession& possession) {
     if (!possession.equip)
         body += "\n" + fill(collectionWords::fragments.in(language),
                             {std::to_string(fragmentsOwned(s_.player, posId)), std::to_string(possession.need)});
-    popUp_->open(possession.name, body, std::move(actions));
+    const bool composing = possessionPopUp(possession, mode_) == PossessionPopUp::compose;
+    popUp_->open(possession.name, body, std::move(actions), composing ? composeFirstY : possessionFirstY);
+    if (s_.teach) (*s_.teach)[composing ? "cspmix" : "choosecsp"] = popUp_->button(0);
 }
 
 void BoxPage::openItem(const OwnedItem& item) {
@@ -195,7 +241,8 @@ void BoxPage::openItem(const OwnedItem& item) {
     } else if (chosen_ && itemActionEnabled(item, mode_)) {
         actions.push_back({"choose", [this, posId] { chosen_(posId); }});
     }
-    popUp_->open(item.name, item.note, std::move(actions));
+    popUp_->open(item.name, item.note, std::move(actions), itemFirstY);
+    if (s_.teach) (*s_.teach)["stuffuse"] = popUp_->button(0);
 }
 
 void BoxPage::confirm(std::string question, std::function<void()> act) {

@@ -34,8 +34,8 @@ struct TeamPageTest : testing::Test, test::StageFixture, test::MenuRecord {
         frames(3);
     }
     void tapCard(int posId) {
-        const auto index = static_cast<std::size_t>(*findCards(player, posId));
-        tap(BoxGrid::tileCentre(index) + Point{0, page().grid().y});
+        const auto index = posId == TeamPage::removeTile ? 0 : static_cast<std::size_t>(*findCards(player, posId)) + 1;
+        tap(page().grid().tileCentre(index) + Point{0, page().grid().y});
     }
 
     int spare = 0;
@@ -87,7 +87,7 @@ TEST_F(TeamPageTest, ALongPressShowsTheCardAndEndsWithItsTouch) {
 }
 
 TEST_F(TeamPageTest, TheLastCardCannotBeRemoved) {
-    press(page().removeTile());
+    tapCard(TeamPage::removeTile);
     ASSERT_TRUE(page().marked(1));
     touch(TouchPhase::began, slotAt(1));
     touch(TouchPhase::ended, slotAt(1));
