@@ -83,6 +83,11 @@ bool BoxPage::onButton(const TouchEvent& event) {
     return true;
 }
 
+void BoxPage::pickedOut(int posId) {
+    auto chosen = chosen_;  // The answer may end the picker, and with it `chosen_`.
+    if (chosen) chosen(posId);
+}
+
 void BoxPage::closeBox() {
     popUp_->close();
     opened_->visible = false;
@@ -185,7 +190,7 @@ void BoxPage::openCard(const OwnedCard& card) {
                            }});
         if (s_.details) actions.push_back({"details", [this, posId] { s_.details(posId); }});
     } else if (chosen_) {
-        actions.push_back({"choose", [this, posId] { chosen_(posId); }});
+        actions.push_back({"choose", [this, posId] { pickedOut(posId); }});
     }
     popUp_->open(card.name,
                  fill(collectionWords::cardLine.in(language), {std::to_string(card.lv), std::to_string(card.maxLv)}),
@@ -205,7 +210,7 @@ void BoxPage::openPossession(const OwnedPossession& possession) {
                                    }});
             break;
         case PossessionPopUp::equip:
-            if (chosen_) actions.push_back({"equip", [this, posId] { chosen_(posId); }});
+            if (chosen_) actions.push_back({"equip", [this, posId] { pickedOut(posId); }});
             break;
         case PossessionPopUp::sell:
             actions.push_back(
@@ -239,7 +244,7 @@ void BoxPage::openItem(const OwnedItem& item) {
                          [this, posId] { after(sellItem(s_.player, posId) == BoxAction::done); });
              }});
     } else if (chosen_ && itemActionEnabled(item, mode_)) {
-        actions.push_back({"choose", [this, posId] { chosen_(posId); }});
+        actions.push_back({"choose", [this, posId] { pickedOut(posId); }});
     }
     popUp_->open(item.name, item.note, std::move(actions), itemFirstY);
     if (s_.teach) (*s_.teach)["stuffuse"] = popUp_->button(0);

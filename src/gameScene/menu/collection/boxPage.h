@@ -78,6 +78,7 @@ private:
     void onPick(int posId);
     bool onButton(const TouchEvent& event);
     void closeBox();
+    void pickedOut(int posId);
     void openCard(const OwnedCard& card);
     void openPossession(const OwnedPossession& possession);
     void openItem(const OwnedItem& item);
