@@ -11,9 +11,11 @@ constexpr Color dimmedTint = Color{0.45f, 0.45f, 0.45f, 1};
 }  // namespace
 
 BoxGrid::BoxGrid(Stage& stage, Assets& assets, double height, GridLayout layout)
-    : ScrollView(stage, verticalOnly({.size = {width, height}, .hideBackground = true})),
+    : TableView(stage, verticalOnly({.size = {width, height}, .hideBackground = true})),
       assets_(&assets),
-      layout_(layout) {}
+      layout_(layout) {
+    onRowRender = [this](const RowRender& row) { drawRow(row); };
+}
 
 Point BoxGrid::tileCentre(std::size_t index) const {
     const auto columns = static_cast<std::size_t>(layout_.columns);
@@ -23,16 +25,27 @@ Point BoxGrid::tileCentre(std::size_t index) const {
 }
 
 Handle<DisplayObject> BoxGrid::tile(std::size_t index) const {
-    return const_cast<BoxGrid*>(this)->content().child(index);
+    const auto columns = static_cast<std::size_t>(layout_.columns);
+    const Handle<Group> drawn = row(index / columns);
+    return drawn ? drawn->child(index % columns) : Handle<DisplayObject>{};
 }
 
 void BoxGrid::show(std::span<const GridEntry> entries) {
     const Point kept = offset();
-    content().clear();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const GridEntry& entry = entries[i];
-        auto tile = content().add(make<Group>());
-        tile->setPosition(tileCentre(i));
+    entries_.assign(entries.begin(), entries.end());
+    deleteAllRows();
+    const auto columns = static_cast<std::size_t>(layout_.columns);
+    for (std::size_t i = 0; i < (entries_.size() + columns - 1) / columns; ++i)
+        insertRow({.height = layout_.pitch, .colour = Color{0, 0, 0, 0}});
+    scrollTo(kept);
+}
+
+void BoxGrid::drawRow(const RowRender& row) {
+    const auto columns = static_cast<std::size_t>(layout_.columns);
+    for (std::size_t i = row.index * columns; i < std::min(entries_.size(), (row.index + 1) * columns); ++i) {
+        const GridEntry& entry = entries_[i];
+        auto tile = row.view.add(make<Group>());
+        tile->setPosition({tileCentre(i).x, layout_.first.y});
         tile->add(assets_->picture(entry.picture));
         auto title = tile->add(assets_->text(
             entry.title,
@@ -41,16 +54,13 @@ void BoxGrid::show(std::span<const GridEntry> entries) {
         auto caption = tile->add(assets_->text(
             entry.caption, {.size = 16, .color = Color::rgb(0xffe08a), .align = Align::centre, .outline = 2}));
         caption->setPosition({0, 30});
-        if (entry.marked) tile->add(assets_->picture("boxmenu/mark.png"))->setPosition({38, -38});
+        if (entry.marked) tile->add(assets_->picture("appDownload/boxmenu/mark.png"))->setPosition({42, -42});
         if (entry.dimmed) tile->tint = dimmedTint;
         tile->onTouch = [this, posId = entry.posId, dimmed = entry.dimmed](const TouchEvent& event) {
             return onTile(event, posId, dimmed);
         };
+        if (onTileDrawn) onTileDrawn(i, tile);
     }
-    const auto columns = static_cast<std::size_t>(layout_.columns);
-    const auto rows = static_cast<double>((entries.size() + columns - 1) / columns);
-    setContentSize(Size{width, 2 * layout_.first.y - layout_.pitch + layout_.pitch * rows});
-    scrollTo(kept);
 }
 
 bool BoxGrid::onTile(const TouchEvent& event, int posId, bool dimmed) {

@@ -39,7 +39,8 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs) : s_(std::mo
     dialogs_ = dialogs.add(make<Group>());
     popUp_.emplace(s_.stage, *dialogs_);
     chooser_ = group_->add(make<Group>());
-    constexpr std::array<const char*, 3> boxPictures{"boxmenu/tabcards", "boxmenu/tabcsp", "boxmenu/tabstuff"};
+    constexpr std::array<const char*, 3> boxPictures{"appDownload/boxmenu/tabcards", "appDownload/boxmenu/tabcsp",
+                                                     "appDownload/boxmenu/tabstuff"};
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
         const std::string file = boxPictures[i];
         tabs_[i] = chooser_->add(
@@ -57,12 +58,19 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs) : s_(std::mo
     grid_ = opened_->add(make<BoxGrid>(s_.stage, assets, gridHeight));
     grid_->setPosition({0, gridTop});
     grid_->onPick = [this](int posId) { onPick(posId); };
+    if (s_.teach)
+        grid_->onTileDrawn = [this](std::size_t index, const Handle<DisplayObject>& tile) {
+            if (index == 0 && tab_ != Tab::cards) (*s_.teach)[tab_ == Tab::items ? "stuff1" : "csp1"] = tile;
+        };
     const auto handler = [this](const TouchEvent& event) { return onButton(event); };
-    back_ = opened_->add(makeButton(assets, "boxmenu/back.png", "boxmenu/backp.png", "back", handler));
+    back_ = opened_->add(
+        makeButton(assets, "appDownload/boxmenu/back.png", "appDownload/boxmenu/backp.png", "back", handler));
     back_->setPosition({110, 910});
-    sort_ = opened_->add(makeButton(assets, "boxmenu/sort.png", "boxmenu/sortp.png", "sort", handler));
+    sort_ = opened_->add(
+        makeButton(assets, "appDownload/boxmenu/sort.png", "appDownload/boxmenu/sortp.png", "sort", handler));
     sort_->setPosition({410, 910});
-    done_ = opened_->add(makeButton(assets, "boxmenu/done.png", "boxmenu/donep.png", "done", handler));
+    done_ = opened_->add(
+        makeButton(assets, "appDownload/boxmenu/done.png", "appDownload/boxmenu/donep.png", "done", handler));
     done_->setPosition({251, 978});
     done_->visible = false;
     if (s_.teach) (*s_.teach)["csp"] = tabs_[1];
@@ -135,7 +143,6 @@ void BoxPage::reset() {
 void BoxPage::refresh() {
     const auto shown = entries();
     grid_->show(shown);
-    if (s_.teach && tab_ != Tab::cards) (*s_.teach)[tab_ == Tab::items ? "stuff1" : "csp1"] = grid_->tile(0);
     const Player& player = s_.player;
     const int size = tab_ == Tab::cards ? player.cardBox : tab_ == Tab::possessions ? player.cspBox : player.stuffBox;
     count_->setText(std::to_string(shown.size()) + " / " + std::to_string(size));
@@ -282,14 +289,15 @@ void BoxPage::openSort() {
         if (event.phase == TouchPhase::ended) sortPanel_->removeSelf();
         return true;
     };
-    sortPanel_->add(assets.picture("boxmenu/sortpanel.png"))->setPosition({centreX, 480});
+    sortPanel_->add(assets.picture("appDownload/boxmenu/sortpanel.png"))->setPosition({centreX, 480});
     const auto& modes = sortModes[static_cast<std::size_t>(tab_)];
     for (std::size_t i = 0; i < modes.size(); ++i) {
-        auto row = sortPanel_->add(makeButton(assets, "boxmenu/sortrow.png", "boxmenu/sortrowp.png", std::to_string(i),
-                                              [this, i](const TouchEvent& event) {
-                                                  if (event.phase == TouchPhase::ended) sortBy(static_cast<int>(i));
-                                                  return true;
-                                              }));
+        auto row =
+            sortPanel_->add(makeButton(assets, "appDownload/boxmenu/sortrow.png", "appDownload/boxmenu/sortrowp.png",
+                                       std::to_string(i), [this, i](const TouchEvent& event) {
+                                           if (event.phase == TouchPhase::ended) sortBy(static_cast<int>(i));
+                                           return true;
+                                       }));
         const double y = 260 + 58.0 * static_cast<double>(i);
         row->setPosition({centreX, y});
         auto label = sortPanel_->add(assets.text(collectionWords::sortName(modes[i]).in(s_.language),

@@ -35,27 +35,32 @@ CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catal
     auto backdrop = group_->add(make<Rectangle>(Size{576, 1024}, Color{0, 0, 0, 0.6f}));
     backdrop->setPosition({288, 512});
     backdrop->onTouch = [](const TouchEvent&) { return true; };
-    group_->add(assets.picture("boxmenu/infobg.png"))->setPosition({centreX, 592});
+    group_->add(assets.picture("appDownload/boxmenu/infobg.png"))->setPosition({centreX, 592});
     const auto handler = [this](const TouchEvent& event) { return onButton(event); };
-    back_ = group_->add(makeButton(assets, "boxmenu/back.png", "boxmenu/backp.png", "back", handler));
+    back_ = group_->add(
+        makeButton(assets, "appDownload/boxmenu/back.png", "appDownload/boxmenu/backp.png", "back", handler));
     back_->setPosition({70, 240});
     name_ = group_->add(assets.text("", {.size = 30, .color = Color::rgb(0xffe08a), .width = 300, .outline = 2}));
     name_->setPosition({320, 240});
     level_ = group_->add(assets.text("", bodyStyle));
     level_->setPosition({centreX, 310});
-    bar_ = group_->add(make<MaskedBar>(assets, "boxmenu/expframe.png", "boxmenu/exp.png", Size{300, 20}));
+    bar_ = group_->add(
+        make<MaskedBar>(assets, "appDownload/boxmenu/expframe.png", "appDownload/boxmenu/exp.png", Size{300, 20}));
     bar_->setPosition({centreX, 350});
     figures_ = group_->add(assets.text("", bodyStyle));
     figures_->setPosition({centreX, 480});
-    strTab_ = group_->add(makeButton(assets, "boxmenu/zonestr.png", "boxmenu/zonestrp.png", "str", handler));
+    strTab_ = group_->add(
+        makeButton(assets, "appDownload/boxmenu/zonestr.png", "appDownload/boxmenu/zonestrp.png", "str", handler));
     strTab_->setPosition({345, zoneTabsY});
-    cspTab_ = group_->add(makeButton(assets, "boxmenu/zonecsp.png", "boxmenu/zonecspp.png", "csp", handler));
+    cspTab_ = group_->add(
+        makeButton(assets, "appDownload/boxmenu/zonecsp.png", "appDownload/boxmenu/zonecspp.png", "csp", handler));
     cspTab_->setPosition({443, zoneTabsY});
     possessionZone_ = group_->add(make<Group>());
-    takeOff_ =
-        possessionZone_->add(makeButton(assets, "boxmenu/takeoff.png", "boxmenu/takeoffp.png", "takeoff", handler));
+    takeOff_ = possessionZone_->add(
+        makeButton(assets, "appDownload/boxmenu/takeoff.png", "appDownload/boxmenu/takeoffp.png", "takeoff", handler));
     takeOff_->setPosition({170, changeY});
-    equip_ = possessionZone_->add(makeButton(assets, "boxmenu/equip.png", "boxmenu/equipp.png", "equip", handler));
+    equip_ = possessionZone_->add(
+        makeButton(assets, "appDownload/boxmenu/equip.png", "appDownload/boxmenu/equipp.png", "equip", handler));
     equip_->setPosition({400, changeY});
     possession_ = possessionZone_->add(assets.text(
         "", {.size = 18, .color = Color::rgb(0xffffff), .width = 430, .align = Align::centre, .outline = 1}));

@@ -19,7 +19,7 @@ void EntryPopUp::open(const std::string& title, const std::string& body, std::ve
     auto backdrop = group_->add(make<Rectangle>(Size{576, 1024}, Color{0, 0, 0, 0.5f}));
     backdrop->setPosition({288, 512});
     backdrop->onTouch = [](const TouchEvent&) { return true; };
-    group_->add(assets.picture("boxmenu/popup.png"))->setPosition({centreX, 580});
+    group_->add(assets.picture("appDownload/boxmenu/popup.png"))->setPosition({centreX, 580});
     group_
         ->add(assets.text(
             title, {.size = 28, .color = Color::rgb(0xffe08a), .width = 380, .align = Align::centre, .outline = 2}))
@@ -30,7 +30,7 @@ void EntryPopUp::open(const std::string& title, const std::string& body, std::ve
         ->setPosition({centreX, firstY - 140});
     actions.push_back({"close", {}});
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        const std::string file = "boxmenu/" + actions[i].picture;
+        const std::string file = "appDownload/boxmenu/" + actions[i].picture;
         auto act = std::make_shared<std::function<void()>>(std::move(actions[i].act));
         auto button = group_->add(
             makeButton(assets, file + ".png", file + "p.png", actions[i].picture, [this, act](const TouchEvent& event) {

@@ -17,7 +17,8 @@ class Stage;
 class EntryPopUp {
 public:
     struct Action {
-        std::string picture;  ///< "boxmenu/" + picture + ".png", and its pressed form; also the button's id.
+        std::string
+            picture;  ///< "appDownload/boxmenu/" + picture + ".png", and its pressed form; also the button's id.
         std::function<void()> act;
     };
 

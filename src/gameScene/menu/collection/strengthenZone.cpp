@@ -46,7 +46,7 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         auto box = group_->add(make<Group>());
         box->setPosition({firstBoxX + boxPitch * static_cast<double>(i), boxesY});
-        box->add(assets.picture("boxmenu/itembox.png"));
+        box->add(assets.picture("appDownload/boxmenu/itembox.png"));
         boxNames_[i] = box->add(assets.text(
             "", {.size = 12, .color = Color::rgb(0xffffff), .width = 66, .align = Align::centre, .outline = 1}));
         box->onTouch = [this](const TouchEvent& event) {
@@ -57,11 +57,11 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
     }
     cost_ = group_->add(assets.text("", {.size = 20, .color = Color::rgb(0xffffff), .outline = 2}));
     cost_->setPosition({150, beginY});
-    begin_ = group_->add(makeButton(assets, "strengthen/begin.png", "strengthen/beginp.png", "begin",
-                                    [this](const TouchEvent& event) { return onButton(event); }));
+    begin_ = group_->add(makeButton(assets, "appDownload/strengthen/begin.png", "appDownload/strengthen/beginp.png",
+                                    "begin", [this](const TouchEvent& event) { return onButton(event); }));
     begin_->setPosition({399, beginY});
     effect_ = dialogs_->add(make<Group>());
-    effect_->add(assets.picture("strengthen/effect.png"))->setPosition({247, 560});
+    effect_->add(assets.picture("appDownload/strengthen/effect.png"))->setPosition({247, 560});
     effect_
         ->add(assets.text(collectionWords::strengthened.in(language),
                           {.size = 36, .color = Color::rgb(0xffe08a), .outline = 3}))

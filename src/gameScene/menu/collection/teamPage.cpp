@@ -40,9 +40,11 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, La
         if (event.phase == TouchPhase::ended) this->page(event.target->id == "right" ? 1 : -1);
         return true;
     };
-    left_ = group_->add(makeButton(assets, "menu/left.png", "menu/leftp.png", "left", arrowHandler));
+    left_ = group_->add(
+        makeButton(assets, "appDownload/menu/left.png", "appDownload/menu/leftp.png", "left", arrowHandler));
     left_->setPosition({60, titleY});
-    right_ = group_->add(makeButton(assets, "menu/right.png", "menu/rightp.png", "right", arrowHandler));
+    right_ = group_->add(
+        makeButton(assets, "appDownload/menu/right.png", "appDownload/menu/rightp.png", "right", arrowHandler));
     right_->setPosition({434, titleY});
     for (int n = 1; n <= 5; ++n) {
         const Point at{firstSlotX + slotPitch * (n - 1), slotsY};
@@ -50,7 +52,7 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, La
         slot->setPosition(at);
         slot->onTouch = [this, n](const TouchEvent& event) { return onSlot(event, n); };
         slots_[static_cast<std::size_t>(n - 1)] = slot;
-        auto marker = group_->add(assets.picture("teammenu/marker.png"));
+        auto marker = group_->add(assets.picture("appDownload/teammenu/marker.png"));
         marker->setPosition(at);
         marker->visible = false;
         markers_[static_cast<std::size_t>(n - 1)] = marker;
@@ -58,6 +60,10 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, La
     grid_ = group_->add(make<BoxGrid>(stage, assets, gridHeight, gridLayout));
     grid_->setPosition({0, gridTop});
     grid_->onPick = [this](int posId) { onCard(posId); };
+    if (teach_)
+        grid_->onTileDrawn = [this](std::size_t index, const Handle<DisplayObject>& tile) {
+            if (index == 1 || index == 2) (*teach_)[index == 1 ? "icon1" : "icon2"] = tile;
+        };
     refresh();
 }
 
@@ -69,15 +75,11 @@ TeamPage::~TeamPage() {
 void TeamPage::refresh() {
     edit_ = {};
     redrawSlots();
-    std::vector<GridEntry> entries{{.posId = removeTile, .picture = "teammenu/remove.png"}};
+    std::vector<GridEntry> entries{{.posId = removeTile, .picture = "appDownload/teammenu/remove.png"}};
     for (const OwnedCard& card : player_.myCards)
         entries.push_back(
             {card.posId, card.name, showSortInfo(player_, card), false, inBattleTeam(player_, card.posId)});
     grid_->show(entries);
-    if (teach_) {
-        (*teach_)["icon1"] = grid_->tile(1);
-        (*teach_)["icon2"] = grid_->tile(2);
-    }
 }
 
 void TeamPage::reset() {

@@ -21,9 +21,11 @@ struct CollectionPagesTest : testing::Test, test::StageFixture, test::MenuRecord
             const auto description = nlohmann::json::parse(file);
             for (const auto& [name, picture] : description.at("pictures").items()) {
                 const Size size{picture.at("size")[0].get<double>(), picture.at("size")[1].get<double>()};
-                graphics.add(std::string(folder) + "/" + name, size);
-                if (picture.contains("pressed"))
-                    graphics.add(std::string(folder) + "/" + picture.at("pressed").get<std::string>(), size);
+                for (const std::string under : {"appDownload/", ""}) {  // The menu's own pieces ask without the folder.
+                    graphics.add(under + folder + "/" + name, size);
+                    if (picture.contains("pressed"))
+                        graphics.add(under + folder + "/" + picture.at("pressed").get<std::string>(), size);
+                }
             }
         }
         player.teaching = true;

@@ -11,11 +11,12 @@ namespace {
 struct TeamPageTest : testing::Test, test::StageFixture, test::MenuRecord {
     TeamPageTest() {
         for (const char* file :
-             {"boxmenu/choose.png", "boxmenu/choosep.png", "boxmenu/details.png", "boxmenu/detailsp.png",
-              "boxmenu/close.png", "boxmenu/closep.png", "menu/left.png", "menu/leftp.png", "menu/right.png",
-              "menu/rightp.png", "teammenu/remove.png", "teammenu/removep.png"})
+             {"appDownload/boxmenu/choose.png", "appDownload/boxmenu/choosep.png", "appDownload/boxmenu/details.png",
+              "appDownload/boxmenu/detailsp.png", "appDownload/boxmenu/close.png", "appDownload/boxmenu/closep.png",
+              "appDownload/menu/left.png", "appDownload/menu/leftp.png", "appDownload/menu/right.png",
+              "appDownload/menu/rightp.png", "appDownload/teammenu/remove.png", "appDownload/teammenu/removep.png"})
             graphics.add(file, {100, 56});
-        for (const char* file : {"boxmenu/tile.png", "menu/slot.png", "teammenu/marker.png"})
+        for (const char* file : {"appDownload/boxmenu/tile.png", "menu/slot.png", "appDownload/teammenu/marker.png"})
             graphics.add(file, {88, 88});
         spare = MenuRecord::card("c1");
     }
