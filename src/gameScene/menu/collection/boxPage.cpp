@@ -5,6 +5,7 @@
 #include "gameFunction/menu/boxActions.h"
 #include "gameFunction/player/ownedLists.h"
 #include "gameScene/menu/collection/collectionWords.h"
+#include "gameScene/menu/collection/entryTexts.h"
 
 namespace fivefold {
 namespace {
@@ -153,16 +154,19 @@ std::vector<GridEntry> BoxPage::entries() const {
     std::vector<GridEntry> shown;
     if (tab_ == Tab::cards) {
         for (const OwnedCard& card : player.myCards)
-            shown.push_back({card.posId, card.name, showSortInfo(player, card), false, checkTeam(player, card.posId)});
+            shown.push_back({card.posId, textsOf(s_.catalogue, card, s_.language).name, showSortInfo(player, card),
+                             false, checkTeam(player, card.posId)});
     } else if (tab_ == Tab::possessions) {
         for (const OwnedPossession& possession : player.myCsp) {
             const std::string count =
                 possession.equip ? "" : "x" + std::to_string(fragmentsOwned(player, possession.posId));
-            shown.push_back({possession.posId, possession.name, count, possessionDimmed(possession, mode_), false});
+            shown.push_back({possession.posId, textsOf(s_.catalogue, possession, s_.language).name, count,
+                             possessionDimmed(possession, mode_), false});
         }
     } else {
         for (const OwnedItem& item : player.myStuff)
-            shown.push_back({item.posId, item.name, "", itemDimmed(item, mode_), item.select});
+            shown.push_back(
+                {item.posId, textsOf(s_.catalogue, item, s_.language).name, "", itemDimmed(item, mode_), item.select});
     }
     return shown;
 }
@@ -185,7 +189,8 @@ void BoxPage::openCard(const OwnedCard& card) {
     const int posId = card.posId;
     std::vector<EntryPopUp::Action> actions;
     if (mode_ == PickingMode::box) {
-        std::string question = fill(collectionWords::sellCard.in(language), {card.name});
+        const std::string name = textsOf(s_.catalogue, card, language).name;
+        std::string question = fill(collectionWords::sellCard.in(language), {name});
         if (card.csp) question += collectionWords::sellCardWithPossession.in(language);
         actions.push_back({"sell", [this, posId, question] {
                                confirm(question, [this, posId] {
@@ -199,7 +204,7 @@ void BoxPage::openCard(const OwnedCard& card) {
     } else if (chosen_) {
         actions.push_back({"choose", [this, posId] { pickedOut(posId); }});
     }
-    popUp_->open(card.name,
+    popUp_->open(textsOf(s_.catalogue, card, language).name,
                  fill(collectionWords::cardLine.in(language), {std::to_string(card.lv), std::to_string(card.maxLv)}),
                  std::move(actions));
 }
@@ -221,19 +226,21 @@ void BoxPage::openPossession(const OwnedPossession& possession) {
             break;
         case PossessionPopUp::sell:
             actions.push_back(
-                {"sell", [this, posId, name = possession.name, price = possession.sell] {
+                {"sell",
+                 [this, posId, name = textsOf(s_.catalogue, possession, language).name, price = possession.sell] {
                      confirm(fill(collectionWords::sellFor.in(s_.language),
                                   {name, std::to_string(price), std::string(collectionWords::mat2.in(s_.language))}),
                              [this, posId] { after(sellPossession(s_.player, posId) == BoxAction::done); });
                  }});
             break;
     }
-    std::string body = possession.note;
+    const EntryTexts texts = textsOf(s_.catalogue, possession, language);
+    std::string body = texts.note;
     if (!possession.equip)
         body += "\n" + fill(collectionWords::fragments.in(language),
                             {std::to_string(fragmentsOwned(s_.player, posId)), std::to_string(possession.need)});
     const bool composing = possessionPopUp(possession, mode_) == PossessionPopUp::compose;
-    popUp_->open(possession.name, body, std::move(actions), composing ? composeFirstY : possessionFirstY);
+    popUp_->open(texts.name, body, std::move(actions), composing ? composeFirstY : possessionFirstY);
     if (s_.teach) (*s_.teach)[composing ? "cspmix" : "choosecsp"] = popUp_->button(0);
 }
 
@@ -245,7 +252,7 @@ void BoxPage::openItem(const OwnedItem& item) {
             actions.push_back(
                 {"use", [this, posId] { after(useItem(s_.player, posId, s_.now(), s_.gameSet) == BoxAction::done); }});
         actions.push_back(
-            {"sell", [this, posId, name = item.name, price = item.sell] {
+            {"sell", [this, posId, name = textsOf(s_.catalogue, item, s_.language).name, price = item.sell] {
                  confirm(fill(collectionWords::sellFor.in(s_.language),
                               {name, std::to_string(price), std::string(collectionWords::mat1.in(s_.language))}),
                          [this, posId] { after(sellItem(s_.player, posId) == BoxAction::done); });
@@ -253,7 +260,8 @@ void BoxPage::openItem(const OwnedItem& item) {
     } else if (chosen_ && itemActionEnabled(item, mode_)) {
         actions.push_back({"choose", [this, posId] { pickedOut(posId); }});
     }
-    popUp_->open(item.name, item.note, std::move(actions), itemFirstY);
+    const EntryTexts texts = textsOf(s_.catalogue, item, s_.language);
+    popUp_->open(texts.name, texts.note, std::move(actions), itemFirstY);
     if (s_.teach) (*s_.teach)["stuffuse"] = popUp_->button(0);
 }
 

@@ -5,6 +5,7 @@
 #include "gameFunction/menu/equipping.h"
 #include "gameFunction/player/ownedLists.h"
 #include "gameScene/menu/collection/collectionWords.h"
+#include "gameScene/menu/collection/entryTexts.h"
 #include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
@@ -114,7 +115,7 @@ void CardDetails::refresh() {
     const auto position = findCards(player_, card_);
     if (!position) return close();
     const OwnedCard& card = player_.myCards[*position];
-    name_->setText(card.name);
+    name_->setText(textsOf(catalogue_, card, language_).name);
     level_->setText(
         fill(collectionWords::cardLine.in(language_), {std::to_string(card.lv), std::to_string(card.maxLv)}) + "    " +
         fill(collectionWords::experience.in(language_),
@@ -158,7 +159,7 @@ void CardDetails::equipChosen(int possessionPosId) {
     const auto card = findCards(player_, card_);
     const auto possession = findCsp(player_, possessionPosId);
     if (!card || !possession) return;
-    const std::string& name = player_.myCsp[*possession].name;
+    const std::string name = textsOf(catalogue_, player_.myCsp[*possession], language_).name;
     const auto worn = wornBy(player_, card_, catalogue_, language_);
     // Keep as designed: the possession worn before is used up, and the question says so.
     std::string question = worn ? fill(collectionWords::equipOver.in(language_), {name, worn->name})

@@ -18,7 +18,7 @@ CollectionPages::CollectionPages(CollectionServices services, Group& team, Group
                                  },
                              .teach = s_.teach},
                  box, dialogs);
-    team_.emplace(s_.stage, team, dialogs, s_.player, s_.language,
+    team_.emplace(s_.stage, team, dialogs, s_.player, s_.catalogue, s_.language,
                   TeamPage::Hooks{.details = [this](int card) { openDetails(card, teamPage); },
                                   .changed = [this] { teamChanged_ = true; }},
                   s_.teach);

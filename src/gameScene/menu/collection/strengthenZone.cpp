@@ -5,13 +5,14 @@
 #include "gameFunction/player/ownedLists.h"
 #include "gameScene/menu/collection/boxGrid.h"
 #include "gameScene/menu/collection/collectionWords.h"
+#include "gameScene/menu/collection/entryTexts.h"
 #include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
 namespace {
 
 // The tutorial points at the first item box (59, 872) and the begin button (399, 969).
-constexpr double previewTop = 722;
+constexpr double previewTop = 706;  // Clear of the item boxes, whose tops lie at 837.
 constexpr double firstBoxX = 59;
 constexpr double boxPitch = 75;
 constexpr double boxesY = 872;
@@ -110,7 +111,7 @@ void StrengthenZone::refresh() {
     plan_ = planStrengthening(player_, catalogue_, gameSet_, card_, slots_);
     for (std::size_t i = 0; i < boxNames_.size(); ++i) {
         const auto position = i < slots_.size() ? findStuff(player_, slots_[i]) : std::nullopt;
-        boxNames_[i]->setText(position ? player_.myStuff[*position].name : "");
+        boxNames_[i]->setText(position ? textsOf(catalogue_, player_.myStuff[*position], language_).name : "");
     }
     const bool planned = plan_.verdict == StrengthenPlan::Verdict::ready ||
                          plan_.verdict == StrengthenPlan::Verdict::notEnoughMat1 ||
@@ -136,7 +137,8 @@ void StrengthenZone::begin() {
     const auto position = findCards(player_, card_);
     const std::string question =
         fill(collectionWords::strengthenAsk.in(language_),
-             {std::to_string(plan_.items.size()), player_.myCards[*position].name, std::to_string(plan_.cost)});
+             {std::to_string(plan_.items.size()), textsOf(catalogue_, player_.myCards[*position], language_).name,
+              std::to_string(plan_.cost)});
     dialog_.emplace(stage_, *dialogs_, ConfirmDialog::Options{.text = question, .language = language_},
                     [this, plan = plan_](bool sure) {
                         stage_.scheduler().after(scope_, 0ms, [this, plan, sure] {

@@ -6,6 +6,7 @@
 #include "engine/stage/stage.h"
 #include "gameFunction/player/ownedLists.h"
 #include "gameScene/menu/collection/collectionWords.h"
+#include "gameScene/menu/collection/entryTexts.h"
 
 namespace fivefold {
 namespace {
@@ -28,9 +29,14 @@ const OwnedCard* cardOf(const Player& player, int posId) {
 
 }  // namespace
 
-TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, Language language, Hooks hooks,
-                   TeachButtons* teach)
-    : stage_(stage), player_(player), language_(language), hooks_(std::move(hooks)), teach_(teach) {
+TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, const Catalogue& catalogue,
+                   Language language, Hooks hooks, TeachButtons* teach)
+    : stage_(stage),
+      player_(player),
+      catalogue_(catalogue),
+      language_(language),
+      hooks_(std::move(hooks)),
+      teach_(teach) {
     Assets& assets = stage.assets();
     group_ = page.add(make<Group>());
     popUp_.emplace(stage, dialogs);
@@ -77,8 +83,8 @@ void TeamPage::refresh() {
     redrawSlots();
     std::vector<GridEntry> entries{{.posId = removeTile, .picture = "appDownload/teammenu/remove.png"}};
     for (const OwnedCard& card : player_.myCards)
-        entries.push_back(
-            {card.posId, card.name, showSortInfo(player_, card), false, inBattleTeam(player_, card.posId)});
+        entries.push_back({card.posId, textsOf(catalogue_, card, language_).name, showSortInfo(player_, card), false,
+                           inBattleTeam(player_, card.posId)});
     grid_->show(entries);
 }
 
@@ -105,7 +111,15 @@ void TeamPage::redrawSlots() {
     title_->setText(fill(collectionWords::teamTitle.in(language_),
                          {std::to_string(player_.currentteam), std::to_string(player_.maxteam)}));
     const Team* team = battleTeam(player_);
-    for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i]->show(team ? cardOf(player_, (*team)[i]) : nullptr);
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const OwnedCard* card = team ? cardOf(player_, (*team)[i]) : nullptr;
+        std::optional<OwnedCard> named;  // The tile letters the entry's name, which is the catalogue's.
+        if (card) {
+            named = *card;
+            named->name = textsOf(catalogue_, *card, language_).name;
+        }
+        slots_[i]->show(named ? &*named : nullptr);
+    }
     if (teach_ && player_.currentteam == 1 && team && !cardOf(player_, (*team)[1]))
         (*teach_)["changeteampos"] = slots_[1];
     setEdit(edit_);
@@ -164,7 +178,8 @@ void TeamPage::onCard(int posId) {
     std::string body =
         fill(collectionWords::cardLine.in(language_), {std::to_string(card->lv), std::to_string(card->maxLv)});
     if (inShownTeam) body += "\n" + std::string(collectionWords::alreadyInTeam.in(language_));
-    popUp_->open(card->name, body, std::move(actions), inShownTeam ? chooseY + EntryPopUp::buttonPitch : chooseY);
+    popUp_->open(textsOf(catalogue_, *card, language_).name, body, std::move(actions),
+                 inShownTeam ? chooseY + EntryPopUp::buttonPitch : chooseY);
     if (teach_) {
         if (!inShownTeam) (*teach_)["changeteam"] = popUp_->button(0);
         if (hooks_.details) (*teach_)["check"] = popUp_->button(inShownTeam ? 0 : 1);

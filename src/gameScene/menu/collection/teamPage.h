@@ -8,6 +8,7 @@
 #include "engine/display/group.h"
 #include "engine/display/text.h"
 #include "engine/widget/pushButton.h"
+#include "gameDataSet/catalogue.h"
 #include "gameFunction/menu/teamEditing.h"
 #include "gameFunction/player/player.h"
 #include "gameScene/menu/collection/boxGrid.h"
@@ -36,8 +37,8 @@ public:
     /// The grid's first cell, the remove tile, carries this `posId`.
     static constexpr int removeTile = 0;
 
-    TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, Language language, Hooks hooks,
-             TeachButtons* teach = nullptr);
+    TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, const Catalogue& catalogue, Language language,
+             Hooks hooks, TeachButtons* teach = nullptr);
     TeamPage(const TeamPage&) = delete;
     TeamPage& operator=(const TeamPage&) = delete;
     ~TeamPage();
@@ -64,6 +65,7 @@ private:
 
     Stage& stage_;
     Player& player_;
+    const Catalogue& catalogue_;
     Language language_;
     Hooks hooks_;
     TeachButtons* teach_;

@@ -23,7 +23,7 @@ struct TeamPageTest : testing::Test, test::StageFixture, test::MenuRecord {
 
     TeamPage& page() {
         if (!page_)
-            page_.emplace(stage, stage.front(), stage.front(), player, Language::english,
+            page_.emplace(stage, stage.front(), stage.front(), player, catalogue, Language::english,
                           TeamPage::Hooks{.details = [this](int posId) { details.push_back(posId); },
                                           .changed = [this] { ++changes; }});
         return *page_;
