@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "gameAnimSet/descriptorError.h"
+#include "platform/core/diskFileStore.h"
+
 namespace fivefold {
 
 namespace {
@@ -32,6 +35,13 @@ void addAppOptions(CLI::App& app, AppOptions& options) {
     app.add_option("--server-data", options.serverData, "Folder of the bundled server's database")
         ->capture_default_str();
     app.add_option("--platform", options.platform, "The platform name the game reports, such as Android");
+}
+
+std::vector<FontRosterEntry> loadFontRoster(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = dataFolder / "gameAnimSet" / "fonts.json";
+    const auto text = readFile(file);
+    if (!text) throw DescriptorError(file.string() + ": cannot be read");
+    return readFontRoster(*text, file.string());
 }
 
 std::filesystem::path shippedFolder() {

@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "gameAnimSet/fontRoster.h"
 #include "gameScene/shared/gameSettings.h"
 #include "server/gameServer.h"
 
@@ -23,6 +24,9 @@ struct AppOptions {
 
 /// Adds the game's options to `app`, with the XDG data folder as the default of both folders.
 void addAppOptions(CLI::App& app, AppOptions& options);
+
+/// The bitmap fonts of the data folder's gameAnimSet/fonts.json. Throws DescriptorError.
+std::vector<FontRosterEntry> loadFontRoster(const std::filesystem::path& dataFolder);
 
 /// The shipped files of this build.
 std::filesystem::path shippedFolder();

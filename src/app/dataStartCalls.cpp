@@ -53,10 +53,15 @@ void DataStartCalls::connect() {
     versions_.assetsCurrent.connect(scope_, [assetAnswer] { assetAnswer(AssetStanding::current); });
     versions_.updateOffered.connect(scope_, [assetAnswer](const AssetOffer&) { assetAnswer(AssetStanding::offered); });
     package_.progress.connect(scope_, [this](const DownloadView& view) {
-        if (progress_) progress_(1 + view.maskOffset / barTravel);
+        if (progress_) progress_(1 + view.maskOffset / barTravel, view.text);
+    });
+    package_.uncompressing.connect(scope_, [this] {
+        if (progress_) progress_(1, "Download Complete , uncompressing...");
     });
     package_.done.connect(scope_, [this] { finish(downloadDone_, StepResult::done); });
     package_.failed.connect(scope_, [this] { finish(downloadDone_, StepResult::failed); });
+    transfer_.takeOverDone.connect(
+        scope_, [this](bool taken) { finish(takeOverDone_, taken ? TakeOverResult::done : TakeOverResult::refused); });
     account_.nameFetched.connect(scope_, [this](bool askForName) {
         NameAnswer answer{.result = StepResult::done, .newAccount = askForName};
         if (ports_.records.player && !askForName) answer.name = ports_.records.player->name;
@@ -128,7 +133,8 @@ void DataStartCalls::assetVersion(std::function<void(AssetStanding)> done) {
     versions_.getVersion();
 }
 
-void DataStartCalls::downloadAssets(std::function<void(double)> progress, std::function<void(StepResult)> done) {
+void DataStartCalls::downloadAssets(std::function<void(double, const std::string&)> progress,
+                                    std::function<void(StepResult)> done) {
     progress_ = std::move(progress);
     downloadDone_ = std::move(done);
     expectFailure([this] { finish(downloadDone_, StepResult::failed); });
@@ -144,6 +150,15 @@ void DataStartCalls::playerName(std::function<void(NameAnswer)> done) {
     expectFailure([this] { finish(nameDone_, NameAnswer{}); });
     account_.getPlayerNameToApp();
     mailNews_.getMailFromServer();
+}
+
+void DataStartCalls::takeOver(const std::string& id, const std::string& code,
+                              std::function<void(TakeOverResult)> done) {
+    ports_.records.transID = id;
+    ports_.records.transNum = code;
+    takeOverDone_ = std::move(done);
+    expectFailure([this] { finish(takeOverDone_, TakeOverResult::failed); });
+    transfer_.receiveTransformFromApp();
 }
 
 void DataStartCalls::checkRecord() {

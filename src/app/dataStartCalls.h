@@ -29,10 +29,12 @@ public:
     void appVersion(std::function<void(AppStanding)> done) override;
     void openStore() override;
     void assetVersion(std::function<void(AssetStanding)> done) override;
-    void downloadAssets(std::function<void(double)> progress, std::function<void(StepResult)> done) override;
+    void downloadAssets(std::function<void(double, const std::string&)> progress,
+                        std::function<void(StepResult)> done) override;
     void reloadVersion() override;
     void playerName(std::function<void(NameAnswer)> done) override;
     void savePlayerName(const std::string& name) override;
+    void takeOver(const std::string& id, const std::string& code, std::function<void(TakeOverResult)> done) override;
     void checkRecord() override;
     void saveAccount() override { account_.saveFromApp(); }
     void fetchCardChances() override { account_.getCardChance(); }
@@ -58,9 +60,10 @@ private:
     std::function<void(AppStanding)> appDone_;
     std::function<void(AssetStanding)> assetDone_;
     std::optional<AssetStanding> assetAnswer_;  ///< A current application goes on to the asset check by itself.
-    std::function<void(double)> progress_;
+    std::function<void(double, const std::string&)> progress_;
     std::function<void(StepResult)> downloadDone_;
     std::function<void(NameAnswer)> nameDone_;
+    std::function<void(TakeOverResult)> takeOverDone_;
     Scope scope_;
 };
 

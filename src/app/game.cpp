@@ -8,7 +8,8 @@
 
 namespace fivefold {
 
-Game::Game(GamePorts ports, const Catalogue& catalogue, GameSettings settings, std::uint64_t seed)
+Game::Game(GamePorts ports, const Catalogue& catalogue, std::vector<FontRosterEntry> fonts, GameSettings settings,
+           std::uint64_t seed)
     : stage_(ports.graphics, ports.audio, ports.textEntry),
       link_(ports.outside.http, ports.outside.digest, ports.outside.random,
             ServerSettings{.url = settings.serverUrl, .suffix = settings.requestSuffix}),
@@ -25,9 +26,17 @@ Game::Game(GamePorts ports, const Catalogue& catalogue, GameSettings settings, s
       calls_(dataPorts_, ports.outside.unzipper),
       cosmetic_(seed),
       context_(stage_, catalogue, records_.player, records_.page, calls_, cosmetic_, settings,
-               ports.outside.device.platformName()) {
+               ports.outside.device.platformName(), ports.assetFiles, std::move(fonts)) {
     addScenes();
     stage_.systemEvents.connect(scope_, [this](SystemEvent event) { followSystem(event); });
+    // Where the answer of a record upload sends the player.
+    calls_.account().saveLead.connect(scope_, [this](SaveLead lead) {
+        switch (lead) {
+            case SaveLead::menu: context_.gotoScene("menu"); return;
+            case SaveLead::frontPage: stage_.scenes().gotoScene("frontpage"); return;
+            case SaveLead::begin: context_.gotoScene("begin"); return;
+        }
+    });
     lifecycle_.tweensPaused.connect(
         scope_, [this](bool paused) { paused ? stage_.tweens().pauseAll() : stage_.tweens().resumeAll(); });
     lifecycle_.alert.connect(scope_, [this](const std::string& title, const std::string& text) {

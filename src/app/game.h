@@ -29,6 +29,7 @@ struct OutsidePorts {
 
 /// The ports a game runs on, from the window or from the test driver.
 struct GamePorts {
+    AssetFiles& assetFiles;
     Graphics& graphics;
     Audio& audio;
     TextEntry& textEntry;
@@ -40,7 +41,8 @@ struct GamePorts {
 class Game {
 public:
     /// `seed` drives the cosmetic random source; the calls draw from the ports' own.
-    Game(GamePorts ports, const Catalogue& catalogue, GameSettings settings, std::uint64_t seed);
+    Game(GamePorts ports, const Catalogue& catalogue, std::vector<FontRosterEntry> fonts, GameSettings settings,
+         std::uint64_t seed);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 

@@ -44,9 +44,12 @@ int play(const fivefold::AppOptions& options) {
     OpenSslDigest digest;
     SystemClock clock;
     SeededRandom random(freshSeed());
-    Game game(
-        {window.graphics(), audio, window.textEntry(), {http, unzipper, documents, digest, random, clock, device}},
-        catalogue, connection.settings, freshSeed());
+    Game game({assets,
+               window.graphics(),
+               audio,
+               window.textEntry(),
+               {http, unzipper, documents, digest, random, clock, device}},
+              catalogue, loadFontRoster(options.data), connection.settings, freshSeed());
     game.start();
     const std::array<BackgroundWork*, 2> work{&http, &unzipper};
     return window.run(game.stage(), work);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "gameScene/frontpage/frontPageScene.h"
@@ -27,6 +29,10 @@ protected:
     void startTap() {
         tap(title);
         frames(40);
+    }
+    bool shows(const std::string& file) {
+        const auto seen = stage.look().pictures;
+        return std::any_of(seen.begin(), seen.end(), [&file](const auto& picture) { return picture.file == file; });
     }
     void answerUpTo(std::initializer_list<const char*> calls_) {
         for (const char* call : calls_) ASSERT_TRUE(calls.answer(call)) << call;
@@ -112,6 +118,31 @@ TEST_F(FrontPageTest, ANewerApplicationEndsTheChainAtTheStoreWithTheTapLocked) {
     EXPECT_TRUE(calls.storeOpened);
     startTap();
     EXPECT_FALSE(calls.waits("askTrans"));
+}
+
+TEST_F(FrontPageTest, ATakeOverNeedsBothTextsAndARefusalOffersAnotherTry) {
+    constexpr Point transferButton{476, 944}, idField{288, 510}, codeField{288, 578}, takeOver{398, 650};
+    answerUpTo({"read"});
+    tap(transferButton);
+    ASSERT_TRUE(stage.type("12345"));
+    tap(takeOver);
+    EXPECT_FALSE(calls.waits("sendtrans"));  // The code is still empty.
+    tap(codeField);
+    ASSERT_TRUE(stage.type("ABCD"));
+    tap(takeOver);
+    ASSERT_TRUE(calls.answer("sendtrans"));
+    EXPECT_TRUE(shows("frontpage/transfail.png"));
+
+    calls.takeOverResult = TakeOverResult::done;
+    tap({288, 752});  // The result's OK, then the panel again with empty fields.
+    tap(idField);
+    ASSERT_TRUE(stage.type("12345"));
+    tap(codeField);
+    ASSERT_TRUE(stage.type("ABCD"));
+    tap(takeOver);
+    ASSERT_TRUE(calls.answer("sendtrans"));
+    EXPECT_TRUE(shows("frontpage/transucces.png"));
+    EXPECT_FALSE(shows("frontpage/transfail.png"));
 }
 
 TEST(RetryTag, OnlyTheCallsThatCanBeRepeatedAreAskedAgain) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +33,8 @@ public:
     void assetVersion(std::function<void(AssetStanding)> done) override {
         hold("ver", [this, done] { done(assetStanding); });
     }
-    void downloadAssets(std::function<void(double)>, std::function<void(StepResult)> done) override {
+    void downloadAssets(std::function<void(double, const std::string&)>,
+                        std::function<void(StepResult)> done) override {
         hold("download", [done] { done(StepResult::done); });
     }
     void reloadVersion() override {}
@@ -40,6 +42,9 @@ public:
         hold("getname", [this, done] { done(nameAnswer); });
     }
     void savePlayerName(const std::string& name) override { savedName = name; }
+    void takeOver(const std::string&, const std::string&, std::function<void(TakeOverResult)> done) override {
+        hold("sendtrans", [this, done] { done(takeOverResult); });
+    }
     void checkRecord() override {}
     void saveAccount() override {}
     void fetchCardChances() override {}
@@ -64,6 +69,7 @@ public:
     }
 
     StepResult readResult = StepResult::done;
+    TakeOverResult takeOverResult = TakeOverResult::refused;
     Language chosenLanguage = Language::english;
     AppStanding appStanding = AppStanding::current;
     AssetStanding assetStanding = AssetStanding::current;
@@ -80,16 +86,32 @@ private:
     std::vector<std::pair<std::string, std::function<void()>>> waiting;
 };
 
+/// Descriptors and other files by name.
+class FakeAssetFiles final : public AssetFiles {
+public:
+    bool exists(std::string_view file) const override { return files.contains(std::string(file)); }
+    std::optional<std::string> read(std::string_view file) override {
+        const auto found = files.find(std::string(file));
+        if (found == files.end()) return std::nullopt;
+        return found->second;
+    }
+    void reportMissing(std::string_view file) override { missing.emplace_back(file); }
+    std::map<std::string, std::string> files;
+    std::vector<std::string> missing;
+};
+
 /// A game context on fake ports, with the pictures of the front page and its overlays.
 struct SceneFixture : StageFixture {
     bool addPictures() {
         for (const char* file : {"black.png", "frontpage/bg.png", "language/bg.png", "frontpage/name.png",
-                                 "network/error.png", "update/check.png", "hint/bg.png"}) {
+                                 "network/error.png", "update/check.png", "hint/bg.png", "frontpage/transbg.png",
+                                 "frontpage/transucces.png", "frontpage/transfail.png"}) {
             graphics.add(file, {576, 1024});
         }
         for (const char* file :
              {"frontpage/start.png", "language/1.png", "language/2.png", "language/3.png", "button/sure.png",
-              "button/surep.png", "button/cancel.png", "button/cancelp.png", "language/n3.png", "begin/logo.png"}) {
+              "button/surep.png", "button/cancel.png", "button/cancelp.png", "language/n3.png", "begin/logo.png",
+              "frontpage/transbegin.png", "frontpage/transbeginp.png", "frontpage/trans.png", "frontpage/transp.png"}) {
             graphics.add(file, {100, 50});
         }
         return true;
@@ -100,7 +122,9 @@ struct SceneFixture : StageFixture {
     std::string page;
     ScriptedStartCalls calls;
     SeededRandom random{7};
-    GameContext context{stage, shippedCatalogue(), player, page, calls, random, GameSettings{}, "Linux"};
+    FakeAssetFiles assetFiles;
+    GameContext context{stage,  shippedCatalogue(), player,  page,       calls,
+                        random, GameSettings{},     "Linux", assetFiles, {}};
 };
 
 }  // namespace fivefold::test

@@ -10,13 +10,18 @@
 
 namespace fivefold {
 
-/// The raid's fixed stage figures and the boss the server named.
+/// The raid's fixed stage figures and the boss the server named, fixed when the player accepts the boss.
 struct RaidStage {
     int exp = 1000;
     double goldpm = 2;
-    std::string bonus1, bonus2;
+    std::string bonus1;         ///< The prize of a win in which no card fell.
+    std::string bonus2;         ///< The prize of a win by a skill's blow.
     std::string bossCard;       ///< "c" and the boss's number.
     double bossCardChance = 1;  ///< Percent, by the boss's level.
+    int level = 1;
+    int energe = 5;  ///< The stamina the raid costs.
+
+    bool operator==(const RaidStage&) const = default;
 };
 
 struct RaidRewards {

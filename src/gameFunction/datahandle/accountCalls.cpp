@@ -91,6 +91,12 @@ void AccountCalls::answerRead(const std::optional<std::string>& answer) {
     }
     // Nothing usable came: the record of this device stands.
     if (loadPlayerFromFile()) return readAnswered.emit(ReadResult::kept);
+    const Account& account = ports_.records.account;
+    if (decoded && std::holds_alternative<NothingStored>(*decoded) && !account.id.empty() && !account.pwd.empty()) {
+        // An account whose first record never reached a file or the server: it starts now.
+        initializePlayer(account.id, account.pwd);
+        return readAnswered.emit(ReadResult::newAccount);
+    }
     link.show(NetworkOverlay::connectionError);
     readAnswered.emit(ReadResult::failed);
 }
@@ -149,16 +155,37 @@ bool AccountCalls::uploadNow() {
     return true;
 }
 
+namespace {
+
+/// The record as an upload sends it: without its name, which travels by its own call, and without any ">".
+std::string uploadText(Player sent) {
+    sent.name.clear();
+    std::string text = writePlayer(sent);
+    std::erase(text, '>');
+    return text;
+}
+
+}  // namespace
+
+void AccountCalls::prepareUpload(Player& player) const {
+    player.mat1Cal.left = player.mat1;
+    player.mat2Cal.left = player.mat2;
+    player.deviceInfo = ports_.deviceInfo();
+}
+
+void AccountCalls::frontPageCreated() {
+    ports_.link.clearRetryTag();
+    ports_.records.initPlayerName = false;
+    std::optional<Player>& player = ports_.records.player;
+    if (player) prepareUpload(*player);
+    lastUpload_ = player ? uploadText(*player) : std::string();
+}
+
 std::optional<AccountCalls::Upload> AccountCalls::buildUpload() {
     std::optional<Player>& player = ports_.records.player;
     if (!player || player->id.empty()) return std::nullopt;
-    player->mat1Cal.left = player->mat1;
-    player->mat2Cal.left = player->mat2;
-    player->deviceInfo = ports_.deviceInfo();
-    Player sent = *player;
-    sent.name.clear();  // The name travels by its own call.
-    std::string text = writePlayer(sent);
-    std::erase(text, '>');
+    prepareUpload(*player);
+    const std::string text = uploadText(*player);
     player->name = ports_.saved.loadPlayerName().value_or("");
     Account& account = ports_.records.account;
     if (account.id.empty()) account = {player->id, player->pwd};

@@ -34,7 +34,10 @@ public:
     void saveFromApp();
     /// Uploads at once a record that differs from the last upload (suspend and exit); true when one went out.
     bool uploadNow();
-    /// The text the next upload compares with; the front page sets it to the record in memory.
+    /// The front page is created: the retry tag is cleared, the first-name flag lowered, and the record in memory
+    /// counts as uploaded.
+    void frontPageCreated();
+    /// The text the next upload compares with.
     void setLastUpload(std::string text) { lastUpload_ = std::move(text); }
     const std::string& lastUpload() const { return lastUpload_; }
 
@@ -64,6 +67,8 @@ private:
         std::string text;
         FormBody body;
     };
+    /// The balances and the device as every upload carries them.
+    void prepareUpload(Player& player) const;
     std::optional<Upload> buildUpload();
     void send(Upload upload);
     void answerSave(const std::optional<std::string>& answer, const std::string& text);

@@ -25,6 +25,12 @@ void newestFirst(std::vector<Entry>& entries) {
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.id > b.id; });
 }
 
+/// A list with news this record never received is another account's, left by a transfer.
+bool ourNews(const NewsList& list, const Player& player) {
+    return std::all_of(list.news.begin(), list.news.end(),
+                       [&](const NewsEntry& entry) { return holds(player.newsID, entry.id); });
+}
+
 bool catalogueHas(const Reward& reward, const Catalogue& catalogue) {
     const std::string_view id = reward.objNo;
     if (id == "mat1" || id == "mat2" || id == "mat3") return true;
@@ -66,6 +72,15 @@ bool getReceiveObj(Player& player, const Reward& reward, const Catalogue& catalo
 std::string MailNewsCalls::accountId() {
     if (const auto saved = ports_.saved.loadAccount()) return saved->id;
     return ports_.records.account.id;
+}
+
+void MailNewsCalls::loadFiles() {
+    const std::string id = accountId();
+    auto box = loadMailBox(ports_.files());
+    ports_.records.mail = box && box->playerID == id ? std::move(*box) : MailBox{id, {}};
+    auto list = loadNewsList(ports_.files());
+    const std::optional<Player>& player = ports_.records.player;
+    ports_.records.news = list && player && ourNews(*list, *player) ? std::move(*list) : NewsList{};
 }
 
 void MailNewsCalls::getMailFromServer() {
@@ -183,10 +198,7 @@ void MailNewsCalls::newNews(std::string_view answer) {
     if (!sent || !player) return;
     NewsList& list = ports_.records.news;
     if (auto saved = loadNewsList(ports_.files())) list = std::move(*saved);
-    // A list with news this record never received is another account's, left by a transfer.
-    const bool ours = std::all_of(list.news.begin(), list.news.end(),
-                                  [&](const NewsEntry& entry) { return holds(player->newsID, entry.id); });
-    if (!ours) list = NewsList{};
+    if (!ourNews(list, *player)) list = NewsList{};
     for (const ServerNews& news : *sent) {
         if (list.contains(news.id)) continue;
         list.news.push_back(
@@ -200,22 +212,6 @@ void MailNewsCalls::newNews(std::string_view answer) {
     if (!player->newsID.empty()) player->newsRecordID = player->newsID.front();
     ports_.saved.savePlayer(*player);
     newsChanged.emit();
-}
-
-bool MailNewsCalls::takeMail(int mailId) {
-    std::optional<Player>& player = ports_.records.player;
-    MailBox& box = ports_.records.mail;
-    const auto mail = std::find_if(box.mail.begin(), box.mail.end(), [&](const auto& m) { return m.id == mailId; });
-    if (!player || mail == box.mail.end() || mail->take || holds(player->mailTake, mailId)) return false;
-    mail->take = true;
-    addOnce(player->mailTake, mailId);
-    const auto reward = rewardOf(*mail, ports_.catalogue);
-    const bool granted = reward && getReceiveObj(*player, *reward, ports_.catalogue, ports_.gameSet);
-    saveMailBox(ports_.files(), box);
-    ports_.saved.savePlayer(*player);
-    if (account_) account_->saveFromApp();
-    mailChanged.emit();
-    return granted;
 }
 
 void MailNewsCalls::readMail(int mailId) {

@@ -17,6 +17,9 @@ public:
     /// The record upload that mail changes start.
     void setAccountCalls(AccountCalls& account) { account_ = &account; }
 
+    /// The saved mail box and news list into memory, as the front page does; another account's are dropped.
+    void loadFiles();
+
     void getMailFromServer();
     /// The box again from the server's copy of the mails the record knows (after a transfer or a new account).
     void initMailFromServer();
@@ -30,8 +33,6 @@ public:
     /// Records the newest mail id, rebuilds `mailID`, writes both files and starts an upload.
     void refreshMailInfo(int newestId);
 
-    /// Takes a mail's reward once: false when there is none, it was taken, or the mail is gone.
-    bool takeMail(int mailId);
     /// Marks a mail or a news item read, writing its file and the record.
     void readMail(int mailId);
     void readNews(int newsId);

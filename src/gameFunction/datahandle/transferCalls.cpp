@@ -46,8 +46,9 @@ void TransferCalls::receiveTransformFromApp() {
         ShellRecords& records = ports_.records;
         records.player = std::move(*player);
         records.account = {takeOver->id, takeOver->pwd};
-        ports_.saved.savePlayer(*records.player);
+        // The account first: a start after a cut between the two reads the moved record anew.
         ports_.saved.saveAccount(records.account);
+        ports_.saved.savePlayer(*records.player);
         records.mail = MailBox{takeOver->id, {}};
         records.news = {};
         mailNews_.initMailFromServer();

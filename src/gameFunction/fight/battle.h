@@ -34,6 +34,9 @@ public:
 struct BattleSide {
     std::vector<Fighter> fighters;
     int current = 0;
+    /// The slot standing on the field, whose HP bar shows: `current` once it has walked in. After a fall `current`
+    /// names the replacement at once, while the fallen one still lies on the field.
+    int onField = 0;
     double gauge = 50000;   ///< BC, 0 to 100000.
     double bcModifier = 0;  ///< Added to attack, avoid and crit factors, -0.75 to +0.75.
     double sp = 5000;
@@ -185,6 +188,8 @@ private:
     void freezeEnds(unsigned generation);
     void special(Side side, Key key, const Skill& skill);
     void byFields(Side side, Key key, const Skill& skill);
+    /// The extra hits of a skill of target 3 on the bench of the side struck.
+    void hitBench(Side struck, Key key, double amount);
     struct Totals {
         double damage = 0, heal = 0;
     };

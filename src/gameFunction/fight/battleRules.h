@@ -26,6 +26,8 @@ struct BattleRules {
     bool opponentPaysSp = false;       ///< The opponent has an SP pool and pays for its casts.
     /// An opponent's damaging entrance passive freezes the battle this long.
     std::optional<Millis> opponentEntranceFreeze;
+    /// The player's skills of target 3 also strike the opponent's bench.
+    bool playerSkillsHitBench = false;
     double opponentGaugeStart = 50000;  ///< May lie above the maximum until its first change.
     GameSet gameSet = initGameSet();    ///< Gauges, pools, bonuses and the combo window.
 };

@@ -196,21 +196,15 @@ void Battle::byFields(Side s, Key key, const Skill& skill) {
     const Millis interval = Millis(1000.0 / (caster.speed > 0 ? caster.speed : 1) / hits);
     const Totals totals = skillEffect(s, key, skill);
     if (finished_) return;
-    // Only the opponent's skills reach the player's other cards; the player's own do not hurt its team.
-    const bool allOthers = skill.effect.target == 3 && s == Side::theirs;
+    // Extra hits of target 3 reach the bench of the side struck, never the caster's own team: the player's bench
+    // from the opponent's skills and, where the rules say so, the opponent's from the player's.
+    const bool bench = skill.effect.target == 3 && (s == Side::theirs || rules_.playerSkillsHitBench);
     if (totals.damage > 0) {
         changeGauge(s, rules_.gameSet.bcSkill);
         for (int i = 0; i < hits; ++i) {
             after(interval * i, [=, this] {
                 attackAble_ = true;
-                if (allOthers) {
-                    const Fighter& foe = fighter(Side::theirs, key.e);
-                    for (int j = 0; j < static_cast<int>(mine_.fighters.size()); ++j) {
-                        Fighter& f = fighter(Side::mine, j);
-                        if (j != key.m && f.filled())
-                            f.hp -= roundUp(propertyFactor(foe.property, f.property) * totals.damage / hits);
-                    }
-                }
+                if (bench) hitBench(other(s), key, totals.damage / hits);
                 attackAction(s, key, interval, true, totals.damage / hits, false, false);
             });
         }
@@ -222,6 +216,18 @@ void Battle::byFields(Side s, Key key, const Skill& skill) {
                 attackAction(s, key, interval, true, totals.heal / hits, true, false);
             });
         }
+    }
+}
+
+void Battle::hitBench(Side struck, Key key, double amount) {
+    const Fighter& caster = attacker(other(struck), key);
+    const int field = struck == Side::mine ? key.m : key.e;
+    for (int j = 0; j < static_cast<int>(side(struck).fighters.size()); ++j) {
+        Fighter& f = fighter(struck, j);
+        if (j == field || !f.filled() || (struck == Side::theirs && f.fallen)) continue;
+        f.hp -= roundUp(propertyFactor(caster.property, f.property) * amount);
+        // The player's cards are marked by the status tick; an opponent's card on the bench falls here.
+        if (struck == Side::theirs && f.hp <= 0) markFallen(struck, j);
     }
 }
 

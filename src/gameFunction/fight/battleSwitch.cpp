@@ -22,7 +22,7 @@ void Battle::enter(Side s, int slot) {
         passives(Trigger::entrance, s, slot, mine_.current);
     }
     if (finished_) return;
-    side(s).current = slot;
+    side(s).current = side(s).onField = slot;
     Fighter& f = fighter(s, slot);
     if (f.pose != Pose::dead) {
         f.pose = Pose::ready;

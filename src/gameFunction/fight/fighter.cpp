@@ -68,4 +68,9 @@ void recomputeBaseStats(Fighter& f, double bc) {
     recomputeStats(f, bc);
 }
 
+double hpBarShare(const Fighter& fighter) {
+    if (!(fighter.maxHp > 0)) return 0;
+    return std::clamp(fighter.hp / fighter.maxHp, 0.0, 1.0);
+}
+
 }  // namespace fivefold

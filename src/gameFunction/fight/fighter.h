@@ -79,6 +79,10 @@ Fighter emptySlot();
 /// A card fighter at the start of a battle: its stats from its levelled base values.
 Fighter cardFighter(const CardBase& base);
 
+/// The share an HP bar shows: HP over its maximum, held to 0 .. 1 (an opponent's HP may lie above it); an empty bar
+/// when there is no maximum, as for a boss of level 1.
+double hpBarShare(const Fighter& fighter);
+
 /// Recomputes attack, avoid and crit from the stats, the raises and the side's BC modifier. None goes below 0.
 void recomputeStats(Fighter& fighter, double bcModifier);
 

@@ -43,16 +43,13 @@ bool familyId(std::string_view text, std::string_view prefix) {
     return digits.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-bool validName(std::string_view name) {
-    return utf8::valid(name) && utf8::decode(name).size() <= PvpTeam::longestName;
-}
-
-std::optional<PvpCard> decodeCard(const Json& entry) {
+std::optional<PvpCard> decodeCard(const Json& entry, const CardKnown& known) {
     if (!entry.is_object()) return std::nullopt;
     PvpCard card;
     const auto id = entry.find("id");
     if (id == entry.end() || !id->is_string() || !familyId(id->get_ref<const std::string&>(), "c")) return std::nullopt;
     card.id = id->get<std::string>();
+    if (known && !known(card.id)) return std::nullopt;
     struct Field {
         const char* key;
         int PvpCard::*target;
@@ -77,6 +74,8 @@ std::optional<PvpCard> decodeCard(const Json& entry) {
     const auto maxExp = whole(entry, "maxExp", 0, largestCount);
     const auto nextLvExp = whole(entry, "nextLvExp", 0, largestCount);
     if (!lv || !expValue || !maxExp || !nextLvExp) return std::nullopt;
+    // VIT above 0 keeps the stat shares finite and the card's HP above 0.
+    if (card.bVitality + card.vitPlus <= 0) return std::nullopt;
     card.lv = static_cast<int>(*lv);
     card.expValue = *expValue;
     card.maxExp = *maxExp;
@@ -88,53 +87,37 @@ std::optional<PvpCard> decodeCard(const Json& entry) {
     return card;
 }
 
-/// One position: a card, -1 or null (a position left out) for an empty one.
-std::optional<std::optional<PvpCard>> decodeSlot(const Json& slot) {
-    if (slot.is_null() || (slot.is_number_integer() && slot.get<std::int64_t>() == -1)) {
-        return std::optional<PvpCard>{};
-    }
-    auto card = decodeCard(slot);
-    if (!card) return std::nullopt;
-    return std::optional<PvpCard>{std::move(*card)};
-}
-
-/// The positions arrive as an array, or as an object keyed "1" to "5" when some were left out.
-bool decodeSlots(const Json& team, PvpTeam& out) {
+/// The positions arrive as an array, or as an object keyed "1" to "5" when some were left out. A position that
+/// holds no good card (-1, null, another player's bad upload) is empty.
+bool decodeSlots(const Json& team, PvpTeam& out, const CardKnown& known) {
     if (team.is_array()) {
         if (team.size() > PvpTeam::slots) return false;
-        for (std::size_t at = 0; at < team.size(); ++at) {
-            auto slot = decodeSlot(team[at]);
-            if (!slot) return false;
-            out.team[at] = std::move(*slot);
-        }
+        for (std::size_t at = 0; at < team.size(); ++at) out.team[at] = decodeCard(team[at], known);
         return true;
     }
     if (!team.is_object()) return false;
     for (const auto& [key, value] : team.items()) {
         if (key.size() != 1 || key[0] < '1' || key[0] > '5') return false;
-        auto slot = decodeSlot(value);
-        if (!slot) return false;
-        out.team[static_cast<std::size_t>(key[0] - '1')] = std::move(*slot);
+        out.team[static_cast<std::size_t>(key[0] - '1')] = decodeCard(value, known);
     }
     return true;
 }
 
-std::optional<PvpTeam> decodeTeamJson(const Json& record) {
+std::optional<PvpTeam> decodeTeamJson(const Json& record, const CardKnown& known) {
     if (!record.is_object() || !record.contains("info") || !record["info"].is_object()) return std::nullopt;
     const Json& info = record["info"];
     PvpTeam team;
     const auto id = info.find("id");
     const auto name = info.find("name");
     if (id == info.end() || !id->is_string() || !validAccountId(id->get_ref<const std::string&>())) return std::nullopt;
-    if (name == info.end() || !name->is_string() || !validName(name->get_ref<const std::string&>())) {
-        return std::nullopt;
-    }
+    if (name == info.end() || !name->is_string()) return std::nullopt;
     const auto lv = whole(info, "lv", 1, largestLevel);
     const auto score = whole(info, "score", 0, largestScore);
     const auto slots = info.find("team");
-    if (!lv || !score || slots == info.end() || !decodeSlots(*slots, team)) return std::nullopt;
+    if (!lv || !score || slots == info.end() || !decodeSlots(*slots, team, known)) return std::nullopt;
     team.id = id->get<std::string>();
-    team.name = name->get<std::string>();
+    // The whole text was valid UTF-8; a long name is cut to what the views fit.
+    team.name = utf8::prefix(name->get_ref<const std::string&>(), PvpTeam::longestName);
     team.lv = static_cast<int>(*lv);
     team.score = static_cast<int>(*score);
     return team;
@@ -187,11 +170,11 @@ std::string PvpTeam::head() const {
     return {};
 }
 
-std::optional<PvpTeam> decodePvpTeam(std::string_view text) {
+std::optional<PvpTeam> decodePvpTeam(std::string_view text, const CardKnown& known) {
     if (!utf8::valid(text)) return std::nullopt;
     const auto json = parse(text);
     if (!json) return std::nullopt;
-    return decodeTeamJson(*json);
+    return decodeTeamJson(*json, known);
 }
 
 std::string encodePvpTeam(const PvpTeam& team) {
@@ -231,15 +214,14 @@ std::string encodePvpRecord(const ServerPvpRecord& record) {
         .dump();
 }
 
-std::optional<std::vector<PvpTeam>> decodeRanking(std::string_view text) {
+std::optional<std::vector<PvpTeam>> decodeRanking(std::string_view text, const CardKnown& known) {
     const auto json = parse(text);
     if (!json || !json->is_array()) return std::nullopt;
     std::vector<PvpTeam> rows;
     for (const Json& row : *json) {
-        if (!row.is_string()) return std::nullopt;
-        auto team = decodePvpTeam(row.get_ref<const std::string&>());
-        if (!team) return std::nullopt;
-        rows.push_back(std::move(*team));
+        // One player's broken upload costs that row only.
+        if (!row.is_string()) continue;
+        if (auto team = decodePvpTeam(row.get_ref<const std::string&>(), known)) rows.push_back(std::move(*team));
     }
     return rows;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,15 +46,21 @@ struct ServerPvpRecord {
     bool operator==(const ServerPvpRecord&) const = default;
 };
 
-/// Nothing unless the text is a team record whose every field is present where needed and in range.
-std::optional<PvpTeam> decodePvpTeam(std::string_view text);
+/// Whether a card id names a card of the catalogue; an empty one takes every well-formed id.
+using CardKnown = std::function<bool(std::string_view cardId)>;
+
+/// Nothing unless the text is a team record with an account id, a name, a level, a score and five positions or
+/// fewer. A position whose card is unknown, malformed or out of range (level from 1 to its cap, VIT above 0, no
+/// negative number) is empty; a name longer than `longestName` is cut. Other players' uploads pass here alone.
+std::optional<PvpTeam> decodePvpTeam(std::string_view text, const CardKnown& known = {});
 std::string encodePvpTeam(const PvpTeam& team);
 
 std::optional<ServerPvpRecord> decodePvpRecord(std::string_view text);
 std::string encodePvpRecord(const ServerPvpRecord& record);
 
-/// The ranking answer: a JSON array of team record texts, best first. Nothing when any row fails to decode.
-std::optional<std::vector<PvpTeam>> decodeRanking(std::string_view text);
+/// The ranking answer: a JSON array of team record texts, best first. Nothing unless it is such an array; a row
+/// that fails to decode is left out.
+std::optional<std::vector<PvpTeam>> decodeRanking(std::string_view text, const CardKnown& known = {});
 std::string encodeRanking(const std::vector<std::string>& teamTexts);
 
 /// Account ids, as the server issues them: 1 to 40 ASCII letters, digits or "-".

@@ -84,6 +84,9 @@ std::optional<int> AutoPlayer::nextFighter(Battle& battle, int fallen) {
 
 void AutoPlayer::considerSwitch(Battle& battle, std::optional<Finder> mode) {
     if (battle.finished() || !gate_ || !battle.bothReady() || battle.skillRunning() || battle.cutInRunning()) return;
+    // A blow that fells a field card redraws the bars before the fall is dealt with: the auto change alone
+    // replaces the fallen card.
+    if (battle.side(Side::mine).fighter().fallen || battle.side(Side::theirs).fighter().fallen) return;
     gate_ = false;
     std::vector<Finder> untried{Finder::cooldown, Finder::property, Finder::combo};
     if (mode) untried = {*mode};

@@ -13,6 +13,7 @@ BattleRules pvpRules() {
     rules.teamHpHeal = false;
     rules.bossWarning = false;
     rules.opponentPaysSp = true;
+    rules.playerSkillsHitBench = true;
     rules.opponentEntranceFreeze = 2500ms;
     return rules;
 }

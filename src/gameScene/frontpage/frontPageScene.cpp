@@ -38,15 +38,20 @@ void FrontPageScene::buildPage() {
         if (event.phase == TouchPhase::began) startTap();
         return true;
     };
-    // The transfer panel is not built yet: its button is shown but does nothing.
     auto transfer = page_->add(makeButton(assets, "frontpage/transbegin.png", "frontpage/transbeginp.png", "trans",
-                                          [](const TouchEvent&) { return true; }));
+                                          [this](const TouchEvent& event) {
+                                              if (event.phase != TouchPhase::began) return true;
+                                              context_.sounds.buttonAudio();
+                                              transfer_->show();
+                                              return true;
+                                          }));
     transfer->setPosition({layout::displayX - 100, layout::displayY - 80});
     version_ = page_->add(assets.text("", {.size = 22, .color = {1, 1, 1, 1}, .bold = true, .outline = 2}));
     version_->anchor = {1, 1};
     version_->setPosition({layout::displayX - 12, layout::displayY - 12});
     start_ = page_->add(assets.picture("frontpage/start.png"));
     start_->setPosition({layout::centreX, startY});
+    transfer_ = std::make_unique<TransferPanel>(context_, *page_, [this] { backToFront(); });
     // The side pictures fill the margins of a screen wider than the content.
     auto left = view().add(assets.picture("frontpage/L.png"));
     left->anchor = {1, 0};

@@ -8,6 +8,7 @@
 #include "engine/stage/scene.h"
 #include "gameScene/frontpage/languageChooser.h"
 #include "gameScene/frontpage/startChain.h"
+#include "gameScene/frontpage/transferPanel.h"
 #include "gameScene/shared/gameContext.h"
 
 namespace fivefold {
@@ -36,6 +37,7 @@ private:
     Handle<Text> version_;
     std::unique_ptr<LanguageChooser> chooser_;
     std::unique_ptr<StartChain> chain_;
+    std::unique_ptr<TransferPanel> transfer_;
     enum class Read { running, done, failed };
     Read read_ = Read::running;
     bool hitFrontPage_ = false;  ///< The start tap has been taken and the chain runs.

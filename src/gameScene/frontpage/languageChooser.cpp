@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/stage/stage.h"
-#include "engine/widget/blocker.h"
 #include "engine/widget/pushButton.h"
 #include "gameScene/shared/layout.h"
+#include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
 
@@ -20,10 +20,7 @@ LanguageChooser::LanguageChooser(Stage& stage, std::function<void(Language)> onC
     : onChoice_(std::move(onChoice)) {
     Assets& assets = stage.assets();
     group_ = stage.front().add(make<Group>());
-    auto black = group_->add(assets.picture("black.png"));
-    black->setPosition(layout::centre);
-    black->alpha = 0.6;
-    black->onTouch = blockTouch;
+    group_->add(dimmedBackdrop(assets));
     group_->add(assets.picture("language/bg.png"))->setPosition(layout::centre);
     const auto onButton = [this](const TouchEvent& event) {
         if (event.phase != TouchPhase::ended) return true;

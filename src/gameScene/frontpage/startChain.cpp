@@ -84,17 +84,17 @@ void StartChain::assetVersionStep() {
 }
 
 void StartChain::download() {
-    context_.stage.setTouchMarkers(false);
-    context_.calls.downloadAssets([this](double share) { context_.update.setProgress(share); },
-                                  [this](StepResult result) {
-                                      if (result == StepResult::done) {
-                                          frontToMenu();
-                                          return;
-                                      }
-                                      // A broken download is asked for again from the version check.
-                                      context_.update.hide();
-                                      failed([this] { assetVersionStep(); });
-                                  });
+    context_.calls.downloadAssets(
+        [this](double share, const std::string& text) { context_.update.setProgress(share, text); },
+        [this](StepResult result) {
+            if (result == StepResult::done) {
+                frontToMenu();
+                return;
+            }
+            // A broken download is asked for again from the version check.
+            context_.update.hide();
+            failed([this] { assetVersionStep(); });
+        });
 }
 
 void StartChain::frontToMenu() {
@@ -105,6 +105,7 @@ void StartChain::frontToMenu() {
         nameStep(answer);
     });
     context_.stage.setTouchMarkers(true);
+    context_.loadWordFont();
 }
 
 void StartChain::nameStep(const NameAnswer& answer) {

@@ -11,7 +11,7 @@ namespace {
 
 // Where the header frame's painted troughs and badges lie (art/ui/menu.json).
 constexpr Point levelAt{60, 60};
-constexpr Point staminaAt{229, 74};
+constexpr Point staminaAt{238, 74};  // Clear of the bolt at the trough's left end.
 constexpr Point expAt{229, 102};
 constexpr double currencyRight = 500;
 constexpr double currencyTop = 31;
@@ -24,10 +24,11 @@ TextStyle headerStyle(double size, Align align) {
 }  // namespace
 
 MenuHeader::MenuHeader(Assets& assets, Group& layer) {
-    staminaBar_ =
-        layer.add(std::make_shared<MaskedBar>(assets, "menu/staminabg.png", "menu/stamina.png", Size{218, 16}));
+    layer.add(assets.picture("appDownload/menu/menu.png"))->setPosition({288, 65});
+    // The gauges lie over the frame's painted troughs.
+    staminaBar_ = layer.add(std::make_shared<MaskedBar>(assets, "appDownload/menu/staminabg.png",
+                                                        "appDownload/menu/stamina.png", Size{200, 16}));
     staminaBar_->setPosition(staminaAt);
-    layer.add(assets.picture("menu/menu.png"))->setPosition({288, 65});
     name_ = layer.add(assets.text("", headerStyle(26, Align::left)));
     name_->anchor = {0, 0.5};
     name_->setPosition({118, 34});
@@ -42,13 +43,12 @@ MenuHeader::MenuHeader(Assets& assets, Group& layer) {
         (*currencies[i])->anchor = {1, 0.5};
         (*currencies[i])->setPosition({currencyRight, currencyTop + currencyPitch * static_cast<double>(i)});
     }
+    expBar_ = layer.add(std::make_shared<MaskedBar>(assets, "", "appDownload/menu/exp.png", Size{218, 12}));
+    expBar_->setPosition(expAt);
     exp_ = layer.add(assets.text("", headerStyle(14, Align::right)));
     exp_->anchor = {1, 0.5};
     exp_->setPosition({338, expAt.y});
-    expBar_ = layer.add(std::make_shared<MaskedBar>(assets, "", "menu/exp.png", Size{218, 12}));
-    expBar_->setPosition(expAt);
-    expBar_->toBack();
-    countdownBack_ = layer.add(assets.picture("menu/staminatimerbg.png"));
+    countdownBack_ = layer.add(assets.picture("appDownload/menu/staminatimerbg.png"));
     countdownBack_->setPosition({286, 34});
     countdown_ = layer.add(assets.text("", headerStyle(20, Align::centre)));
     countdown_->setPosition({286, 34});

@@ -6,8 +6,10 @@
 
 #include "engine/stage/scene.h"
 #include "engine/widget/pushButton.h"
-#include "gameScene/menu/collection/collectionPages.h"
+#include "gameFunction/datahandle/staminaClock.h"
+#include "gameFunction/menu/battleLaunch.h"
 #include "gameScene/menu/menuHeader.h"
+#include "gameScene/menu/menuPage.h"
 #include "gameScene/menu/stageLaunch.h"
 #include "gameScene/menu/stagePanel.h"
 #include "gameScene/menu/teachButtons.h"
@@ -18,15 +20,19 @@
 
 namespace fivefold {
 
+class MenuScene;
+
+/// Builds page 2 to 6 into its group, or answers none while that part of the game is not there.
+using MenuPageBuilder = std::function<std::unique_ptr<MenuPage>(int page, Group& group, MenuScene& menu)>;
+
 /// What the menu is handed by the app.
 struct MenuServices {
     GameContext& game;
-    StageLauncher launch;
+    StageLaunch launch;
     TeachButtons* teach = nullptr;
-    /// The collection's pages (team, strengthening, box) open once these are given.
-    const GameSet* gameSet = nullptr;
-    std::function<UnixTime()> now;
-    std::function<void()> savePlayer;  ///< Writes the record's file.
+    MenuPageBuilder buildPage;
+    /// The stamina clock's countdown, every second; the header follows it while it lasts.
+    Signal<StaminaCountdown>* staminaCountdown = nullptr;
 };
 
 /// The hub between battles: the header, six side buttons and their pages, of which only whole pages can be
@@ -46,25 +52,35 @@ public:
     bool menuChoose(int page);
     int page() const { return page_; }
     Handle<PushButton> sideButton(int page) const { return sideButtons_.at(page - 1); }
+    Handle<Group> pageGroup(int page) const { return pages_.at(page - 1).group; }
+    MenuHeader& header() { return *header_; }
+    /// The stamina clock's tick, with the time to the next point; heard only while the player is in the menu.
+    void staminaStatus(int minutes, int seconds);
+    /// Whether the page is built and can be shown.
+    bool whole(int page) const { return pages_.at(page - 1).whole; }
     WorldMapPage& worldMap() { return *worldMap_; }
     StagePanel& stagePanel() { return *stagePanel_; }
     TeamChooser& teamChooser() { return *teamChooser_; }
-    /// The collection's pages, once built.
-    CollectionPages* collection() { return collection_ ? &*collection_ : nullptr; }
     bool noticeShown() const { return notice_.has_value() && notice_->open(); }
 
 private:
     struct Page {
         Handle<Group> group;
+        std::unique_ptr<MenuPage> content;
         bool whole = false;
+        bool settling = false;
     };
 
+    /// The menu is reached only with a record; its absence here is a bug.
+    Player& player() { return services_.game.player.value(); }
     void buildSideButtons(Group& layer);
-    void buildCollection();
+    void buildPage(int page);
     void chooseTeamFor(const MapRecord& map, const StageRecord& stage);
-    void launch(const LaunchRequest& request);
+    /// Answers whether the battle starts; on a refusal the notice says why and nothing is spent.
+    bool launch(const std::string& stageId, int team);
     void showNotice(std::string text);
     void slide(int page, bool in);
+    void settlePages();
 
     MenuServices services_;
     std::array<Page, pageCount> pages_;
@@ -77,7 +93,6 @@ private:
     std::optional<TeamChooser> teamChooser_;
     std::optional<ConfirmDialog> notice_;
     Handle<Group> dialogs_;
-    std::optional<CollectionPages> collection_;
 };
 
 }  // namespace fivefold

@@ -1,22 +1,19 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
+
+#include "engine/core/clock.h"
+#include "gameFunction/player/gameSet.h"
 
 namespace fivefold {
 
-/// Why a battle did not start; nothing was spent.
-enum class LaunchRefusal { stamina, cardBoxFull, possessionBoxFull, itemBoxFull };
-
-/// A stage battle to start, with the team chosen for it.
-struct LaunchRequest {
-    std::string map;
-    std::string stage;
-    int team = 1;
+/// What a stage launch needs beyond the record: the time, the tuning, and the start of the battle itself (its
+/// fighters, the saved record and the scene change), called once the launch rules have spent the stamina.
+struct StageLaunch {
+    const Clock& clock;
+    const GameSet& gameSet;
+    std::function<void(const std::string& stageId)> startBattle;
 };
-
-/// Starts the battle (it checks, spends the stamina once and changes the scene), or says why it did not.
-using StageLauncher = std::function<std::optional<LaunchRefusal>(const LaunchRequest&)>;
 
 }  // namespace fivefold

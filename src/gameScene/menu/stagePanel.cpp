@@ -3,8 +3,8 @@
 #include "engine/stage/stage.h"
 #include "engine/widget/blocker.h"
 #include "engine/widget/pushButton.h"
-#include "gameScene/menu/dragTap.h"
 #include "gameScene/menu/stageRows.h"
+#include "gameScene/shared/menuKit/dragTap.h"
 #include "gameScene/shared/menuKit/words.h"
 
 namespace fivefold {
@@ -20,7 +20,7 @@ constexpr double rowPitch = 90;
 constexpr double tapSlop = 10;
 
 constexpr Words staminaWords{"體力 {}", "体力 {}", "Stamina {}"};
-constexpr Words waveWords{"{} 波", "{} 波", "{} waves"};
+constexpr Words waveWords{"{} 波", "{} 波", "Waves {}"};
 
 }  // namespace
 
@@ -35,18 +35,18 @@ StagePanel::StagePanel(Stage& stage, Group& layer, const Catalogue& catalogue, c
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
     group_->add(makeBlocker());
-    group_->add(assets.picture("stagemenu/stage/bg.png"))->setPosition({247, 577});
+    group_->add(assets.picture("appDownload/stagemenu/stage/bg.png"))->setPosition({247, 577});
     title_ = group_->add(assets.text(
         "", {.size = 32, .color = Color::rgb(0xffffff), .bold = true, .align = Align::centre, .outline = 2}));
     title_->setPosition({247, 255});
-    auto back =
-        group_->add(makeButton(assets, "menu/back.png", "menu/backp.png", "return", [this](const TouchEvent& e) {
-            if (e.phase == TouchPhase::ended) {
-                hide();
-                if (hooks_.back) hooks_.back();
-            }
-            return true;
-        }));
+    auto back = group_->add(makeButton(assets, "appDownload/menu/back.png", "appDownload/menu/backp.png", "return",
+                                       [this](const TouchEvent& e) {
+                                           if (e.phase == TouchPhase::ended) {
+                                               hide();
+                                               if (hooks_.back) hooks_.back();
+                                           }
+                                           return true;
+                                       }));
     back->setPosition({60, 190});
     list_ = group_->add(std::make_shared<ScrollView>(
         stage, verticalOnly({.size = listSize, .hideBackground = true, .scrollBar = true})));
@@ -66,7 +66,7 @@ void StagePanel::show(const MapRecord& map) {
     Assets& assets = stage_.assets();
     for (std::size_t k = 0; k < headers_.size(); ++k) {
         auto header = list_->insert(std::make_shared<Group>());
-        header->add(assets.picture("stagemenu/stage/b.png"));
+        header->add(assets.picture("appDownload/stagemenu/stage/b.png"));
         header->add(assets.text(
             headers_[k].name,
             {.size = 30, .color = Color::rgb(0xffffff), .bold = true, .align = Align::centre, .outline = 2}));
@@ -107,7 +107,7 @@ void StagePanel::addRow(const StageRecord& stage, Point at, int row) {
     Assets& assets = stage_.assets();
     auto group = list_->insert(std::make_shared<Group>());
     group->setPosition(at);
-    group->add(assets.picture("stagemenu/stage/l.png"));
+    group->add(assets.picture("appDownload/stagemenu/stage/l.png"));
     const TextStyle small{.size = 20, .color = Color::rgb(0xffe08a), .bold = true, .outline = 2};
     auto name = group->add(assets.text(
         stage.name,
@@ -122,7 +122,8 @@ void StagePanel::addRow(const StageRecord& stage, Point at, int row) {
         group->add(assets.text(fill(waveWords.in(language_), {std::to_string(settings->wave)}), small))
             ->setPosition({70, -20});
     }
-    if (stageCleared(player_, stage)) group->add(assets.picture("stagemenu/stage/clear.png"))->setPosition({-150, -20});
+    if (stageCleared(player_, stage))
+        group->add(assets.picture("appDownload/stagemenu/stage/clear.png"))->setPosition({-150, -20});
     group->onTouch = dragOrTap(list_, tapSlop, [this, stage] {
         if (hooks_.chosen) hooks_.chosen(map_, stage);
     });

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/stage/stage.h"
-#include "gameScene/menu/dragTap.h"
 #include "gameScene/menu/stageRows.h"
+#include "gameScene/shared/menuKit/dragTap.h"
 
 namespace fivefold {
 namespace {
@@ -29,16 +29,16 @@ WorldMapPage::WorldMapPage(Stage& stage, Group& page, const Catalogue& catalogue
         stage, ScrollOptions{.size = windowSize, .hideBackground = true, .scrollBar = false}));
     map_->setPosition(windowAt);
     map_->setContentSize(worldSize);
-    auto world = map_->insert(assets.picture("stagemenu/bg.png"));
+    auto world = map_->insert(assets.picture("appDownload/stagemenu/bg.png"));
     world->anchor = {0, 0};
     maps_ = shownMaps(catalogue, player, language);
     for (const MapRecord& map : maps_) {
         const Point centre = buttonCentre(map);
-        auto banner = map_->insert(assets.picture("stagemenu/" + map.map + ".png"));
+        auto banner = map_->insert(assets.picture("appDownload/stagemenu/" + map.map + ".png"));
         banner->anchor = {0, 0};
-        banner->setPosition({centre.x - buttonSize / 2 - 10, centre.y - buttonSize / 2 + 100});
-        auto button = map_->insert(
-            makeButton(assets, "stagemenu/" + map.icon + ".png", "stagemenu/" + map.icon + "p.png", map.map));
+        banner->setPosition({centre.x - 160, centre.y + buttonSize / 2 + 4});  // Centred under the button, readable.
+        auto button = map_->insert(makeButton(assets, "appDownload/stagemenu/" + map.icon + ".png",
+                                              "appDownload/stagemenu/" + map.icon + "p.png", map.map));
         button->setPosition(centre);
         button->listener = dragOrTap(map_, dragSlop, [opened, map] { opened(map); });
         buttons_.push_back(button);

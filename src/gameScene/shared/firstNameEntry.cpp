@@ -1,10 +1,10 @@
 #include "gameScene/shared/firstNameEntry.h"
 
 #include "engine/stage/stage.h"
-#include "engine/widget/blocker.h"
 #include "engine/widget/pushButton.h"
 #include "gameFunction/protocol/pvpTeam.h"
 #include "gameScene/shared/layout.h"
+#include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
 
@@ -18,10 +18,7 @@ constexpr Point fieldAt{layout::centreX, layout::centre.y - 150 + 190 + 28};
 FirstNameEntry::FirstNameEntry(Stage& stage) : stage_(stage) {
     Assets& assets = stage.assets();
     group_ = stage.front().add(make<Group>());
-    auto black = group_->add(assets.picture("black.png"));
-    black->setPosition(layout::centre);
-    black->alpha = 0.6;
-    black->onTouch = blockTouch;
+    group_->add(dimmedBackdrop(assets));
     group_->add(assets.picture("frontpage/name.png"))->setPosition(layout::centre);
     auto ok =
         group_->add(makeButton(assets, "button/sure.png", "button/surep.png", "ok", [this](const TouchEvent& event) {

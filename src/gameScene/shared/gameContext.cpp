@@ -14,7 +14,8 @@ constexpr Millis coverFade{100};
 }  // namespace
 
 GameContext::GameContext(Stage& stage_, const Catalogue& catalogue_, std::optional<Player>& player_, std::string& page_,
-                         StartCalls& calls_, Random& cosmetic_, GameSettings settings_, std::string platformName_)
+                         StartCalls& calls_, Random& cosmetic_, GameSettings settings_, std::string platformName_,
+                         AssetFiles& assetFiles, std::vector<FontRosterEntry> fontRoster_)
     : stage(stage_),
       catalogue(catalogue_),
       player(player_),
@@ -27,7 +28,9 @@ GameContext::GameContext(Stage& stage_, const Catalogue& catalogue_, std::option
       network(stage_, sounds),
       hint(stage_, catalogue_),
       update(stage_),
-      nameEntry(stage_) {
+      nameEntry(stage_),
+      bitmapText(stage_.assets(), assetFiles),
+      fontRoster(std::move(fontRoster_)) {
     // The back key does nothing on the platforms that have one.
     stage.addKeyListener(scope_, [this](const KeyInput& key) {
         return key.name == "back" && (platformName == "Android" || platformName == "WinPhone");
@@ -42,6 +45,11 @@ void GameContext::gotoScene(std::string_view name) {
         network.hideConnecting();
         stage.scenes().gotoScene(scene, sceneFade);
     });
+}
+
+void GameContext::loadWordFont() {
+    bitmapText.fonts.clear();
+    for (const FontRosterEntry& font : fontRoster) bitmapText.fonts[font.global] = bitmapText.loadFont(font.descriptor);
 }
 
 Language GameContext::language() const {

@@ -6,8 +6,10 @@
 
 #include "engine/core/random.h"
 #include "engine/core/scope.h"
+#include "gameAnimSet/fontRoster.h"
 #include "gameDataSet/catalogue.h"
 #include "gameFunction/player/player.h"
+#include "gameScene/shared/bitmapText.h"
 #include "gameScene/shared/firstNameEntry.h"
 #include "gameScene/shared/gameSettings.h"
 #include "gameScene/shared/gameSounds.h"
@@ -25,12 +27,15 @@ class Stage;
 class GameContext {
 public:
     GameContext(Stage& stage, const Catalogue& catalogue, std::optional<Player>& player, std::string& page,
-                StartCalls& calls, Random& cosmetic, GameSettings settings, std::string platformName);
+                StartCalls& calls, Random& cosmetic, GameSettings settings, std::string platformName,
+                AssetFiles& assetFiles, std::vector<FontRosterEntry> fontRoster);
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;
 
     /// Through the loading cover: the scene changes 4000 ms after the call, whatever happens meanwhile.
     void gotoScene(std::string_view name);
+    /// Loads every bitmap font of the roster anew, as the start chain hands over to the menu.
+    void loadWordFont();
     /// The language the screens speak; English until one is chosen.
     Language language() const;
 
@@ -47,6 +52,8 @@ public:
     HintPanel hint;
     UpdateView update;
     FirstNameEntry nameEntry;
+    BitmapText bitmapText;
+    const std::vector<FontRosterEntry> fontRoster;
 
 private:
     void everyFrame();

@@ -1,10 +1,10 @@
 #include "gameScene/shared/networkOverlays.h"
 
 #include "engine/stage/stage.h"
-#include "engine/widget/blocker.h"
 #include "engine/widget/pushButton.h"
 #include "gameScene/shared/gameSounds.h"
 #include "gameScene/shared/layout.h"
+#include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
 
@@ -31,10 +31,7 @@ void NetworkOverlays::build() {
     });
 
     error_ = stage_.front().add(make<Group>());
-    auto black = error_->add(assets.picture("black.png"));
-    black->setPosition(layout::centre);
-    black->alpha = 0.6;
-    black->onTouch = blockTouch;
+    error_->add(dimmedBackdrop(assets));
     auto panel = error_->add(assets.picture("network/error.png"));
     panel->setPosition(layout::centre);
     const auto onButton = [this](const TouchEvent& event) {

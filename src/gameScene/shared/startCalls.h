@@ -13,6 +13,7 @@ enum class StepResult { done, failed };
 enum class TransferStanding { stays, deleted, failed };
 enum class AppStanding { current, newer, failed };
 enum class AssetStanding { current, offered, failed };
+enum class TakeOverResult { done, refused, failed };
 
 struct NameAnswer {
     StepResult result = StepResult::failed;
@@ -39,13 +40,16 @@ public:
     /// Opens the store page of the newer application.
     virtual void openStore() = 0;
     virtual void assetVersion(std::function<void(AssetStanding)> done) = 0;
-    /// Downloads and unpacks the package on offer; `progress` hears shares from 0 to 1.
-    virtual void downloadAssets(std::function<void(double)> progress, std::function<void(StepResult)> done) = 0;
+    /// Downloads and unpacks the package on offer; `progress` hears shares from 0 to 1 with the line to show.
+    virtual void downloadAssets(std::function<void(double, const std::string&)> progress,
+                                std::function<void(StepResult)> done) = 0;
     /// Forgets a package offered but not unpacked.
     virtual void reloadVersion() = 0;
     virtual void playerName(std::function<void(NameAnswer)> done) = 0;
     /// Writes the name and sends it; the answer changes nothing on screen.
     virtual void savePlayerName(const std::string& name) = 0;
+    /// Takes over the account that another device gave this id and transfer code for.
+    virtual void takeOver(const std::string& id, const std::string& code, std::function<void(TakeOverResult)> done) = 0;
     /// The record upload and the capsule chances, which the loading cover starts.
     virtual void saveAccount() = 0;
     virtual void fetchCardChances() = 0;

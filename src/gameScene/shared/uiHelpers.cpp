@@ -3,8 +3,18 @@
 #include <fmt/core.h>
 
 #include "engine/stage/stage.h"
+#include "engine/widget/blocker.h"
+#include "gameScene/shared/layout.h"
 
 namespace fivefold {
+
+std::shared_ptr<Picture> dimmedBackdrop(Assets& assets) {
+    auto black = assets.picture("black.png");
+    black->setPosition(layout::centre);
+    black->alpha = 0.6;
+    black->onTouch = blockTouch;
+    return black;
+}
 
 void displayObjbright(Stage& stage, Scope& scope, const Handle<DisplayObject>& object, Millis delay, Millis time,
                       double brightness) {

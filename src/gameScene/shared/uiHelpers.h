@@ -6,10 +6,15 @@
 #include "engine/core/scope.h"
 #include "engine/display/displayObject.h"
 #include "engine/display/handle.h"
+#include "engine/display/picture.h"
 
 namespace fivefold {
 
+class Assets;
 class Stage;
+
+/// "black.png" over the whole screen at 0.6, taking every touch: the backdrop of a panel.
+std::shared_ptr<Picture> dimmedBackdrop(Assets& assets);
 
 /// A brightness pulse: up to `brightness` over `time`, then, after `delay`, back to 0 over `time`.
 void displayObjbright(Stage& stage, Scope& scope, const Handle<DisplayObject>& object, Millis delay = 200ms,

@@ -1,13 +1,12 @@
 #include "gameScene/shared/updateView.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/stage/stage.h"
-#include "engine/widget/blocker.h"
 #include "engine/widget/pushButton.h"
 #include "gameScene/shared/layout.h"
+#include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
 
@@ -21,10 +20,7 @@ constexpr double barY = 860;
 UpdateView::UpdateView(Stage& stage) : stage_(stage) {
     Assets& assets = stage.assets();
     group_ = stage.front().add(make<Group>());
-    auto black = group_->add(assets.picture("black.png"));
-    black->setPosition(layout::centre);
-    black->alpha = 0.6;
-    black->onTouch = blockTouch;
+    group_->add(dimmedBackdrop(assets));
 
     offer_ = group_->add(make<Group>());
     offer_->add(assets.picture("update/check.png"))->setPosition(layout::centre);
@@ -33,7 +29,7 @@ UpdateView::UpdateView(Stage& stage) : stage_(stage) {
         if (event.target->id == "ok") {
             offer_->visible = false;
             progress_->visible = true;
-            setProgress(0);
+            setProgress(0, "");
             if (onOk_) onOk_();
         } else {
             hide();
@@ -50,7 +46,7 @@ UpdateView::UpdateView(Stage& stage) : stage_(stage) {
     progress_->add(assets.picture("update/bg.png"))->setPosition({layout::centreX, barY});
     fill_ = progress_->add(assets.picture("update/dn.png"));
     fill_->setPosition({layout::centreX, barY});
-    percent_ = progress_->add(assets.text("0%", {.size = 24, .color = {1, 1, 1, 1}, .bold = true, .outline = 2}));
+    percent_ = progress_->add(assets.text("", {.size = 24, .color = {1, 1, 1, 1}, .bold = true, .outline = 2}));
     percent_->setPosition({layout::centreX, barY - 44});
     progress_->visible = false;
     group_->visible = false;
@@ -65,11 +61,11 @@ void UpdateView::show(std::function<void()> onOk, std::function<void()> onCancel
     group_->toFront();
 }
 
-void UpdateView::setProgress(double share) {
+void UpdateView::setProgress(double share, const std::string& text) {
     share = std::clamp(share, 0.0, 1.0);
     // The fill shows from its left edge as far as the share: a clip of its width, slid left by what is missing.
     fill_->mask = Mask::clip({barWidth, 40}, {-barWidth * (1 - share), 0});
-    percent_->setText(std::to_string(static_cast<int>(std::floor(share * 100))) + "%");
+    percent_->setText(text);
 }
 
 void UpdateView::hide() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/display/group.h"
 #include "engine/display/picture.h"
@@ -20,8 +21,8 @@ public:
 
     /// Shows the offer; OK turns it into the bar and calls `onOk`, Cancel hides it and calls `onCancel`.
     void show(std::function<void()> onOk, std::function<void()> onCancel);
-    /// From 0 to 1; the bar's fill slides in under its mask.
-    void setProgress(double share);
+    /// From 0 to 1; the bar's fill slides in under its mask, and the line above it tells what happens.
+    void setProgress(double share, const std::string& text);
     void hide();
     bool shown() const { return group_->visible; }
 

@@ -52,5 +52,29 @@ TEST_F(RaidResultsTest, ADropOfPossessionsRoundsUpAndALossGivesNothing) {
     EXPECT_EQ(player, before);
 }
 
+TEST_F(RaidResultsTest, AWinWithNoMvpStillPaysAndTheCardsKeepTheirExperience) {
+    // Nobody scored: no MVP, yet every card gains four times the experience and the record holds it.
+    ASSERT_FALSE(theMvp(cards, gameSet));
+    player.bossPassTime = true;
+    const Player before = player;
+    test::ScriptedRandom random({1000, 101});
+    const auto r =
+        settleRaid(player, cards, {true, true, false, 10, 0}, stage, {}, catalogue, gameSet, random, UnixTime{});
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->mvp);
+    EXPECT_EQ(r->stageExp, 1000);
+    ASSERT_EQ(r->cards.size(), 1u);
+    EXPECT_EQ(r->cards[0].gain, 4000);
+    EXPECT_TRUE(r->cards[0].levelUp);
+    // Level 1 needs 2078, level 2 needs 6233.
+    const OwnedCard& card = player.myCards.front();
+    EXPECT_EQ(card.lv, 2);
+    EXPECT_DOUBLE_EQ(card.expValue, 4000 - 2078);
+    EXPECT_EQ(player.mat2, before.mat2) << "a card fell: no first bonus";
+    EXPECT_FALSE(r->firstWinPrize);
+    EXPECT_EQ(std::tie(player.recordStage, player.recordMap, player.clearStage, player.playingStage),
+              std::tie(before.recordStage, before.recordMap, before.clearStage, before.playingStage));
+}
+
 }  // namespace
 }  // namespace fivefold

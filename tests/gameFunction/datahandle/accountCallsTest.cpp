@@ -55,6 +55,20 @@ TEST_F(AccountCallsTest, AnUnchangedRecordIsNotSentAgainButAFailedOneIsOnOk) {
     EXPECT_FALSE(link.shown(NetworkOverlay::connecting));
 }
 
+TEST_F(AccountCallsTest, TheRecordThatTheFrontPageFindsCountsAsUploaded) {
+    signIn().lastPlayMap = "map>02";
+    records.initPlayerName = true;
+    account.readFromApp();
+    account.frontPageCreated();
+    EXPECT_TRUE(link.retryTag().empty());
+    EXPECT_FALSE(records.initPlayerName);
+    http.pending.clear();
+    http.sent.clear();
+    account.saveFromApp();
+    advance(1500ms);
+    EXPECT_TRUE(http.sent.empty());
+}
+
 TEST_F(AccountCallsTest, TheUploadDropsEveryAngleBracketAndItsCodeIsTakenWithout) {
     Player& player = signIn();
     player.lastPlayMap = "<map>01>";
@@ -146,7 +160,9 @@ TEST_F(AccountCallsTest, AReadAnswerWithNothingUsableKeepsTheRecordOfTheDevice) 
                                            "<html>500</html>",
                                            "[1,2]",
                                            R"({"id":"someone-else","pwd":"x"})",
-                                           R"({"id":"u1","lv":"nine"})"};
+                                           R"({"id":"u1","lv":"nine"})",
+                                           R"({"id":"u1","stamina":123456789012345678901234567890})",
+                                           R"({"id":"u1","mat1":1e300})"};
     for (const std::string& answer : answers) {
         SCOPED_TRACE(answer);
         reads.clear();
@@ -170,6 +186,31 @@ TEST_F(AccountCallsTest, AReadAnswerWithNothingUsableKeepsTheRecordOfTheDevice) 
     EXPECT_TRUE(link.shown(NetworkOverlay::connectionError));
     link.retry();
     EXPECT_EQ(http.lastPath(), "/gameData/readFromApp");
+}
+
+TEST_F(AccountCallsTest, AKillAtAnyMomentOfANewAccountLeavesAGameThatStarts) {
+    RecordingStore recorder{store};
+    SavedFiles recorded{recorder};
+    DataPorts cut{link, recorded, scheduler, clock, device, nullptr, catalogue, gameSet, records};
+    MailNewsCalls cutMail{cut};
+    AccountCalls cutAccount{cut, cutMail};
+    cutAccount.readFromApp();
+    http.answer(encodeNewAccount("n1", "secret1"));
+    ASSERT_FALSE(recorder.moments.empty());
+    for (const auto& moment : recorder.moments) {
+        Shell next;
+        next.store.files = moment;
+        std::vector<ReadResult> results;
+        next.account.readAnswered.connect(listening, [&](ReadResult r) { results.push_back(r); });
+        next.account.readFromApp();
+        const bool known = next.saved.loadAccount().has_value();
+        // A server that holds no record yet answers with nothing.
+        next.http.answer(known ? "" : encodeNewAccount("n2", "secret2"));
+        ASSERT_TRUE(next.records.player);
+        EXPECT_EQ(next.records.player->id, known ? "n1" : "n2");
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_NE(results.front(), ReadResult::failed);
+    }
 }
 
 TEST_F(AccountCallsTest, ALostAccountFileIsRebuiltFromTheRecord) {

@@ -143,6 +143,56 @@ TEST_F(CallFormTest, EveryCallGoesOutWithItsPathHeadersTimeOutAndFieldsInOrder) 
     }
 }
 
+TEST_F(CallFormTest, OkOnTheConnectionErrorRepeatsExactlyTheRetriedCalls) {
+    struct Case {
+        std::string tag;
+        std::function<void(CallFormTest&)> start;
+        bool repeated;
+    };
+    const std::vector<Case> cases{
+        {"read", [](auto& t) { t.account.readFromApp(); }, true},
+        {"save",
+         [](auto& t) {
+             t.account.saveFromApp();
+             t.advance(1500ms);
+         },
+         true},
+        {"sendtrans", [](auto& t) { t.transfer.receiveTransformFromApp(); }, true},
+        {"asktrans", [](auto& t) { t.transfer.sendTransformToApp(); }, true},
+        {"ver", [](auto& t) { t.versions.getVersion(); }, true},
+        {"appver", [](auto& t) { t.versions.getAppVersion(); }, true},
+        {"lan", [](auto& t) { t.versions.changeLanguage(); }, true},
+        {"askTrans", [](auto& t) { t.transfer.askTransformStatusFromApp(); }, false},
+        {"getname", [](auto& t) { t.account.getPlayerNameToApp(); }, false},
+        {"name", [](auto& t) { t.account.savePlayerNameFromApp("Ann"); }, false},
+        {"cardchance", [](auto& t) { t.account.getCardChance(); }, false},
+        {"readmail", [](auto& t) { t.mailNews.getMailFromServer(); }, false},
+        {"news", [](auto& t) { t.mailNews.getNews(); }, false},
+    };
+    for (const Case& call : cases) {
+        SCOPED_TRACE(call.tag);
+        signIn().mat1 += 1;  // A record unlike the last upload.
+        records.transID = "u9";
+        records.transNum = "1";
+        http.sent.clear();
+        http.pending.clear();
+        call.start(*this);
+        EXPECT_EQ(link.retryTag(), call.tag);
+        ASSERT_FALSE(http.sent.empty());
+        const std::string path = http.sent.back().url;
+        while (!http.pending.empty()) http.answer(std::nullopt);
+        EXPECT_TRUE(link.shown(NetworkOverlay::connectionError));
+        const std::size_t before = http.sent.size();
+        link.retry();
+        if (call.tag == "save") advance(1500ms);
+        EXPECT_FALSE(link.shown(NetworkOverlay::connectionError));
+        EXPECT_EQ(http.sent.size() > before, call.repeated);
+        if (call.repeated) {
+            EXPECT_EQ(http.sent.back().url, path);
+        }
+    }
+}
+
 TEST_F(CallFormTest, TheRecordUploadCarriesTheRecordItsCodeTheDeviceAndTheStage) {
     Player& player = signIn();
     player.playingStage = "m05";

@@ -1,3 +1,4 @@
+#include "gameFunction/menu/mailTaking.h"
 #include "shellFixture.h"
 
 namespace fivefold::test {
@@ -6,6 +7,10 @@ namespace {
 struct MailNewsTest : ShellTest {
     MailNewsTest() { signIn().recordMailID = 2; }
 
+    /// The mail view's take button.
+    bool take(int id) {
+        return takeMailReward(*records.player, records.mail, id, catalogue, gameSet).result == MailTake::taken;
+    }
     std::vector<int> boxIds() const {
         std::vector<int> ids;
         for (const MailEntry& mail : records.mail.mail) ids.push_back(mail.id);
@@ -39,8 +44,8 @@ TEST_F(MailNewsTest, AMailIsNeverAddedOrPaidTwice) {
     mailNews.newMail(answer);
     mailNews.newMail(answer);  // Two fetches that overlapped.
     EXPECT_EQ(boxIds(), std::vector<int>{5});
-    EXPECT_TRUE(mailNews.takeMail(5));
-    EXPECT_FALSE(mailNews.takeMail(5));
+    EXPECT_TRUE(take(5));
+    EXPECT_FALSE(take(5));
     EXPECT_EQ(records.player->mat2, 50);
     EXPECT_EQ(records.player->mat2Cal.all, 0);
 
@@ -51,8 +56,21 @@ TEST_F(MailNewsTest, AMailIsNeverAddedOrPaidTwice) {
     records.player = fresh;
     records.mail.mail.clear();
     mailNews.newMail(answer);
-    mailNews.takeMail(5);
+    take(5);
     EXPECT_EQ(records.player->mat2, 50);
+}
+
+TEST_F(MailNewsTest, TheSavedBoxAndNewsOfAnotherAccountAreNotLoaded) {
+    saveMailBox(store, {"someone", {MailEntry{9, "", "", "", "mat3", 5, false, false}}});
+    saveNewsList(store, NewsList{{NewsEntry{50, "x", "old", true, "", ""}}});
+    mailNews.loadFiles();
+    EXPECT_EQ(records.mail, (MailBox{"u1", {}}));
+    EXPECT_TRUE(records.news.news.empty());
+    saveMailBox(store, {"u1", {MailEntry{9, "", "", "", "mat3", 5, false, false}}});
+    records.player->newsID = {50};
+    mailNews.loadFiles();
+    EXPECT_EQ(records.mail.mail.size(), 1u);
+    EXPECT_EQ(records.news.news.size(), 1u);
 }
 
 TEST_F(MailNewsTest, AnotherAccountsBoxIsDropped) {
@@ -85,7 +103,7 @@ TEST_F(MailNewsTest, ARewardNeedsAKnownIdAndAWholeCount) {
         ASSERT_TRUE(records.mail.contains(id));
         EXPECT_EQ(records.mail.mail.front().take, !c.granted);
         EXPECT_EQ(rewardOf(records.mail.mail.front(), catalogue).has_value(), c.granted);
-        EXPECT_EQ(mailNews.takeMail(id), c.granted);
+        EXPECT_EQ(take(id), c.granted);
         if (!c.granted) {
             EXPECT_EQ(records.player->myCards.size(), before.myCards.size());
             EXPECT_EQ(records.player->mat1, before.mat1);

@@ -9,7 +9,7 @@ std::string FakeHttp::lastPath() const {
     return sent.back().url.substr(serverUrl.size());
 }
 
-Player& ShellTest::signIn() {
+Player& Shell::signIn() {
     Player player;
     player.id = "u1";
     player.pwd = "pw1";
@@ -22,7 +22,7 @@ Player& ShellTest::signIn() {
     return *records.player;
 }
 
-std::vector<std::pair<std::string, std::string>> ShellTest::fields(const std::string& body) {
+std::vector<std::pair<std::string, std::string>> Shell::fields(const std::string& body) {
     std::vector<std::pair<std::string, std::string>> out;
     std::size_t at = 0;
     while (at <= body.size()) {

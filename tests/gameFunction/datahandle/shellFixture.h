@@ -18,6 +18,7 @@
 #include "gameFunction/datahandle/mailNewsCalls.h"
 #include "support/memoryFileStore.h"
 #include "support/moment.h"
+#include "support/scriptedPush.h"
 #include "support/scriptedRandom.h"
 #include "support/smallCatalogue.h"
 
@@ -85,27 +86,40 @@ public:
     bool awakeAsked = false;
 };
 
-class FakePush final : public Push {
+/// A documents folder that keeps what it held after every change, as a kill at that moment would leave it.
+class RecordingStore final : public FileStore {
 public:
-    void registerDevice(const std::string&) override {}
-    NotificationId schedule(std::chrono::seconds delay, const std::string& text) override {
-        scheduled[++last] = {delay, text};
-        return last;
+    explicit RecordingStore(MemoryFileStore& inner) : inner_(inner) {}
+    std::optional<std::string> read(std::string_view name) const override { return inner_.read(name); }
+    bool exists(std::string_view name) const override { return inner_.exists(name); }
+    bool write(std::string_view name, std::string_view text, WriteOptions options) override {
+        return keep(inner_.write(name, text, options));
     }
-    void cancel(NotificationId id) override { scheduled.erase(id); }
-    int badge() const override { return badgeNumber; }
-    void setBadge(int number) override { badgeNumber = number; }
+    bool rename(std::string_view from, std::string_view to) override { return keep(inner_.rename(from, to)); }
+    void deleteFile(std::string_view name) override {
+        inner_.deleteFile(name);
+        keep(true);
+    }
+    void deleteMultipleDirectory(std::string_view name) override {
+        inner_.deleteMultipleDirectory(name);
+        keep(true);
+    }
 
-    std::map<NotificationId, std::pair<std::chrono::seconds, std::string>> scheduled;
-    int badgeNumber = 7;
-    NotificationId last = 0;
+    std::vector<std::map<std::string, std::string, std::less<>>> moments;
+
+private:
+    bool keep(bool result) {
+        moments.push_back(inner_.files);
+        return result;
+    }
+    MemoryFileStore& inner_;
 };
 
 inline constexpr std::string_view serverUrl = "http://game.test";
 inline constexpr std::string_view suffix = "S3cr3tSufx";
 
 /// The shell's calls over a scripted server, a documents folder in memory and a virtual clock.
-struct ShellTest : testing::Test {
+struct Shell {
     MemoryFileStore store;
     SavedFiles saved{store};
     FakeHttp http;
@@ -115,7 +129,7 @@ struct ShellTest : testing::Test {
     Scheduler scheduler;
     VirtualClock clock{aMoment};
     FakeDevice device;
-    FakePush pushService;
+    ScriptedPush pushService;
     Catalogue catalogue = smallCatalogue();
     GameSet gameSet;
     ShellRecords records;
@@ -133,5 +147,7 @@ struct ShellTest : testing::Test {
     /// The fields of a sent body, decoded.
     static std::vector<std::pair<std::string, std::string>> fields(const std::string& body);
 };
+
+struct ShellTest : testing::Test, Shell {};
 
 }  // namespace fivefold::test

@@ -84,10 +84,10 @@ TEST_F(StaminaLifecycleTest, SuspendKeepsThePageUploadsAChangedRecordAndSchedule
     EXPECT_EQ(pauses, std::vector<std::string>{"suspend"});
     EXPECT_EQ(http.lastPath(), "/gameData/saveFromApp");  // At once, not 1.5 s later.
     ASSERT_EQ(pushService.scheduled.size(), 1u);
-    EXPECT_EQ(pushService.scheduled.begin()->second,
-              (std::pair<std::chrono::seconds, std::string>{
-                  std::chrono::seconds(359 + 5), "The energe is already full,you can start your adventure!"}));
+    EXPECT_EQ(pushService.scheduled.begin()->second.delay, std::chrono::seconds(359 + 5));
+    EXPECT_EQ(pushService.scheduled.begin()->second.text, "The energe is already full,you can start your adventure!");
 
+    pushService.badgeNumber = 3;
     clock.advance(400s);
     records.page = std::string(page::inMenu);
     lifecycle.applicationResume();

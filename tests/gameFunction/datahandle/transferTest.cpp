@@ -94,6 +94,35 @@ TEST_F(TransferTest, ARefusedCodeRequestIsShownAsAnErrorAndAskedAgain) {
     EXPECT_EQ(http.lastPath(), "/gameData/sendTransformToApp");
 }
 
+TEST_F(TransferTest, AKillAtAnyMomentOfATakeOverLeavesAGameThatAsksWithAnAccountItHolds) {
+    RecordingStore recorder{store};
+    SavedFiles recorded{recorder};
+    DataPorts cut{link, recorded, scheduler, clock, device, nullptr, catalogue, gameSet, records};
+    MailNewsCalls cutMail{cut};
+    AccountCalls cutAccount{cut, cutMail};
+    TransferCalls cutTransfer{cut, cutAccount, cutMail};
+    signIn();
+    Player moved;
+    moved.id = "u9";
+    moved.pwd = "pw9";
+    records.transID = "u9";
+    records.transNum = "1";
+    cutTransfer.receiveTransformFromApp();
+    http.answer("u9_pw9_" + writePlayer(moved));
+    ASSERT_FALSE(recorder.moments.empty());
+    for (const auto& moment : recorder.moments) {
+        MemoryFileStore after;
+        after.files = moment;
+        SavedFiles afterSaved{after};
+        const auto accountFile = afterSaved.loadAccount();
+        ASSERT_TRUE(accountFile);
+        // Once the account names the moved one, the start reads the moved record whatever "player.json" holds.
+        if (afterSaved.loadPlayer()->id == "u9") {
+            EXPECT_EQ(accountFile->id, "u9");
+        }
+    }
+}
+
 /// Requests to the real server on loopback; answers are handed over when the game pumps, between frames.
 class LoopbackHttp final : public Http {
 public:

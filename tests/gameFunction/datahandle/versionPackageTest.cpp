@@ -27,35 +27,6 @@ private:
     FileStore& files_;
 };
 
-/// A documents folder that keeps what it held after every change, as a kill at that moment would leave it.
-class RecordingStore final : public FileStore {
-public:
-    explicit RecordingStore(MemoryFileStore& inner) : inner_(inner) {}
-    std::optional<std::string> read(std::string_view name) const override { return inner_.read(name); }
-    bool exists(std::string_view name) const override { return inner_.exists(name); }
-    bool write(std::string_view name, std::string_view text, WriteOptions options) override {
-        return keep(inner_.write(name, text, options));
-    }
-    bool rename(std::string_view from, std::string_view to) override { return keep(inner_.rename(from, to)); }
-    void deleteFile(std::string_view name) override {
-        inner_.deleteFile(name);
-        keep(true);
-    }
-    void deleteMultipleDirectory(std::string_view name) override {
-        inner_.deleteMultipleDirectory(name);
-        keep(true);
-    }
-
-    std::vector<std::map<std::string, std::string, std::less<>>> moments;
-
-private:
-    bool keep(bool result) {
-        moments.push_back(inner_.files);
-        return result;
-    }
-    MemoryFileStore& inner_;
-};
-
 struct VersionPackageTest : ShellTest {
     RecordingStore recorder{store};
     SavedFiles recorded{recorder};

@@ -110,6 +110,19 @@ struct LedgerRun : test::MenuRecord {
     }
 
     void step();
+
+    /// Sells an entry of `list` by `sell`; on a sale books one entry less and its price paid and earned.
+    template <class List, class Sell>
+    bool sold(List& list, Sell sell, long long& entries, long long& currency, long long& earned) {
+        const int posId = pick(list);
+        const auto found = std::ranges::find(list, posId, &List::value_type::posId);
+        const int price = found == list.end() ? 0 : found->sell;
+        if (sell(player, posId) != BoxAction::done) return false;
+        entries -= 1;
+        currency += price;
+        earned += price;
+        return true;
+    }
     void run(int steps) {
         for (int i = 0; i < steps; ++i) {
             step();
@@ -152,25 +165,11 @@ void LedgerRun::step() {
             break;
         }
         case sellStuff: {
-            const int posId = pick(player.myStuff);
-            const auto found = findStuff(player, posId);
-            const int price = found ? player.myStuff[*found].sell : 0;
-            if ((changed = sellItem(player, posId) == BoxAction::done)) {
-                expected.items -= 1;
-                expected.mat1 += price;
-                expected.mat1Earned += price;
-            }
+            changed = sold(player.myStuff, sellItem, expected.items, expected.mat1, expected.mat1Earned);
             break;
         }
         case sellCsp: {
-            const int posId = pick(player.myCsp);
-            const auto found = findCsp(player, posId);
-            const int price = found ? player.myCsp[*found].sell : 0;
-            if ((changed = sellPossession(player, posId) == BoxAction::done)) {
-                expected.possessions -= 1;
-                expected.mat2 += price;
-                expected.mat2Earned += price;
-            }
+            changed = sold(player.myCsp, sellPossession, expected.possessions, expected.mat2, expected.mat2Earned);
             break;
         }
         case sellCards: {

@@ -38,15 +38,10 @@ TEST(PvpTeamTest, DecodesTheTeamInBothShapesAndEncodesWhatItRead) {
     EXPECT_EQ(Json::parse(encodePvpTeam(*fromArray))["info"]["head"], "c3");
 }
 
-TEST(PvpTeamTest, RefusesTeamsOutOfRange) {
+TEST(PvpTeamTest, RefusesTeamsOfNoKnownShape) {
     struct Case {
         const char* what;
         Json record;
-    };
-    const auto withCard = [](const char* key, Json value) {
-        Json card = ownedCard("c3", 1);
-        card[key] = std::move(value);
-        return teamRecord({card});
     };
     const auto withInfo = [](const char* key, Json value) {
         Json record = teamRecord({ownedCard("c3", 1)});
@@ -57,21 +52,51 @@ TEST(PvpTeamTest, RefusesTeamsOutOfRange) {
         {"no info", Json{{"team", Json::array()}}},
         {"six positions", teamRecord(Json::array({-1, -1, -1, -1, -1, -1}))},
         {"position 6", teamRecord({{"6", ownedCard("c3", 1)}})},
-        {"level above its cap", withCard("lv", 21)},
-        {"fractional level", withCard("lv", 2.5)},
-        {"negative plus value", withCard("hpPlus", -1)},
-        {"card id of no card", withCard("id", "c0")},
-        {"card id with a path", withCard("id", "../c1")},
-        {"possession of no form", withCard("csp", 5)},
-        {"stat as text", withCard("bPower", "370")},
-        {"name of 33 characters", withInfo("name", std::string(33, 'x'))},
         {"account id with a comma", withInfo("id", "AB,CD")},
+        {"name of no text", withInfo("name", 5)},
         {"negative score", withInfo("score", -3)},
         {"player level 0", withInfo("lv", 0)},
     };
     for (const Case& bad : cases) EXPECT_FALSE(decodePvpTeam(bad.record.dump())) << bad.what;
     EXPECT_FALSE(decodePvpTeam("{\"info\":")) << "not JSON";
     EXPECT_FALSE(decodePvpTeam("{\"info\":{\"name\":\"\xff\"}}")) << "not UTF-8";
+}
+
+TEST(PvpTeamTest, EmptiesThePositionOfABadCardAndCutsALongName) {
+    struct Case {
+        const char* what;
+        const char* key;
+        Json value;
+    };
+    const Case cases[] = {
+        {"level above its cap", "lv", 21},
+        {"level 0", "lv", 0},
+        {"fractional level", "lv", 2.5},
+        {"negative plus value", "hpPlus", -1},
+        {"no VIT at all", "bVitality", 0},
+        {"stat beyond reason", "bPower", 1e300},
+        {"stat as text", "bPower", "370"},
+        {"card id of no card", "id", "c0"},
+        {"card id with a path", "id", "../c1"},
+        {"possession of no form", "csp", 5},
+        {"missing experience", "expValue", nullptr},
+    };
+    for (const Case& bad : cases) {
+        Json card = ownedCard("c3", 1);
+        card[bad.key] = bad.value;
+        const auto team = decodePvpTeam(teamRecord({ownedCard("c7", 2), card}).dump());
+        ASSERT_TRUE(team) << bad.what;
+        EXPECT_TRUE(team->team[0]) << bad.what;
+        EXPECT_FALSE(team->team[1]) << bad.what;
+    }
+    const auto known = [](std::string_view id) { return id == "c3"; };
+    const auto onlyKnown = decodePvpTeam(teamRecord({ownedCard("c7", 2), ownedCard("c3", 1)}).dump(), known);
+    EXPECT_FALSE(onlyKnown->team[0]) << "a card the catalogue lacks";
+    EXPECT_EQ(onlyKnown->head(), "c3");
+
+    Json longName = teamRecord({ownedCard("c3", 1)});
+    longName["info"]["name"] = std::string(33, 'x');
+    EXPECT_EQ(decodePvpTeam(longName.dump())->name, std::string(32, 'x'));
 }
 
 TEST(PvpTeamTest, DecodesTheRecordAndTheRanking) {
@@ -86,7 +111,8 @@ TEST(PvpTeamTest, DecodesTheRecordAndTheRanking) {
     ASSERT_TRUE(ranking);
     EXPECT_EQ(ranking->size(), 2u);
     EXPECT_EQ(decodeRanking("[]")->size(), 0u);
-    EXPECT_FALSE(decodeRanking(encodeRanking({row, "{}"})));
+    EXPECT_EQ(decodeRanking(encodeRanking({row, "{}", row}))->size(), 2u) << "a broken row is left out";
+    EXPECT_FALSE(decodeRanking("{}"));
 }
 
 }  // namespace

@@ -62,6 +62,82 @@ TEST(AutoPlayerTest, TheOpponentPaysForItsCasts) {
     EXPECT_LT(run.battle.side(Side::theirs).sp, 5000 - 3000 + 1000);
 }
 
+TEST(AutoPlayerTest, AKilledCardIsReplacedOnceAndItsBarShowsUntilTheNextWalksIn) {
+    // Quick, heavy blows: several are under way when the first fells the opponent's card.
+    Fighter striker = cardOf("c1", 200000, 30000, 10);
+    striker.speed = 5;
+    Fight run(pvpRules(), team({striker}), team({cardOf("c2", 10, 10, 10), sturdy("c3", 0), sturdy("c4", 0)}),
+              std::make_unique<AutoPlayer>());
+    run.battle.start();
+    std::optional<Fell> fell;
+    Millis at{};
+    while (run.battle.now() < 30s && !fell) {
+        run.runTo(run.battle.now() + 10ms);
+        if (const auto falls = run.all<Fell>(); !falls.empty()) {
+            fell = falls.front();
+            at = run.times<Fell>().front();
+        }
+    }
+    ASSERT_TRUE(fell);
+    const BattleSide& theirs = run.battle.side(Side::theirs);
+    EXPECT_NE(theirs.current, fell->slot) << "the replacement is chosen at once";
+    EXPECT_EQ(theirs.onField, fell->slot) << "the fallen card still lies on the field";
+    const auto entrancesBefore = theirEntrances(run).size();
+    run.runTo(at + 3500ms);
+    EXPECT_EQ(theirEntrances(run).size(), entrancesBefore + 1);
+    EXPECT_EQ(theirs.onField, theirs.current);
+    EXPECT_EQ(run.times<Fell>().size(), 1u);
+}
+
+TEST(AutoPlayerTest, TriesItsSkillAsItsHpFallsByTheHpShare) {
+    // A draw of 0 always passes; the try comes 1200 ms after the redraw of the HP bar.
+    const struct {
+        double share;
+        bool tries;
+    } cases[] = {{0.9, false}, {0.7, true}, {0.5, true}, {0.2, true}, {0.05, false}};
+    for (const auto& c : cases) {
+        Fighter caster = sturdy("c2", 0);
+        caster.skill = test::skillOf("HAS1", 1, 100);
+        caster.hp = caster.maxHp * c.share;
+        Fighter weak = cardOf("c1", 200000, 1, 10);
+        Fight run(pvpRules(), team({weak}), team({caster}), std::make_unique<AutoPlayer>(), {}, 0);
+        run.battle.start();
+        run.runTo(7000ms);
+        // The entrance's own try 2500 ms after it walked in is spent; what follows comes from the HP bar.
+        const auto before = run.times<CutIn>().size();
+        run.runTo(30s);
+        EXPECT_EQ(before, 1u) << "the try after its entrance";
+        EXPECT_EQ(run.times<CutIn>().size() > before, c.tries) << c.share;
+    }
+}
+
+TEST(AutoPlayerTest, APlayersSkillOfTarget3StrikesTheOpponentsBench) {
+    Effect hit;
+    hit.damage = 100;
+    hit.target = 3;
+    Fighter caster = cardOf("c1", 200000, 3000, 10);
+    caster.skill = test::skillOf("HAS1", 1, 0, hit);
+    caster.skillReady = true;
+    Fighter frail = cardOf("c3", 10, 10, 10);
+    Fight run(pvpRules(), team({caster, cardOf("c5")}), team({sturdy("c2", 0), frail, sturdy("c4", 0)}),
+              std::make_unique<AutoPlayer>());
+    run.battle.start();
+    run.runTo(6000ms);
+    ASSERT_TRUE(run.battle.canTap(0));
+    const double benchBefore = run.battle.side(Side::theirs).fighters[2].hp;
+    const double mateBefore = run.battle.side(Side::mine).fighters[1].hp;
+    run.battle.tap(0);
+    run.runTo(10000ms);
+    ASSERT_EQ(run.times<CutIn>().size(), 1u);
+    const BattleSide& theirs = run.battle.side(Side::theirs);
+    EXPECT_TRUE(theirs.fighters[1].fallen) << "a bench card brought to 0 falls";
+    EXPECT_LT(theirs.fighters[2].hp, benchBefore);
+    EXPECT_EQ(run.battle.side(Side::mine).fighters[1].hp, mateBefore) << "the caster's own team is spared";
+    const auto fell = run.all<Fell>();
+    ASSERT_EQ(fell.size(), 1u);
+    EXPECT_EQ(fell[0].slot, 1);
+}
+
 struct PvpResultsTest : testing::Test {
     Catalogue catalogue{CatalogueTables{}};
     GameSet gameSet;

@@ -3,17 +3,21 @@
 #include "gameFunction/player/player.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
 #include "gameScene/shared/menuKit/maskedBar.h"
+#include "gameScene/shared/menuKit/rowList.h"
 #include "gameScene/shared/menuKit/teamChooser.h"
 #include "gameScene/shared/menuKit/words.h"
 #include "stageFixture.h"
+#include "support/shippedCatalogue.h"
 
 namespace fivefold {
 namespace {
 
 struct MenuKitTest : testing::Test, test::StageFixture {
     MenuKitTest() {
-        for (const char* file : {"menu/sure.png", "menu/surep.png", "menu/cancel.png", "menu/cancelp.png",
-                                 "menu/fight.png", "menu/fightp.png", "menu/back.png", "menu/backp.png"})
+        for (const char* file :
+             {"appDownload/menu/sure.png", "appDownload/menu/surep.png", "appDownload/menu/cancel.png",
+              "appDownload/menu/cancelp.png", "appDownload/menu/fight.png", "appDownload/menu/fightp.png",
+              "appDownload/menu/back.png", "appDownload/menu/backp.png"})
             graphics.add(file, {150, 60});
     }
 
@@ -67,28 +71,63 @@ TEST_F(MenuKitTest, ABarShowsItsShareFromTheLeft) {
     }
 }
 
-TEST_F(MenuKitTest, TheTeamChooserRefusesAnEmptyTeamAndChoosesOncePerOpening) {
+TEST_F(MenuKitTest, TheTeamChooserStaysOpenOnARefusalAndChoosesOncePerTap) {
     const Player player = [&] {
         Player p = playerWithTeams();
         p.currentteam = 2;
         return p;
     }();
-    TeamChooser chooser(stage, stage.front(), player, Language::english);
+    TeamChooser chooser(stage, stage.front(), test::shippedCatalogue(), player, Language::english);
     std::vector<int> chosen;
-    chooser.open([&](int team) { chosen.push_back(team); }, [] {});
+    bool accept = false;
+    chooser.open(
+        [&](int team) {
+            chosen.push_back(team);
+            EXPECT_FALSE(chooser.isOpen());  // Closed before the launch is asked for.
+            return accept;
+        },
+        [] {});
     EXPECT_EQ(chooser.shownTeam(), 2);
-    EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::ended));
-    EXPECT_TRUE(chosen.empty());  // Team 2 has no card: refused, nothing chosen.
-    EXPECT_TRUE(chooser.isOpen());
-    EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::cancelled));
-    chooser.showTeam(3);  // Wraps round to team 1.
-    EXPECT_EQ(chooser.shownTeam(), 1);
     EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::cancelled));
     EXPECT_TRUE(chosen.empty());
     EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::ended));
+    EXPECT_TRUE(chooser.isOpen());  // Refused: still there, on the same team.
+    EXPECT_EQ(chooser.shownTeam(), 2);
+    chooser.showTeam(3);  // Round to team 1.
+    accept = true;
     EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::ended));
-    EXPECT_EQ(chosen, std::vector<int>{1});
+    EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::ended));
+    EXPECT_EQ(chosen, (std::vector<int>{2, 1}));
     EXPECT_FALSE(chooser.isOpen());
+}
+
+TEST_F(MenuKitTest, ARowListAndATileGridTellTheTappedIndexAndScrollOnADrag) {
+    std::vector<std::size_t> tapped;
+    RowList list(stage, stage.front(), {0, 100, 400, 300}, 100);
+    list.setRows(
+        10,
+        [&](std::size_t) {
+            return card({0, 0});
+        },
+        [&](std::size_t i) { tapped.push_back(i); });
+    tap({200, 260});  // The second row: 100 + 100 to 100 + 200 on screen, 50 tall.
+    touch(TouchPhase::began, {200, 350});
+    touch(TouchPhase::moved, {200, 300});
+    touch(TouchPhase::moved, {200, 200});
+    touch(TouchPhase::ended, {200, 200});
+    frames(60);
+    EXPECT_LT(list.view()->offset().y, 0);
+    TileGrid grid(stage, stage.front(), {0, 500, 300, 300}, {100, 100}, 3);
+    grid.setTiles(
+        5,
+        [&](std::size_t) {
+            return card({0, 0});
+        },
+        [&](std::size_t i) { tapped.push_back(i + 100); });
+    tap({250, 650});  // Second line, third column: none there (tile 5 of 5 is the second of that line).
+    tap({150, 650});
+    EXPECT_TRUE(sendSyntheticTouch(grid.tile(0), TouchPhase::ended));
+    EXPECT_EQ(tapped, (std::vector<std::size_t>{1, 104, 100}));
 }
 
 TEST(WordsTest, FillPutsValuesInOrderAndLeavesSpareMarks) {

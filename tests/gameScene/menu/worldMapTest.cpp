@@ -14,11 +14,11 @@ namespace {
 
 struct WorldMapTest : testing::Test, test::StageFixture {
     WorldMapTest() {
-        graphics.add("stagemenu/bg.png", {1920, 1440});
-        graphics.add("stagemenu/micon1.png", {150, 150});
-        graphics.add("stagemenu/micon1p.png", {150, 150});
-        graphics.add("stagemenu/stage/b.png", {400, 90});
-        graphics.add("stagemenu/stage/l.png", {380, 80});
+        graphics.add("appDownload/stagemenu/bg.png", {1920, 1440});
+        graphics.add("appDownload/stagemenu/micon1.png", {150, 150});
+        graphics.add("appDownload/stagemenu/micon1p.png", {150, 150});
+        graphics.add("appDownload/stagemenu/stage/b.png", {400, 90});
+        graphics.add("appDownload/stagemenu/stage/l.png", {380, 80});
         player.teaching = true;
     }
 

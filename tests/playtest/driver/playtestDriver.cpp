@@ -92,8 +92,9 @@ struct PlaytestGame {
           device(options.app.platform.value_or("Linux")),
           clock(UnixTime(std::chrono::seconds(options.now))),
           random(options.seed),
-          game({canvas.graphics(), audio, textEntry, {http, unzipper, documents, digest, random, clock, device}},
-               catalogue, connection.settings, options.seed + 1) {}
+          game(
+              {assets, canvas.graphics(), audio, textEntry, {http, unzipper, documents, digest, random, clock, device}},
+              catalogue, loadFontRoster(options.app.data), connection.settings, options.seed + 1) {}
 
     void frame() {
         http.finish(answerLimit);

@@ -113,12 +113,7 @@ void TeamPage::redrawSlots() {
     const Team* team = battleTeam(player_);
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const OwnedCard* card = team ? cardOf(player_, (*team)[i]) : nullptr;
-        std::optional<OwnedCard> named;  // The tile letters the entry's name, which is the catalogue's.
-        if (card) {
-            named = *card;
-            named->name = textsOf(catalogue_, *card, language_).name;
-        }
-        slots_[i]->show(named ? &*named : nullptr);
+        slots_[i]->show(card, card ? textsOf(catalogue_, *card, language_).name : std::string());
     }
     if (teach_ && player_.currentteam == 1 && team && !cardOf(player_, (*team)[1]))
         (*teach_)["changeteampos"] = slots_[1];

@@ -13,8 +13,8 @@ public:
     CardTile() = default;
     explicit CardTile(Assets& assets);
 
-    /// Shows `card`, or the empty frame for none.
-    void show(const OwnedCard* card);
+    /// Shows `card` under its catalogue name, or the empty frame for none.
+    void show(const OwnedCard* card, const std::string& name);
 
 private:
     Handle<Text> name_;

@@ -17,15 +17,17 @@ ConfirmDialog::ConfirmDialog(Stage& stage, Group& layer, Options options, Answer
     group_ = layer.add(std::make_shared<Group>());
     auto backdrop = group_->add(makeBlocker());
     backdrop->fill = Color::rgb(0x000000, 0.5F);
-    group_->add(assets.picture("menu/dialog.png"))->setPosition(panelAt);
+    group_->add(assets.picture("appDownload/menu/dialog.png"))->setPosition(panelAt);
     auto text = group_->add(assets.text(
         options.text,
         {.size = 26, .color = Color::rgb(0xffffff), .width = textWidth, .align = Align::centre, .outline = 2}));
     text->setPosition({panelAt.x, panelAt.y - 40});
     const auto listener = [this](const TouchEvent& event) { return onButton(event); };
-    sure_ = group_->add(makeButton(assets, "menu/sure.png", "menu/surep.png", "sure", listener));
+    sure_ =
+        group_->add(makeButton(assets, "appDownload/menu/sure.png", "appDownload/menu/surep.png", "sure", listener));
     if (options.withCancel) {
-        cancel_ = group_->add(makeButton(assets, "menu/cancel.png", "menu/cancelp.png", "cancel", listener));
+        cancel_ = group_->add(
+            makeButton(assets, "appDownload/menu/cancel.png", "appDownload/menu/cancelp.png", "cancel", listener));
         sure_->setPosition({panelAt.x - 95, panelAt.y + 110});
         cancel_->setPosition({panelAt.x + 95, panelAt.y + 110});
     } else {

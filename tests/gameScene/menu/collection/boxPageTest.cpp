@@ -11,11 +11,12 @@ namespace {
 struct BoxPageTest : testing::Test, test::StageFixture, test::MenuRecord {
     BoxPageTest() {
         for (const char* file :
-             {"menu/sure.png", "menu/surep.png", "menu/cancel.png", "menu/cancelp.png", "appDownload/boxmenu/sell.png",
-              "appDownload/boxmenu/sellp.png", "appDownload/boxmenu/close.png", "appDownload/boxmenu/closep.png",
-              "appDownload/boxmenu/choose.png", "appDownload/boxmenu/choosep.png", "appDownload/boxmenu/equip.png",
-              "appDownload/boxmenu/equipp.png", "appDownload/boxmenu/use.png", "appDownload/boxmenu/usep.png",
-              "appDownload/boxmenu/compose.png", "appDownload/boxmenu/composep.png"})
+             {"appDownload/menu/sure.png", "appDownload/menu/surep.png", "appDownload/menu/cancel.png",
+              "appDownload/menu/cancelp.png", "appDownload/boxmenu/sell.png", "appDownload/boxmenu/sellp.png",
+              "appDownload/boxmenu/close.png", "appDownload/boxmenu/closep.png", "appDownload/boxmenu/choose.png",
+              "appDownload/boxmenu/choosep.png", "appDownload/boxmenu/equip.png", "appDownload/boxmenu/equipp.png",
+              "appDownload/boxmenu/use.png", "appDownload/boxmenu/usep.png", "appDownload/boxmenu/compose.png",
+              "appDownload/boxmenu/composep.png"})
             graphics.add(file, {150, 60});
         graphics.add("appDownload/boxmenu/tile.png", {110, 110});
     }

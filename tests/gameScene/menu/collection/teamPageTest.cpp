@@ -16,7 +16,8 @@ struct TeamPageTest : testing::Test, test::StageFixture, test::MenuRecord {
               "appDownload/menu/left.png", "appDownload/menu/leftp.png", "appDownload/menu/right.png",
               "appDownload/menu/rightp.png", "appDownload/teammenu/remove.png", "appDownload/teammenu/removep.png"})
             graphics.add(file, {100, 56});
-        for (const char* file : {"appDownload/boxmenu/tile.png", "menu/slot.png", "appDownload/teammenu/marker.png"})
+        for (const char* file :
+             {"appDownload/boxmenu/tile.png", "appDownload/menu/slot.png", "appDownload/teammenu/marker.png"})
             graphics.add(file, {88, 88});
         spare = MenuRecord::card("c1");
     }

@@ -1,4 +1,4 @@
-#include "gameScene/menu/dragTap.h"
+#include "gameScene/shared/menuKit/dragTap.h"
 
 #include <cmath>
 
