@@ -85,6 +85,8 @@ struct DuelFixture {
     Player player;
     FighterAnimSets animSets = test::shippedAnimSets();
     test::OneFrameFiles files;
+    GameSounds sounds{screen.audio};
+    BitmapText bitmapText{screen.stage.assets(), files};
     SeededRandom random{7};
     SeededRandom cosmetic{8};
     VirtualClock clock{UnixTime{}};

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "engine/core/clock.h"
+#include "engine/core/scope.h"
+#include "engine/display/group.h"
+#include "engine/display/text.h"
+#include "engine/widget/pushButton.h"
+#include "gameDataSet/catalogue.h"
+#include "gameFunction/menu/collectionFilters.h"
+#include "gameFunction/player/gameSet.h"
+#include "gameFunction/player/player.h"
+#include "gameScene/menu/collection/boxGrid.h"
+#include "gameScene/menu/collection/dialogSlot.h"
+#include "gameScene/menu/collection/entryPopUp.h"
+#include "gameScene/menu/teachButtons.h"
+#include "gameScene/shared/menuKit/confirmDialog.h"
+
+namespace fivefold {
+
+class Stage;
+
+/// What the box page is handed.
+struct BoxServices {
+    Stage& stage;
+    Player& player;
+    const Catalogue& catalogue;
+    const GameSet& gameSet;
+    Language language = Language::english;
+    std::function<UnixTime()> now;
+    std::function<void(int posId)> details;  ///< A card's details button.
+    std::function<void()> savePlayer;        ///< Writes the record after every change.
+    TeachButtons* teach = nullptr;           ///< Given while the tutorial runs.
+};
+
+/// The box page: the cards, possessions and items owned, each in a grid under its tab, with a sort panel. A tap on
+/// a tile opens the entry's pop-up, whose buttons call a rule and show the answer. Opened as a picker, one box
+/// shows with its filter and the pop-up's action hands the chosen entry back instead.
+class BoxPage {
+public:
+    enum class Tab { cards, possessions, items };
+    using Chosen = std::function<void(int posId)>;
+
+    BoxPage(BoxServices services, Group& page, Group& dialogs);
+    BoxPage(const BoxPage&) = delete;
+    BoxPage& operator=(const BoxPage&) = delete;
+    ~BoxPage();
+
+    void showTab(Tab tab);
+    Tab tab() const { return tab_; }
+    /// The box of `tab` as a picker: tiles dim by `mode`, the pop-up's choose button answers `chosen`, and the done
+    /// button, shown only while picking, answers `finished` and makes the box the page's own again.
+    void pick(Tab tab, PickingMode mode, Chosen chosen, std::function<void()> finished = {});
+    bool picking() const { return mode_ != PickingMode::box; }
+    Handle<PushButton> doneButton() const { return done_; }
+    /// A page switch or a return: every pop-up and dialog closes and the box is the page's own again.
+    void reset();
+    /// Draws the grid again from the record.
+    void refresh();
+
+    void openSort();
+    /// Sorts the shown box by its n-th order (0 ..), stores the order and writes the record.
+    void sortBy(int order);
+
+    BoxGrid& grid() { return *grid_; }
+    bool popUpOpen() const { return popUp_->isOpen(); }
+    Handle<PushButton> popUpButton(std::size_t n) const { return popUp_->button(n); }
+    /// The three buttons that open a box.
+    Handle<PushButton> tabButton(Tab tab) const { return tabs_[static_cast<std::size_t>(tab)]; }
+    bool boxOpen() const { return opened_->visible; }
+    Handle<PushButton> backButton() const { return back_; }
+    ConfirmDialog* dialog() { return dialog_.get(); }
+
+private:
+    std::vector<GridEntry> entries() const;
+    void onPick(int posId);
+    bool onButton(const TouchEvent& event);
+    void closeBox();
+    void pickedOut(int posId);
+    void openCard(const OwnedCard& card);
+    void openPossession(const OwnedPossession& possession);
+    void openItem(const OwnedItem& item);
+    void confirm(std::string question, std::function<void()> act);
+    void notice(std::string text);
+    void after(bool changed);
+
+    BoxServices s_;
+    Tab tab_ = Tab::cards;
+    PickingMode mode_ = PickingMode::box;
+    Chosen chosen_;
+    std::function<void()> finished_;
+    Handle<PushButton> done_;
+    Handle<Group> group_;
+    Handle<Group> dialogs_;
+    Handle<Group> chooser_;  ///< The three box buttons.
+    Handle<Group> opened_;   ///< The open box: its grid and buttons.
+    Handle<PushButton> back_, sort_;
+    Handle<BoxGrid> grid_;
+    std::array<Handle<PushButton>, 3> tabs_;
+    Handle<Text> count_;
+    std::optional<EntryPopUp> popUp_;
+    Handle<Group> sortPanel_;
+    DialogSlot dialog_;
+    Scope scope_;
+};
+
+}  // namespace fivefold
