@@ -16,6 +16,7 @@
 #include "gameFunction/datahandle/shellRecords.h"
 #include "gameFunction/datahandle/staminaClock.h"
 #include "gameScene/fight/fightScene.h"
+#include "gameScene/menu/collection/collectionMenuPages.h"
 #include "gameScene/menu/pages/menuPageBuilder.h"
 #include "gameScene/shared/gameContext.h"
 
@@ -67,6 +68,7 @@ private:
     FightSceneServices fightServices(bool raid);
     void backFromFight(bool raid);
     void wireDesk();
+    void savePlayerFile();
     MenuPageBuilder bossOnMap();
     void chooseRaidTeam(MenuScene& menu, const RaidStage& raid);
     void askBoss(int request);
@@ -88,6 +90,9 @@ private:
     Http& http_;  ///< The news pages, fetched beside the game's calls.
     MenuDesk desk_;
     MenuPagesServices pageServices_{.game = context_, .desk = desk_};
+    CollectionMenuPages collection_{context_, CollectionSetup{.gameSet = gameSet_,
+                                                              .now = [this] { return dataPorts_.clock.now(); },
+                                                              .savePlayer = [this] { savePlayerFile(); }}};
     std::optional<RaidStage> raid_;     ///< The boss accepted for the raid about to start.
     BossDialogs* bossShown_ = nullptr;  ///< The shown menu's boss dialogs, which hear the server's answers.
     Scope scope_;

@@ -35,6 +35,10 @@ private:
 
 }  // namespace
 
+void Game::savePlayerFile() {
+    if (records_.player) saved_.savePlayer(*records_.player);
+}
+
 void Game::wireDesk() {
     desk_.mail = &records_.mail;
     desk_.news = &records_.news;
@@ -47,11 +51,11 @@ void Game::wireDesk() {
     desk_.readNews = [this](int id) { calls_.mailNews().readNews(id); };
     desk_.saveMail = [this] {
         saveMailBox(saved_.files(), records_.mail);
-        if (records_.player) saved_.savePlayer(*records_.player);
+        savePlayerFile();
         calls_.saveAccount();
     };
     desk_.savePlayer = [this] {
-        if (records_.player) saved_.savePlayer(*records_.player);
+        savePlayerFile();
         calls_.saveAccount();
     };
     desk_.saveName = [this](const std::string& name) { calls_.savePlayerName(name); };
@@ -84,7 +88,10 @@ void Game::wireDesk() {
 // The boss icon goes on the world map as the last page is built; only the newest menu's dialogs hear answers.
 MenuPageBuilder Game::bossOnMap() {
     return [this](int page, Group& group, MenuScene& menu) -> std::unique_ptr<MenuPage> {
-        std::unique_ptr<MenuPage> inner = menuPageBuilder(pageServices_)(page, group, menu);
+        const MenuPageBuilder collection = [this](int shown, Group& into, MenuScene& on) {
+            return collection_.build(shown, into, on);
+        };
+        std::unique_ptr<MenuPage> inner = menuPageBuilder(pageServices_, collection)(page, group, menu);
         if (page != MenuScene::pageCount) return inner;
         Group& map = *menu.worldMap().map();
         Group& dialogs = *menu.pageGroup(1)->add(std::make_shared<Group>());

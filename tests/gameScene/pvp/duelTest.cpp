@@ -90,8 +90,6 @@ struct DuelFixture {
     SeededRandom random{7};
     SeededRandom cosmetic{8};
     VirtualClock clock{UnixTime{}};
-    GameSounds sounds{screen.audio};
-    BitmapText bitmapText{screen.stage.assets(), files};
     FightScene* fight = nullptr;
     std::shared_ptr<PvpDuel> duel;
     int saves = 0;
