@@ -33,6 +33,28 @@ private:
     BossDialogs*& shown_;  ///< Where the server's answers find the dialogs.
 };
 
+/// The team page, drawn again when the store has added a team since it was drawn. Other entries (a picker's
+/// return) keep what the page is doing.
+class TeamMenuPage final : public MenuPage {
+public:
+    TeamMenuPage(std::unique_ptr<MenuPage> inner, CollectionMenuPages& collection, const Player& player)
+        : inner_(std::move(inner)), collection_(collection), player_(player), teams_(player.maxteam) {}
+    void enter() override {
+        inner_->enter();
+        if (player_.maxteam == teams_) return;
+        teams_ = player_.maxteam;
+        if (CollectionPages* pages = collection_.pages()) pages->team().refresh();
+    }
+    void leave() override { inner_->leave(); }
+    bool holdsMenu() const override { return inner_->holdsMenu(); }
+
+private:
+    std::unique_ptr<MenuPage> inner_;
+    CollectionMenuPages& collection_;
+    const Player& player_;
+    int teams_;
+};
+
 }  // namespace
 
 void Game::savePlayerFile() {
@@ -92,6 +114,8 @@ MenuPageBuilder Game::bossOnMap() {
             return collection_.build(shown, into, on);
         };
         std::unique_ptr<MenuPage> inner = menuPageBuilder(pageServices_, collection)(page, group, menu);
+        if (page == CollectionPages::teamPage && inner)
+            return std::make_unique<TeamMenuPage>(std::move(inner), collection_, records_.player.value());
         if (page != MenuScene::pageCount) return inner;
         Group& map = *menu.worldMap().map();
         Group& dialogs = *menu.pageGroup(1)->add(std::make_shared<Group>());
