@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "gameAnimSet/fontRoster.h"
+#include "gameScene/shared/gameSettings.h"
+#include "server/gameServer.h"
+
+namespace fivefold {
+
+/// The command line of the game: `[--documents DIR] [--server URL] [--server-data DIR] [--platform NAME]`.
+struct AppOptions {
+    std::filesystem::path documents;
+    std::string server;
+    std::filesystem::path serverData;
+    std::optional<std::string> platform;
+    std::filesystem::path data;  ///< The data folder, with gameDataSet/ and server/.
+};
+
+/// Adds the game's options to `app`, with the XDG data folder as the default of both folders.
+void addAppOptions(CLI::App& app, AppOptions& options);
+
+/// The bitmap fonts of the data folder's gameAnimSet/fonts.json. Throws DescriptorError.
+std::vector<FontRosterEntry> loadFontRoster(const std::filesystem::path& dataFolder);
+
+/// The shipped files of this build.
+std::filesystem::path shippedFolder();
+
+/// The server the game talks to: the one named, or the bundled one on a free loopback port.
+struct ServerConnection {
+    GameSettings settings;
+    std::unique_ptr<server::GameServer> embedded;
+};
+
+/// Throws server::StartError when the bundled server cannot start.
+ServerConnection connectServer(const AppOptions& options);
+
+}  // namespace fivefold

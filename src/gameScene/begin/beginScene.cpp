@@ -1,0 +1,44 @@
+#include "gameScene/begin/beginScene.h"
+
+#include "engine/display/easing.h"
+#include "engine/stage/stage.h"
+#include "gameScene/shared/layout.h"
+#include "gameScene/shared/uiHelpers.h"
+
+namespace fivefold {
+
+void BeginScene::create() {
+    Assets& assets = stage().assets();
+    auto black = view().add(assets.picture("black.png"));
+    black->setPosition(layout::centre);
+    black->onTouch = [this](const TouchEvent& event) {
+        if (event.phase == TouchPhase::began) leave();
+        return true;
+    };
+    logo_ = view().add(assets.picture("begin/logo.png"));
+    // Above the centre, so that the studio's mark and the title below it never overlap.
+    logo_->setPosition({layout::centreX, 0.4 * layout::displayY});
+    logo_->alpha = 0;
+    title_ = view().add(assets.picture("begin/title.png"));
+    title_->setPosition({0.5 * layout::displayX, 0.6 * layout::displayY});
+    title_->alpha = 0;
+}
+
+void BeginScene::show(ScenePhase phase) {
+    if (phase != ScenePhase::did) return;
+    Tweens& tweens = stage().tweens();
+    tweens.to(scope(), logo_, {.alpha = 1},
+              {.time = 1000ms, .onComplete = [this] { displayObjbright(stage(), scope(), logo_, 300ms, 1200ms); }});
+    tweens.to(scope(), title_, {.alpha = 1}, {.time = 1000ms, .delay = 500ms});
+    tweens.to(scope(), logo_, {.alpha = 0}, {.time = 1000ms, .delay = 3000ms});
+    tweens.to(scope(), title_, {.alpha = 0}, {.time = 1000ms, .delay = 3000ms, .onComplete = [this] { leave(); }});
+}
+
+void BeginScene::leave() {
+    if (leaving_) return;  // A touch during the fade-out must not change scenes twice.
+    leaving_ = true;
+    stage().tweens().cancelAll();
+    stage().scenes().gotoScene("frontpage", 500ms);
+}
+
+}  // namespace fivefold

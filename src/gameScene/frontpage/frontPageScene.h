@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/display/picture.h"
+#include "engine/display/text.h"
+#include "engine/stage/scene.h"
+#include "gameScene/frontpage/languageChooser.h"
+#include "gameScene/frontpage/startChain.h"
+#include "gameScene/frontpage/transferPanel.h"
+#include "gameScene/shared/gameContext.h"
+
+namespace fivefold {
+
+/// The start screen: the title with a blinking "tap to start", the version and the transfer button. Its creation
+/// starts the account read; a tap, once that has ended, runs the start chain.
+class FrontPageScene final : public Scene {
+public:
+    explicit FrontPageScene(GameContext& context) : context_(context) {}
+    void create() override;
+    void show(ScenePhase phase) override;
+    void hide(ScenePhase phase) override;
+
+private:
+    void buildPage();
+    void readAccount();
+    void startTap();
+    void runChain();
+    void slowBlink();
+    void fastBlink(int fadesLeft);
+    void backToFront();
+
+    GameContext& context_;
+    Handle<Group> page_;
+    Handle<Picture> start_;
+    Handle<Text> version_;
+    std::unique_ptr<LanguageChooser> chooser_;
+    std::unique_ptr<StartChain> chain_;
+    std::unique_ptr<TransferPanel> transfer_;
+    enum class Read { running, done, failed };
+    Read read_ = Read::running;
+    bool hitFrontPage_ = false;  ///< The start tap has been taken and the chain runs.
+    bool waitingForRead_ = false;
+};
+
+}  // namespace fivefold

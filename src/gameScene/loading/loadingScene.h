@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/stage/scene.h"
+#include "gameScene/shared/gameContext.h"
+
+namespace fivefold {
+
+/// The cover of a scene change: black, touch-blocking, a turning mark and a hint. Each time it shows it cleans up
+/// after the scene being left and moves the page state on.
+class LoadingScene final : public Scene {
+public:
+    explicit LoadingScene(GameContext& context) : context_(context) {}
+    void create() override;
+    void show(ScenePhase phase) override;
+    void destroy() override;
+
+private:
+    void advancePage();
+
+    GameContext& context_;
+};
+
+}  // namespace fivefold

@@ -1,0 +1,74 @@
+#include "gameScene/shared/networkOverlays.h"
+
+#include "engine/stage/stage.h"
+#include "engine/widget/pushButton.h"
+#include "gameScene/shared/gameSounds.h"
+#include "gameScene/shared/layout.h"
+#include "gameScene/shared/uiHelpers.h"
+
+namespace fivefold {
+
+NetworkOverlays::NetworkOverlays(Stage& stage, GameSounds& sounds) : stage_(stage), sounds_(sounds) {
+    build();
+}
+
+NetworkOverlays::~NetworkOverlays() {
+    connecting_->removeSelf();
+    error_->removeSelf();
+}
+
+void NetworkOverlays::build() {
+    Assets& assets = stage_.assets();
+    connecting_ = stage_.front().add(make<Group>());
+    auto banner = connecting_->add(assets.picture("network/connect.png"));
+    banner->setPosition({layout::centreX, 160});
+    circle_ = connecting_->add(assets.picture("network/circle.png"));
+    circle_->setPosition({layout::centreX, 270});
+    circle_->xScale = circle_->yScale = 0.6;
+    connecting_->visible = false;
+    stage_.enterFrame.connect(scope_, [this](Millis elapsed) {
+        if (connecting_->visible) circle_->rotation += elapsed.count() * 0.36;  // One turn a second.
+    });
+
+    error_ = stage_.front().add(make<Group>());
+    error_->add(dimmedBackdrop(assets));
+    auto panel = error_->add(assets.picture("network/error.png"));
+    panel->setPosition(layout::centre);
+    const auto onButton = [this](const TouchEvent& event) {
+        if (event.phase != TouchPhase::ended) return true;
+        auto action = event.target->id == "ok" ? onOk_ : onCancel_;
+        hideError();
+        sounds_.buttonAudio();
+        if (action) action();
+        return true;
+    };
+    auto ok = error_->add(makeButton(assets, "button/sure.png", "button/surep.png", "ok", onButton));
+    ok->setPosition({layout::centreX - 100, layout::centre.y + 200});
+    auto cancel = error_->add(makeButton(assets, "button/cancel.png", "button/cancelp.png", "cancel", onButton));
+    cancel->setPosition({layout::centreX + 100, layout::centre.y + 200});
+    error_->visible = false;
+}
+
+void NetworkOverlays::showConnecting() {
+    connecting_->visible = true;
+    connecting_->toFront();
+}
+
+void NetworkOverlays::hideConnecting() {
+    connecting_->visible = false;
+}
+
+void NetworkOverlays::showError(std::function<void()> onOk, std::function<void()> onCancel) {
+    hideConnecting();
+    onOk_ = std::move(onOk);
+    onCancel_ = std::move(onCancel);
+    error_->visible = true;
+    error_->alpha = 1;
+    error_->toFront();
+}
+
+void NetworkOverlays::hideError() {
+    error_->visible = false;
+}
+
+}  // namespace fivefold

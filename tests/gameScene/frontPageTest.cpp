@@ -1,0 +1,156 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "gameScene/frontpage/frontPageScene.h"
+#include "gameScene/frontpage/startChain.h"
+#include "gameScene/loading/loadingScene.h"
+#include "sceneFixture.h"
+
+namespace fivefold::test {
+namespace {
+
+constexpr Point title{288, 300};
+constexpr Point errorOk{188, 712};
+constexpr Point englishButton{288, 642};
+constexpr Point nameOk{288, 722};
+
+class FrontPageTest : public SceneFixture, public testing::Test {
+protected:
+    FrontPageTest() {
+        stage.scenes().add("frontpage", [this] { return std::make_unique<FrontPageScene>(context); });
+        stage.scenes().add("loading", [this] { return std::make_unique<LoadingScene>(context); });
+        stage.scenes().add("menu", [] { return std::make_unique<Scene>(); });
+        stage.scenes().gotoScene("frontpage");
+        frames(2);
+    }
+
+    /// The start tap and its fast blink.
+    void startTap() {
+        tap(title);
+        frames(40);
+    }
+    bool shows(const std::string& file) {
+        const auto seen = stage.look().pictures;
+        return std::any_of(seen.begin(), seen.end(), [&file](const auto& picture) { return picture.file == file; });
+    }
+    void answerUpTo(std::initializer_list<const char*> calls_) {
+        for (const char* call : calls_) ASSERT_TRUE(calls.answer(call)) << call;
+    }
+};
+
+TEST_F(FrontPageTest, TheStartTapWaitsForTheAccountReadAndTheChainEndsInTheMenu) {
+    EXPECT_EQ(context.page, "mainToMenu");
+    startTap();
+    EXPECT_FALSE(calls.waits("askTrans"));
+    answerUpTo({"read", "askTrans"});
+    startTap();  // A second tap while the chain runs starts nothing.
+    answerUpTo({"appver", "ver", "getname"});
+    EXPECT_FALSE(calls.waits("askTrans"));
+    frames(10);  // The cover fades in over 100 ms.
+    EXPECT_EQ(stage.scenes().overlay(), "loading");
+    EXPECT_EQ(context.page, "Menu");
+    frames(3800 / 16);
+    EXPECT_EQ(stage.scenes().current(), "frontpage");  // The change waits its 4000 ms, then fades.
+    frames(800 / 16);
+    EXPECT_EQ(stage.scenes().current(), "menu");
+}
+
+TEST_F(FrontPageTest, APlayerWithoutALanguageChoosesOneBeforeTheVersionCheck) {
+    calls.chosenLanguage = Language::unchosen;
+    startTap();
+    answerUpTo({"read", "askTrans"});
+    EXPECT_FALSE(calls.waits("appver"));
+    tap(englishButton);
+    EXPECT_EQ(calls.chosenLanguage, Language::english);
+    EXPECT_TRUE(calls.waits("appver"));
+}
+
+TEST_F(FrontPageTest, OkRepeatsARetriedCallAndOtherwiseUnlocksTheStartTap) {
+    calls.appStanding = AppStanding::failed;
+    startTap();
+    answerUpTo({"read", "askTrans", "appver"});
+    ASSERT_TRUE(context.network.errorShown());
+    calls.appStanding = AppStanding::current;
+    tap(errorOk);
+    EXPECT_FALSE(context.network.errorShown());
+    answerUpTo({"appver", "ver"});
+
+    calls.nameAnswer.result = StepResult::failed;
+    answerUpTo({"getname"});
+    ASSERT_TRUE(context.network.errorShown());
+    tap(errorOk);
+    EXPECT_FALSE(calls.waits("getname"));
+    startTap();
+    EXPECT_TRUE(calls.waits("askTrans"));
+}
+
+TEST_F(FrontPageTest, AFailedAccountReadShowsTheErrorAndOkReadsAgain) {
+    calls.readResult = StepResult::failed;
+    answerUpTo({"read"});
+    startTap();
+    ASSERT_TRUE(context.network.errorShown());
+    calls.readResult = StepResult::done;
+    tap(errorOk);
+    answerUpTo({"read"});
+    EXPECT_TRUE(calls.waits("askTrans"));
+}
+
+TEST_F(FrontPageTest, ANewAccountNamesItselfAndAnEmptyNameIsRefused) {
+    calls.nameAnswer.newAccount = true;
+    startTap();
+    answerUpTo({"read", "askTrans", "appver", "ver", "getname"});
+    ASSERT_TRUE(context.nameEntry.shown());
+    tap(nameOk);
+    EXPECT_TRUE(context.nameEntry.shown());
+    ASSERT_TRUE(stage.type("Aria"));
+    tap(nameOk);
+    EXPECT_FALSE(context.nameEntry.shown());
+    EXPECT_EQ(calls.savedName, "Aria");
+    frames(10);  // The cover fades in over 100 ms.
+    EXPECT_EQ(stage.scenes().overlay(), "loading");
+}
+
+TEST_F(FrontPageTest, ANewerApplicationEndsTheChainAtTheStoreWithTheTapLocked) {
+    calls.appStanding = AppStanding::newer;
+    startTap();
+    answerUpTo({"read", "askTrans", "appver"});
+    EXPECT_TRUE(calls.storeOpened);
+    startTap();
+    EXPECT_FALSE(calls.waits("askTrans"));
+}
+
+TEST_F(FrontPageTest, ATakeOverNeedsBothTextsAndARefusalOffersAnotherTry) {
+    constexpr Point transferButton{476, 944}, idField{288, 510}, codeField{288, 578}, takeOver{398, 650};
+    answerUpTo({"read"});
+    tap(transferButton);
+    ASSERT_TRUE(stage.type("12345"));
+    tap(takeOver);
+    EXPECT_FALSE(calls.waits("sendtrans"));  // The code is still empty.
+    tap(codeField);
+    ASSERT_TRUE(stage.type("ABCD"));
+    tap(takeOver);
+    ASSERT_TRUE(calls.answer("sendtrans"));
+    EXPECT_TRUE(shows("frontpage/transfail.png"));
+
+    calls.takeOverResult = TakeOverResult::done;
+    tap({288, 752});  // The result's OK, then the panel again with empty fields.
+    tap(idField);
+    ASSERT_TRUE(stage.type("12345"));
+    tap(codeField);
+    ASSERT_TRUE(stage.type("ABCD"));
+    tap(takeOver);
+    ASSERT_TRUE(calls.answer("sendtrans"));
+    EXPECT_TRUE(shows("frontpage/transucces.png"));
+    EXPECT_FALSE(shows("frontpage/transfail.png"));
+}
+
+TEST(RetryTag, OnlyTheCallsThatCanBeRepeatedAreAskedAgain) {
+    for (const char* tag : {"save", "read", "sendtrans", "asktrans", "ver", "appver", "lan"}) {
+        EXPECT_TRUE(retriesCall(tag)) << tag;
+    }
+    for (const char* tag : {"askTrans", "getname", "readmail", "name", ""}) EXPECT_FALSE(retriesCall(tag)) << tag;
+}
+
+}  // namespace
+}  // namespace fivefold::test

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "gameScene/begin/beginScene.h"
+#include "gameScene/shared/uiHelpers.h"
+#include "sceneFixture.h"
+#include "support/scriptedRandom.h"
+
+namespace fivefold::test {
+namespace {
+
+TEST(UiHelpers, VersionTextAndPlatformKey) {
+    const std::pair<int, const char*> versions[] = {{21, "0.21"}, {16, "0.16"}, {17, "0.17"}, {100, "1"}, {150, "1.5"}};
+    for (const auto& [number, text] : versions) EXPECT_EQ(oneDecimalFormat(number), text) << number;
+    const std::pair<const char*, const char*> platforms[] = {{"iPhone OS", "ios"},
+                                                             {"WinPhone", "windows"},
+                                                             {"Windows", "windows"},
+                                                             {"Android", "android"},
+                                                             {"Linux", "android"}};
+    for (const auto& [name, key] : platforms) EXPECT_EQ(checkDeviceForAppVersion(name), key) << name;
+    EXPECT_EQ(appVersion("android"), 21);
+}
+
+struct HintTest : SceneFixture, testing::Test {};
+
+TEST_F(HintTest, AHintNeverFollowsItselfButTheLastLeavesItsTextsInPlace) {
+    ScriptedRandom draws({5, 5, 16, 16, 16});
+    context.hint.refreshHint(draws, Language::english);
+    EXPECT_EQ(context.hint.hintNum, 5);
+    context.hint.refreshHint(draws, Language::english);
+    EXPECT_EQ(context.hint.hintNum, 6);
+    context.hint.refreshHint(draws, Language::english);
+    const auto shown = stage.look().texts;
+    context.hint.refreshHint(draws, Language::english);
+    EXPECT_EQ(context.hint.hintNum, 17);  // Beyond the table: the texts of hint 16 stay.
+    context.hint.refreshHint(draws, Language::english);
+    EXPECT_EQ(context.hint.hintNum, 16);
+    context.hint.show();
+    ASSERT_FALSE(stage.look().texts.empty());
+}
+
+struct BeginTest : SceneFixture, testing::Test {
+    BeginTest() {
+        stage.scenes().add("begin", [this] { return std::make_unique<BeginScene>(context); });
+        stage.scenes().add("frontpage", [this] {
+            entries++;
+            return std::make_unique<Scene>();
+        });
+    }
+    int entries = 0;
+};
+
+TEST_F(BeginTest, TheLogoLeadsToTheFrontPageOnceWhetherTouchedOrNot) {
+    stage.scenes().gotoScene("begin");
+    frames(2);
+    frames(4000 / 16 + 60);
+    EXPECT_EQ(stage.scenes().current(), "frontpage");
+
+    stage.scenes().gotoScene("begin");
+    frames(2);
+    frames(3500 / 16);  // Into the fade-out, then a touch skips it.
+    tap({288, 100});
+    frames(200);
+    EXPECT_EQ(stage.scenes().current(), "frontpage");
+    EXPECT_EQ(entries, 2);
+}
+
+TEST_F(HintTest, WhileTheConnectionErrorShowsNothingCoversIt) {
+    context.network.showError({}, {});
+    context.hint.show();
+    frames(1);
+    EXPECT_EQ(context.hint.group().alpha, 0);
+}
+
+}  // namespace
+}  // namespace fivefold::test

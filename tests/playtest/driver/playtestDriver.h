@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/appOptions.h"
+
+namespace fivefold {
+
+struct PlaytestOptions {
+    AppOptions app;
+    std::uint64_t seed = 1;
+    std::int64_t now = 1767225600;  ///< Unix time at the start: 2026-01-01.
+    int width = 576;                ///< Of the pictures `shot` writes, in pixels.
+    int height = 1024;
+};
+
+struct PlaytestGame;
+
+/// The real game with no window, on a virtual clock, driven by one command a line; each command is answered
+/// with one JSON line.
+class PlaytestDriver {
+public:
+    /// Throws when the game cannot start (no catalogue, no server).
+    explicit PlaytestDriver(const PlaytestOptions& options);
+    ~PlaytestDriver();
+    PlaytestDriver(const PlaytestDriver&) = delete;
+    PlaytestDriver& operator=(const PlaytestDriver&) = delete;
+
+    /// The JSON answer of one command line.
+    std::string command(const std::string& line);
+    /// Runs every line of `input` until "quit" or its end; answers whether every command went well.
+    bool run(std::istream& input, std::ostream& output);
+    bool quitted() const { return quitted_; }
+
+private:
+    std::unique_ptr<PlaytestGame> game_;
+    bool quitted_ = false;
+};
+
+}  // namespace fivefold

@@ -1,0 +1,96 @@
+#include <filesystem>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "playtestDriver.h"
+#include "support/folders.h"
+
+namespace fivefold::test {
+namespace {
+
+using Json = nlohmann::json;
+
+/// A game on fresh folders that keeps them from one start to the next.
+struct PlaytestTest : testing::Test {
+    void SetUp() override {
+        if (!std::filesystem::exists(assetFolder() / "packages" / "assets-3.zip")) {
+            GTEST_SKIP() << "the asset packages are built by the target assets";
+        }
+    }
+
+    PlaytestOptions options() const {
+        PlaytestOptions result;
+        result.app.documents = folders.path() / "documents";
+        result.app.serverData = folders.path() / "server";
+        result.app.data = sourceFolder() / "data";
+        return result;
+    }
+
+    /// Runs the commands, one a line; answers every answer, parsed.
+    std::vector<Json> play(const std::string& script, bool& allWell) {
+        PlaytestDriver driver(options());
+        std::istringstream input(script);
+        std::ostringstream output;
+        allWell = driver.run(input, output);
+        std::vector<Json> answers;
+        std::istringstream lines(output.str());
+        for (std::string line; std::getline(lines, line);) answers.push_back(Json::parse(line));
+        return answers;
+    }
+
+    TempFolder folders;
+};
+
+constexpr const char* firstStart = R"(until begin/logo.png
+until frontpage/start.png 8000
+wait 1000
+tap frontpage/bg.png
+until language/3.png 5000
+tap language/3.png
+until update/check.png 5000
+tap button/sure.png
+until frontpage/name.png 60000
+tap button/sure.png
+type Aria
+tap button/sure.png
+until page:InMenu 10000
+wait 600
+look
+)";
+
+TEST_F(PlaytestTest, AFirstStartAsksEverythingAndASecondGoesStraightToTheMenu) {
+    bool allWell = false;
+    auto answers = play(firstStart, allWell);
+    ASSERT_TRUE(allWell) << answers.back().dump();
+    const Json& menu = answers.back();
+    EXPECT_EQ(menu["scene"], "menu");
+    EXPECT_EQ(menu["page"], "InMenu");
+    EXPECT_TRUE(menu["missing"].empty()) << menu["missing"].dump();
+    EXPECT_TRUE(std::filesystem::exists(folders.path() / "documents" / "appDownload"));
+
+    answers = play(
+        "until frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\nuntil page:InMenu 10000\n"
+        "wait 600\nlook\n",
+        allWell);
+    ASSERT_TRUE(allWell) << answers.back().dump();
+    for (const char* question : {"language/3.png", "update/check.png", "frontpage/name.png"}) {
+        EXPECT_EQ(answers.back().dump().find(question), std::string::npos) << question;
+    }
+    EXPECT_EQ(answers.back()["texts"][0]["text"], "Aria");
+}
+
+TEST_F(PlaytestTest, AFailedCommandIsAnsweredAndMakesTheRunFail) {
+    bool allWell = true;
+    const auto answers =
+        play("wait 10\ntap nowhere.png\nfly\nuntil frontpage/start.png 100\nwait 1000\nlook\n", allWell);
+    EXPECT_FALSE(allWell);
+    ASSERT_EQ(answers.size(), 6u);
+    EXPECT_TRUE(answers[0]["ok"]);
+    for (int failed : {1, 2, 3}) EXPECT_FALSE(answers[failed]["ok"]) << answers[failed].dump();
+    EXPECT_EQ(answers[5]["scene"], "begin");
+}
+
+}  // namespace
+}  // namespace fivefold::test
