@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/display/group.h"
+#include "engine/display/picture.h"
+#include "engine/display/text.h"
+#include "gameFunction/player/player.h"
+#include "gameScene/shared/menuKit/maskedBar.h"
+
+namespace fivefold {
+
+class Assets;
+
+/// The menu's header: name, level, stamina with the countdown to the next point, the three currencies and the
+/// experience bar. It redraws from the record when told.
+class MenuHeader {
+public:
+    MenuHeader(Assets& assets, Group& layer);
+
+    void refresh(const Player& player);
+    /// The stamina clock's tick: the time to the next point; the countdown hides at full stamina.
+    void staminaStatus(const Player& player, int minutes, int seconds);
+
+    Handle<Text> staminaText() const { return stamina_; }
+    Handle<Text> countdown() const { return countdown_; }
+
+private:
+    Handle<Text> name_, level_, stamina_, countdown_, exp_;
+    Handle<Text> mat3_, mat2_, mat1_;
+    Handle<Picture> countdownBack_;
+    Handle<MaskedBar> staminaBar_, expBar_;
+};
+
+/// Two digits each, "02:05".
+std::string countdownText(int minutes, int seconds);
+
+}  // namespace fivefold

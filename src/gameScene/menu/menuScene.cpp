@@ -1,0 +1,203 @@
+#include "gameScene/menu/menuScene.h"
+
+#include <fmt/format.h>
+
+#include "engine/stage/stage.h"
+#include "gameFunction/datahandle/shellRecords.h"
+#include "gameFunction/menu/teamEditing.h"
+#include "gameScene/shared/menuKit/words.h"
+
+namespace fivefold {
+namespace {
+
+// Side buttons down the right edge beside the 494-unit content column, overlapping like tabs; the tutorial's
+// points for the team (537, 408), capsule (539, 554) and box (543, 698) buttons fall on buttons 2 to 4.
+constexpr double sideX = 535;
+constexpr double sideTop = 204.5;
+constexpr double sidePitch = 149;
+constexpr double hiddenX = 500;
+constexpr auto touchGate = 800ms;
+constexpr auto firstBuild = 400ms;  // Then one page a tick, so that no frame carries the whole menu.
+constexpr auto buildStep = 20ms;
+constexpr auto finishAfter = 500ms;  // After the last page, before the menu shows.
+
+constexpr std::array<const char*, MenuScene::pageCount> sidePictures{"stage", "team",  "strengthen",
+                                                                     "box",   "store", "set"};
+constexpr std::array<const char*, 4> sideRoles{"stage", "team", "cap", "box"};
+
+constexpr Words noStamina{"體力不足：這一關要 {} 點，你有 {} 點。\n體力每 3 分鐘恢復 1 點，也可在商店購買。",
+                          "体力不足：这一关要 {} 点，你有 {} 点。\n体力每 3 分钟恢复 1 点，也可在商店购买。",
+                          "Not enough stamina: this stage takes {} and you have {}.\nOne point comes back every 3 "
+                          "minutes, or buy more in the Store."};
+constexpr Words boxFull{"{}已滿，戰利品放不下。\n請先到背包整理，再出發。",
+                        "{}已满，战利品放不下。\n请先到背包整理，再出发。",
+                        "Your {} is full: a win's reward would have no room.\nMake room in the Box first."};
+constexpr Words cardBoxName{"卡片箱", "卡片箱", "card box"};
+constexpr Words possessionBoxName{"附身箱", "附身箱", "possession box"};
+constexpr Words itemBoxName{"道具箱", "道具箱", "item box"};
+constexpr Words emptyTeam{"這個隊伍沒有卡片。\n請先在「隊伍」頁放入卡片。",
+                          "这个队伍没有卡片。\n请先在“队伍”页放入卡片。",
+                          "This team has no card.\nPut a card in it on the Team page first."};
+
+/// Why the battle did not start, in the player's words.
+std::string refusalText(LaunchCheck check, int cost, int stamina, Language language) {
+    switch (check) {
+        case LaunchCheck::noStamina:
+            return fill(noStamina.in(language), {std::to_string(cost), std::to_string(stamina)});
+        case LaunchCheck::emptyTeam: return std::string(emptyTeam.in(language));
+        case LaunchCheck::cardBoxFull: return fill(boxFull.in(language), {std::string(cardBoxName.in(language))});
+        case LaunchCheck::cspBoxFull: return fill(boxFull.in(language), {std::string(possessionBoxName.in(language))});
+        default: return fill(boxFull.in(language), {std::string(itemBoxName.in(language))});
+    }
+}
+
+}  // namespace
+
+void MenuScene::create() {
+    GameContext& game = services_.game;
+    Assets& assets = stage().assets();
+    const Language language = game.language();
+    if (services_.teach) services_.teach->clear();
+    game.page = page::inMenu;
+    player().playingStage.clear();
+    game.sounds.setMusic(SoundSet::menu);
+    game.network.hideConnecting();
+    game.network.hideError();
+    game.hint.refreshHint(game.cosmetic, language);
+    game.hint.show();  // Until every page is built.
+    view().alpha = 0;
+    for (int i = 0; i < pageCount; ++i) {
+        pages_[i].group = view().add(std::make_shared<Group>());
+        pages_[i].group->alpha = 0;
+        pages_[i].group->x = hiddenX;
+    }
+    pages_[0].group->alpha = 1;
+    pages_[0].group->x = 0;
+    pages_[0].whole = true;  // The other pages come with their own parts of the game.
+    worldMap_.emplace(stage(), *pages_[0].group, game.catalogue, player(), language, services_.teach,
+                      [this](const MapRecord& map) {
+                          services_.game.sounds.buttonAudio();
+                          player().lastPlayMap = map.map;
+                          stagePanel_->show(map);
+                      });
+    stagePanel_.emplace(
+        stage(), *pages_[0].group, game.catalogue, player(), language, services_.teach,
+        StagePanel::Hooks{.chosen = [this](const MapRecord& map, const StageRecord& row) { chooseTeamFor(map, row); },
+                          .back = [this] { services_.game.sounds.buttonAudio(); }});
+    auto frame = view().add(std::make_shared<Group>());  // The header lies above the pages.
+    header_.emplace(assets, *frame);
+    header_->refresh(player());
+    buildSideButtons(*frame);
+    dialogs_ = view().add(std::make_shared<Group>());  // Over the header: these ask for an answer first.
+    teamChooser_.emplace(stage(), *dialogs_, game.catalogue, player(), language);
+    if (services_.teach && player().teaching) (*services_.teach)["tsure"] = teamChooser_->fightButton();
+    stage().scheduler().after(scope(), touchGate, [this] { buttonsOpen_ = true; });
+    if (services_.staminaCountdown)
+        services_.staminaCountdown->connect(
+            scope(), [this](const StaminaCountdown& left) { staminaStatus(left.minutes, left.seconds); });
+    stage().scheduler().after(scope(), firstBuild, [this] { buildPage(2); });
+}
+
+void MenuScene::buildPage(int page) {
+    if (services_.buildPage) {
+        Page& slot = pages_[page - 1];
+        slot.content = services_.buildPage(page, *slot.group, *this);
+        slot.whole = slot.content != nullptr;  // A page is reached only once it is whole.
+    }
+    if (page < pageCount) {
+        stage().scheduler().after(scope(), buildStep, [this, page] { buildPage(page + 1); });
+        return;
+    }
+    stage().scheduler().after(scope(), finishAfter, [this] {
+        services_.game.hint.hide();
+        view().alpha = 1;
+        services_.game.sounds.musicPlay("menu");
+    });
+}
+
+void MenuScene::buildSideButtons(Group& layer) {
+    Assets& assets = stage().assets();
+    for (int i = 0; i < pageCount; ++i) {
+        const std::string picture = std::string("appDownload/menu/") + sidePictures[i];
+        auto button = layer.add(makeButton(assets, picture + ".png", picture + ".png", std::to_string(i + 1),
+                                           [this, i](const TouchEvent& event) {
+                                               if (event.phase == TouchPhase::ended) menuChoose(i + 1);
+                                               return true;
+                                           }));
+        button->setPosition({sideX, sideTop + sidePitch * i});
+        sideButtons_[i] = button;
+        if (services_.teach && player().teaching && i < static_cast<int>(sideRoles.size()))
+            (*services_.teach)[sideRoles[i]] = button;
+    }
+    sideButtons_[0]->toFront();
+}
+
+bool MenuScene::menuChoose(int page) {
+    if (page < 1 || page > pageCount || page == page_ || !buttonsOpen_ || !pages_[page - 1].whole) return false;
+    if (services_.game.network.errorShown()) return false;  // Dropped without a sound.
+    services_.game.sounds.buttonAudio();
+    stagePanel_->hide();
+    teamChooser_->close();
+    notice_.reset();
+    slide(page_, false);
+    if (auto& left = pages_[page_ - 1].content) left->leave();
+    page_ = page;
+    slide(page_, true);
+    if (auto& entered = pages_[page_ - 1].content) entered->enter();
+    sideButtons_[page_ - 1]->toFront();
+    return true;
+}
+
+void MenuScene::slide(int page, bool in) {
+    auto& group = pages_[page - 1].group;
+    group->alpha = in ? 1 : 0;
+    stage().tweens().to(scope(), group, {.x = in ? 0.0 : hiddenX}, {.time = in ? 100ms : 50ms});
+}
+
+void MenuScene::chooseTeamFor(const MapRecord&, const StageRecord& row) {
+    services_.game.sounds.buttonAudio();
+    teamChooser_->open([this, stage = row.battlestage](int team) { return launch(stage, team); },
+                       [this] { services_.game.sounds.buttonAudio(); });
+}
+
+bool MenuScene::launch(const std::string& stageId, int team) {
+    GameContext& game = services_.game;
+    const Language language = game.language();
+    game.sounds.buttonAudio();
+    setCurrentTeam(player(), team);
+    const auto settings = stageId.starts_with("m") ? game.catalogue.getStageSet(stageId, language)
+                                                   : game.catalogue.getBranchStageSet(stageId, language);
+    const int cost = settings ? settings->energe : 0;
+    const StageLaunch& road = services_.launch;
+    const LaunchCheck check = launchBattle(player(), cost, stageId, road.clock.now(), road.gameSet);
+    if (check == LaunchCheck::ready) {
+        header_->refresh(player());  // The stamina just spent.
+        game.page = page::menuToFight;
+        if (road.startBattle) road.startBattle(stageId);
+        return true;
+    }
+    showNotice(refusalText(check, cost, player().stamina, language));
+    return false;
+}
+
+void MenuScene::showNotice(std::string text) {
+    notice_.emplace(stage(), *dialogs_, noticeOptions(std::move(text), services_.game.language()),
+                    [this](bool) { stage().scheduler().after(scope(), 0ms, [this] { notice_.reset(); }); });
+}
+
+void MenuScene::staminaStatus(int minutes, int seconds) {
+    if (services_.game.page == page::inMenu) header_->staminaStatus(player(), minutes, seconds);
+}
+
+void MenuScene::show(ScenePhase phase) {
+    if (phase == ScenePhase::did) services_.game.page = page::inMenu;
+}
+
+void MenuScene::hide(ScenePhase phase) {
+    if (phase != ScenePhase::will) return;
+    view().alpha = 0;
+    services_.game.hint.hide();
+    stage().tweens().cancelAll();
+}
+
+}  // namespace fivefold

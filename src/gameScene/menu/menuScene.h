@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "engine/stage/scene.h"
+#include "engine/widget/pushButton.h"
+#include "gameFunction/datahandle/staminaClock.h"
+#include "gameFunction/menu/battleLaunch.h"
+#include "gameScene/menu/menuHeader.h"
+#include "gameScene/menu/menuPage.h"
+#include "gameScene/menu/stageLaunch.h"
+#include "gameScene/menu/stagePanel.h"
+#include "gameScene/menu/teachButtons.h"
+#include "gameScene/menu/worldMapPage.h"
+#include "gameScene/shared/gameContext.h"
+#include "gameScene/shared/menuKit/confirmDialog.h"
+#include "gameScene/shared/menuKit/teamChooser.h"
+
+namespace fivefold {
+
+class MenuScene;
+
+/// Builds page 2 to 6 into its group, or answers none while that part of the game is not there.
+using MenuPageBuilder = std::function<std::unique_ptr<MenuPage>(int page, Group& group, MenuScene& menu)>;
+
+/// What the menu is handed by the app.
+struct MenuServices {
+    GameContext& game;
+    StageLaunch launch;
+    TeachButtons* teach = nullptr;
+    MenuPageBuilder buildPage;
+    /// The stamina clock's countdown, every second; the header follows it while it lasts.
+    Signal<StaminaCountdown>* staminaCountdown = nullptr;
+};
+
+/// The hub between battles: the header, six side buttons and their pages, of which only whole pages can be
+/// reached. Each entry builds it anew from the record.
+class MenuScene final : public Scene {
+public:
+    static constexpr int pageCount = 6;
+
+    explicit MenuScene(MenuServices services) : services_(std::move(services)) {}
+
+    void create() override;
+    void show(ScenePhase phase) override;
+    void hide(ScenePhase phase) override;
+
+    /// Switches to page 1 to 6; answers false, and changes nothing, for the page shown, a page not yet whole, or
+    /// before the side buttons open.
+    bool menuChoose(int page);
+    int page() const { return page_; }
+    Handle<PushButton> sideButton(int page) const { return sideButtons_.at(page - 1); }
+    MenuHeader& header() { return *header_; }
+    /// The stamina clock's tick, with the time to the next point; heard only while the player is in the menu.
+    void staminaStatus(int minutes, int seconds);
+    /// Whether the page is built and can be shown.
+    bool whole(int page) const { return pages_.at(page - 1).whole; }
+    WorldMapPage& worldMap() { return *worldMap_; }
+    StagePanel& stagePanel() { return *stagePanel_; }
+    TeamChooser& teamChooser() { return *teamChooser_; }
+    bool noticeShown() const { return notice_.has_value() && notice_->open(); }
+
+private:
+    struct Page {
+        Handle<Group> group;
+        std::unique_ptr<MenuPage> content;
+        bool whole = false;
+    };
+
+    /// The menu is reached only with a record; its absence here is a bug.
+    Player& player() { return services_.game.player.value(); }
+    void buildSideButtons(Group& layer);
+    void buildPage(int page);
+    void chooseTeamFor(const MapRecord& map, const StageRecord& stage);
+    /// Answers whether the battle starts; on a refusal the notice says why and nothing is spent.
+    bool launch(const std::string& stageId, int team);
+    void showNotice(std::string text);
+    void slide(int page, bool in);
+
+    MenuServices services_;
+    std::array<Page, pageCount> pages_;
+    std::array<Handle<PushButton>, pageCount> sideButtons_;
+    int page_ = 1;
+    bool buttonsOpen_ = false;
+    std::optional<MenuHeader> header_;
+    std::optional<WorldMapPage> worldMap_;
+    std::optional<StagePanel> stagePanel_;
+    std::optional<TeamChooser> teamChooser_;
+    std::optional<ConfirmDialog> notice_;
+    Handle<Group> dialogs_;
+};
+
+}  // namespace fivefold

@@ -1,0 +1,63 @@
+#include "gameScene/menu/worldMapPage.h"
+
+#include <algorithm>
+
+#include "engine/stage/stage.h"
+#include "gameScene/menu/stageRows.h"
+#include "gameScene/shared/menuKit/dragTap.h"
+
+namespace fivefold {
+namespace {
+
+constexpr Size worldSize{1920, 1440};
+constexpr Point windowAt{0, 130};  // Under the header.
+constexpr Size windowSize{494, 894};
+constexpr double buttonSize = 150;
+constexpr double dragSlop = 15;  // Summed over both axes.
+constexpr Point firstMapPoint{259.2, 614.4};
+
+Point buttonCentre(const MapRecord& map) {
+    return {worldSize.width * map.posx + buttonSize / 2, worldSize.height * map.posy + buttonSize / 2};
+}
+
+}  // namespace
+
+WorldMapPage::WorldMapPage(Stage& stage, Group& page, const Catalogue& catalogue, const Player& player,
+                           Language language, TeachButtons* teach, std::function<void(const MapRecord&)> opened) {
+    Assets& assets = stage.assets();
+    map_ = page.add(std::make_shared<ScrollView>(
+        stage, ScrollOptions{.size = windowSize, .hideBackground = true, .scrollBar = false}));
+    map_->setPosition(windowAt);
+    map_->setContentSize(worldSize);
+    auto world = map_->insert(assets.picture("appDownload/stagemenu/bg.png"));
+    world->anchor = {0, 0};
+    maps_ = shownMaps(catalogue, player, language);
+    for (const MapRecord& map : maps_) {
+        const Point centre = buttonCentre(map);
+        auto banner = map_->insert(assets.picture("appDownload/stagemenu/" + map.map + ".png"));
+        banner->anchor = {0, 0};
+        banner->setPosition({centre.x - 160, centre.y + buttonSize / 2 + 4});  // Centred under the button, readable.
+        auto button = map_->insert(makeButton(assets, "appDownload/stagemenu/" + map.icon + ".png",
+                                              "appDownload/stagemenu/" + map.icon + "p.png", map.map));
+        button->setPosition(centre);
+        button->listener = dragOrTap(map_, dragSlop, [opened, map] { opened(map); });
+        buttons_.push_back(button);
+        if (teach && player.teaching && map.map == "map01") (*teach)["city"] = button;
+    }
+    scrollToMap(player.lastPlayMap);
+}
+
+Handle<PushButton> WorldMapPage::button(std::string_view mapId) const {
+    for (std::size_t i = 0; i < maps_.size(); ++i)
+        if (maps_[i].map == mapId) return buttons_[i];
+    return {};
+}
+
+void WorldMapPage::scrollToMap(std::string_view mapId) {
+    const auto found = std::ranges::find(maps_, mapId, &MapRecord::map);
+    if (found == maps_.end()) return;
+    const Point centre = buttonCentre(*found);
+    map_->scrollTo({firstMapPoint.x - windowAt.x - centre.x, firstMapPoint.y - windowAt.y - centre.y});
+}
+
+}  // namespace fivefold

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/display/group.h"
+#include "engine/widget/pushButton.h"
+#include "engine/widget/scrollView.h"
+#include "gameDataSet/catalogue.h"
+#include "gameFunction/player/player.h"
+#include "gameScene/menu/teachButtons.h"
+
+namespace fivefold {
+
+class Stage;
+
+/// The world map that the finger drags, in the column beside the side buttons, with a button on every map the
+/// player has reached. It opens on the map played last.
+class WorldMapPage {
+public:
+    WorldMapPage(Stage& stage, Group& page, const Catalogue& catalogue, const Player& player, Language language,
+                 TeachButtons* teach, std::function<void(const MapRecord&)> opened);
+
+    Handle<ScrollView> map() const { return map_; }
+    /// The button of a shown map, empty for a hidden one.
+    Handle<PushButton> button(std::string_view mapId) const;
+    /// Scrolls so that the map's button stands where the tutorial points at the first map.
+    void scrollToMap(std::string_view mapId);
+
+private:
+    std::vector<MapRecord> maps_;
+    std::vector<Handle<PushButton>> buttons_;
+    Handle<ScrollView> map_;
+};
+
+}  // namespace fivefold

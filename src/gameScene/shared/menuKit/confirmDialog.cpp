@@ -1,0 +1,54 @@
+#include "gameScene/shared/menuKit/confirmDialog.h"
+
+#include "engine/stage/stage.h"
+#include "engine/widget/blocker.h"
+#include "gameScene/shared/layout.h"
+
+namespace fivefold {
+namespace {
+
+constexpr Point panelAt{layout::centreX, 512};
+constexpr double textWidth = 380;
+
+}  // namespace
+
+ConfirmDialog::ConfirmDialog(Stage& stage, Group& layer, Options options, Answer answer) : answer_(std::move(answer)) {
+    Assets& assets = stage.assets();
+    group_ = layer.add(std::make_shared<Group>());
+    auto backdrop = group_->add(makeBlocker());
+    backdrop->fill = Color::rgb(0x000000, 0.5F);
+    group_->add(assets.picture("appDownload/menu/dialog.png"))->setPosition(panelAt);
+    auto text = group_->add(assets.text(
+        options.text,
+        {.size = 26, .color = Color::rgb(0xffffff), .width = textWidth, .align = Align::centre, .outline = 2}));
+    text->setPosition({panelAt.x, panelAt.y - 40});
+    const auto listener = [this](const TouchEvent& event) { return onButton(event); };
+    sure_ =
+        group_->add(makeButton(assets, "appDownload/menu/sure.png", "appDownload/menu/surep.png", "sure", listener));
+    if (options.withCancel) {
+        cancel_ = group_->add(
+            makeButton(assets, "appDownload/menu/cancel.png", "appDownload/menu/cancelp.png", "cancel", listener));
+        sure_->setPosition({panelAt.x - 95, panelAt.y + 110});
+        cancel_->setPosition({panelAt.x + 95, panelAt.y + 110});
+    } else {
+        sure_->setPosition({panelAt.x, panelAt.y + 110});
+    }
+    group_->alpha = 0;
+    stage.tweens().to(scope_, group_, {.alpha = 1}, {.time = 150ms});
+}
+
+bool ConfirmDialog::onButton(const TouchEvent& event) {
+    if (event.phase != TouchPhase::ended) return true;
+    const bool sure = event.target->id == "sure";
+    auto answer = std::move(answer_);  // The answer may destroy this dialog: touch nothing of it afterwards.
+    answer_ = nullptr;
+    close();  // A second tap must find the dialog gone.
+    if (answer) answer(sure);
+    return true;
+}
+
+ConfirmDialog::Options noticeOptions(std::string text, Language language) {
+    return {.text = std::move(text), .withCancel = false, .language = language};
+}
+
+}  // namespace fivefold

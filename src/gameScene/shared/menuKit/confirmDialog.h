@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/scope.h"
+#include "engine/display/group.h"
+#include "engine/display/handle.h"
+#include "engine/widget/pushButton.h"
+#include "gameDataSet/language.h"
+
+namespace fivefold {
+
+class Stage;
+
+/// A question over a dimmed backdrop with "OK" and, unless it is a notice, "Cancel". A button closes the dialog
+/// first, then answers once; a touch that slides off a button answers nothing.
+class ConfirmDialog {
+public:
+    struct Options {
+        std::string text;
+        bool withCancel = true;
+        Language language = Language::english;
+    };
+    using Answer = std::function<void(bool sure)>;
+
+    ConfirmDialog(Stage& stage, Group& layer, Options options, Answer answer);
+    ConfirmDialog(const ConfirmDialog&) = delete;
+    ConfirmDialog& operator=(const ConfirmDialog&) = delete;
+    ~ConfirmDialog() { close(); }
+
+    void close() { group_->removeSelf(); }
+    bool open() const { return static_cast<bool>(group_); }
+    Handle<PushButton> sureButton() const { return sure_; }
+    Handle<PushButton> cancelButton() const { return cancel_; }
+
+private:
+    bool onButton(const TouchEvent& event);
+
+    Answer answer_;
+    Handle<Group> group_;
+    Handle<PushButton> sure_;
+    Handle<PushButton> cancel_;
+    Scope scope_;
+};
+
+/// A notice: a text and "OK", which closes it.
+ConfirmDialog::Options noticeOptions(std::string text, Language language);
+
+}  // namespace fivefold

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/display/group.h"
+#include "engine/widget/scrollView.h"
+
+namespace fivefold {
+
+class Stage;
+
+/// A list of rows of one height in a window that the finger scrolls up and down. A row is built by the caller; a
+/// tap on it (or a lone synthetic release) tells its index, and a drag that starts on it scrolls the list.
+class RowList {
+public:
+    using Build = std::function<std::shared_ptr<DisplayObject>(std::size_t index)>;
+    using Tapped = std::function<void(std::size_t index)>;
+
+    RowList(Stage& stage, Group& layer, Rect window, double rowHeight);
+
+    /// Replaces every row and scrolls back to the top.
+    void setRows(std::size_t count, const Build& build, Tapped tapped);
+    std::size_t size() const { return rows_.size(); }
+    Handle<DisplayObject> row(std::size_t index) const { return index < rows_.size() ? rows_[index] : nullptr; }
+    Handle<ScrollView> view() const { return view_; }
+
+private:
+    Handle<ScrollView> view_;
+    double rowHeight_;
+    std::vector<Handle<DisplayObject>> rows_;
+};
+
+/// Tiles in rows of `columns` in a window that scrolls up and down, laid out and tapped like a row list.
+class TileGrid {
+public:
+    TileGrid(Stage& stage, Group& layer, Rect window, Size cell, int columns);
+
+    void setTiles(std::size_t count, const RowList::Build& build, RowList::Tapped tapped);
+    std::size_t size() const { return tiles_.size(); }
+    Handle<DisplayObject> tile(std::size_t index) const { return index < tiles_.size() ? tiles_[index] : nullptr; }
+    Handle<ScrollView> view() const { return view_; }
+
+private:
+    Handle<ScrollView> view_;
+    Size cell_;
+    int columns_;
+    std::vector<Handle<DisplayObject>> tiles_;
+};
+
+}  // namespace fivefold

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "gameFunction/player/player.h"
+#include "gameScene/shared/menuKit/confirmDialog.h"
+#include "gameScene/shared/menuKit/maskedBar.h"
+#include "gameScene/shared/menuKit/rowList.h"
+#include "gameScene/shared/menuKit/teamChooser.h"
+#include "gameScene/shared/menuKit/words.h"
+#include "stageFixture.h"
+#include "support/shippedCatalogue.h"
+
+namespace fivefold {
+namespace {
+
+struct MenuKitTest : testing::Test, test::StageFixture {
+    MenuKitTest() {
+        for (const char* file :
+             {"appDownload/menu/sure.png", "appDownload/menu/surep.png", "appDownload/menu/cancel.png",
+              "appDownload/menu/cancelp.png", "appDownload/menu/fight.png", "appDownload/menu/fightp.png",
+              "appDownload/menu/back.png", "appDownload/menu/backp.png"})
+            graphics.add(file, {150, 60});
+    }
+
+    Player playerWithTeams() {
+        Player player;
+        OwnedCard card;
+        card.posId = 7;
+        card.name = "Ayla";
+        player.myCards.push_back(card);
+        player.team["t1"] = {7, emptyPosition, emptyPosition, emptyPosition, emptyPosition};
+        player.team["t2"] = {emptyPosition, emptyPosition, emptyPosition, emptyPosition, emptyPosition};
+        return player;
+    }
+};
+
+TEST_F(MenuKitTest, ADialogAnswersOnceAndOnlyForARelease) {
+    std::string answers;
+    ConfirmDialog dialog(stage, stage.front(), {.text = "Spend 5 stamina?"},
+                         [&](bool sure) { answers += sure ? "sure " : "cancel "; });
+    frames(20);  // Faded in.
+    const Point sure{dialog.sureButton()->x, dialog.sureButton()->y};
+    touch(TouchPhase::began, sure);
+    touch(TouchPhase::moved, {sure.x, sure.y + 300});
+    touch(TouchPhase::ended, {sure.x, sure.y + 300});  // Slid off: a cancelled press.
+    EXPECT_EQ(answers, "");
+    EXPECT_TRUE(dialog.open());
+    tap(sure);
+    tap(sure);  // The second tap finds the dialog gone.
+    EXPECT_EQ(answers, "sure ");
+    EXPECT_FALSE(dialog.open());
+}
+
+TEST_F(MenuKitTest, ANoticeHasOnlyOkAndCancelAnswersNotSure) {
+    bool heard = true;
+    ConfirmDialog notice(stage, stage.front(), noticeOptions("Full", Language::english), [&](bool) {});
+    EXPECT_FALSE(notice.cancelButton());
+    ConfirmDialog question(stage, stage.front(), {.text = "Go?"}, [&](bool sure) { heard = sure; });
+    EXPECT_TRUE(sendSyntheticTouch(question.cancelButton(), TouchPhase::ended));
+    EXPECT_FALSE(heard);
+}
+
+TEST_F(MenuKitTest, ABarShowsItsShareFromTheLeft) {
+    graphics.add("bar.png", {200, 20});
+    MaskedBar bar(stage.assets(), "", "bar.png", {200, 20});
+    struct Case {
+        double part, whole, share;
+    };
+    for (const Case& c : {Case{20, 20, 1}, Case{5, 20, 0.25}, Case{30, 20, 1}, Case{-1, 20, 0}, Case{3, 0, 0}}) {
+        bar.setShare(c.part, c.whole);
+        EXPECT_DOUBLE_EQ(bar.share(), c.share) << c.part << "/" << c.whole;
+    }
+}
+
+TEST_F(MenuKitTest, TheTeamChooserStaysOpenOnARefusalAndChoosesOncePerTap) {
+    const Player player = [&] {
+        Player p = playerWithTeams();
+        p.currentteam = 2;
+        return p;
+    }();
+    TeamChooser chooser(stage, stage.front(), test::shippedCatalogue(), player, Language::english);
+    std::vector<int> chosen;
+    bool accept = false;
+    chooser.open(
+        [&](int team) {
+            chosen.push_back(team);
+            EXPECT_FALSE(chooser.isOpen());  // Closed before the launch is asked for.
+            return accept;
+        },
+        [] {});
+    EXPECT_EQ(chooser.shownTeam(), 2);
+    EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::cancelled));
+    EXPECT_TRUE(chosen.empty());
+    EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::ended));
+    EXPECT_TRUE(chooser.isOpen());  // Refused: still there, on the same team.
+    EXPECT_EQ(chooser.shownTeam(), 2);
+    chooser.showTeam(3);  // Round to team 1.
+    accept = true;
+    EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::ended));
+    EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::ended));
+    EXPECT_EQ(chosen, (std::vector<int>{2, 1}));
+    EXPECT_FALSE(chooser.isOpen());
+}
+
+TEST_F(MenuKitTest, ARowListAndATileGridTellTheTappedIndexAndScrollOnADrag) {
+    std::vector<std::size_t> tapped;
+    RowList list(stage, stage.front(), {0, 100, 400, 300}, 100);
+    list.setRows(
+        10,
+        [&](std::size_t) {
+            return card({0, 0});
+        },
+        [&](std::size_t i) { tapped.push_back(i); });
+    tap({200, 260});  // The second row: 100 + 100 to 100 + 200 on screen, 50 tall.
+    touch(TouchPhase::began, {200, 350});
+    touch(TouchPhase::moved, {200, 300});
+    touch(TouchPhase::moved, {200, 200});
+    touch(TouchPhase::ended, {200, 200});
+    frames(60);
+    EXPECT_LT(list.view()->offset().y, 0);
+    TileGrid grid(stage, stage.front(), {0, 500, 300, 300}, {100, 100}, 3);
+    grid.setTiles(
+        5,
+        [&](std::size_t) {
+            return card({0, 0});
+        },
+        [&](std::size_t i) { tapped.push_back(i + 100); });
+    tap({250, 650});  // Second line, third column: none there (tile 5 of 5 is the second of that line).
+    tap({150, 650});
+    EXPECT_TRUE(sendSyntheticTouch(grid.tile(0), TouchPhase::ended));
+    EXPECT_EQ(tapped, (std::vector<std::size_t>{1, 104, 100}));
+}
+
+TEST(WordsTest, FillPutsValuesInOrderAndLeavesSpareMarks) {
+    EXPECT_EQ(fill("Team {} / {}", {"1", "2"}), "Team 1 / 2");
+    EXPECT_EQ(fill("{} and {}", {"a"}), "a and {}");
+}
+
+}  // namespace
+}  // namespace fivefold

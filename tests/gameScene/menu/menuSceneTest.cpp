@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "engine/stage/stage.h"
+#include "gameFunction/datahandle/shellRecords.h"
+#include "gameScene/menu/menuScene.h"
+#include "sceneFixture.h"
+
+namespace fivefold {
+namespace {
+
+/// A page that counts its entries and leavings.
+class CountingPage final : public MenuPage {
+public:
+    explicit CountingPage(std::string& log) : log_(log) {}
+    void enter() override { log_ += "enter "; }
+    void leave() override { log_ += "leave "; }
+
+private:
+    std::string& log_;
+};
+
+struct MenuSceneTest : testing::Test, test::SceneFixture {
+    MenuSceneTest() {
+        for (const char* file : {"stage", "team", "strengthen", "box", "store", "set"})
+            graphics.add(std::string("appDownload/menu/") + file + ".png", {82, 156});
+        for (const char* file : {"appDownload/menu/fight.png", "appDownload/menu/fightp.png",
+                                 "appDownload/menu/sure.png", "appDownload/menu/surep.png"})
+            graphics.add(file, {240, 80});
+        player.emplace();
+        player->team["t1"] = {1, emptyPosition, emptyPosition, emptyPosition, emptyPosition};
+        OwnedCard card;
+        card.posId = 1;
+        card.id = "c1";
+        player->myCards.push_back(card);
+        player->teaching = true;
+        stage.scenes().add("menu", [this] {
+            auto scene = std::make_unique<MenuScene>(
+                MenuServices{.game = context,
+                             .launch = {.clock = clock,
+                                        .gameSet = gameSet,
+                                        .startBattle = [this](const std::string& stage) { launches.push_back(stage); }},
+                             .teach = &teach,
+                             .buildPage = [this](int page, Group&, MenuScene&) -> std::unique_ptr<MenuPage> {
+                                 if (page != 2) return nullptr;
+                                 return std::make_unique<CountingPage>(pageLog);
+                             },
+                             .staminaCountdown = &countdown});
+            menu = scene.get();
+            return scene;
+        });
+        stage.scenes().gotoScene("menu");
+        frames(120);
+    }
+
+    /// Whether the point lies on the picture `file` as the screen shows it.
+    bool onPicture(Point point, const std::string& file) {
+        for (const auto& picture : stage.look().pictures)
+            if (picture.file == file && picture.area.contains(point)) return true;
+        return false;
+    }
+
+    MenuScene* menu = nullptr;
+    TeachButtons teach;
+    std::vector<std::string> launches;
+    VirtualClock clock{UnixTime{std::chrono::seconds{1'800'000'000}}};
+    GameSet gameSet;
+    Signal<StaminaCountdown> countdown;
+    std::string pageLog;
+};
+
+TEST_F(MenuSceneTest, TheTutorialsSideButtonPointsLieOnTheirButtons) {
+    EXPECT_TRUE(onPicture({537, 408}, "appDownload/menu/team.png"));
+    EXPECT_TRUE(onPicture({539, 554}, "appDownload/menu/strengthen.png"));
+    EXPECT_TRUE(onPicture({543, 698}, "appDownload/menu/box.png"));
+    EXPECT_TRUE(teach.contains("city"));
+    EXPECT_TRUE(teach.contains("tsure"));
+}
+
+TEST_F(MenuSceneTest, OnlyWholePagesCanBeReachedAndEachSwitchLeavesAndEnters) {
+    EXPECT_TRUE(menu->whole(2));
+    EXPECT_FALSE(menu->whole(3));
+    EXPECT_FALSE(menu->menuChoose(3));  // Not built in this game yet.
+    EXPECT_FALSE(menu->menuChoose(1));  // Already shown.
+    context.network.showError([] {}, [] {});
+    frames(30);
+    EXPECT_FALSE(menu->menuChoose(2));  // Dropped while the connection error shows.
+    context.network.hideError();
+    tap({537, 408});
+    EXPECT_EQ(menu->page(), 2);
+    EXPECT_TRUE(menu->menuChoose(1));
+    EXPECT_EQ(pageLog, "enter leave ");
+}
+
+TEST_F(MenuSceneTest, TheHeaderCountsDownToTheNextStaminaPoint) {
+    player->stamina = 19;
+    countdown.emit({2, 5});
+    EXPECT_EQ(menu->header().staminaText()->text(), "19/20");
+    EXPECT_EQ(menu->header().countdown()->text(), "02:05");
+    EXPECT_TRUE(menu->header().countdown()->visible);
+    player->stamina = 20;
+    menu->staminaStatus(0, 0);
+    EXPECT_FALSE(menu->header().countdown()->visible);
+}
+
+TEST_F(MenuSceneTest, ARefusedLaunchSpendsNothingAndOneLaunchSpendsOnce) {
+    player->stamina = 0;
+    EXPECT_TRUE(sendSyntheticTouch(teach["city"], TouchPhase::ended));
+    EXPECT_TRUE(sendSyntheticTouch(teach["bstage"], TouchPhase::ended));
+    EXPECT_TRUE(sendSyntheticTouch(teach["stage1"], TouchPhase::ended));
+    EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::cancelled));
+    EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::ended));
+    EXPECT_TRUE(launches.empty());
+    EXPECT_TRUE(menu->noticeShown());
+    EXPECT_TRUE(menu->teamChooser().isOpen());  // Behind the notice, for another try.
+
+    player->stamina = 20;
+    EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::ended));
+    EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::ended));  // The choice has closed.
+    EXPECT_EQ(launches, std::vector<std::string>{"m01"});
+    EXPECT_EQ(player->stamina, 19);
+    EXPECT_EQ(player->playingStage, "m01");
+    EXPECT_EQ(page, page::menuToFight);
+}
+
+}  // namespace
+}  // namespace fivefold

@@ -1,0 +1,106 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "engine/stage/stage.h"
+#include "gameScene/menu/stagePanel.h"
+#include "gameScene/menu/stageRows.h"
+#include "gameScene/menu/worldMapPage.h"
+#include "stageFixture.h"
+#include "support/shippedCatalogue.h"
+
+namespace fivefold {
+namespace {
+
+struct WorldMapTest : testing::Test, test::StageFixture {
+    WorldMapTest() {
+        graphics.add("appDownload/stagemenu/bg.png", {1920, 1440});
+        graphics.add("appDownload/stagemenu/micon1.png", {150, 150});
+        graphics.add("appDownload/stagemenu/micon1p.png", {150, 150});
+        graphics.add("appDownload/stagemenu/stage/b.png", {400, 90});
+        graphics.add("appDownload/stagemenu/stage/l.png", {380, 80});
+        player.teaching = true;
+    }
+
+    std::vector<std::string> mapIds() {
+        std::vector<std::string> ids;
+        for (const auto& map : shownMaps(catalogue, player, Language::english)) ids.push_back(map.map);
+        return ids;
+    }
+
+    const Catalogue& catalogue = test::shippedCatalogue();
+    Player player;
+    TeachButtons teach;
+};
+
+TEST_F(WorldMapTest, MapsOpenByTheirFrontAndTheBranchMapStaysHidden) {
+    EXPECT_EQ(mapIds(), std::vector<std::string>{"map01"});
+    player.recordMap = "map01";
+    EXPECT_EQ(mapIds(), (std::vector<std::string>{"map01", "map02"}));
+    player.recordMap = "map07";
+    const auto ids = mapIds();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), "map03"), 0);
+    EXPECT_EQ(idNumber("m07"), 7);
+    EXPECT_EQ(idNumber("map"), -1);
+}
+
+TEST_F(WorldMapTest, StagesOpenOneByOneAfterTheRecordedStage) {
+    const auto map = *catalogue.getMap("map01", Language::english);
+    const auto headers = stageHeaders(catalogue, player, map, Language::english);
+    ASSERT_FALSE(headers.empty());
+    EXPECT_EQ(headers.front().battlestage, "m00");
+    EXPECT_EQ(subStages(catalogue, player, headers.front(), Language::english).size(), 1U);  // m01 only.
+    player.recordStage = "m01";
+    EXPECT_EQ(subStages(catalogue, player, headers.front(), Language::english).size(), 2U);
+}
+
+TEST_F(WorldMapTest, ATapOnEachTutorialPointPlaysItsButton) {
+    std::vector<std::string> opened;
+    WorldMapPage page(stage, stage.front(), catalogue, player, Language::english, &teach,
+                      [&](const MapRecord& map) { opened.push_back(map.map); });
+    frames(60);
+    tap({259.2, 614.4});
+    EXPECT_EQ(opened, std::vector<std::string>{"map01"});
+
+    std::vector<std::string> chosen;
+    StagePanel panel(stage, stage.front(), catalogue, player, Language::english, &teach,
+                     {.chosen = [&](const MapRecord&, const StageRecord& row) { chosen.push_back(row.battlestage); }});
+    panel.show(*catalogue.getMap("map01", Language::english));
+    frames(5);
+    tap({241, 391});
+    EXPECT_EQ(panel.rowCount(), 1U);
+    tap({236, 473});
+    EXPECT_EQ(chosen, std::vector<std::string>{"m01"});
+}
+
+TEST_F(WorldMapTest, ALoneSyntheticPhasePlaysTheRegisteredButtons) {
+    std::vector<std::string> log;
+    WorldMapPage page(stage, stage.front(), catalogue, player, Language::english, &teach,
+                      [&](const MapRecord& map) { log.push_back(map.map); });
+    StagePanel panel(stage, stage.front(), catalogue, player, Language::english, &teach,
+                     {.chosen = [&](const MapRecord&, const StageRecord& row) { log.push_back(row.battlestage); }});
+    panel.show(*catalogue.getMap("map01", Language::english));
+    EXPECT_TRUE(sendSyntheticTouch(teach["city"], TouchPhase::ended));
+    EXPECT_TRUE(sendSyntheticTouch(teach["bstage"], TouchPhase::ended));
+    EXPECT_TRUE(sendSyntheticTouch(teach["stage1"], TouchPhase::cancelled));  // Cancelled: nothing chosen.
+    EXPECT_TRUE(sendSyntheticTouch(teach["stage1"], TouchPhase::ended));
+    EXPECT_EQ(log, (std::vector<std::string>{"map01", "m01"}));
+}
+
+TEST_F(WorldMapTest, AFingerThatMovesDragsTheMapAndOpensNothing) {
+    int opened = 0;
+    WorldMapPage page(stage, stage.front(), catalogue, player, Language::english, &teach,
+                      [&](const MapRecord&) { ++opened; });
+    frames(60);
+    const Point before = page.map()->offset();
+    touch(TouchPhase::began, {259, 614});
+    touch(TouchPhase::moved, {239, 600});
+    touch(TouchPhase::moved, {200, 580});
+    touch(TouchPhase::ended, {200, 580});
+    frames(60);
+    EXPECT_EQ(opened, 0);
+    EXPECT_NE(page.map()->offset().x, before.x);
+}
+
+}  // namespace
+}  // namespace fivefold
