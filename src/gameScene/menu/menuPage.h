@@ -13,6 +13,8 @@ public:
 
     virtual void enter() {}
     virtual void leave() {}
+    /// While true the menu stays on this page: a switch away is dropped (a paid capsule draw still on show).
+    virtual bool holdsMenu() const { return false; }
 };
 
 }  // namespace fivefold

@@ -1,0 +1,255 @@
+#include "gameScene/menu/pages/capsulePage.h"
+
+#include "engine/stage/stage.h"
+#include "gameFunction/player/ownedLists.h"
+#include "gameScene/menu/pages/pagePanel.h"
+#include "gameScene/shared/layout.h"
+#include "gameScene/shared/menuKit/words.h"
+
+namespace fivefold {
+namespace {
+
+constexpr Point capsuleAt{0.432 * layout::displayX, 0.44 * layout::displayY};
+constexpr Point frameAt{0.43 * layout::displayX, 0.58 * layout::displayY};
+constexpr Point drawAt{0.21 * layout::displayX, 0.93 * layout::displayY};
+constexpr Point switchAt{0.65 * layout::displayX, 0.93 * layout::displayY};
+constexpr Point cardAt{0.43 * layout::displayX, 0.65 * layout::displayY};
+constexpr Point nameAt{0.43 * layout::displayX, 0.4 * layout::displayY};
+constexpr Point getAt{0.44 * layout::displayX, 0.3 * layout::displayY};
+
+constexpr Words ask{"花 5 個靈魂召喚一張卡片？\n卡片會立刻放進卡片箱。",
+                    "花 5 个灵魂召唤一张卡片？\n卡片会立刻放进卡片箱。",
+                    "Spend 5 soul to summon a card?\nIt goes into your card box at once."};
+constexpr Words boxFull{"卡片箱已滿，召喚不到新卡片。\n到商店擴充卡片箱？",
+                        "卡片箱已满，召唤不到新卡片。\n到商店扩充卡片箱？",
+                        "Your card box is full: no new card fits.\nGo to the Store for more places?"};
+constexpr Words noSoul{"靈魂不足：召喚要 5 個靈魂。", "灵魂不足：召唤要 5 个灵魂。", "A summon takes 5 soul."};
+constexpr Words trace{"一筆連起五顆星：從最上面的星開始，順著畫。", "一笔连起五颗星：从最上面的星开始，顺着画。",
+                      "Join the five stars in one stroke, from the top one round."};
+constexpr Words plainTitle{"普通召喚", "普通召唤", "Summon"};
+constexpr Words specialTitle{"特別召喚：敬請期待", "特别召唤：敬请期待", "Special summon: coming later"};
+constexpr Words tapFloor{"點一下地面，看看新卡片。", "点一下地面，看看新卡片。", "Tap the floor to see your card."};
+
+}  // namespace
+
+CapsulePage::CapsulePage(Stage& stage, Group& page, Group& dialogs, GameContext& game, MenuDesk& desk,
+                         MenuPageHooks hooks, TeachButtons* teach)
+    : stage_(stage), dialogs_(dialogs), game_(game), desk_(desk), hooks_(std::move(hooks)) {
+    page.add(stage.assets().picture("appDownload/menu/menubg.png"))->setPosition(menuBackAt);
+    buildPanels(page);
+    buildZone(page);
+    if (teach && game.player->teaching) (*teach)["capstart"] = draw_;
+}
+
+void CapsulePage::buildPanels(Group& page) {
+    Assets& assets = stage_.assets();
+    const Language language = game_.language();
+    for (int i = 0; i < 2; ++i) {
+        panels_[i] = page.add(std::make_shared<Group>());
+        panels_[i]
+            ->add(assets.picture(i == 0 ? "appDownload/capsule/frontpage/frame.png"
+                                        : "appDownload/capsule/frontpage/specframe.png"))
+            ->setPosition(frameAt);
+        addCaption(stage_, *panels_[i], (i == 0 ? plainTitle : specialTitle).in(language), {frameAt.x, 200}, 30, 420);
+    }
+    const auto pressed = [this](auto act) {
+        return [this, act](const TouchEvent& event) {
+            if (event.phase == TouchPhase::ended) {
+                game_.sounds.buttonAudio();
+                act();
+            }
+            return true;
+        };
+    };
+    draw_ = panels_[0]->add(makeButton(assets, "appDownload/capsule/frontpage/cap.png",
+                                       "appDownload/capsule/frontpage/capp.png", "0", pressed([this] { start(); })));
+    draw_->setPosition(drawAt);
+    special_ = panels_[1]->add(makeButton(assets, "appDownload/capsule/frontpage/spec.png",
+                                          "appDownload/capsule/frontpage/specp.png", "1",
+                                          pressed([] {})));  // The special capsule draws nothing yet.
+    special_->setPosition(switchAt);
+    toSpecial_ =
+        panels_[0]->add(makeButton(assets, "appDownload/capsule/frontpage/tospec.png",
+                                   "appDownload/capsule/frontpage/tospec.png", "0", pressed([this] { showPanel(1); })));
+    toSpecial_->setPosition(switchAt);
+    toPlain_ =
+        panels_[1]->add(makeButton(assets, "appDownload/capsule/frontpage/tocap.png",
+                                   "appDownload/capsule/frontpage/tocap.png", "1", pressed([this] { showPanel(0); })));
+    toPlain_->setPosition(drawAt);
+    showPanel(0);
+}
+
+void CapsulePage::buildZone(Group& page) {
+    Assets& assets = stage_.assets();
+    zone_ = page.add(std::make_shared<Group>());
+    auto floor = zone_->add(assets.picture("appDownload/capsule/capsuleAnim/capfloor.png"));
+    floor->setPosition(layout::centre);
+    floor->onTouch = [this](const TouchEvent& event) {
+        if (event.phase == TouchPhase::ended && phase_ == Phase::waiting) closeZone();
+        return true;
+    };
+    floor_ = floor;
+    const auto picture = [&](Group& group, const char* file, Point at) {
+        auto shown = group.add(assets.picture(std::string("appDownload/capsule/capsuleAnim/") + file));
+        shown->setPosition(at);
+        return Handle<Picture>(shown);
+    };
+    picture(*zone_, "capbg.png", {0.432 * layout::displayX, 0.5 * layout::displayY});
+    glow_ = picture(*zone_, "capbg2.png", capsuleAt);
+    glowRare_ = picture(*zone_, "capbg3.png", capsuleAt);
+    get_ = picture(*zone_, "get.png", getAt);
+    shaken_ = zone_->add(std::make_shared<Group>());
+    closed_ = picture(*shaken_, "cap1.png", capsuleAt);
+    closed_->onTouch = [this](const TouchEvent& event) { return traced(event); };
+    for (int i = 0; i < CapsuleGesture::pointCount; ++i)
+        stars_[i] = picture(*shaken_, "star.png", CapsuleGesture::centre(i + 1));
+    opening_ = picture(*shaken_, "cap2.png", capsuleAt);
+    opened_ = picture(*shaken_, "cap3.png", capsuleAt);
+    openedRare_ = picture(*shaken_, "cap4.png", capsuleAt);
+    light_ = picture(*shaken_, "flash.png", {capsuleAt.x, 0.57 * layout::displayY});
+    lightRare_ = picture(*shaken_, "flash2.png", {capsuleAt.x, 0.57 * layout::displayY});
+    hint_ = picture(*shaken_, "finger.png", CapsuleGesture::centre(1));
+    addCaption(stage_, *zone_, trace.in(game_.language()), {capsuleAt.x, 0.78 * layout::displayY}, 24, 440);
+    card_ = zone_->add(std::make_shared<CardTile>(assets));
+    card_->setPosition(cardAt);
+    cardName_ = addCaption(stage_, *zone_, "", nameAt, 34, 440);
+    addCaption(stage_, *card_, tapFloor.in(game_.language()), {0, 120}, 22, 440);
+    zone_->visible = false;
+}
+
+void CapsulePage::showPanel(int panel) {
+    panels_[0]->visible = panel == 0;
+    panels_[1]->visible = panel == 1;
+}
+
+void CapsulePage::start() {
+    const Language language = game_.language();
+    if (!capsuleBoxHasRoom(*game_.player)) {
+        dialog_.emplace(stage_, dialogs_, ConfirmDialog::Options{.text = std::string(boxFull.in(language))},
+                        [this](bool sure) {
+                            game_.sounds.buttonAudio();
+                            if (sure && hooks_.choosePage) hooks_.choosePage(5);
+                        });
+        return;
+    }
+    dialog_.emplace(stage_, dialogs_, ConfirmDialog::Options{.text = std::string(ask.in(language))}, [this](bool sure) {
+        game_.sounds.buttonAudio();
+        if (sure) draw();
+    });
+}
+
+void CapsulePage::draw() {
+    const std::vector<int> chances = desk_.capsuleChances ? desk_.capsuleChances() : std::vector<int>{};
+    Random& random = desk_.random ? *desk_.random : game_.cosmetic;
+    const CapsuleDraw drawn = drawCapsule(*game_.player, chances, random, game_.catalogue, desk_.gameSet);
+    if (drawn.outcome == CapsuleDraw::Outcome::noSoul) {
+        stage_.scheduler().after(scope_, 0ms, [this] {
+            dialog_.emplace(stage_, dialogs_, noticeOptions(std::string(noSoul.in(game_.language())), game_.language()),
+                            [this](bool) {
+                                if (hooks_.choosePage) hooks_.choosePage(5);
+                            });
+        });
+        return;
+    }
+    if (drawn.outcome != CapsuleDraw::Outcome::drawn) return;
+    if (desk_.savePlayer) desk_.savePlayer();
+    if (hooks_.refreshHeader) hooks_.refreshHeader();
+    drawn_ = drawn.posId;
+    rare_ = drawn.rare;
+    const auto found = findCards(*game_.player, drawn.posId);
+    const auto record = game_.catalogue.getCharAttr(drawn.cardId, game_.language());
+    const std::string name = record ? record->name : std::string();
+    card_->show(found ? &game_.player->myCards[*found] : nullptr, name);
+    cardName_->setText(name);
+    phase_ = Phase::tracing;
+    showPanel(-1);
+    zone_->visible = true;
+    for (auto* hidden : {&glow_, &glowRare_, &get_, &opening_, &opened_, &openedRare_, &light_, &lightRare_})
+        (*hidden)->visible = false;
+    for (auto& star : stars_) star->visible = false;
+    closed_->visible = hint_->visible = true;
+    card_->alpha = cardName_->alpha = 0;
+}
+
+bool CapsulePage::traced(const TouchEvent& event) {
+    if (phase_ != Phase::tracing) return true;
+    switch (event.phase) {
+        case TouchPhase::began:
+            if (gesture_.begin(event.point)) lightPoint(1);
+            if (!event.synthetic) event.takeFocus();  // Followed past the capsule's picture too.
+            break;
+        case TouchPhase::moved:
+            if (const int point = gesture_.move(event.point)) lightPoint(point);
+            break;
+        default:
+            if (gesture_.end()) return reveal(), true;
+            hint_->visible = true;
+            for (auto& star : stars_) star->visible = false;
+    }
+    return true;
+}
+
+void CapsulePage::lightPoint(int point) {
+    game_.sounds.soundPlay("ga01");
+    hint_->visible = false;
+    stars_.at(static_cast<std::size_t>(point - 1))->visible = true;
+    shake(1, 40ms);
+}
+
+void CapsulePage::reveal() {
+    phase_ = Phase::revealing;
+    game_.sounds.soundPlay("ga02");
+    for (auto& star : stars_) star->visible = false;
+    closed_->visible = false;
+    opening_->visible = true;
+    auto& scheduler = stage_.scheduler();
+    auto& tweens = stage_.tweens();
+    scheduler.after(reveal_, 400ms, [this] {
+        opening_->visible = false;
+        (rare_ ? openedRare_ : opened_)->visible = true;
+    });
+    scheduler.after(reveal_, 900ms, [this, &tweens] {
+        Handle<Picture> light = rare_ ? lightRare_ : light_;
+        light->visible = true;
+        light->alpha = 1;
+        light->setScale(1);
+        light->toFront();
+        tweens.to(reveal_, light, {.xScale = 2, .yScale = 2}, {.time = 1900ms});
+        shake(3, 80ms);
+    });
+    scheduler.after(reveal_, 2800ms, [this, &tweens] {
+        opened_->visible = openedRare_->visible = false;
+        (rare_ ? glowRare_ : glow_)->visible = true;
+        get_->visible = true;
+        for (Handle<DisplayObject> shown : {Handle<DisplayObject>(card_), Handle<DisplayObject>(cardName_)})
+            tweens.to(reveal_, shown, {.alpha = 1}, {.time = 500ms, .delay = 1000ms});
+        tweens.to(reveal_, rare_ ? lightRare_ : light_, {.alpha = 0.4},
+                  {.time = 1000ms, .delay = 500ms, .onStart = [this] { game_.sounds.soundPlay("ga03"); }});
+    });
+    scheduler.after(reveal_, revealTime, [this] {
+        light_->visible = lightRare_->visible = false;
+        phase_ = Phase::waiting;
+    });
+}
+
+void CapsulePage::shake(int times, Millis step) {
+    auto& tweens = stage_.tweens();
+    Millis at{};
+    for (int i = 0; i < times; ++i) {
+        for (const double x : {-3.0, 3.0, 0.0}) {
+            tweens.to(reveal_, shaken_, {.x = x}, {.time = step, .delay = at});
+            at += step;
+        }
+    }
+}
+
+void CapsulePage::closeZone() {
+    reveal_.cancel();
+    shaken_->x = 0;
+    zone_->visible = false;
+    phase_ = Phase::resting;
+    showPanel(0);
+    if (drawn_ && hooks_.showCard) hooks_.showCard(*drawn_);
+}
+
+}  // namespace fivefold

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/core/scope.h"
+#include "engine/display/group.h"
+#include "engine/display/picture.h"
+#include "engine/display/text.h"
+#include "engine/widget/pushButton.h"
+#include "gameFunction/menu/capsuleDraw.h"
+#include "gameScene/menu/pages/capsuleGesture.h"
+#include "gameScene/menu/pages/menuDesk.h"
+#include "gameScene/menu/teachButtons.h"
+#include "gameScene/shared/gameContext.h"
+#include "gameScene/shared/menuKit/cardTile.h"
+#include "gameScene/shared/menuKit/confirmDialog.h"
+
+namespace fivefold {
+
+/// Page 3: the capsule. A confirmed draw pays and adds the card at once; then the player traces the five star
+/// points, the capsule opens (a brighter show for a rare card) and a tap on the floor opens the new card.
+class CapsulePage {
+public:
+    enum class Phase { resting, tracing, revealing, waiting };
+    static constexpr Millis revealTime = 4300ms;
+
+    CapsulePage(Stage& stage, Group& page, Group& dialogs, GameContext& game, MenuDesk& desk, MenuPageHooks hooks,
+                TeachButtons* teach);
+
+    /// From a paid draw until the closing tap: the menu switches no page meanwhile.
+    bool drawing() const { return phase_ != Phase::resting; }
+    Phase phase() const { return phase_; }
+    /// The card of the last draw, by `posId`.
+    std::optional<int> drawnCard() const { return drawn_; }
+    bool rare() const { return rare_; }
+    bool specialShown() const { return panels_[1]->visible; }
+
+    Handle<PushButton> drawButton() const { return draw_; }
+    Handle<PushButton> specialButton() const { return special_; }
+    Handle<DisplayObject> panelSwitch(bool toSpecial) const { return toSpecial ? toSpecial_ : toPlain_; }
+    Handle<DisplayObject> floor() const { return floor_; }
+    ConfirmDialog* dialog() { return dialog_ ? &*dialog_ : nullptr; }
+    void closeDialogs() { dialog_.reset(); }
+
+private:
+    void buildPanels(Group& page);
+    void buildZone(Group& page);
+    void showPanel(int panel);
+    void start();
+    void draw();
+    bool traced(const TouchEvent& event);
+    void lightPoint(int point);
+    void reveal();
+    void closeZone();
+    void shake(int times, Millis step);
+
+    Stage& stage_;
+    Group& dialogs_;
+    GameContext& game_;
+    MenuDesk& desk_;
+    MenuPageHooks hooks_;
+    std::array<Handle<Group>, 2> panels_;
+    Handle<PushButton> draw_, special_;
+    Handle<DisplayObject> toSpecial_, toPlain_;
+    Handle<Group> zone_, shaken_;
+    Handle<DisplayObject> floor_;
+    Handle<Picture> closed_, opening_, opened_, openedRare_, glow_, glowRare_, light_, lightRare_, get_, hint_;
+    std::array<Handle<Picture>, CapsuleGesture::pointCount> stars_;
+    Handle<CardTile> card_;
+    Handle<Text> cardName_;
+    std::optional<ConfirmDialog> dialog_;
+    CapsuleGesture gesture_;
+    Phase phase_ = Phase::resting;
+    std::optional<int> drawn_;
+    bool rare_ = false;
+    Scope scope_;
+    Scope reveal_;  ///< The show's timers and fades, dropped when the zone closes.
+};
+
+}  // namespace fivefold

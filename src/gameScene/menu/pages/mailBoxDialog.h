@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/scope.h"
+#include "engine/display/group.h"
+#include "engine/display/picture.h"
+#include "engine/display/text.h"
+#include "engine/widget/pushButton.h"
+#include "gameScene/menu/pages/menuDesk.h"
+#include "gameScene/menu/pages/pagePanel.h"
+#include "gameScene/shared/gameContext.h"
+#include "gameScene/shared/menuKit/confirmDialog.h"
+#include "gameScene/shared/menuKit/rowList.h"
+
+namespace fivefold {
+
+/// The envelope in the header with its unread count, the mail box it opens and the single mail a row opens. The
+/// open mail is held by its id, so that a fetch that reorders the box cannot turn "take" or "delete" on another.
+class MailBoxDialog {
+public:
+    MailBoxDialog(Stage& stage, Group& header, Group& dialogs, GameContext& game, MenuDesk& desk, MenuPageHooks hooks);
+
+    void open();
+    void close();
+    bool isOpen() const { return box_.isOpen(); }
+    /// Redraws the rows, the open mail and the badge from the box.
+    void refresh();
+
+    Handle<PushButton> envelope() const { return envelope_; }
+    Handle<Text> badge() const { return badgeText_; }
+    RowList& rows() { return rows_; }
+    std::optional<int> openMail() const { return open_; }
+    Handle<PushButton> mailButton(std::string_view id) const;
+    Handle<PushButton> boxButton(std::string_view id) const;
+    ConfirmDialog* question() { return question_ ? &*question_ : nullptr; }
+
+private:
+    const MailEntry* find(int id) const;
+    std::shared_ptr<DisplayObject> drawRow(std::size_t index);
+    void openRow(std::size_t index);
+    void showMail();
+    void take();
+    void saved();
+    void askDelete();
+    void askDeleteAll();
+    void takeAll();
+    void ask(std::string text, std::function<void()> sure);
+    std::string rewardText(const MailEntry& mail) const;
+
+    Stage& stage_;
+    GameContext& game_;
+    MenuDesk& desk_;
+    MenuPageHooks hooks_;
+    Group& dialogs_;
+    Handle<PushButton> envelope_;
+    Handle<Picture> badgeBack_;
+    Handle<Text> badgeText_;
+    PagePanel box_;
+    RowList rows_;
+    Handle<PushButton> deleteAll_, takeAll_;
+    PagePanel mail_;
+    Handle<Text> title_, date_, note_, reward_;
+    Handle<PushButton> take_, delete_;
+    std::optional<int> open_;
+    std::optional<ConfirmDialog> question_;
+    Scope scope_;
+};
+
+}  // namespace fivefold

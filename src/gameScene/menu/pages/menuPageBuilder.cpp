@@ -1,0 +1,90 @@
+#include "gameScene/menu/pages/menuPageBuilder.h"
+
+#include "gameScene/menu/pages/capsulePage.h"
+#include "gameScene/menu/pages/mailBoxDialog.h"
+#include "gameScene/menu/pages/settingsPage.h"
+#include "gameScene/menu/pages/storePage.h"
+
+namespace fivefold {
+namespace {
+
+MenuPageHooks hooksFor(MenuPagesServices& services, MenuScene& menu) {
+    return {.choosePage = [&menu](int page) { return menu.menuChoose(page); },
+            .showCard = services.showCard,
+            .refreshHeader = [&menu, &services] { menu.header().refresh(*services.game.player); },
+            .openMakerPage = services.openMakerPage};
+}
+
+/// A layer over the header and the menu's own dialogs, for a page's questions.
+Group& dialogLayer(MenuScene& menu) {
+    return *menu.view().add(std::make_shared<Group>());
+}
+
+class CapsuleMenuPage final : public MenuPage {
+public:
+    CapsuleMenuPage(Group& group, MenuScene& menu, MenuPagesServices& services)
+        : page(menu.stage(), group, dialogLayer(menu), services.game, services.desk, hooksFor(services, menu),
+               services.teach) {}
+    void leave() override { page.closeDialogs(); }
+    bool holdsMenu() const override { return page.drawing(); }
+
+    CapsulePage page;
+};
+
+class StoreMenuPage final : public MenuPage {
+public:
+    StoreMenuPage(Group& group, MenuScene& menu, MenuPagesServices& services)
+        : page(menu.stage(), group, dialogLayer(menu), services.game, services.desk, hooksFor(services, menu)) {}
+    void leave() override { page.closeDialogs(); }
+
+    StorePage page;
+};
+
+/// The settings page, and the mail box whose envelope sits in the header: built last, once the menu is whole.
+class SettingsMenuPage final : public MenuPage {
+public:
+    SettingsMenuPage(Group& group, MenuScene& menu, MenuPagesServices& services)
+        : envelope_(dialogLayer(menu)),
+          layer_(dialogLayer(menu)),
+          desk_(services.desk),
+          page(menu.stage(), group, layer_, services.game, services.desk, hooksFor(services, menu)),
+          mail(menu.stage(), envelope_, layer_, services.game, services.desk, hooksFor(services, menu)) {
+        desk_.mailChanged.connect(scope_, [this] { mail.refresh(); });
+        desk_.newsChanged.connect(scope_, [this] { page.newsChanged(); });
+        desk_.transferCode.connect(scope_, [this](const std::string& code) { page.showTransferCode(code); });
+    }
+    void enter() override {
+        page.newsChanged();
+        if (desk_.fetchNews) desk_.fetchNews();
+    }
+    void leave() override {
+        page.closeAll();
+        mail.close();
+    }
+
+private:
+    Group& envelope_;  ///< Under the mail box it opens.
+    Group& layer_;
+    MenuDesk& desk_;
+    Scope scope_;
+
+public:
+    SettingsPage page;
+    MailBoxDialog mail;
+};
+
+}  // namespace
+
+MenuPageBuilder menuPageBuilder(MenuPagesServices& services, MenuPageBuilder others) {
+    return
+        [&services, others = std::move(others)](int page, Group& group, MenuScene& menu) -> std::unique_ptr<MenuPage> {
+            switch (page) {
+                case 3: return std::make_unique<CapsuleMenuPage>(group, menu, services);
+                case 5: return std::make_unique<StoreMenuPage>(group, menu, services);
+                case 6: return std::make_unique<SettingsMenuPage>(group, menu, services);
+                default: return others ? others(page, group, menu) : nullptr;
+            }
+        };
+}
+
+}  // namespace fivefold

@@ -1,0 +1,80 @@
+#include "gameScene/menu/pages/newsList.h"
+
+#include <algorithm>
+
+#include "engine/display/picture.h"
+#include "engine/stage/stage.h"
+#include "gameScene/shared/layout.h"
+#include "gameScene/shared/menuKit/words.h"
+
+namespace fivefold {
+namespace {
+
+constexpr Rect listWindow{58, 240, 460, 620};
+constexpr Size rowSize{440, 100};
+constexpr Rect pageWindow{93, 230, 390, 520};
+
+constexpr Words title{"最新消息", "最新消息", "News"};
+constexpr Words none{"目前沒有消息。", "目前没有消息。", "No news yet."};
+constexpr Words loading{"讀取中…", "读取中…", "Loading…"};
+
+}  // namespace
+
+NewsListView::NewsListView(Stage& stage, Group& dialogs, GameContext& game, MenuDesk& desk)
+    : stage_(stage),
+      game_(game),
+      desk_(desk),
+      list_(stage, dialogs, "appDownload/mail/mailbg.png", 930),
+      rows_(stage, list_.body(), listWindow, rowSize.height),
+      item_(stage, dialogs, "appDownload/mail/mailbg.png", 860) {
+    page_ = item_.body().add(std::make_shared<WebPageView>(
+        stage, verticalOnly({.size = {pageWindow.width, pageWindow.height}, .hideBackground = true})));
+    page_->setPosition({pageWindow.x, pageWindow.y});
+    list_.closed = [this] {
+        if (closed) closed();
+    };
+}
+
+void NewsListView::open() {
+    list_.open(title.in(game_.language()));
+    refresh();
+}
+
+void NewsListView::close() {
+    item_.close();
+    list_.close();
+}
+
+bool NewsListView::anyUnread() const {
+    if (!desk_.news) return false;
+    return std::ranges::any_of(desk_.news->news, [](const NewsEntry& entry) { return !entry.read; });
+}
+
+void NewsListView::refresh() {
+    const std::size_t count = desk_.news ? desk_.news->news.size() : 0;
+    const auto build = [this](std::size_t index) {
+        const NewsEntry& entry = desk_.news->news[index];
+        auto row = std::make_shared<Group>();
+        row->add(std::make_shared<Rectangle>(rowSize, Color{0, 0, 0, 0}));  // The whole row takes the touch.
+        row->add(stage_.assets().picture("appDownload/mail/listbg.png"));
+        addCaption(stage_, *row, entry.newsName, {10, 0}, 24, 340);
+        if (!entry.read) row->add(stage_.assets().picture("appDownload/mail/new.png"))->setPosition({-190, -30});
+        return std::shared_ptr<DisplayObject>(row);
+    };
+    rows_.setRows(count, build, [this](std::size_t row) { openRow(row); });
+    if (count == 0) addCaption(stage_, rows_.view()->content(), none.in(game_.language()), {230, 60});
+}
+
+void NewsListView::openRow(std::size_t index) {
+    if (item_.isOpen() || !desk_.news || index >= desk_.news->news.size()) return;
+    const NewsEntry entry = desk_.news->news[index];
+    item_.open(entry.newsName);
+    page_->showNotice(loading.in(game_.language()));
+    if (desk_.openNews) desk_.openNews(entry.id, page_);
+    if (!entry.read && desk_.readNews) {
+        desk_.readNews(entry.id);
+        refresh();
+    }
+}
+
+}  // namespace fivefold

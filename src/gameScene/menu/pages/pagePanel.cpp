@@ -1,0 +1,50 @@
+#include "gameScene/menu/pages/pagePanel.h"
+
+#include "engine/stage/stage.h"
+#include "engine/widget/blocker.h"
+#include "gameScene/shared/layout.h"
+
+namespace fivefold {
+namespace {
+
+constexpr double titleY = 180;
+
+}  // namespace
+
+PagePanel::PagePanel(Stage& stage, Group& layer, std::string_view picture, double okY) {
+    Assets& assets = stage.assets();
+    group_ = layer.add(std::make_shared<Group>());
+    auto backdrop = group_->add(makeBlocker());
+    backdrop->fill = Color::rgb(0x000000, 0.7F);
+    group_->add(assets.picture(picture))->setPosition(layout::centre);
+    title_ = addCaption(stage, *group_, "", {layout::centreX, titleY}, 30);
+    body_ = group_->add(std::make_shared<Group>());
+    ok_ = group_->add(makeButton(assets, "appDownload/menu/sure.png", "appDownload/menu/surep.png", "ok",
+                                 [this](const TouchEvent& event) {
+                                     if (event.phase == TouchPhase::ended) close();
+                                     return true;
+                                 }));
+    ok_->setPosition({layout::centreX, okY});
+    group_->visible = false;
+}
+
+void PagePanel::open(std::string_view title) {
+    title_->setText(title);
+    group_->visible = true;
+    group_->toFront();
+}
+
+void PagePanel::close() {
+    if (!group_->visible) return;
+    group_->visible = false;
+    if (closed) closed();
+}
+
+Handle<Text> addCaption(Stage& stage, Group& group, std::string_view text, Point at, double size, double width) {
+    auto caption = group.add(stage.assets().text(
+        text, {.size = size, .color = Color::rgb(0xffffff), .width = width, .align = Align::centre, .outline = 2}));
+    caption->setPosition(at);
+    return caption;
+}
+
+}  // namespace fivefold

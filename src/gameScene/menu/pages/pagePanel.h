@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/scope.h"
+#include "engine/display/group.h"
+#include "engine/display/text.h"
+#include "engine/widget/pushButton.h"
+
+namespace fivefold {
+
+class Stage;
+
+/// Where the menu's page backdrop lies: the whole screen below the header.
+inline constexpr Point menuBackAt{288, 577};
+
+/// A panel over a dimmed backdrop that swallows touches: a title, room for what its owner lays in `body()`, and an
+/// OK button at the foot that closes it. Kept hidden between openings, so that its parts keep their handles.
+class PagePanel {
+public:
+    PagePanel(Stage& stage, Group& layer, std::string_view picture, double okY);
+    PagePanel(const PagePanel&) = delete;
+    PagePanel& operator=(const PagePanel&) = delete;
+    ~PagePanel() { group_->removeSelf(); }
+
+    void open(std::string_view title);
+    /// Hides the panel and tells `closed`, once per opening.
+    void close();
+    bool isOpen() const { return group_->visible; }
+
+    Group& body() { return *body_; }
+    Handle<PushButton> okButton() const { return ok_; }
+    /// Heard after every close, by OK or by the owner.
+    std::function<void()> closed;
+
+private:
+    Handle<Group> group_;
+    Handle<Group> body_;
+    Handle<Text> title_;
+    Handle<PushButton> ok_;
+};
+
+/// A caption that the page lays out itself, white with a dark edge, centred on `at`.
+Handle<Text> addCaption(Stage& stage, Group& group, std::string_view text, Point at, double size = 26,
+                        double width = 0);
+
+}  // namespace fivefold

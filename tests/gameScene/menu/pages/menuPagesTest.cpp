@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "gameFunction/menu/mailTaking.h"
+#include "gameScene/menu/pages/capsuleGesture.h"
+#include "gameScene/menu/pages/capsulePage.h"
+#include "gameScene/menu/pages/mailBoxDialog.h"
+#include "gameScene/menu/pages/storePage.h"
+#include "sceneFixture.h"
+
+namespace fivefold {
+namespace {
+
+Point star(int point) {
+    return CapsuleGesture::centre(point);
+}
+
+TEST(CapsuleGestureTest, OnlyATouchFromTheTopStarPassingTheOthersInTurnCompletes) {
+    struct Case {
+        const char* name;
+        std::vector<int> path;  // The first point is where the touch begins; 0 is outside every star.
+        bool complete;
+    };
+    for (const Case& c :
+         {Case{"in turn", {1, 2, 3, 4, 5}, true}, Case{"an early pass counts for nothing", {1, 3, 2, 3, 4, 5}, true},
+          Case{"begun outside", {0, 1, 2, 3, 4, 5}, false}, Case{"four only", {1, 2, 3, 4}, false},
+          Case{"backwards", {1, 5, 4, 3, 2}, false}}) {
+        CapsuleGesture gesture;
+        const Point outside{20, 20};
+        gesture.begin(c.path[0] == 0 ? outside : star(c.path[0]));
+        for (std::size_t i = 1; i < c.path.size(); ++i) gesture.move(star(c.path[i]));
+        EXPECT_EQ(gesture.end(), c.complete) << c.name;
+        EXPECT_EQ(gesture.lit(), 0) << c.name << ": a new touch starts from the top";
+    }
+}
+
+struct PagesTest : testing::Test, test::SceneFixture {
+    PagesTest() {
+        for (const char* file :
+             {"appDownload/menu/sure.png", "appDownload/menu/surep.png", "appDownload/menu/cancel.png",
+              "appDownload/menu/cancelp.png", "appDownload/storemenu/sta.png", "appDownload/storemenu/team.png",
+              "appDownload/capsule/frontpage/cap.png", "appDownload/mail/take.png", "appDownload/mail/delete.png",
+              "appDownload/mail/open.png"})
+            graphics.add(file, {150, 60});
+        graphics.add("appDownload/capsule/capsuleAnim/cap1.png", {400, 450});
+        graphics.add("appDownload/capsule/capsuleAnim/capfloor.png", {576, 1024});
+        player.emplace();
+        player->mat3 = 7;
+        player->cardBox = 50;
+        desk.mail = &box;
+        desk.savePlayer = [this] { ++saves; };
+        desk.random = &random;
+    }
+
+    void press(const Handle<PushButton>& button) {
+        frames(12);
+        sendSyntheticTouch(button, TouchPhase::ended);
+        frames(2);
+    }
+    void sure(const ConfirmDialog* dialog) {
+        ASSERT_NE(dialog, nullptr);
+        press(dialog->sureButton());
+    }
+
+    MailBox box;
+    MenuDesk desk;
+    int saves = 0;
+    std::vector<int> shownCards;
+    MenuPageHooks hooks{.showCard = [this](int posId) { shownCards.push_back(posId); }};
+};
+
+TEST_F(PagesTest, AStoreSaleAsksFirstThenSellsForOneSoulAndAFullGoodOnlyTells) {
+    StorePage store(stage, stage.front(), stage.front(), context, desk, hooks);
+    player->stamina = 3;
+    player->maxstamina = 20;
+    press(store.goodButton(StoreGood::stamina));
+    sure(store.dialog());
+    EXPECT_EQ(player->stamina, 20);
+    EXPECT_EQ(player->mat3, 6);
+    EXPECT_EQ(saves, 1);
+    press(store.goodButton(StoreGood::stamina));  // Full now: a notice, and nothing sold.
+    ASSERT_NE(store.dialog(), nullptr);
+    EXPECT_FALSE(store.dialog()->cancelButton());
+    EXPECT_EQ(player->mat3, 6);
+}
+
+TEST_F(PagesTest, ADrawPaysAtOnceTheGestureOpensTheCapsuleAndTheFloorShowsTheCardByItsPosId) {
+    CapsulePage capsule(stage, stage.front(), stage.front(), context, desk, hooks, nullptr);
+    press(capsule.drawButton());
+    sure(capsule.dialog());
+    ASSERT_TRUE(capsule.drawnCard());
+    EXPECT_EQ(player->mat3, 2);
+    EXPECT_EQ(capsule.phase(), CapsulePage::Phase::tracing);
+    touch(TouchPhase::began, star(1));
+    for (int point = 2; point <= 4; ++point) touch(TouchPhase::moved, star(point));
+    touch(TouchPhase::ended, star(4));  // One short: trace again.
+    EXPECT_EQ(capsule.phase(), CapsulePage::Phase::tracing);
+    touch(TouchPhase::began, star(1));
+    for (int point = 2; point <= 5; ++point) touch(TouchPhase::moved, star(point));
+    touch(TouchPhase::ended, star(5));
+    EXPECT_EQ(capsule.phase(), CapsulePage::Phase::revealing);
+    tap({20, 1000});  // The floor waits for the show to end.
+    EXPECT_TRUE(shownCards.empty());
+    frames(4400 * 60 / 1000);
+    EXPECT_EQ(capsule.phase(), CapsulePage::Phase::waiting);
+    tap({20, 1000});
+    EXPECT_EQ(shownCards, std::vector<int>{*capsule.drawnCard()});
+    EXPECT_FALSE(capsule.drawing());
+}
+
+TEST_F(PagesTest, TheOpenMailIsHeldByIdSoAFetchThatMovesTheListTakesNoOtherMail) {
+    box.mail = {{.id = 5, .title = "Gift", .objNo = "mat3", .objNum = 3}, {.id = 4, .title = "Old"}};
+    desk.saveMail = [this] { ++saves; };
+    desk.readMail = [this](int id) {
+        for (auto& mail : box.mail)
+            if (mail.id == id) mail.read = true;
+    };
+    const int mat1 = player->mat1;
+    MailBoxDialog mailBox(stage, stage.front(), stage.front(), context, desk, hooks);
+    EXPECT_EQ(mailBox.badge()->text(), "2");
+    mailBox.open();
+    const Rect first = mailBox.rows().row(0)->contentBounds();
+    const Point row{first.x + first.width / 2, first.y + first.height / 2};
+    touch(TouchPhase::began, row);
+    touch(TouchPhase::moved, {row.x, row.y + 60});
+    touch(TouchPhase::ended, {row.x, row.y + 60});  // A drag opens nothing.
+    EXPECT_FALSE(mailBox.openMail());
+    touch(TouchPhase::began, row);
+    touch(TouchPhase::cancelled, row);  // Nor does a cancelled touch, and it locks nothing.
+    tap(row);
+    ASSERT_EQ(mailBox.openMail(), 5);
+    box.mail.insert(box.mail.begin(), {.id = 6, .title = "New", .objNo = "mat1", .objNum = 100});  // A fetch.
+    mailBox.refresh();
+    press(mailBox.mailButton("take"));
+    EXPECT_EQ(player->mat3, 10);
+    EXPECT_EQ(player->mat1, mat1);
+    EXPECT_FALSE(mailBox.mailButton("take")->visible);  // Taken shows at once.
+    EXPECT_EQ(mailBox.badge()->text(), "2");
+    EXPECT_EQ(saves, 1);
+}
+
+}  // namespace
+}  // namespace fivefold
