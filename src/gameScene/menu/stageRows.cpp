@@ -23,7 +23,8 @@ Found<StageRecord> stageRecord(const Catalogue& catalogue, bool branch, int numb
 
 /// Main stages open while their `front` has been reached; branch stages are all open.
 bool stageOpen(const Player& player, const StageRecord& stage) {
-    return isBranch(stage.battlestage) || stage.front.empty() || idNumber(stage.front) <= idNumber(player.recordStage);
+    return isBranch(stage.battlestage) || stage.front.empty() ||
+           numberInId(stage.front) <= numberInId(player.recordStage);
 }
 
 /// Every listed stage of one list, in number order, up to the first locked or missing one.
@@ -39,7 +40,7 @@ std::vector<StageRecord> listed(const Catalogue& catalogue, const Player& player
 
 }  // namespace
 
-int idNumber(std::string_view id) {
+int numberInId(std::string_view id) {
     const auto digits = std::ranges::find_if(id, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
     int number = -1;
     const auto start = id.data() + (digits - id.begin());
@@ -57,7 +58,7 @@ std::vector<MapRecord> shownMaps(const Catalogue& catalogue, const Player& playe
         auto map = catalogue.getMap(mapKey(number), language);
         if (!map) break;
         // A `front` that is never reached keeps its map hidden for good.
-        if (map->front.empty() || idNumber(map->front) <= idNumber(player.recordMap))
+        if (map->front.empty() || numberInId(map->front) <= numberInId(player.recordMap))
             maps.push_back(*std::move(map).take());
     }
     return maps;

@@ -12,7 +12,7 @@ namespace fivefold {
 // What the world map and the stage panel list, read from the catalogue and the record. Nothing here draws.
 
 /// The number of an id: the digits after its letters ("m07" 7, "map03" 3); -1 for none.
-int idNumber(std::string_view id);
+int numberInId(std::string_view id);
 /// The key of map n: "map01" ...
 std::string mapKey(int number);
 

@@ -40,8 +40,8 @@ TEST_F(WorldMapTest, MapsOpenByTheirFrontAndTheBranchMapStaysHidden) {
     player.recordMap = "map07";
     const auto ids = mapIds();
     EXPECT_EQ(std::count(ids.begin(), ids.end(), "map03"), 0);
-    EXPECT_EQ(idNumber("m07"), 7);
-    EXPECT_EQ(idNumber("map"), -1);
+    EXPECT_EQ(numberInId("m07"), 7);
+    EXPECT_EQ(numberInId("map"), -1);
 }
 
 TEST_F(WorldMapTest, StagesOpenOneByOneAfterTheRecordedStage) {

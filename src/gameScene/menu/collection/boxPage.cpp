@@ -1,0 +1,268 @@
+#include "gameScene/menu/collection/boxPage.h"
+
+#include "engine/display/picture.h"
+#include "engine/stage/stage.h"
+#include "gameFunction/menu/boxActions.h"
+#include "gameFunction/player/ownedLists.h"
+#include "gameScene/menu/collection/collectionWords.h"
+
+namespace fivefold {
+namespace {
+
+constexpr double gridTop = 150;
+constexpr double gridHeight = 700;
+constexpr double centreX = 247;
+
+// The sort orders of each box, as stored in the record.
+const std::array<std::vector<int>, 3> sortModes{{{2, 3, 4, 5, 6, 7, 8, 9}, {1, 2}, {0, 2}}};
+
+template <class Entry>
+const Entry* byPosId(const std::vector<Entry>& list, int posId) {
+    for (const Entry& entry : list) {
+        if (entry.posId == posId) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs) : s_(std::move(services)) {
+    Assets& assets = s_.stage.assets();
+    group_ = page.add(make<Group>());
+    dialogs_ = dialogs.add(make<Group>());
+    popUp_.emplace(s_.stage, *dialogs_);
+    constexpr std::array<const char*, 3> tabPictures{"boxmenu/tabcards", "boxmenu/tabcsp", "boxmenu/tabstuff"};
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        const std::string file = tabPictures[i];
+        tabs_[i] = group_->add(
+            makeButton(assets, file + ".png", file + "p.png", std::to_string(i), [this, i](const TouchEvent& event) {
+                if (event.phase == TouchPhase::ended && mode_ == PickingMode::box) showTab(static_cast<Tab>(i));
+                return true;
+            }));
+        tabs_[i]->setPosition({85 + 162.0 * static_cast<double>(i), 100});
+    }
+    auto sort = group_->add(
+        makeButton(assets, "boxmenu/sort.png", "boxmenu/sortp.png", "sort", [this](const TouchEvent& event) {
+            if (event.phase == TouchPhase::ended) openSort();
+            return true;
+        }));
+    sort->setPosition({430, 880});
+    count_ = group_->add(assets.text("", {.size = 22, .color = Color::rgb(0xffffff), .outline = 2}));
+    count_->anchor = {0, 0.5};
+    count_->setPosition({20, 880});
+    grid_ = group_->add(make<BoxGrid>(s_.stage, assets, gridHeight));
+    grid_->setPosition({0, gridTop});
+    grid_->onPick = [this](int posId) { onPick(posId); };
+    refresh();
+}
+
+BoxPage::~BoxPage() {
+    popUp_.reset();
+    group_->removeSelf();
+    dialogs_->removeSelf();
+}
+
+void BoxPage::showTab(Tab tab) {
+    tab_ = tab;
+    popUp_->close();
+    grid_->scrollTo({0, 0});
+    refresh();
+}
+
+void BoxPage::pick(Tab tab, PickingMode mode, Chosen chosen) {
+    reset();
+    mode_ = mode;
+    chosen_ = std::move(chosen);
+    showTab(tab);
+}
+
+void BoxPage::reset() {
+    popUp_->close();
+    dialog_.reset();
+    if (sortPanel_) sortPanel_->removeSelf();
+    mode_ = PickingMode::box;
+    chosen_ = {};
+    refresh();
+}
+
+void BoxPage::refresh() {
+    const auto shown = entries();
+    grid_->show(shown);
+    const Player& player = s_.player;
+    const int size = tab_ == Tab::cards ? player.cardBox : tab_ == Tab::possessions ? player.cspBox : player.stuffBox;
+    count_->setText(std::to_string(shown.size()) + " / " + std::to_string(size));
+}
+
+std::vector<GridEntry> BoxPage::entries() const {
+    const Player& player = s_.player;
+    std::vector<GridEntry> shown;
+    if (tab_ == Tab::cards) {
+        for (const OwnedCard& card : player.myCards)
+            shown.push_back({card.posId, card.name, showSortInfo(player, card), false, checkTeam(player, card.posId)});
+    } else if (tab_ == Tab::possessions) {
+        for (const OwnedPossession& possession : player.myCsp) {
+            const std::string count =
+                possession.equip ? "" : "x" + std::to_string(fragmentsOwned(player, possession.posId));
+            shown.push_back({possession.posId, possession.name, count, possessionDimmed(possession, mode_), false});
+        }
+    } else {
+        for (const OwnedItem& item : player.myStuff)
+            shown.push_back({item.posId, item.name, "", itemDimmed(item, mode_), item.select});
+    }
+    return shown;
+}
+
+void BoxPage::onPick(int posId) {
+    if (popUpOpen() || dialog_) return;
+    const Player& player = s_.player;
+    if (tab_ == Tab::cards) {
+        if (const auto* card = byPosId(player.myCards, posId)) openCard(*card);
+    } else if (tab_ == Tab::possessions) {
+        const auto* possession = byPosId(player.myCsp, posId);
+        if (possession && possessionOpens(*possession, mode_)) openPossession(*possession);
+    } else if (const auto* item = byPosId(player.myStuff, posId)) {
+        openItem(*item);
+    }
+}
+
+void BoxPage::openCard(const OwnedCard& card) {
+    const Language language = s_.language;
+    const int posId = card.posId;
+    std::vector<EntryPopUp::Action> actions;
+    if (mode_ == PickingMode::box) {
+        std::string question = fill(collectionWords::sellCard.in(language), {card.name});
+        if (card.csp) question += collectionWords::sellCardWithPossession.in(language);
+        actions.push_back({"sell", [this, posId, question] {
+                               confirm(question, [this, posId] {
+                                   const BoxAction answer = sellCard(s_.player, posId, s_.catalogue);
+                                   if (answer == BoxAction::inTeam)
+                                       notice(std::string(collectionWords::inTeam.in(s_.language)));
+                                   after(answer == BoxAction::done);
+                               });
+                           }});
+    } else if (chosen_) {
+        actions.push_back({"choose", [this, posId] { chosen_(posId); }});
+    }
+    popUp_->open(card.name,
+                 fill(collectionWords::cardLine.in(language), {std::to_string(card.lv), std::to_string(card.maxLv)}),
+                 std::move(actions));
+}
+
+void BoxPage::openPossession(const OwnedPossession& possession) {
+    const Language language = s_.language;
+    const int posId = possession.posId;
+    std::vector<EntryPopUp::Action> actions;
+    switch (possessionPopUp(possession, mode_)) {
+        case PossessionPopUp::compose:
+            if (canCompose(s_.player, posId))
+                actions.push_back({"compose", [this, posId] {
+                                       after(composePossession(s_.player, posId, s_.catalogue).result ==
+                                             BoxAction::done);
+                                   }});
+            break;
+        case PossessionPopUp::equip:
+            if (chosen_) actions.push_back({"equip", [this, posId] { chosen_(posId); }});
+            break;
+        case PossessionPopUp::sell:
+            actions.push_back(
+                {"sell", [this, posId, name = possession.name, price = possession.sell] {
+                     confirm(fill(collectionWords::sellFor.in(s_.language),
+                                  {name, std::to_string(price), std::string(collectionWords::mat2.in(s_.language))}),
+                             [this, posId] { after(sellPossession(s_.player, posId) == BoxAction::done); });
+                 }});
+            break;
+    }
+    std::string body = possession.note;
+    if (!possession.equip)
+        body += "\n" + fill(collectionWords::fragments.in(language),
+                            {std::to_string(fragmentsOwned(s_.player, posId)), std::to_string(possession.need)});
+    popUp_->open(possession.name, body, std::move(actions));
+}
+
+void BoxPage::openItem(const OwnedItem& item) {
+    const int posId = item.posId;
+    std::vector<EntryPopUp::Action> actions;
+    if (mode_ == PickingMode::box) {
+        if (itemActionEnabled(item, mode_))
+            actions.push_back(
+                {"use", [this, posId] { after(useItem(s_.player, posId, s_.now(), s_.gameSet) == BoxAction::done); }});
+        actions.push_back(
+            {"sell", [this, posId, name = item.name, price = item.sell] {
+                 confirm(fill(collectionWords::sellFor.in(s_.language),
+                              {name, std::to_string(price), std::string(collectionWords::mat1.in(s_.language))}),
+                         [this, posId] { after(sellItem(s_.player, posId) == BoxAction::done); });
+             }});
+    } else if (chosen_ && itemActionEnabled(item, mode_)) {
+        actions.push_back({"choose", [this, posId] { chosen_(posId); }});
+    }
+    popUp_->open(item.name, item.note, std::move(actions));
+}
+
+void BoxPage::confirm(std::string question, std::function<void()> act) {
+    // The dialog is let go once its answer has returned; the rule acts after that, so a notice may take its place.
+    dialog_.emplace(s_.stage, *dialogs_, ConfirmDialog::Options{.text = std::move(question), .language = s_.language},
+                    [this, act = std::move(act)](bool sure) {
+                        s_.stage.scheduler().after(scope_, 0ms, [this, act, sure] {
+                            dialog_.reset();
+                            if (sure) act();
+                        });
+                    });
+}
+
+void BoxPage::notice(std::string text) {
+    dialog_.emplace(s_.stage, *dialogs_, noticeOptions(std::move(text), s_.language),
+                    [this](bool) { s_.stage.scheduler().after(scope_, 0ms, [this] { dialog_.reset(); }); });
+}
+
+void BoxPage::after(bool changed) {
+    if (!changed) return;
+    if (s_.savePlayer) s_.savePlayer();
+    refresh();
+}
+
+void BoxPage::openSort() {
+    if (popUpOpen() || dialog_ || sortPanel_) return;
+    Assets& assets = s_.stage.assets();
+    sortPanel_ = dialogs_->add(make<Group>());
+    auto backdrop = sortPanel_->add(make<Rectangle>(Size{576, 1024}, Color{0, 0, 0, 0.5f}));
+    backdrop->setPosition({288, 512});
+    backdrop->onTouch = [this](const TouchEvent& event) {
+        if (event.phase == TouchPhase::ended) sortPanel_->removeSelf();
+        return true;
+    };
+    sortPanel_->add(assets.picture("boxmenu/sortpanel.png"))->setPosition({centreX, 480});
+    const auto& modes = sortModes[static_cast<std::size_t>(tab_)];
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        auto row = sortPanel_->add(makeButton(assets, "boxmenu/sortrow.png", "boxmenu/sortrowp.png", std::to_string(i),
+                                              [this, i](const TouchEvent& event) {
+                                                  if (event.phase == TouchPhase::ended) sortBy(static_cast<int>(i));
+                                                  return true;
+                                              }));
+        const double y = 260 + 58.0 * static_cast<double>(i);
+        row->setPosition({centreX, y});
+        auto label = sortPanel_->add(assets.text(collectionWords::sortName(modes[i]).in(s_.language),
+                                                 {.size = 22, .color = Color::rgb(0xffffff), .outline = 2}));
+        label->setPosition({centreX, y});
+    }
+}
+
+void BoxPage::sortBy(int order) {
+    const auto& modes = sortModes[static_cast<std::size_t>(tab_)];
+    if (order < 0 || order >= static_cast<int>(modes.size())) return;
+    const int mode = modes[static_cast<std::size_t>(order)];
+    Player& player = s_.player;
+    if (tab_ == Tab::cards) {
+        player.teamSort = mode;
+        resortData(player.myCards, mode);
+    } else if (tab_ == Tab::possessions) {
+        player.cspSort = mode;
+        resortData(player.myCsp, mode);
+    } else {
+        player.stuffSort = mode;
+        resortData(player.myStuff, mode);
+    }
+    if (sortPanel_) sortPanel_->removeSelf();
+    after(true);
+}
+
+}  // namespace fivefold

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "gameScene/shared/menuKit/words.h"
+
+namespace fivefold::collectionWords {
+
+// The captions that the collection pages lay out with numbers or names in them. The confirming captions say what a
+// rule takes away.
+constexpr Words sellCard{"賣出 {}？\n換得一個突破石。", "卖出 {}？\n换得一个突破石。",
+                         "Sell {}?\nYou get one limit stone for it."};
+constexpr Words sellCardWithPossession{"\n它裝備的附身也會一起賣掉。", "\n它装备的附身也会一起卖掉。",
+                                       "\nThe possession it wears goes with it."};
+constexpr Words sellFor{"賣出 {}，得到 {} {}？", "卖出 {}，得到 {} {}？", "Sell {} for {} {}?"};
+constexpr Words inTeam{"這張卡在隊伍中，不能賣出。", "这张卡在队伍中，不能卖出。",
+                       "This card stands in a team and cannot be sold."};
+constexpr Words cardLine{"等級 {} / {}", "等级 {} / {}", "Level {} of {}"};
+constexpr Words fragments{"碎片 {} / {}", "碎片 {} / {}", "Fragments {} of {}"};
+constexpr Words mat1{"金幣", "金币", "gold"};
+constexpr Words mat2{"靈魂石", "灵魂石", "spirit stones"};
+
+/// The name of a sort order on the sort panel.
+inline Words sortName(int mode) {
+    switch (mode) {
+        case 0: return {"編號從大到小", "编号从大到小", "Highest number first"};
+        case 1: return {"編號從小到大", "编号从小到大", "Lowest number first"};
+        case 2: return {"最新取得", "最新取得", "Newest first"};
+        case 3: return {"卡號", "卡号", "Card number"};
+        case 4: return {"生命", "生命", "Hit points"};
+        case 5: return {"攻擊", "攻击", "Attack"};
+        case 6: return {"閃避", "闪避", "Evasion"};
+        case 7: return {"暴擊", "暴击", "Critical hits"};
+        case 8: return {"等級", "等级", "Level"};
+        default: return {"卡號倒序", "卡号倒序", "Card number, reversed"};
+    }
+}
+
+}  // namespace fivefold::collectionWords
+
+namespace fivefold::collectionWords {
+
+constexpr Words teamTitle{"隊伍 {} / {}", "队伍 {} / {}", "Team {} of {}"};
+constexpr Words teamRefused{"隊伍至少要留一張卡，這張卡也不能重複放入。", "队伍至少要留一张卡，这张卡也不能重复放入。",
+                            "A team keeps at least one card, and holds each card once."};
+constexpr Words alreadyInTeam{"已在隊伍中", "已在队伍中", "In this team"};
+
+}  // namespace fivefold::collectionWords

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/scope.h"
+#include "engine/display/group.h"
+#include "engine/widget/pushButton.h"
+
+namespace fivefold {
+
+class Stage;
+
+/// The pop-up of one entry of a grid: its name, a few lines, its action buttons and "Close", over a dim backdrop.
+/// The first release of any button shuts it, and the action runs 20 ms later, once.
+class EntryPopUp {
+public:
+    struct Action {
+        std::string picture;  ///< "boxmenu/" + picture + ".png", and its pressed form; also the button's id.
+        std::function<void()> act;
+    };
+
+    EntryPopUp(Stage& stage, Group& layer) : stage_(stage), layer_(layer) {}
+    EntryPopUp(const EntryPopUp&) = delete;
+    EntryPopUp& operator=(const EntryPopUp&) = delete;
+    ~EntryPopUp() { close(); }
+
+    void open(const std::string& title, const std::string& body, std::vector<Action> actions);
+    void close();
+    bool isOpen() const { return group_ && group_->visible; }
+    /// The n-th button, "Close" last.
+    Handle<PushButton> button(std::size_t n) const { return n < buttons_.size() ? buttons_[n] : nullptr; }
+
+private:
+    Stage& stage_;
+    Group& layer_;
+    Handle<Group> group_;
+    std::vector<Handle<PushButton>> buttons_;
+    Scope scope_;
+};
+
+}  // namespace fivefold

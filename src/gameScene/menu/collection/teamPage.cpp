@@ -1,0 +1,161 @@
+#include "gameScene/menu/collection/teamPage.h"
+
+#include <algorithm>
+
+#include "engine/display/picture.h"
+#include "engine/stage/stage.h"
+#include "gameFunction/player/ownedLists.h"
+#include "gameScene/menu/collection/collectionWords.h"
+
+namespace fivefold {
+namespace {
+
+constexpr double slotsY = 250;
+constexpr double slotPitch = 96;
+constexpr double firstSlotX = 247 - 2 * slotPitch;
+constexpr double gridTop = 420;
+constexpr double gridHeight = 440;
+
+const OwnedCard* cardOf(const Player& player, int posId) {
+    const auto position = findCards(player, posId);
+    return position ? &player.myCards[*position] : nullptr;
+}
+
+}  // namespace
+
+TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, Language language, Hooks hooks)
+    : stage_(stage), player_(player), language_(language), hooks_(std::move(hooks)) {
+    Assets& assets = stage.assets();
+    group_ = page.add(make<Group>());
+    popUp_.emplace(stage, dialogs);
+    title_ = group_->add(assets.text("", {.size = 28, .color = Color::rgb(0xffe08a), .outline = 2}));
+    title_->setPosition({247, 150});
+    const auto arrowHandler = [this](const TouchEvent& event) {
+        if (event.phase == TouchPhase::ended) this->page(event.target->id == "right" ? 1 : -1);
+        return true;
+    };
+    left_ = group_->add(makeButton(assets, "menu/left.png", "menu/leftp.png", "left", arrowHandler));
+    left_->setPosition({60, 150});
+    right_ = group_->add(makeButton(assets, "menu/right.png", "menu/rightp.png", "right", arrowHandler));
+    right_->setPosition({434, 150});
+    for (int n = 1; n <= 5; ++n) {
+        const Point at{firstSlotX + slotPitch * (n - 1), slotsY};
+        auto slot = group_->add(make<CardTile>(assets));
+        slot->setPosition(at);
+        slot->onTouch = [this, n](const TouchEvent& event) { return onSlot(event, n); };
+        slots_[static_cast<std::size_t>(n - 1)] = slot;
+        auto marker = group_->add(assets.picture("teammenu/marker.png"));
+        marker->setPosition(at);
+        marker->visible = false;
+        markers_[static_cast<std::size_t>(n - 1)] = marker;
+    }
+    remove_ = group_->add(
+        makeButton(assets, "teammenu/remove.png", "teammenu/removep.png", "remove", [this](const TouchEvent& event) {
+            if (event.phase == TouchPhase::ended) setEdit(startRemoving(player_));
+            return true;
+        }));
+    remove_->setPosition({247, 355});
+    grid_ = group_->add(make<BoxGrid>(stage, assets, gridHeight));
+    grid_->setPosition({0, gridTop});
+    grid_->onPick = [this](int posId) { onCard(posId); };
+    refresh();
+}
+
+TeamPage::~TeamPage() {
+    popUp_.reset();
+    group_->removeSelf();
+}
+
+void TeamPage::refresh() {
+    edit_ = {};
+    redrawSlots();
+    std::vector<GridEntry> entries;
+    for (const OwnedCard& card : player_.myCards)
+        entries.push_back(
+            {card.posId, card.name, showSortInfo(player_, card), false, inBattleTeam(player_, card.posId)});
+    grid_->show(entries);
+}
+
+void TeamPage::reset() {
+    popUp_->close();
+    notice_.reset();
+    pressScope_.cancel();
+    setEdit({});
+}
+
+void TeamPage::page(int step) {
+    // The arrows follow the team shown, which is the current team.
+    setCurrentTeam(player_, player_.currentteam + step);
+    refresh();
+}
+
+void TeamPage::setEdit(TeamEdit edit) {
+    edit_ = edit;
+    const auto marks = markedSlots(player_, edit_);
+    for (std::size_t i = 0; i < markers_.size(); ++i) markers_[i]->visible = marks[i];
+}
+
+void TeamPage::redrawSlots() {
+    title_->setText(fill(collectionWords::teamTitle.in(language_),
+                         {std::to_string(player_.currentteam), std::to_string(player_.maxteam)}));
+    const Team* team = battleTeam(player_);
+    for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i]->show(team ? cardOf(player_, (*team)[i]) : nullptr);
+    setEdit(edit_);
+}
+
+bool TeamPage::onSlot(const TouchEvent& event, int n) {
+    if (popUp_->isOpen() || notice_) return true;
+    if (event.phase == TouchPhase::began) {
+        if (marked(n)) {  // A marked slot takes the change at once.
+            const TeamTouch answer = touchSlot(player_, edit_, n);
+            setEdit(edit_);
+            if (answer == TeamTouch::changed) {
+                redrawSlots();
+                refresh();
+                if (hooks_.changed) hooks_.changed();
+            } else if (answer == TeamTouch::refused) {
+                notice_.emplace(stage_, *group_,
+                                noticeOptions(std::string(collectionWords::teamRefused.in(language_)), language_),
+                                [this](bool) { stage_.scheduler().after(scope_, 0ms, [this] { notice_.reset(); }); });
+            }
+            return true;
+        }
+        const Team* team = battleTeam(player_);
+        const int posId = team ? (*team)[static_cast<std::size_t>(n - 1)] : emptyPosition;
+        held_ = n;
+        if (cardOf(player_, posId) && hooks_.details)
+            stage_.scheduler().after(pressScope_, longPress, [this, posId] {
+                held_.reset();  // Long pressed: the release swaps nothing.
+                hooks_.details(posId);
+            });
+        return true;
+    }
+    if (event.phase == TouchPhase::moved && event.distance() > slotSlide) {
+        pressScope_.cancel();
+        held_.reset();
+    }
+    if (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled) {
+        const bool tapped = event.phase == TouchPhase::ended && held_ == n && event.distance() < BoxGrid::tapDistance;
+        pressScope_.cancel();  // The long press ends with its touch.
+        held_.reset();
+        if (tapped && edit_.mode == TeamEdit::Mode::none) setEdit(startSwapping(player_, n));
+    }
+    return true;
+}
+
+void TeamPage::onCard(int posId) {
+    if (popUp_->isOpen() || notice_) return;
+    const OwnedCard* card = cardOf(player_, posId);
+    if (!card) return;
+    std::vector<EntryPopUp::Action> actions;
+    const Team* team = battleTeam(player_);
+    const bool inShownTeam = team && std::ranges::find(*team, posId) != team->end();
+    if (!inShownTeam) actions.push_back({"choose", [this, posId] { setEdit(startPlacing(player_, posId)); }});
+    if (hooks_.details) actions.push_back({"details", [this, posId] { hooks_.details(posId); }});
+    std::string body =
+        fill(collectionWords::cardLine.in(language_), {std::to_string(card->lv), std::to_string(card->maxLv)});
+    if (inShownTeam) body += "\n" + std::string(collectionWords::alreadyInTeam.in(language_));
+    popUp_->open(card->name, body, std::move(actions));
+}
+
+}  // namespace fivefold

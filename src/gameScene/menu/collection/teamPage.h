@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "engine/core/scope.h"
+#include "engine/display/group.h"
+#include "engine/display/text.h"
+#include "engine/widget/pushButton.h"
+#include "gameFunction/menu/teamEditing.h"
+#include "gameFunction/player/player.h"
+#include "gameScene/menu/collection/boxGrid.h"
+#include "gameScene/menu/collection/entryPopUp.h"
+#include "gameScene/shared/menuKit/cardTile.h"
+#include "gameScene/shared/menuKit/confirmDialog.h"
+
+namespace fivefold {
+
+class Stage;
+
+/// The team page: the team shown (the current team, paged by the arrows), its five slots and the cards owned
+/// below. A card's pop-up puts it in hand and the marked slots take it; a tap on a filled slot swaps it with
+/// another; the remove tile empties slots. The editing mode is one value and ends with its markers.
+class TeamPage {
+public:
+    struct Hooks {
+        std::function<void(int posId)> details;  ///< A card's details button, or a long press on a slot.
+        std::function<void()> changed;           ///< The team was edited: upload at the next page switch.
+    };
+
+    static constexpr auto longPress = 600ms;
+    static constexpr double slotSlide = 5;  // A held slot gives up its long press beyond this slide.
+
+    TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, Language language, Hooks hooks);
+    TeamPage(const TeamPage&) = delete;
+    TeamPage& operator=(const TeamPage&) = delete;
+    ~TeamPage();
+
+    /// Draws the team and the grid again from the record, and ends any editing mode.
+    void refresh();
+    /// A page switch: pop-ups close and the mode ends.
+    void reset();
+    void page(int step);
+
+    const TeamEdit& edit() const { return edit_; }
+    Handle<CardTile> slot(int n) const { return slots_.at(static_cast<std::size_t>(n - 1)); }
+    bool marked(int n) const { return markers_.at(static_cast<std::size_t>(n - 1))->visible; }
+    Handle<PushButton> arrow(bool right) const { return right ? right_ : left_; }
+    Handle<PushButton> removeTile() const { return remove_; }
+    BoxGrid& grid() { return *grid_; }
+    EntryPopUp& popUp() { return *popUp_; }
+    const std::string& title() const { return title_->text(); }
+
+private:
+    void setEdit(TeamEdit edit);
+    bool onSlot(const TouchEvent& event, int n);
+    void onCard(int posId);
+    void redrawSlots();
+
+    Stage& stage_;
+    Player& player_;
+    Language language_;
+    Hooks hooks_;
+    TeamEdit edit_;
+    Handle<Group> group_;
+    Handle<Text> title_;
+    std::array<Handle<CardTile>, 5> slots_;
+    std::array<Handle<DisplayObject>, 5> markers_;
+    Handle<PushButton> left_, right_, remove_;
+    Handle<BoxGrid> grid_;
+    std::optional<EntryPopUp> popUp_;
+    std::optional<ConfirmDialog> notice_;
+    std::optional<int> held_;  ///< The slot whose touch may still be a tap.
+    Scope pressScope_;         ///< The long press of the slot held, cancelled when its touch ends.
+    Scope scope_;
+};
+
+}  // namespace fivefold

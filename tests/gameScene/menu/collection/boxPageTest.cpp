@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "gameFunction/player/ownedLists.h"
+#include "gameScene/menu/collection/boxPage.h"
+#include "menu/menuFixture.h"
+#include "stageFixture.h"
+
+namespace fivefold {
+namespace {
+
+struct BoxPageTest : testing::Test, test::StageFixture, test::MenuRecord {
+    BoxPageTest() {
+        for (const char* file : {"menu/sure.png", "menu/surep.png", "menu/cancel.png", "menu/cancelp.png",
+                                 "boxmenu/sell.png", "boxmenu/sellp.png", "boxmenu/close.png", "boxmenu/closep.png",
+                                 "boxmenu/choose.png", "boxmenu/choosep.png", "boxmenu/equip.png", "boxmenu/equipp.png",
+                                 "boxmenu/use.png", "boxmenu/usep.png", "boxmenu/compose.png", "boxmenu/composep.png"})
+            graphics.add(file, {150, 60});
+        graphics.add("boxmenu/tile.png", {110, 110});
+    }
+
+    BoxPage& page() {
+        if (!page_)
+            page_.emplace(BoxServices{.stage = stage,
+                                      .player = player,
+                                      .catalogue = catalogue,
+                                      .gameSet = gameSet,
+                                      .now = [] { return test::aMoment; },
+                                      .savePlayer = [this] { ++saves; }},
+                          stage.front(), stage.front());
+        return *page_;
+    }
+    /// Taps the tile of the n-th entry shown.
+    void tapTile(std::size_t n) { tap(BoxGrid::tileCentre(n) + Point{0, page().grid().y}); }
+    void press(const Handle<PushButton>& button) {
+        ASSERT_TRUE(button);
+        tap(button->contentBounds().centre());
+    }
+    std::size_t positionOf(int posId) { return static_cast<std::size_t>(*findCards(player, posId)); }
+
+    std::optional<BoxPage> page_;
+    int saves = 0;
+};
+
+TEST_F(BoxPageTest, SellingACardAsksFirstAndActsOnceForADoubleTap) {
+    const int spare = MenuRecord::card("c1");
+    page();
+    tapTile(positionOf(spare));
+    ASSERT_TRUE(page().popUpOpen());
+    const auto sell = page().popUpButton(0);
+    press(sell);
+    press(sell);  // The pop-up shut at the first release.
+    frames(3);
+    ASSERT_TRUE(page().dialog());
+    press(page().dialog()->sureButton());
+    frames(2);
+    EXPECT_FALSE(findCards(player, spare));
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(page().grid().tileCount(), player.myCards.size());
+}
+
+TEST_F(BoxPageTest, ACardInATeamStaysAndTheNoticeSaysWhy) {
+    const int member = MenuRecord::card("c1");
+    player.team.at("t1")[1] = member;
+    page();
+    tapTile(positionOf(member));
+    press(page().popUpButton(0));
+    frames(3);
+    press(page().dialog()->sureButton());
+    frames(2);
+    EXPECT_TRUE(findCards(player, member));
+    ASSERT_TRUE(page().dialog());
+    EXPECT_TRUE(page().dialog()->open());
+    EXPECT_FALSE(page().dialog()->cancelButton());  // A notice, not a question.
+    EXPECT_EQ(saves, 0);
+}
+
+TEST_F(BoxPageTest, ASlideOverTheGridOpensNothing) {
+    for (int i = 0; i < 12; ++i) MenuRecord::card("c1");
+    const Point start = BoxGrid::tileCentre(8) + Point{0, page().grid().y};
+    touch(TouchPhase::began, start);
+    touch(TouchPhase::moved, start + Point{0, -40});
+    touch(TouchPhase::ended, start + Point{0, -40});
+    EXPECT_FALSE(page().popUpOpen());
+}
+
+TEST_F(BoxPageTest, ThePickerHandsBackTheChosenEntryInsteadOfSelling) {
+    const int possession = this->possession("csp4");
+    std::vector<int> chosen;
+    page().pick(BoxPage::Tab::possessions, PickingMode::equipping, [&](int posId) { chosen.push_back(posId); });
+    tapTile(static_cast<std::size_t>(*findCsp(player, possession)));
+    press(page().popUpButton(0));
+    frames(3);
+    EXPECT_EQ(chosen, std::vector{possession});
+    EXPECT_TRUE(findCsp(player, possession));
+    page().reset();  // The page switch makes the box the page's own again.
+    tapTile(static_cast<std::size_t>(*findCsp(player, possession)));
+    EXPECT_EQ(page().popUpButton(0)->id, "sell");
+}
+
+TEST_F(BoxPageTest, SortingStoresTheOrderAndRedrawsTheGrid) {
+    MenuRecord::card("c2");
+    MenuRecord::card("c1");
+    page().openSort();
+    page().sortBy(7);  // The last order: card numbers, reversed.
+    EXPECT_EQ(player.teamSort, 9);
+    EXPECT_EQ(saves, 1);
+    page().showTab(BoxPage::Tab::items);
+    page().sortBy(1);
+    EXPECT_EQ(player.stuffSort, 2);
+}
+
+}  // namespace
+}  // namespace fivefold

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "gameFunction/player/ownedLists.h"
+#include "gameScene/menu/collection/teamPage.h"
+#include "menu/menuFixture.h"
+#include "stageFixture.h"
+
+namespace fivefold {
+namespace {
+
+struct TeamPageTest : testing::Test, test::StageFixture, test::MenuRecord {
+    TeamPageTest() {
+        for (const char* file :
+             {"boxmenu/choose.png", "boxmenu/choosep.png", "boxmenu/details.png", "boxmenu/detailsp.png",
+              "boxmenu/close.png", "boxmenu/closep.png", "menu/left.png", "menu/leftp.png", "menu/right.png",
+              "menu/rightp.png", "teammenu/remove.png", "teammenu/removep.png"})
+            graphics.add(file, {100, 56});
+        for (const char* file : {"boxmenu/tile.png", "menu/slot.png", "teammenu/marker.png"})
+            graphics.add(file, {88, 88});
+        spare = MenuRecord::card("c1");
+    }
+
+    TeamPage& page() {
+        if (!page_)
+            page_.emplace(stage, stage.front(), stage.front(), player, Language::english,
+                          TeamPage::Hooks{.details = [this](int posId) { details.push_back(posId); },
+                                          .changed = [this] { ++changes; }});
+        return *page_;
+    }
+    Point slotAt(int n) { return page().slot(n)->position(); }
+    void press(const Handle<PushButton>& button) {
+        ASSERT_TRUE(button);
+        tap(button->contentBounds().centre());
+        frames(3);
+    }
+    void tapCard(int posId) {
+        const auto index = static_cast<std::size_t>(*findCards(player, posId));
+        tap(BoxGrid::tileCentre(index) + Point{0, page().grid().y});
+    }
+
+    int spare = 0;
+    std::optional<TeamPage> page_;
+    std::vector<int> details;
+    int changes = 0;
+};
+
+TEST_F(TeamPageTest, AChosenCardGoesIntoTheSlotTouchedAndTheMarkersHide) {
+    tapCard(spare);
+    press(page().popUp().button(0));  // Choose.
+    ASSERT_TRUE(page().marked(3));
+    touch(TouchPhase::began, slotAt(3));
+    touch(TouchPhase::ended, slotAt(3));
+    EXPECT_EQ(player.team.at("t1")[2], spare);
+    EXPECT_EQ(changes, 1);
+    for (int n = 1; n <= 5; ++n) EXPECT_FALSE(page().marked(n)) << n;
+    EXPECT_EQ(page().edit(), TeamEdit{});
+}
+
+TEST_F(TeamPageTest, PagingToAnotherTeamEndsTheModeAndTheArrowsFollowIt) {
+    tapCard(spare);
+    press(page().popUp().button(0));
+    press(page().arrow(true));
+    EXPECT_EQ(player.currentteam, 2);
+    EXPECT_EQ(page().title(), "Team 2 of 2");
+    EXPECT_FALSE(page().marked(1));
+    touch(TouchPhase::began, slotAt(1));  // The old mode places nothing on the new team.
+    touch(TouchPhase::ended, slotAt(1));
+    EXPECT_EQ(changes, 0);
+    press(page().arrow(true));  // Held to the last team.
+    EXPECT_EQ(player.currentteam, 2);
+}
+
+TEST_F(TeamPageTest, ALongPressShowsTheCardAndEndsWithItsTouch) {
+    page();
+    touch(TouchPhase::began, slotAt(1));
+    frames(20);
+    touch(TouchPhase::ended, slotAt(1));  // Released before 600 ms: a tap, which starts a swap.
+    frames(40);
+    EXPECT_TRUE(details.empty());
+    EXPECT_EQ(page().edit().mode, TeamEdit::Mode::swap);
+    page().reset();
+    touch(TouchPhase::began, slotAt(1));
+    frames(40);
+    ASSERT_EQ(details, std::vector{player.team.at("t1")[0]});
+    touch(TouchPhase::ended, slotAt(1));  // The release after a long press swaps nothing.
+    EXPECT_EQ(page().edit().mode, TeamEdit::Mode::none);
+}
+
+TEST_F(TeamPageTest, TheLastCardCannotBeRemoved) {
+    press(page().removeTile());
+    ASSERT_TRUE(page().marked(1));
+    touch(TouchPhase::began, slotAt(1));
+    touch(TouchPhase::ended, slotAt(1));
+    EXPECT_NE(player.team.at("t1")[0], emptyPosition);
+    EXPECT_EQ(changes, 0);
+}
+
+}  // namespace
+}  // namespace fivefold
