@@ -1,0 +1,208 @@
+#include "gameScene/fight/battleHud.h"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "gameScene/fight/placedPicture.h"
+
+namespace fivefold {
+
+namespace {
+
+// Places within the layers, in content units. The status bars meet in the middle for the opening and part to the
+// top and the bottom with their fighting groups; the card zone lies along the bottom.
+constexpr double enemyBarTop = 345;
+constexpr double myBarTop = 455;
+constexpr double barHeight = 100;
+constexpr double cardTop = 860;
+constexpr double cardLeft = 28;
+constexpr double cardPitch = 105;
+constexpr Size cardSize{96, 120};
+constexpr double bcBase = 100000;
+
+Handle<Picture> put(Stage& stage, Group& group, std::string_view file, Point at) {
+    return placePicture(stage.assets(), group, file, at, {0, 0});
+}
+
+Handle<Text> label(Stage& stage, Group& group, std::string_view text, Point at, TextStyle style) {
+    auto made = stage.assets().text(text, style);
+    made->anchor = {0, 0};
+    made->setPosition(at);
+    return group.add(made);
+}
+
+/// Which of the three trend steps the BC modifier reaches: 1 from a quarter of its range, 3 at its end.
+int trendStep(double modifier) {
+    const double share = std::abs(modifier) / 0.75;
+    if (share < 0.02) return 0;
+    return share < 0.34 ? 1 : share < 0.67 ? 2 : 3;
+}
+
+}  // namespace
+
+void fillBar(Picture& bar, double fraction, bool fromLeft) {
+    const Rect extent = bar.extent();
+    const double shown = std::clamp(fraction, 0.0, 1.0);
+    const double shift = (1 - shown) * extent.width * (fromLeft ? -1 : 1);
+    const Point origin = bar.anchorOffset();
+    bar.mask =
+        Mask::clip({extent.width, extent.height}, {extent.width / 2 + shift - origin.x, extent.height / 2 - origin.y});
+}
+
+Handle<Group> BattleHud::buildBar(Group& layer, const std::string& folder, bool mine, Bars& bars) {
+    const double top = mine ? myBarTop : enemyBarTop;
+    Handle<Group> status = layer.add(std::make_shared<Group>());
+    put(stage_, *status, folder + "bg.png", {0, top});
+    Handle<Group> hp = mine ? status->add(std::make_shared<Group>()) : status;
+    const double barLeft = mine ? 112 : 24;
+    put(stage_, *hp, folder + "hpbg.png", {barLeft, top + 14});
+    bars.hp2 = put(stage_, *hp, folder + "hp2.png", {barLeft + 4, top + 18});
+    bars.hp1 = put(stage_, *hp, folder + "hp1.png", {barLeft + 4, top + 18});
+    put(stage_, *status, folder + "bcbg.png", {barLeft, top + 50});
+    bars.bc2 = put(stage_, *status, folder + "bc2.png", {barLeft + 4, top + 52});
+    bars.bc1 = put(stage_, *status, folder + "bc1.png", {barLeft + 4, top + 52});
+    if (mine) put(stage_, *hp, folder + "framehp.png", {barLeft, top + 14});
+    put(stage_, *status, folder + "framebg.png", {barLeft, top + 70});
+    const Point trend{mine ? 520.0 : 420.0, top + 70};
+    put(stage_, *status, "fightScene/bc/bcn.png", trend);
+    for (std::size_t step = 0; step < 3; ++step) {
+        bars.up[step] = put(stage_, *status, fmt::format("fightScene/bc/bcup{}.png", step + 1), trend);
+        bars.down[step] = put(stage_, *status, fmt::format("fightScene/bc/bcdown{}.png", step + 1), trend);
+        bars.up[step]->alpha = bars.down[step]->alpha = 0;
+    }
+    if (mine) myHp_ = hp;
+    return status;
+}
+
+void BattleHud::buildEnemyBar(const std::vector<Fighter>& enemies) {
+    enemyStatus_ = buildBar(enemyLayer_, "fightScene/his/", false, theirs_);
+    for (const Fighter& enemy : enemies) {
+        theirs_.faces.push_back(put(stage_, *enemyStatus_, "facehe/" + enemy.id + ".png", {472, enemyBarTop + 2}));
+        theirs_.faces.back()->alpha = 0;
+    }
+    for (const Fighter& enemy : enemies) {
+        theirs_.properties.push_back(
+            put(stage_, *enemyStatus_, fmt::format("cardzone/2{}.png", enemy.property), {440, enemyBarTop + 64}));
+        theirs_.properties.back()->alpha = 0;
+    }
+}
+
+void BattleHud::buildMyBar(const std::vector<Fighter>& team) {
+    myStatus_ = buildBar(myLayer_, "fightScene/me/", true, mine_);
+    for (const Fighter& card : team) {
+        mine_.faces.push_back(card.filled() ? put(stage_, *myStatus_, "faceme/" + card.id + ".png", {8, myBarTop + 2})
+                                            : Handle<Picture>());
+        mine_.faces.back()->alpha = 0;
+    }
+    put(stage_, *myStatus_, "fightScene/me/frametop.png", {0, myBarTop});
+    vs_ = put(stage_, myLayer_, "beginImage/beginvs.png", {188, myBarTop - 100});
+    vs_->alpha = 0;
+    myHp_->y = 500;
+    myHp_->alpha = 0;
+}
+
+void BattleHud::buildCardZone(const std::vector<Fighter>& team, const std::vector<SlotLabel>& labels, TapSlot tap) {
+    put(stage_, cardLayer_, "cardzone/frame.png", {0, cardTop - 4});
+    Handle<Group> cards = cardLayer_.add(std::make_shared<Group>());  // Under every slot's marks.
+    fightCards_ = cardLayer_.add(std::make_shared<Group>());
+    for (std::size_t slot = 0; slot < team.size() && slot < slots_.size(); ++slot) {
+        const Point at{cardLeft + cardPitch * static_cast<double>(slot), cardTop};
+        if (!team[slot].filled()) {
+            put(stage_, *cards, "cardzone/unable.png", at);
+            continue;
+        }
+        const SlotLabel& named = slot < labels.size() ? labels[slot] : SlotLabel{};
+        SlotMarks& marks = slots_[slot];
+        put(stage_, *cards, "cardzone/able.png", at);
+        marks.card = put(stage_, *cards, "mycard/" + team[slot].id + ".png", at);
+        marks.card->id = std::to_string(slot);
+        marks.card->onTouch = [tap, slot](const TouchEvent& event) {
+            if (event.phase == TouchPhase::ended) tap(static_cast<int>(slot));
+            return true;
+        };
+        Group& zone = *fightCards_;
+        put(stage_, zone, "cardzone/hpbg.png", {at.x, at.y + cardSize.height + 2});
+        marks.hp2 = put(stage_, zone, "cardzone/cardhpvalue2.png", {at.x + 2, at.y + cardSize.height + 4});
+        marks.hp1 = put(stage_, zone, "cardzone/cardhpvalue1.png", {at.x + 2, at.y + cardSize.height + 4});
+        marks.unable = put(stage_, zone, fmt::format("cardzone/ucom{}.png", named.comboLevel), {at.x - 4, at.y - 4});
+        marks.able = put(stage_, zone, fmt::format("cardzone/combo{}.png", named.comboLevel), {at.x - 4, at.y - 4});
+        marks.name = label(stage_, zone, named.skillName, {at.x + 2, at.y + 96},
+                           {.size = 17, .color = Color{0.9f, 0.9f, 0.9f, 1}, .bold = true, .outline = 2});
+        const std::string cost = fmt::format("{}", static_cast<int>(team[slot].baseCost));
+        marks.costRed = label(stage_, zone, cost, {at.x + 56, at.y + 2},
+                              {.size = 20, .color = Color::rgb(0xff4040), .bold = true, .outline = 2});
+        marks.cost = label(stage_, zone, cost, {at.x + 56, at.y + 2},
+                           {.size = 20, .color = Color::rgb(0x7fd8ff), .bold = true, .outline = 2});
+        marks.mask = put(stage_, zone, "mycard/mask.png", at);
+        marks.mask->onTouch = [](const TouchEvent&) { return true; };  // A masked card takes no tap.
+        marks.select = put(stage_, zone, "cardzone/select.png", {at.x - 4, at.y - 4});
+        marks.dead = put(stage_, zone, "cardzone/dead.png", at);
+        put(stage_, zone, fmt::format("cardzone/{}{}.png", named.raceType, named.property), {at.x + 70, at.y - 6});
+        marks.cooldown = label(stage_, zone, "", {at.x + 30, at.y + 40},
+                               {.size = 34, .color = Color::rgb(0xffffff), .bold = true, .outline = 3});
+        marks.mask->alpha = marks.select->alpha = marks.dead->alpha = 0;
+    }
+    put(stage_, cardLayer_, "cardzone/spbg.png", {110, cardTop + 136});
+    sp_ = put(stage_, cardLayer_, "cardzone/sp.png", {114, cardTop + 139});
+    put(stage_, cardLayer_, "cardzone/splabel.png", {30, cardTop + 130});
+    spText_ = label(stage_, cardLayer_, "5000/5000", {566, cardTop + 131},
+                    {.size = 18, .color = Color::rgb(0x7fd8ff), .bold = true, .outline = 2});
+    spText_->anchor = {1, 0};
+}
+
+void BattleHud::redrawSide(const BattleSide& side, Bars& bars, bool mine) {
+    const Fighter& current = side.fighters.empty() ? Fighter{} : side.fighter();
+    const double hp = current.maxHp > 0 ? current.hp / current.maxHp : 0;
+    fillBar(*bars.hp1, hp, mine);
+    fillBar(*bars.hp2, hp, mine);
+    const double bc = side.gauge / bcBase;
+    fillBar(*bars.bc1, bc, mine);
+    fillBar(*bars.bc2, bc, mine);
+    const int step = trendStep(side.bcModifier);
+    for (int k = 0; k < 3; ++k) {
+        bars.up[static_cast<std::size_t>(k)]->alpha = step == k + 1 && side.bcModifier > 0 ? 1 : 0;
+        bars.down[static_cast<std::size_t>(k)]->alpha = step == k + 1 && side.bcModifier < 0 ? 1 : 0;
+    }
+    for (std::size_t i = 0; i < bars.faces.size(); ++i)
+        bars.faces[i]->alpha = static_cast<int>(i) == side.current ? 1 : 0;
+    for (std::size_t i = 0; i < bars.properties.size(); ++i)
+        bars.properties[i]->alpha = static_cast<int>(i) == side.current ? 1 : 0;
+}
+
+void BattleHud::redrawSlot(const Battle& battle, int slot, SlotMarks& marks) {
+    const BattleSide& side = battle.side(Side::mine);
+    const Fighter& card = side.fighters[static_cast<std::size_t>(slot)];
+    const double hp = card.maxHp > 0 ? card.hp / card.maxHp : 0;
+    fillBar(*marks.hp1, hp, true);
+    fillBar(*marks.hp2, hp, true);
+    marks.able->alpha = card.skillReady ? 1 : 0;
+    const bool affordable = !card.skill || side.sp >= card.skill->cost;
+    marks.cost->alpha = affordable ? 1 : 0;
+    if (card.skill) {
+        const std::string cost = fmt::format("{}", static_cast<int>(std::ceil(card.skill->cost - 1e-9)));
+        if (marks.cost->text() != cost) {
+            marks.cost->setText(cost);
+            marks.costRed->setText(cost);
+        }
+    }
+    marks.dead->alpha = card.fallen ? 1 : 0;
+    marks.select->alpha = slot == side.current && !card.fallen ? 1 : 0;
+    marks.mask->alpha = card.fallen || card.cooling ? 1 : 0;
+    const std::string count = card.cooling && card.cooldownShown ? fmt::format("{:02}", *card.cooldownShown) : "";
+    if (marks.cooldown->text() != count) marks.cooldown->setText(count);
+}
+
+void BattleHud::redraw(const Battle& battle) {
+    redrawSide(battle.side(Side::mine), mine_, true);
+    redrawSide(battle.side(Side::theirs), theirs_, false);
+    const BattleSide& mine = battle.side(Side::mine);
+    for (std::size_t slot = 0; slot < slots_.size() && slot < mine.fighters.size(); ++slot)
+        if (mine.fighters[slot].filled()) redrawSlot(battle, static_cast<int>(slot), slots_[slot]);
+    fillBar(*sp_, mine.sp / battle.rules().gameSet.spBase, true);
+    const std::string sp =
+        fmt::format("{}/{}", static_cast<int>(mine.sp), static_cast<int>(battle.rules().gameSet.spBase));
+    if (spText_->text() != sp) spText_->setText(sp);
+}
+
+}  // namespace fivefold

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/display/group.h"
+#include "engine/display/picture.h"
+#include "engine/display/text.h"
+#include "engine/stage/stage.h"
+#include "gameFunction/fight/battle.h"
+#include "gameScene/fight/sheetShelf.h"
+
+namespace fivefold {
+
+/// A gauge shown by the shift of its clip: `fraction` of the picture shows, from its left edge or from its right.
+void fillBar(Picture& bar, double fraction, bool fromLeft);
+
+/// What the HUD needs to know of a slot that the fighter fields do not say.
+struct SlotLabel {
+    std::string skillName;
+    int comboLevel = 1;
+    int property = 0;
+    int raceType = 0;
+};
+
+/// The two status bars and the card zone: bars, faces, trends, cards, masks, cooldowns, costs and SP. It holds no
+/// truth of its own: `redraw` draws everything from the battle's fields.
+class BattleHud {
+public:
+    using TapSlot = std::function<void(int slot)>;
+
+    BattleHud(Stage& stage, Group& enemyLayer, Group& myLayer, Group& cardLayer)
+        : stage_(stage), enemyLayer_(enemyLayer), myLayer_(myLayer), cardLayer_(cardLayer) {}
+
+    void buildEnemyBar(const std::vector<Fighter>& enemies);
+    void buildMyBar(const std::vector<Fighter>& team);
+    void buildCardZone(const std::vector<Fighter>& team, const std::vector<SlotLabel>& labels, TapSlot tap);
+
+    void redraw(const Battle& battle);
+
+    Handle<Group> myStatus() const { return myStatus_; }
+    Handle<Group> myHp() const { return myHp_; }
+    Handle<Group> enemyStatus() const { return enemyStatus_; }
+    Handle<Picture> vs() const { return vs_; }
+    Handle<Group> fightCards() const { return fightCards_; }
+
+private:
+    struct Bars {
+        Handle<Picture> hp1, hp2, bc1, bc2;
+        std::array<Handle<Picture>, 3> up, down;
+        std::vector<Handle<Picture>> faces, properties;
+    };
+    struct SlotMarks {
+        Handle<Picture> card, hp1, hp2, unable, able, mask, select, dead;
+        Handle<Text> cost, costRed, cooldown, name;
+    };
+
+    Handle<Group> buildBar(Group& layer, const std::string& folder, bool mine, Bars& bars);
+    void redrawSide(const BattleSide& side, Bars& bars, bool mine);
+    void redrawSlot(const Battle& battle, int slot, SlotMarks& marks);
+
+    Stage& stage_;
+    Group& enemyLayer_;
+    Group& myLayer_;
+    Group& cardLayer_;
+    Handle<Group> myStatus_, myHp_, enemyStatus_, fightCards_;
+    Handle<Picture> vs_, sp_;
+    Handle<Text> spText_;
+    Bars mine_, theirs_;
+    std::array<SlotMarks, 5> slots_;
+};
+
+}  // namespace fivefold

@@ -1,0 +1,145 @@
+#include "gameScene/fight/endPage.h"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "gameScene/fight/battleHud.h"
+#include "gameScene/fight/fighterSprite.h"
+#include "gameScene/fight/levelUpBanner.h"
+#include "gameScene/fight/placedPicture.h"
+
+namespace fivefold {
+
+namespace {
+
+constexpr double parked = 576 + 200;  // Just outside the right edge, until it slides in.
+constexpr Point medalPlace{90, 240};  // The grade stands left of the MVP, under the BC bar.
+constexpr Point wordPlace{230, 240};
+
+Handle<Picture> put(Stage& stage, Group& group, std::string_view file, Point at, Point anchor = {0.5, 0.5}) {
+    return placePicture(stage.assets(), group, file, at, anchor);
+}
+
+Handle<Text> number(Stage& stage, Group& group, std::string_view text, Point at, Color color, double size = 24) {
+    auto made = stage.assets().text(text, {.size = size, .color = color, .bold = true, .outline = 3});
+    made->anchor = {1, 0.5};
+    made->setPosition(at);
+    return group.add(made);
+}
+
+}  // namespace
+
+RewardPicture rewardPicture(std::string_view id, const Catalogue& catalogue) {
+    if (id.starts_with("cs")) {
+        const auto record = catalogue.getCsp(id, Language::english);
+        return {"boxmenu/csp/" + (record ? record->icon : std::string(id)) + ".png", 0, 0.85};
+    }
+    if (id.starts_with("m")) return {"boxmenu/stuff/" + std::string(id) + ".png", 0, 0.85};
+    return {"getpeople/" + std::string(id) + ".png", 30, 1};
+}
+
+void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPageFacts& facts) {
+    facts_ = facts;
+    page_ = layer.add(std::make_shared<Group>());
+    page_->alpha = 0;
+    put(stage_, *page_, "background/" + facts.background + ".png", {0, 110}, {0, 0});
+    put(stage_, *page_, "endpage/bgmask.png", {0, 0}, {0, 0});
+    resultTitle_ = put(stage_, *page_, "endpage/resulttitle.png", {330, 550});
+    resultTitle_->alpha = 0;
+    prizes_ = page_->add(std::make_shared<Group>());
+    prizes_->x = parked;
+    for (std::size_t n = 0; n < 3; ++n) {
+        const Point at{380, 640 + 86 * static_cast<double>(n)};  // Three rows under the result title.
+        noPrize_[n] = put(stage_, *prizes_, "endpage/noprise.png", at);
+        const RewardPicture prize = rewardPicture(facts.bonuses[n], catalogue_);
+        prize_[n] = put(stage_, *prizes_, prize.file, {at.x, at.y - prize.raise});
+        prize_[n]->setScale(prize.scale);
+        noPrize_[n]->alpha = prize_[n]->alpha = 0;
+    }
+    time_ = number(stage_, *prizes_, "00:00", {566, 550}, Color::rgb(0xffe14a));
+    put(stage_, *page_, "endpage/bcbg.png", {288, 160});
+    bc_ = put(stage_, *page_, "endpage/bc.png", {288, 160});
+    fillBar(*bc_, 0, true);
+    backdrop_ = put(stage_, *page_, "endpage/bg.png", {0, 0}, {0, 0});
+    backdrop_->onTouch = [this](const TouchEvent& event) {
+        if (event.phase == TouchPhase::ended) onTap();
+        return true;
+    };
+    title_ = put(stage_, *page_, "endpage/title.png", {288, 70});
+    light_ = put(stage_, *page_, "endpage/light.png", {576, 0}, {1, 0});
+    mvp_ = put(stage_, *page_, "endpage/mvp.png", {576, 0}, {1, 0});
+    const char* medalFiles[] = {"endpage/goldbc.png", "endpage/sliverbc.png", "endpage/copperbc.png"};
+    for (std::size_t k = 0; k < 3; ++k) medals_[k] = put(stage_, *page_, medalFiles[k], medalPlace);
+    expFactor_ = number(stage_, *page_, "1.1", {370, 225}, Color::rgb(0x6cf07a));
+    soulFactor_ = number(stage_, *page_, "1.1", {370, 262}, Color::rgb(0x6cf07a));
+    const char* wordFiles[] = {"endpage/excellent.png", "endpage/bad.png", "endpage/good.png", "endpage/crazy.png"};
+    for (std::size_t k = 0; k < 4; ++k) words_[k] = put(stage_, *page_, wordFiles[k], wordPlace);
+    for (auto* hidden : {&title_, &light_, &mvp_}) (*hidden)->alpha = 0;
+    for (auto& medal : medals_) medal->alpha = 0;
+    for (auto& word : words_) word->alpha = 0;
+    expFactor_->alpha = soulFactor_->alpha = 0;
+    mvpGroup_ = page_->add(std::make_shared<Group>());
+    mvpGroup_->x = parked;
+    put(stage_, *mvpGroup_, "endpage/mvpline.png", {400, 330});
+    auto sheet = shelf_.sheet(stage_.assets(), "sprite/mvpup");
+    auto up = stage_.assets().sprite(sheet, {{"up", framesNamed(sheet->frames, {"1", "2", "3"}), Millis(600), 0}});
+    up->anchor = {1, 1};
+    up->setPosition({571, 380});
+    up->play();
+    mvpGroup_->add(up);
+    put(stage_, *mvpGroup_, "endpage/mvpexpbonus.png", {440, 400});
+    cardZone_ = page_->add(std::make_shared<Group>());
+    for (const EndPageFacts::Card& card : facts.cards) {
+        const double x = 28 + 105 * static_cast<double>(card.slot);
+        put(stage_, *cardZone_, "mycard/" + team[static_cast<std::size_t>(card.slot)].id + ".png", {x, 866}, {0, 0});
+        put(stage_, *cardZone_, "cardzone/endzone/bg.png", {x, 986}, {0, 0});
+        CardMarks marks;
+        marks.exp = put(stage_, *cardZone_, "cardzone/endzone/exp.png", {x + 8, 992}, {0, 0});
+        fillBar(*marks.exp, card.exp / std::max(1.0, card.maxExp), true);
+        marks.up = put(stage_, *cardZone_, "cardzone/endzone/up.png", {x + 80, 880});
+        marks.up->alpha = 0;
+        marks.value = number(stage_, *cardZone_, "", {x + 90, 1024 * 0.96 - 20}, Color::rgb(0xffffff), 16);
+        marks.level = number(stage_, *cardZone_, "", {x + 92, 1024 * 0.9751}, Color::rgb(0xffe14a), 16);
+        cards_.push_back(marks);
+    }
+    buildLevelUp(facts);
+}
+
+void EndPage::buildLevelUp(const EndPageFacts& facts) {
+    levelView_ = page_->add(std::make_shared<Group>());
+    levelView_->alpha = 0;
+    auto dim = stage_.assets().picture("black.png");
+    dim->anchor = {0, 0};
+    dim->alpha = 0.7;
+    dim->onTouch = [this](const TouchEvent& event) {
+        if (event.phase == TouchPhase::ended && levelUpOpen_ && !revealing_) {
+            levelView_->alpha = 0;
+            levelUpOpen_ = false;
+        }
+        return true;  // The tap that closes the view does nothing else.
+    };
+    levelView_->add(dim);
+    auto sheet = shelf_.sheet(stage_.assets(), "sprite/lvlight");
+    auto light = stage_.assets().sprite(sheet, {{"light", framesNamed(sheet->frames, {"1", "2"}), Millis(200), 0}});
+    light->setPosition({288, 1024 * 0.4});
+    light->play();
+    levelView_->add(light);
+    wing_ = put(stage_, *levelView_, "endpage/playerLv/wing.png", {288, 1024 * 0.4});
+    lvTitle_ = put(stage_, *levelView_, "endpage/playerLv/title.png", {288, 1024 * 0.4 - 120});
+    Handle<Group> frame = levelView_->add(std::make_shared<Group>());
+    frame->setPosition({288, 482});
+    frame->add(stage_.assets().picture(downloaded("endpage/playerLv/frame.png")));
+    const auto field = [&](int value, Point at, Color color, double scale) {
+        auto text = number(stage_, *frame, std::to_string(value), at, color);
+        text->setScale(scale);
+    };
+    field(facts.oldLevel, {-40, -30}, Color::rgb(0xffffff), 1.23);
+    field(facts.oldStamina, {-40, 30}, Color::rgb(0xffffff), 1.23);
+    field(facts.newLevel, {110, -30}, Color::rgb(0xffe14a), 1.15);
+    field(facts.newStamina, {110, 30}, Color::rgb(0xffe14a), 1.15);
+    lvFrame_ = frame;
+    wing_->alpha = lvTitle_->alpha = lvFrame_->alpha = 0;
+}
+
+}  // namespace fivefold

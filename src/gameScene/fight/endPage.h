@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/display/group.h"
+#include "engine/display/sprite.h"
+#include "engine/display/text.h"
+#include "engine/stage/stage.h"
+#include "gameAnimSet/fighter/fighterAnimSets.h"
+#include "gameDataSet/catalogue.h"
+#include "gameFunction/fight/fighter.h"
+#include "gameFunction/fight/stageResults.h"
+#include "gameScene/fight/fightSounds.h"
+#include "gameScene/fight/sheetShelf.h"
+
+namespace fivefold {
+
+/// What the end page shows beside the settled rewards: the player's level and stamina before and after, and each
+/// filled slot's card as it stands now.
+struct EndPageFacts {
+    int oldLevel = 1, newLevel = 1, oldStamina = 0, newStamina = 0;
+    double gaugeShare = 0;  ///< The player's BC share at the end, 0 to 1.
+    struct Card {
+        int slot = 0;
+        int level = 1;
+        double exp = 0, maxExp = 1;
+        bool levelUp = false;
+    };
+    std::vector<Card> cards;
+    std::array<std::string, 3> bonuses;  ///< The stage's three bonus ids.
+    std::string background;
+    bool teaching = false;
+};
+
+/// The picture of a reward id: an item, a possession's icon or a card's face, and how far it stands up.
+struct RewardPicture {
+    std::string file;
+    double raise = 0;
+    double scale = 1;
+};
+RewardPicture rewardPicture(std::string_view id, const Catalogue& catalogue);
+
+/// The end page of a won stage. It only reveals what the settlement decided: the grade, the rows counting up, the
+/// bonuses, the MVP and the cards' levels, then the level-up view. A tap during the reveal shows everything at once;
+/// a tap after it leaves, once.
+class EndPage {
+public:
+    EndPage(Stage& stage, SheetShelf& shelf, const FighterAnimSets& sets, const Catalogue& catalogue,
+            FightSounds& sounds, std::function<void()> leave)
+        : stage_(stage), shelf_(shelf), sets_(sets), catalogue_(catalogue), sounds_(sounds), leave_(std::move(leave)) {}
+
+    void build(Group& layer, const std::vector<Fighter>& team, const EndPageFacts& facts);
+    void reveal(const StageRewards& rewards, const std::vector<Fighter>& team);
+
+    bool revealing() const { return revealing_; }
+    bool levelUpOpen() const { return levelUpOpen_; }
+
+private:
+    struct Row {
+        std::string icon;
+        double scale = 1, raise = 0;
+        int value = 0;
+        bool experience = false;
+    };
+    void buildLevelUp(const EndPageFacts& facts);
+    void revealGrade();
+    void revealRow(std::size_t row);
+    void countRow(std::size_t row, int step, const Handle<Text>& number);
+    void results();
+    void mvpShow();
+    void cardsShow();
+    void levelUp();
+    void skip();
+    void onTap();
+    Handle<Group> drawRow(std::size_t row);
+
+    Stage& stage_;
+    SheetShelf& shelf_;
+    const FighterAnimSets& sets_;
+    const Catalogue& catalogue_;
+    FightSounds& sounds_;
+    std::function<void()> leave_;
+    Scope reveal_;  ///< The reveal's steps, cancelled by a skip.
+    Scope scope_;
+    EndPageFacts facts_;
+    StageRewards rewards_;
+    std::vector<Row> rows_;
+    std::vector<Handle<Group>> rowObjects_;
+    Handle<Group> page_, prizes_, mvpGroup_, levelView_, cardZone_;
+    Handle<Picture> backdrop_, bc_, title_, resultTitle_, light_, mvp_;
+    std::array<Handle<Picture>, 3> medals_, prize_, noPrize_;
+    std::array<Handle<Picture>, 4> words_;
+    Handle<Text> expFactor_, soulFactor_, time_;
+    Handle<Sprite> mvpSprite_;
+    Handle<DisplayObject> wing_, lvTitle_, lvFrame_;
+    struct CardMarks {
+        Handle<Picture> exp, up;
+        Handle<Text> level, value;
+    };
+    std::vector<CardMarks> cards_;
+    bool revealing_ = false, levelUpOpen_ = false, shownAll_ = false, left_ = false, levelChecked_ = false;
+};
+
+}  // namespace fivefold

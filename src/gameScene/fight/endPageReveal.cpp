@@ -1,0 +1,231 @@
+// The end page's reveal: the grade, the rows, the bonuses, the MVP and the cards, step by step or all at once.
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "gameScene/fight/battleHud.h"
+#include "gameScene/fight/endPage.h"
+#include "gameScene/fight/fighterSprite.h"
+#include "gameScene/fight/levelUpBanner.h"
+
+namespace fivefold {
+
+namespace {
+
+constexpr Millis countStep{5};
+constexpr int countSteps = 100;
+constexpr double mvpStands = 460;
+
+Point rowAt(std::size_t row) {
+    const auto n = static_cast<double>(row);
+    return {150 - 12 * n, 350 + 63 * n};
+}
+
+/// Medal (gold, silver, copper) and word (excellent, bad, good, crazy) of a grade factor.
+std::pair<std::size_t, std::size_t> gradeMarks(double grade) {
+    if (grade >= 1.7) return {0, 3};
+    if (grade >= 1.4) return {1, 0};
+    if (grade >= 1.2) return {1, 2};
+    return {2, 1};
+}
+
+std::string factorText(double grade) {
+    std::string text = fmt::format("{:.1f}", grade);
+    if (text.ends_with(".0")) text.resize(text.size() - 2);
+    return text;
+}
+
+}  // namespace
+
+void EndPage::reveal(const StageRewards& rewards, const std::vector<Fighter>& team) {
+    rewards_ = rewards;
+    revealing_ = true;
+    rows_.push_back({"endpage/exp.png", 1, 0, rewards.stageExp, true});
+    for (const Drop& drop : rewards.drops) rows_.push_back({"boxmenu/stuff/" + drop.no + ".png", 0.85, 0, drop.amount});
+    if (!facts_.teaching) {
+        for (const Drop& drop : rewards.mapDrops) {
+            const RewardPicture picture = rewardPicture(drop.no, catalogue_);
+            rows_.push_back({picture.file, picture.scale, picture.raise == 0 ? 0.0 : 25.0, drop.amount});
+        }
+    }
+    if (rewards.mvp) {
+        const Fighter& card = team[static_cast<std::size_t>(*rewards.mvp)];
+        auto sprite = makeFighterSprite(stage_.assets(), shelf_, sets_, card.id, Side::theirs);
+        sprite->setPosition({576 + 200, 275});
+        act(*sprite, FighterSequence::in);
+        mvpSprite_ = page_->add(sprite);
+    }
+    sounds_.playMusic("music4");
+    page_->alpha = 1;
+    page_->toFront();
+    const double share = facts_.gaugeShare;
+    for (int k = 1; k <= 40; ++k) {
+        stage_.scheduler().after(reveal_, Millis(20 * k), [this, share, k] {
+            fillBar(*bc_, share * k / 40, true);
+            if (k == 40) revealGrade();
+        });
+    }
+    stage_.scheduler().after(reveal_, Millis(1200), [this] { title_->alpha = 1; });
+    stage_.scheduler().after(reveal_, Millis(1400), [this] { revealRow(0); });
+}
+
+void EndPage::revealGrade() {
+    const auto [medal, word] = gradeMarks(rewards_.grade);
+    for (int k = 0; k < 5; ++k) {
+        stage_.scheduler().after(reveal_, Millis(20 * k), [this, medal = medal, word = word, k] {
+            medals_[medal]->alpha = 0.2 * (k + 1);
+            if (k < 4) return;
+            words_[word]->alpha = 1;
+            words_[word]->setScale(1.1);
+            stage_.scheduler().after(reveal_, Millis(50), [this, word] {
+                words_[word]->setScale(1.1 * 0.88);
+                expFactor_->setText(factorText(rewards_.grade));
+                soulFactor_->setText(factorText(rewards_.grade));
+                expFactor_->alpha = soulFactor_->alpha = 1;
+            });
+        });
+    }
+}
+
+Handle<Group> EndPage::drawRow(std::size_t row) {
+    const Row& shown = rows_[row];
+    const Point at = rowAt(row);
+    Handle<Group> group = page_->add(std::make_shared<Group>());
+    auto icon = group->add(stage_.assets().picture(downloaded(shown.icon)));
+    icon->setPosition({at.x, at.y - shown.raise});
+    icon->setScale(shown.scale);
+    group->add(stage_.assets().picture(downloaded("endpage/plus.png")))->setPosition({at.x + 50, at.y});
+    group->add(stage_.assets().picture(downloaded("endpage/line.png")))->setPosition({at.x + 110, at.y + 20});
+    auto value = stage_.assets().text("0", {.size = 24, .color = Color::rgb(0xffffff), .bold = true, .outline = 3});
+    value->anchor = {1, 0.5};
+    value->setScale(1.1);
+    value->setPosition({at.x + (shown.experience ? 150 : 180), at.y});
+    group->add(value);
+    rowObjects_.push_back(group);
+    levelView_->toFront();
+    return group;
+}
+
+void EndPage::revealRow(std::size_t row) {
+    if (row >= rows_.size()) {
+        stage_.scheduler().after(reveal_, Millis(20), [this] { results(); });
+        return;
+    }
+    const Handle<Group> group = drawRow(row);
+    countRow(row, 1, Handle<Text>(std::dynamic_pointer_cast<Text>(group->children().back())));
+}
+
+void EndPage::countRow(std::size_t row, int step, const Handle<Text>& value) {
+    stage_.scheduler().after(reveal_, countStep, [this, row, step, value] {
+        const double shown = std::ceil(rows_[row].value * static_cast<double>(step) / countSteps - 1e-9);
+        value->setText(fmt::format("{}", static_cast<long long>(shown)));
+        if (step < countSteps) {
+            countRow(row, step + 1, value);
+        } else {
+            revealRow(row + 1);
+        }
+    });
+}
+
+void EndPage::results() {
+    const bool won[3] = {rewards_.noLosses, rewards_.skillKill, rewards_.firstClear};
+    for (std::size_t n = 0; n < 3; ++n) {
+        prize_[n]->alpha = won[n] ? 1 : 0;
+        noPrize_[n]->alpha = won[n] ? 0 : 1;
+    }
+    time_->setText(rewards_.playTime);
+    resultTitle_->alpha = 1;
+    if (shownAll_) {
+        prizes_->x = 0;
+        return;
+    }
+    stage_.tweens().to(reveal_, prizes_, {.x = 0, .alpha = 1},
+                       {.time = Millis(500), .onComplete = [this] { mvpShow(); }});
+}
+
+void EndPage::mvpShow() {
+    light_->alpha = 1;
+    mvp_->alpha = rewards_.mvp ? 0.5 : 0;
+    stage_.scheduler().after(reveal_, Millis(100), [this] { cardsShow(); });
+    const auto arrived = [this] {
+        if (mvpSprite_) act(*mvpSprite_, FighterSequence::standby);
+        if (rewards_.mvp) stage_.tweens().to(reveal_, mvpGroup_, {.x = 0}, {.time = Millis(200), .delay = Millis(100)});
+        stage_.scheduler().after(reveal_, Millis(250), [this] {
+            levelUp();
+            revealing_ = false;
+            if (rewards_.mvp) mvp_->alpha = 1;
+        });
+    };
+    if (!mvpSprite_) {
+        arrived();
+        return;
+    }
+    stage_.tweens().to(reveal_, mvpSprite_, {.x = mvpStands},
+                       {.time = Millis(500), .delay = Millis(200), .onComplete = arrived});
+}
+
+void EndPage::cardsShow() {
+    for (std::size_t k = 0; k < cards_.size() && k < facts_.cards.size(); ++k) {
+        const EndPageFacts::Card& card = facts_.cards[k];
+        cards_[k].up->alpha = card.levelUp ? 1 : 0;
+        fillBar(*cards_[k].exp, card.exp / std::max(1.0, card.maxExp), true);
+        cards_[k].level->setText(std::to_string(card.level));
+        cards_[k].value->setText(fmt::format("{}", static_cast<long long>(card.exp)));
+    }
+}
+
+void EndPage::levelUp() {
+    if (levelChecked_) return;
+    levelChecked_ = true;
+    if (!rewards_.playerLevelUp) return;
+    sounds_.play("levelup");
+    levelView_->alpha = 1;
+    levelView_->toFront();
+    levelUpOpen_ = true;
+    playLevelUpBanner(stage_, scope_, wing_, lvTitle_, lvFrame_);
+}
+
+void EndPage::skip() {
+    reveal_.cancel();
+    shownAll_ = true;
+    for (const auto& row : rowObjects_) row->removeSelf();
+    rowObjects_.clear();
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        const Handle<Group> group = drawRow(row);
+        if (auto value = std::dynamic_pointer_cast<Text>(group->children().back()))
+            value->setText(std::to_string(rows_[row].value));
+    }
+    fillBar(*bc_, facts_.gaugeShare, true);
+    title_->alpha = 1;
+    const auto [medal, word] = gradeMarks(rewards_.grade);
+    medals_[medal]->alpha = words_[word]->alpha = 1;
+    expFactor_->setText(factorText(rewards_.grade));
+    soulFactor_->setText(factorText(rewards_.grade));
+    expFactor_->alpha = soulFactor_->alpha = 1;
+    results();
+    light_->alpha = 1;
+    if (mvpSprite_) {
+        mvpSprite_->x = mvpStands;
+        act(*mvpSprite_, FighterSequence::standby);
+    }
+    if (rewards_.mvp) {
+        mvpGroup_->x = 0;
+        mvp_->alpha = 1;
+    }
+    cardsShow();
+    revealing_ = false;
+    levelUp();
+}
+
+void EndPage::onTap() {
+    if (levelUpOpen_ || title_->alpha == 0) return;  // Taps act once the rows begin.
+    if (revealing_) {
+        skip();
+        return;
+    }
+    if (left_) return;
+    left_ = true;
+    leave_();
+}
+
+}  // namespace fivefold

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/display/group.h"
+#include "engine/stage/stage.h"
+#include "gameScene/fight/fightSounds.h"
+
+namespace fivefold {
+
+/// The fail page: the stamp falls on a darkened field in ten steps 200 ms apart, then a tap leaves, once.
+class FailPage {
+public:
+    FailPage(Stage& stage, Scope& scope, FightSounds& sounds, std::function<void()> leave)
+        : stage_(stage), scope_(scope), sounds_(sounds), leave_(std::move(leave)) {}
+
+    void build(Group& layer);
+    void play();
+    bool waiting() const { return waiting_; }
+
+private:
+    void step(int number);
+
+    Stage& stage_;
+    Scope& scope_;
+    FightSounds& sounds_;
+    std::function<void()> leave_;
+    Handle<Group> page_;
+    Handle<Picture> bg_, c1_, c2_, c3_, c4_, c5_;
+    bool waiting_ = false;
+};
+
+}  // namespace fivefold

@@ -1,0 +1,201 @@
+// The stage battle's flow on its screen: the opening, the events of the core, the holds and the way out.
+#include <fmt/core.h>
+
+#include "gameFunction/fight/stageResults.h"
+#include "gameScene/fight/fightScene.h"
+
+namespace fivefold {
+
+namespace {
+
+constexpr double height = 1024;
+constexpr double width = 576;
+constexpr double myGroupParted = height - 715;  // Where the lower opening picture and the own bar come to rest.
+constexpr double enemyGroupParted = -330;
+constexpr double cardZoneRest = height - 1020;
+
+}  // namespace
+
+void FightScene::startBattle() {
+    if (started_) return;
+    started_ = true;
+    sounds_->stopAll();
+    if (storyView_) storyView_->hide();
+    storyBlack_->alpha = 0;
+    hud_->myStatus()->alpha = 0;
+    hud_->enemyStatus()->alpha = 0;
+    backgroundLayer_->alpha = enemyLayer_->alpha = myLayer_->alpha = 1;
+    // The tutorial's pictures belong to the tutorial layer, which this scene does not draw.
+    battle_->start();
+}
+
+void FightScene::opening() {
+    Stage& stage = this->stage();
+    Tweens& tweens = stage.tweens();
+    const Handle<Group> mine = hud_->myStatus(), theirs = hud_->enemyStatus();
+    mine->alpha = theirs->alpha = cardLayer_->alpha = 1;
+    cardLayer_->y = height * 0.5;
+    mine->x = -width - 3;
+    theirs->x = width + 3;
+    const auto at = [&](Millis delay, Action action) { stage.scheduler().after(scope(), delay, std::move(action)); };
+    at(Millis(600), [this] { sounds_->play("openteamaudio"); });
+    tweens.to(scope(), mine, {.x = 15}, {.time = Millis(300), .delay = Millis(600)});
+    tweens.to(scope(), theirs, {.x = -15}, {.time = Millis(300), .delay = Millis(600)});
+    tweens.to(scope(), mine, {.x = 0}, {.time = Millis(300), .delay = Millis(900)});
+    tweens.to(scope(), theirs, {.x = 0}, {.time = Millis(300), .delay = Millis(900)});
+    const Handle<Picture> vs = hud_->vs();
+    at(Millis(1200), [vs] { vs->alpha = 1; });
+    tweens.to(scope(), mine, {.y = -8}, {.time = Millis(300), .delay = Millis(1200)});
+    tweens.to(scope(), theirs, {.y = 8}, {.time = Millis(300), .delay = Millis(1200)});
+    at(Millis(1500), [this, vs] {
+        vs->alpha = 0;
+        sounds_->play("openaudio");
+    });
+    tweens.to(scope(), cardLayer_, {.y = cardZoneRest}, {.time = Millis(450), .delay = Millis(1500)});
+    tweens.to(scope(), myLayer_, {.y = myGroupParted}, {.time = Millis(450), .delay = Millis(1500)});
+    tweens.to(scope(), enemyLayer_, {.y = enemyGroupParted}, {.time = Millis(450), .delay = Millis(1500)});
+    const Handle<Group> hp = hud_->myHp();
+    at(Millis(1950), [this, hp] {
+        pauseButton_->alpha = 1;
+        hp->alpha = 1;
+        this->stage().tweens().to(scope(), hp, {.y = 0}, {.time = Millis(500)});
+    });
+    at(Millis(3000), [this] { sounds_->playMusic("music3"); });  // The fight begins 1050 ms after the walk-in.
+}
+
+void FightScene::frame(Millis elapsed) {
+    if (!battle_) return;
+    battle_->advance(elapsed);
+    for (const TimedEvent& timed : battle_->takeEvents()) play(timed.event);
+    if (built_) redraw();
+}
+
+void FightScene::redraw() {
+    if (!hud_ || !view_) return;
+    hud_->redraw(*battle_);
+    view_->followPoses(*battle_);
+    const int combo = battle_->combo();
+    comboView_->alpha = comboText_->alpha = combo > 0 && battle_->comboSeconds() > 0 ? 1 : 0;
+    const std::string text = fmt::format("{}", combo);
+    if (comboText_->text() != text) comboText_->setText(text);
+    // The pause menu stands while the battle is held by it, also after a suspend before the screen was built.
+    const bool menu = battle_->paused() && !battle_->finished() && !left_;
+    if (menu != menuShown_ && pauseMenu_) {
+        menuShown_ = menu;
+        pauseMenu_->show(menu);
+    }
+}
+
+void FightScene::play(const BattleEvent& event) {
+    if (const auto* paused = std::get_if<Paused>(&event)) {
+        if (view_) view_->holdFigures(*battle_, paused->on);
+        paused->on ? sounds_->pauseAll() : sounds_->resumeAll();
+        return;
+    }
+    if (std::holds_alternative<Opened>(event)) return opening();
+    if (const auto* warning = std::get_if<Warning>(&event)) pauseButton_->alpha = warning->on ? 0 : 1;
+    if (const auto* end = std::get_if<Ended>(&event)) return ended(end->won);
+    if (std::holds_alternative<ClearOver>(event)) {
+        if (battle_->result().won && rewards_ && endPage_) {
+            stageClear_->alpha = 0;
+            endPage_->reveal(*rewards_, team_);
+            cardLayer_->alpha = 0;
+        }
+        return;
+    }
+    if (view_) view_->play(event, *battle_);
+}
+
+void FightScene::ended(bool won) {
+    pauseButton_->alpha = 0;
+    veil_->alpha = 0;
+    if (!won) {
+        if (failPage_) failPage_->play();
+        return;
+    }
+    // The rewards are settled once, here; the end page only reveals them.
+    Player& player = services_.player;
+    facts_.oldLevel = player.lv;
+    facts_.oldStamina = player.maxstamina;
+    const std::vector<Fighter>& fought = battle_->side(Side::mine).fighters;
+    rewards_ = settleStage(player, fought, battle_->result(), stageId_, services_.catalogue, services_.gameSet,
+                           services_.random, services_.clock.now());
+    services_.savePlayer();
+    facts_.newLevel = player.lv;
+    facts_.newStamina = player.maxstamina;
+    facts_.gaugeShare = battle_->result().gauge / services_.gameSet.bcBase;
+    facts_.teaching = player.teaching;
+    facts_.background = settings_ ? settings_->background : std::string();
+    if (settings_) facts_.bonuses = {settings_->bonus1, settings_->bonus2, settings_->bonus3};
+    for (std::size_t slot = 0; slot < fought.size(); ++slot) {
+        if (!fought[slot].filled()) continue;
+        EndPageFacts::Card card{.slot = static_cast<int>(slot)};
+        for (const OwnedCard& owned : player.myCards) {
+            if (owned.posId != fought[slot].posId) continue;
+            card.level = owned.lv;
+            card.exp = owned.expValue;
+            card.maxExp = owned.maxExp;
+        }
+        if (rewards_)
+            for (const CardGain& gain : rewards_->cards)
+                if (gain.slot == card.slot) card.levelUp = gain.levelUp;
+        facts_.cards.push_back(card);
+    }
+    endPage_->build(*endLayer_, team_, facts_);
+    stageClear();
+}
+
+void FightScene::stageClear() {
+    sounds_->playMusic("music5", 0);
+    stageClear_->alpha = 1;
+    stageClear_->toFront();
+    auto sigh = stage().assets().picture(downloaded("stageClear/sigh.png"));
+    sigh->setPosition({288, 350});
+    sigh->setScale(0.1);
+    const Handle<Picture> shown = stageClear_->add(sigh);
+    const Handle<DisplayObject> light = Handle<DisplayObject>(stageClear_->children()[1]);
+    stage().tweens().to(scope(), light, {.rotation = 720}, {.time = Millis(6000)});
+    stage().tweens().to(scope(), shown, {.xScale = 1, .yScale = 1}, {.time = Millis(6000)});
+}
+
+void FightScene::afterEndPage() {
+    sounds_->stopAll();
+    for (auto* hidden :
+         {&backgroundLayer_, &fieldLayer_, &enemyLayer_, &myLayer_, &failLayer_, &endLayer_, &cardLayer_})
+        (*hidden)->alpha = 0;
+    veil_->alpha = 0;
+    if (storyView_) {
+        storyLayer_->toFront();
+        storyView_->afterWin();
+        return;
+    }
+    leave();
+}
+
+void FightScene::leave() {
+    if (left_) return;  // The battle is left once, whatever is tapped.
+    left_ = true;
+    battle_->leave();
+    sounds_->stopAll();
+    services_.savePlayer();
+    services_.backToMenu(battle_->result().won);
+}
+
+void FightScene::tapCard(int slot) {
+    if (!battle_->canTap(slot)) return;
+    sounds_->play("select");
+    battle_->tap(slot);
+}
+
+void FightScene::openHelp() {
+    if (!built_ || help_->shown()) return;
+    help_->show();
+    if (battle_->inFight() && !battle_->finished()) battle_->pause();
+}
+
+void FightScene::system(SystemEvent event) {
+    if (event == SystemEvent::suspend) battle_->suspend();
+    if (event == SystemEvent::resume) battle_->wake();
+}
+
+}  // namespace fivefold

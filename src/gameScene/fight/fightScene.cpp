@@ -1,0 +1,228 @@
+#include "gameScene/fight/fightScene.h"
+
+#include <fmt/core.h>
+
+#include "engine/widget/pushButton.h"
+#include "gameFunction/fight/enemyTriggers.h"
+#include "gameFunction/fight/stageSetup.h"
+#include "gameScene/fight/placedPicture.h"
+
+namespace fivefold {
+
+namespace {
+
+constexpr Millis firstStep{50};
+constexpr Millis nextStep{80};
+constexpr std::size_t buildSteps = 8;
+
+std::optional<StageSettings> settingsOf(const Catalogue& catalogue, std::string_view stageId, Language language) {
+    auto found = stageId.starts_with("s") ? catalogue.getBranchStageSet(stageId, language)
+                                          : catalogue.getStageSet(stageId, language);
+    return std::move(found).take();
+}
+
+std::string skillNameOf(const Catalogue& catalogue, const Fighter& fighter, Language language) {
+    if (!fighter.skill) return {};
+    if (fighter.card) {
+        const auto record = catalogue.getSkillAttr(fighter.skill->id, language);
+        return record ? record->name : std::string();
+    }
+    const auto record = catalogue.getEnemySkill(fighter.skill->id, language);
+    return record ? record->name : std::string();
+}
+
+Handle<Group> layer(Group& view) {
+    return view.add(std::make_shared<Group>());
+}
+
+}  // namespace
+
+FightScene::FightScene(FightSceneServices services)
+    : services_(std::move(services)),
+      stageId_(services_.player.playingStage),
+      language_(languageOf(services_.player)),
+      settings_(settingsOf(services_.catalogue, stageId_, language_)),
+      shelf_(services_.files),
+      story_(StoryFlow::storyOf(stageId_, services_.catalogue, language_)) {}
+
+FightScene::~FightScene() = default;
+
+Handle<Picture> FightScene::put(Group& group, std::string_view file, Point at, Point anchor) {
+    return placePicture(stage().assets(), group, file, at, anchor);
+}
+
+void FightScene::create() {
+    sounds_ = std::make_unique<FightSounds>(stage().audio(), services_.audio);
+    sounds_->stopAll();
+    sounds_->loadBattleSet();
+    sounds_->load("buttonAudio", "button/button.wav");
+    view().alpha = 0;
+    team_ = setMyFightingTeam(services_.player, services_.player.currentteam, services_.catalogue, services_.gameSet);
+    std::vector<Fighter> enemies = enemyTeamStageSet(stageId_, services_.catalogue, language_);
+    battle_ = std::make_unique<Battle>(stageRules(stageNumber(stageId_)), team_, std::move(enemies), services_.random,
+                                       std::make_unique<EnemyTriggers>());
+    hasStory_ = story_.lineShown() != nullptr;
+
+    // The layers from the bottom up; the builders fill them step by step.
+    Group& root = view();
+    if (hasStory_) storyBlack_ = put(root, "black.png", {0, 0});
+    storyLayer_ = layer(root);
+    backgroundLayer_ = layer(root);
+    veil_ = put(root, "black.png", {0, 0});
+    veil_->alpha = 0;
+    fieldLayer_ = layer(root);
+    enemyLayer_ = layer(root);
+    myLayer_ = layer(root);
+    failLayer_ = layer(root);
+    endLayer_ = layer(root);
+    cardLayer_ = layer(root);
+    pauseLayer_ = layer(root);  // The pause menu lies over every battle layer.
+    helpLayer_ = layer(root);
+    for (auto* hidden : {&backgroundLayer_, &enemyLayer_, &myLayer_, &cardLayer_}) (*hidden)->alpha = 0;
+
+    // The loading cover stays until the last step; the build goes on whatever the application does meanwhile.
+    auto cover = stage().assets().picture("black.png");
+    cover->anchor = {0, 0};
+    cover->onTouch = [](const TouchEvent&) { return true; };
+    loadingCover_ = stage().front().add(cover);
+    stage().scheduler().after(scope(), firstStep, [this] { buildStep(0); });
+    stage().enterFrame.connect(scope(), [this](Millis elapsed) { frame(elapsed); });
+    stage().systemEvents.connect(scope(), [this](SystemEvent event) { system(event); });
+}
+
+void FightScene::show(ScenePhase) {
+    stage().touches().setMultitouch(true);
+}
+
+void FightScene::hide(ScenePhase phase) {
+    if (phase != ScenePhase::will) return;
+    loadingCover_->removeSelf();
+    sounds_->stopAll();
+    stage().tweens().cancelAll();
+    view().alpha = 0;
+}
+
+void FightScene::buildStep(std::size_t step) {
+    if (!services_.inFight()) return;  // The page has moved on: the chain ends where it is.
+    static constexpr Step steps[buildSteps] = {
+        &FightScene::buildField,   &FightScene::buildEnemyBar, &FightScene::buildMyBar,   &FightScene::buildCardZone,
+        &FightScene::buildEffects, &FightScene::buildStory,    &FightScene::buildEndPage, &FightScene::buildFailPage};
+    (this->*steps[step])();
+    if (step + 1 < buildSteps) {
+        stage().scheduler().after(scope(), nextStep, [this, step] { buildStep(step + 1); });
+        return;
+    }
+    intoBattle();
+}
+
+void FightScene::buildField() {
+    const std::string background = settings_ ? settings_->background : std::string();
+    put(*backgroundLayer_, "background/" + background + ".png", {0, 0});
+    pauseButton_ = backgroundLayer_->add(makeButton(stage().assets(), "button/pause.png", "button/pausetouch.png",
+                                                    "pause", [this](const TouchEvent& event) {
+                                                        if (event.phase == TouchPhase::began && battle_->inFight()) {
+                                                            sounds_->play("buttonAudio");
+                                                            battle_->pause();
+                                                        }
+                                                        return true;
+                                                    }));
+    pauseButton_->setPosition({530, 220});  // Below the upper opening half once it has parted.
+    pauseButton_->alpha = 0;
+    put(*backgroundLayer_, "fightScene/pro.png", {8, 140});
+    auto tip = put(*backgroundLayer_, "fightScene/tip.png", {50, 220}, {0.5, 0.5});
+    tip->onTouch = [this](const TouchEvent& event) {
+        if (event.phase == TouchPhase::ended) openHelp();
+        return true;
+    };
+    stage().scheduler().every(scope(), Millis(1150), [this, tip] {
+        stage().tweens().to(scope(), tip, {.brightness = 0.4}, {.time = Millis(500)});
+        stage().tweens().to(scope(), tip, {.brightness = 0}, {.time = Millis(500), .delay = Millis(650)});
+    });
+    comboView_ = put(*backgroundLayer_, "fightScene/combo.png", {0, 1024 * 0.55}, {0, 0.5});
+    auto combo = stage().assets().text("", {.size = 24, .color = Color::rgb(0xffe14a), .bold = true, .outline = 3});
+    combo->anchor = {0, 0.5};
+    combo->setScale(1.8);
+    combo->setPosition({130, 1024 * 0.55});
+    comboText_ = backgroundLayer_->add(combo);
+    comboView_->alpha = comboText_->alpha = 0;
+    put(*enemyLayer_, "beginImage/beginup.png", {0, 0});
+    put(*myLayer_, "beginImage/begindown.png", {0, 512});  // Each opening picture is one half of the screen.
+    help_ = std::make_unique<HelpPage>(stage(), [this] { battle_->resume(); });
+    help_->build(*helpLayer_, language_);
+}
+
+void FightScene::buildEnemyBar() {
+    hud_ = std::make_unique<BattleHud>(stage(), *enemyLayer_, *myLayer_, *cardLayer_);
+    hud_->buildEnemyBar(battle_->side(Side::theirs).fighters);
+}
+
+void FightScene::buildMyBar() {
+    hud_->buildMyBar(team_);
+}
+
+void FightScene::buildCardZone() {
+    std::vector<SlotLabel> labels;
+    for (const Fighter& card : team_) {
+        SlotLabel label{skillNameOf(services_.catalogue, card, language_), card.skill ? card.skill->comboLevel : 1,
+                        card.property, 0};
+        if (card.filled())
+            if (const auto record = services_.catalogue.getCharAttr(card.id, language_))
+                label.raceType = record->racetype;
+        labels.push_back(std::move(label));
+    }
+    hud_->buildCardZone(team_, labels, [this](int slot) { tapCard(slot); });
+}
+
+void FightScene::buildEffects() {
+    view_ = std::make_unique<BattleView>(stage(), scope(), shelf_, services_.animSets, *sounds_, services_.cosmetic);
+    std::array<std::vector<std::string>, 2> names;
+    for (const Fighter& card : team_) names[0].push_back(skillNameOf(services_.catalogue, card, language_));
+    for (const Fighter& enemy : battle_->side(Side::theirs).fighters)
+        names[1].push_back(skillNameOf(services_.catalogue, enemy, language_));
+    view_->build(*fieldLayer_, *battle_, names, veil_, language_ == Language::english);
+    stageClear_ = fieldLayer_->add(std::make_shared<Group>());
+    stageClear_->alpha = 0;
+    auto clear = put(*stageClear_, "stageClear/bg.png", {0, 0});
+    clear->alpha = 0.7;
+    auto light = put(*stageClear_, "stageClear/light.png", {290, 370}, {0.5, 0.5});
+    light->setScale(1.2);
+    view_->prepareEffects(*battle_);
+    pauseMenu_ = std::make_unique<PauseMenu>(
+        stage(), *sounds_, PauseMenu::Actions{.resume = [this] { battle_->resume(); }, .leave = [this] { leave(); }});
+    pauseMenu_->build(*pauseLayer_, services_.player.teaching);
+}
+
+void FightScene::buildStory() {
+    if (!hasStory_) return;
+    storyView_ =
+        std::make_unique<StoryView>(stage(), scope(), shelf_, *sounds_, services_.catalogue, story_,
+                                    StoryView::Actions{.startBattle = [this] { startBattle(); },
+                                                       .leave = [this] { leave(); },
+                                                       .fightFinished = [this] { return battle_->finished(); }});
+    storyView_->build(*storyLayer_, services_.player.teaching);
+}
+
+void FightScene::buildEndPage() {
+    endPage_ = std::make_unique<EndPage>(stage(), shelf_, services_.animSets, services_.catalogue, *sounds_,
+                                         [this] { afterEndPage(); });
+}
+
+void FightScene::buildFailPage() {
+    failPage_ = std::make_unique<FailPage>(stage(), scope(), *sounds_, [this] { leave(); });
+    failPage_->build(*failLayer_);
+}
+
+void FightScene::intoBattle() {
+    loadingCover_->removeSelf();
+    built_ = true;
+    view().alpha = 1;
+    redraw();
+    if (storyView_) {
+        storyLayer_->toFront();
+        storyView_->begin();
+        return;
+    }
+    startBattle();
+}
+
+}  // namespace fivefold

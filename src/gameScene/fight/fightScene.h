@@ -1,0 +1,124 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/ports/assetFiles.h"
+#include "engine/stage/scene.h"
+#include "gameAnimSet/fighter/fighterAnimSets.h"
+#include "gameDataSet/catalogue.h"
+#include "gameFunction/fight/battle.h"
+#include "gameFunction/fight/stageResults.h"
+#include "gameFunction/fight/storyFlow.h"
+#include "gameFunction/player/gameSet.h"
+#include "gameFunction/player/player.h"
+#include "gameScene/fight/battleHud.h"
+#include "gameScene/fight/battleView.h"
+#include "gameScene/fight/endPage.h"
+#include "gameScene/fight/failPage.h"
+#include "gameScene/fight/fightSounds.h"
+#include "gameScene/fight/pauseMenu.h"
+#include "gameScene/fight/sheetShelf.h"
+#include "gameScene/fight/storyView.h"
+
+namespace fivefold {
+
+/// What the stage battle's scene is handed by the application.
+struct FightSceneServices {
+    Player& player;
+    const Catalogue& catalogue;
+    const GameSet& gameSet;
+    const FighterAnimSets& animSets;
+    AssetFiles& files;
+    Random& random;    ///< The rules' source.
+    Random& cosmetic;  ///< Sparks and drifts.
+    const Clock& clock;
+    FightSounds::Switches audio;
+    /// Writes the player record.
+    std::function<void()> savePlayer;
+    /// Back to the menu; `won` when the account save is to follow.
+    std::function<void(bool won)> backToMenu;
+    /// Whether the page state is still the battle's; the screen's build stops when it is not.
+    std::function<bool()> inFight = [] { return true; };
+};
+
+/// The stage battle's scene: builds its screen in eight steps under the loading cover, tells the story, plays the
+/// battle core's events on the shared views and shows the stage clear, the end page or the fail page. The views
+/// read the core's fields and hand it only the taps and the holds.
+class FightScene final : public Scene {
+public:
+    explicit FightScene(FightSceneServices services);
+    ~FightScene() override;
+
+    void create() override;
+    void show(ScenePhase phase) override;
+    void hide(ScenePhase phase) override;
+
+    /// For tests and the bench: the battle in play, the build's progress.
+    Battle& battle() { return *battle_; }
+    bool built() const { return built_; }
+
+private:
+    using Step = void (FightScene::*)();
+
+    void buildStep(std::size_t step);
+    void buildField();
+    void buildEnemyBar();
+    void buildMyBar();
+    void buildCardZone();
+    void buildEffects();
+    void buildStory();
+    void buildEndPage();
+    void buildFailPage();
+    void intoBattle();
+
+    void startBattle();
+    void opening();
+    void frame(Millis elapsed);
+    void play(const BattleEvent& event);
+    void ended(bool won);
+    void stageClear();
+    void afterEndPage();
+    void leave();
+    void tapCard(int slot);
+    void openHelp();
+    void system(SystemEvent event);
+    void redraw();
+    Handle<Picture> put(Group& layer, std::string_view file, Point at, Point anchor = {0, 0});
+
+    FightSceneServices services_;
+    std::string stageId_;
+    Language language_;
+    std::optional<StageSettings> settings_;
+    SheetShelf shelf_;
+    std::unique_ptr<FightSounds> sounds_;  ///< Made at create, once the stage's audio is known.
+    std::unique_ptr<Battle> battle_;
+    StoryFlow story_;
+    bool hasStory_ = false;
+    std::vector<Fighter> team_;
+    std::optional<StageRewards> rewards_;
+    EndPageFacts facts_;
+
+    Handle<Group> storyLayer_, backgroundLayer_, fieldLayer_, enemyLayer_, myLayer_, failLayer_, endLayer_, cardLayer_,
+        pauseLayer_, helpLayer_;
+    Handle<Picture> storyBlack_, veil_, comboView_;
+    Handle<DisplayObject> pauseButton_;
+    Handle<Text> comboText_;
+    Handle<Group> stageClear_;
+    Handle<Picture> loadingCover_;
+    std::unique_ptr<BattleHud> hud_;
+    std::unique_ptr<BattleView> view_;
+    std::unique_ptr<StoryView> storyView_;
+    std::unique_ptr<PauseMenu> pauseMenu_;
+    std::unique_ptr<HelpPage> help_;
+    std::unique_ptr<EndPage> endPage_;
+    std::unique_ptr<FailPage> failPage_;
+    bool built_ = false, left_ = false, started_ = false, menuShown_ = false;
+};
+
+}  // namespace fivefold

@@ -1,0 +1,69 @@
+#include "gameScene/fight/floatingNumbers.h"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "gameScene/fight/sheetShelf.h"
+
+namespace fivefold {
+
+namespace {
+
+double outCircle(double t) {
+    return std::sqrt(1 - (t - 1) * (t - 1));
+}
+
+}  // namespace
+
+NumberLook lookOf(Blow blow, double amount) {
+    if (amount <= 0) return {"a.png", true, false, {5, 10}, "avoidAttack", 1.8, Color::rgb(0xe8f0ff)};
+    switch (blow) {
+        case Blow::critical: return {"c.png", true, true, {-5, 8}, "critAttack", 2, Color::rgb(0xff8a1e)};
+        case Blow::skill: return {"s.png", false, false, {-10, 5}, "", 2.3, Color::rgb(0xffe14a)};
+        case Blow::heal: return {"h.png", false, false, {5, 0}, "", 1.8, Color::rgb(0x6cf07a)};
+        case Blow::normal: return {"a.png", true, false, {5, 10}, "normalAttack", 1.8, Color::rgb(0xffffff)};
+        default: return {"a.png", true, false, {5, 0}, "", 1.8, Color::rgb(0xff4a3a)};
+    }
+}
+
+std::string numberText(double amount) {
+    if (amount <= 0) return "MISS!!";
+    return fmt::format("{}", static_cast<long long>(std::ceil(amount - 1e-9)));
+}
+
+void FloatingNumbers::preload(Group& layer) {
+    for (const char* kind : {"a.png", "c.png", "s.png", "h.png"}) {
+        auto picture = stage_.assets().picture(downloaded(std::string("fightScene/") + kind));
+        picture->alpha = 0;
+        layer.add(picture);
+    }
+}
+
+void FloatingNumbers::show(Group& layer, Side side, Point at, double amount, Blow blow, bool battleFinished) {
+    const NumberLook look = lookOf(blow, amount);
+    if (look.spark) effects_.spark(side, look.criticalSpark, at);
+    const bool miss = amount <= 0;
+    Handle<Group> number = layer.add(std::make_shared<Group>());
+    auto kind = number->add(stage_.assets().picture(downloaded("fightScene/" + look.kindPicture)));
+    kind->setPosition({at.x + 20, at.y - 215});
+    kind->setScale(0.5);
+    auto text = number->add(
+        stage_.assets().text(numberText(amount), {.size = 24, .color = look.color, .bold = true, .outline = 3}));
+    text->setPosition({at.x + look.offset.x, at.y + look.offset.y - 230});
+    text->setScale(miss ? 2 : 1.7);
+    if (!look.sound.empty()) sounds_.play(look.sound);
+    if (!battleFinished) {
+        stage_.tweens().to(scope_, text, {.xScale = 1.2 * look.pop, .yScale = 1.2 * look.pop},
+                           {.time = Millis(50), .delay = Millis(150)});
+        stage_.tweens().to(scope_, text, {.xScale = 0.6, .yScale = 0.6}, {.time = Millis(500), .delay = Millis(250)});
+        stage_.tweens().to(scope_, kind, {.xScale = 0.1, .yScale = 0.1}, {.time = Millis(500), .delay = Millis(250)});
+    }
+    const double drift = cosmetic_.between(-50, 50);
+    stage_.tweens().to(scope_, number, {.x = side == Side::mine ? -drift : drift, .y = -80, .alpha = 0.6},
+                       {.time = Millis(800), .delay = Millis(300), .easing = outCircle, .onComplete = [number] {
+                            number->removeSelf();
+                        }});
+}
+
+}  // namespace fivefold

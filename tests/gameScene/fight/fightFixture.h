@@ -1,0 +1,114 @@
+#pragma once
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gameFunction/player/newEntries.h"
+#include "gameScene/fight/fightScene.h"
+#include "stageFixture.h"
+#include "support/folders.h"
+#include "support/scriptedRandom.h"
+#include "support/shippedCatalogue.h"
+
+namespace fivefold::test {
+
+/// Every descriptor is one 10-unit frame named "1": each sequence then shows a body and every sheet loads.
+class OneFrameFiles final : public AssetFiles {
+public:
+    bool exists(std::string_view) const override { return true; }
+    std::optional<std::string> read(std::string_view file) override {
+        reads.emplace_back(file);
+        if (!file.ends_with(".json")) return std::nullopt;
+        return writeSheetDescriptor(
+            {.frames = {{.name = "1", .width = 10, .height = 10}}, .contentWidth = 10, .contentHeight = 10});
+    }
+    void reportMissing(std::string_view) override {}
+    std::vector<std::string> reads;
+};
+
+inline FighterAnimSets shippedAnimSets() {
+    std::ifstream in(sourceFolder() / "data/gameAnimSet/fighterAnimSets.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return FighterAnimSets::read(text.str(), "fighterAnimSets.json");
+}
+
+/// A stage battle on a fake stage: a player with one card on stage `stageId` in `language`.
+struct FightFixture {
+    explicit FightFixture(std::string stageId = "m01", Language language = Language::english) {
+        player.language = language;
+        player.playingStage = std::move(stageId);
+        player.team["t1"] = {1, -1, -1, -1, -1};
+        player.teaching = false;
+        newCards(player, "c1", shippedCatalogue(), gameSet);
+        for (const char* file : {"black.png", "appDownload/fightScene/bgblack.png", "appDownload/endpage/bg.png"})
+            screen.graphics.add(file, {576, 1024});
+        for (const char* file :
+             {"story/skip.png", "story/skipp.png", "story/menu.png", "fightScene/pausemenu/continue.png",
+              "fightScene/pausemenu/continuep.png", "fightScene/pausemenu/leave.png", "fightScene/pausemenu/leavep.png",
+              "fightScene/tip.png", "fightScene/hint.png", "mycard/c1.png", "endpage/title.png", "endpage/mvp.png"})
+            screen.graphics.add(downloaded(file), {80, 60});
+        for (const char* file : {"button/sure.png", "button/surep.png", "button/cancel.png", "button/cancelp.png",
+                                 "button/pause.png", "button/pausetouch.png"})
+            screen.graphics.add(file, {80, 60});
+        screen.stage.scenes().add("fight", [this] {
+            auto scene = std::make_unique<FightScene>(FightSceneServices{
+                .player = player,
+                .catalogue = shippedCatalogue(),
+                .gameSet = gameSet,
+                .animSets = animSets,
+                .files = files,
+                .random = random,
+                .cosmetic = cosmetic,
+                .clock = clock,
+                .audio = {},
+                .savePlayer = [this] { ++saves; },
+                .backToMenu = [this](bool won) { menus.push_back(won); },
+            });
+            fight = scene.get();
+            return scene;
+        });
+        screen.stage.scenes().gotoScene("fight", Millis(0));
+        screen.frames(2);
+    }
+
+    void run(Millis time) {
+        for (Millis ran{}; ran < time; ran += Millis(1000.0 / 60)) screen.stage.frame(Millis(1000.0 / 60));
+    }
+    /// Runs until the screen is built and the battle has begun.
+    void build() { run(Millis(800)); }
+    /// Taps the centre of the frontmost shown picture of `file`.
+    bool tapPicture(const std::string& file) {
+        const auto pictures = screen.stage.look().pictures;
+        for (auto seen = pictures.rbegin(); seen != pictures.rend(); ++seen) {
+            const auto& picture = *seen;
+            if (picture.file != file) continue;
+            const Point centre{picture.area.x + picture.area.width / 2, picture.area.y + picture.area.height / 2};
+            screen.tap(centre);
+            screen.frames(1);
+            return true;
+        }
+        return false;
+    }
+    bool shows(const std::string& file) {
+        for (const auto& picture : screen.stage.look().pictures)
+            if (picture.file == file) return true;
+        return false;
+    }
+
+    StageFixture screen;
+    GameSet gameSet;
+    Player player;
+    FighterAnimSets animSets = shippedAnimSets();
+    OneFrameFiles files;
+    SeededRandom random{7};
+    SeededRandom cosmetic{8};
+    VirtualClock clock{UnixTime{}};
+    FightScene* fight = nullptr;
+    int saves = 0;
+    std::vector<bool> menus;
+};
+
+}  // namespace fivefold::test
