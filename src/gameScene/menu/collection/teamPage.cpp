@@ -99,7 +99,7 @@ void TeamPage::redrawSlots() {
     title_->setText(fill(collectionWords::teamTitle.in(language_),
                          {std::to_string(player_.currentteam), std::to_string(player_.maxteam)}));
     const Team* team = battleTeam(player_);
-    for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i]->show(team ? cardOf(player_, (*team)[i]) : nullptr);
+    for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i]->show(team ? cardOf(player_, (*team)[i]) : nullptr, {});
     setEdit(edit_);
 }
 
