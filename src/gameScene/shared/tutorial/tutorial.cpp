@@ -1,5 +1,7 @@
 #include "gameScene/shared/tutorial/tutorial.h"
 
+#include <array>
+
 #include "engine/stage/stage.h"
 #include "gameFunction/datahandle/shellRecords.h"
 #include "gameScene/fight/sheetShelf.h"
@@ -11,6 +13,15 @@ constexpr Point contentSize{576, 1024};
 constexpr Point guideTextAt{23, 844};
 constexpr Point arrowAt{0.88 * 576, 0.94 * 1024};
 constexpr Point fingerStart{288, 512};
+// The guide text keeps left of the continue mark and above the screen's bottom edge: long texts take a smaller
+// size rather than run under the mark.
+constexpr double guideWidth = 425;
+constexpr double guideRoom = 1024 - 844 - 8;
+constexpr std::array<double, 3> guideSizes{30, 26, 22};
+
+TextStyle guideStyle(double size) {
+    return {.size = size, .color = Color::rgb(0xffffff), .bold = true, .width = guideWidth};
+}
 
 void setShown(const Handle<DisplayObject>& object, bool shown) {
     if (object) object->alpha = shown ? 1 : 0;
@@ -75,11 +86,11 @@ void Tutorial::buildTextGroup() {
     frame->setPosition({0, contentSize.y});
     textGroup_->add(frame);
     const auto first = services_.game.catalogue.getTeach("t1", services_.game.language());
-    auto text = assets.text(first ? first->dialogue : "",
-                            {.size = 30, .color = Color::rgb(0xffffff), .bold = true, .width = 530});
+    auto text = assets.text("", guideStyle(guideSizes.front()));
     text->anchor = {0, 0};
     text->setPosition(guideTextAt);
     text_ = textGroup_->add(text);
+    setGuideText(first ? first->dialogue : "");
     SheetShelf shelf(services_.files);
     auto sheet = shelf.sheet(assets, "story/story");
     auto arrow = assets.sprite(sheet, {{"play", framesNamed(sheet->frames, {"a1", "a2", "a3", "a4", "a5"}), 800ms}});
@@ -129,8 +140,17 @@ std::optional<ShownStep> Tutorial::teachSet() {
 void Tutorial::showText(int step) {
     const auto found = services_.game.catalogue.getTeach("t" + std::to_string(step), services_.game.language());
     const bool shown = found && !found->dialogue.empty();
-    if (shown && text_) text_->setText(found->dialogue);
+    if (shown) setGuideText(found->dialogue);
     setShown(textGroup_, shown);
+}
+
+void Tutorial::setGuideText(std::string_view words) {
+    if (!text_) return;
+    text_->setText(words);
+    for (const double size : guideSizes) {
+        text_->setStyle(guideStyle(size));
+        if (text_->size().height <= guideRoom) return;
+    }
 }
 
 void Tutorial::pointAt(int step, const TeachTarget& target) {
@@ -234,7 +254,7 @@ void Tutorial::showClosingText() {
     if (!showInfo_ || !layer_) return;
     const auto found =
         services_.game.catalogue.getTeach("t" + std::to_string(teachClosingStep), services_.game.language());
-    if (text_ && found) text_->setText(found->dialogue);
+    if (found) setGuideText(found->dialogue);
     setShown(textGroup_, true);
     setShown(finger_, false);
     layer_->alpha = 1;

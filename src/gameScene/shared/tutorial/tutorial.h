@@ -79,6 +79,7 @@ private:
     void buildTextGroup();
     void buildFinger();
     void showText(int step);
+    void setGuideText(std::string_view words);
     void pointAt(int step, const TeachTarget& target);
     void play(int step, bool battle);
     void press(const TeachTarget& target);
