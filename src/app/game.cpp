@@ -29,6 +29,14 @@ Game::Game(GamePorts ports, const Catalogue& catalogue, std::vector<FontRosterEn
                ports.outside.device.platformName(), ports.assetFiles, std::move(fonts)) {
     addScenes();
     stage_.systemEvents.connect(scope_, [this](SystemEvent event) { followSystem(event); });
+    // Where the answer of a record upload sends the player.
+    calls_.account().saveLead.connect(scope_, [this](SaveLead lead) {
+        switch (lead) {
+            case SaveLead::menu: context_.gotoScene("menu"); return;
+            case SaveLead::frontPage: stage_.scenes().gotoScene("frontpage"); return;
+            case SaveLead::begin: context_.gotoScene("begin"); return;
+        }
+    });
     lifecycle_.tweensPaused.connect(
         scope_, [this](bool paused) { paused ? stage_.tweens().pauseAll() : stage_.tweens().resumeAll(); });
     lifecycle_.alert.connect(scope_, [this](const std::string& title, const std::string& text) {

@@ -44,6 +44,19 @@ TEST_F(WidgetTest, AButtonShowsItsPressedPictureAndReportsEveryPhaseWithItsId) {
     EXPECT_EQ(log, "s0:e ");
 }
 
+TEST_F(WidgetTest, AButtonWhosePressedPictureIsMissingStillTakesItsTap) {
+    auto button =
+        stage.front().add(makeButton(stage.assets(), "card.png", "missingp.png", "s0", [&](const TouchEvent& e) {
+            log += "bmec"[static_cast<int>(e.phase)];
+            return true;
+        }));
+    button->setPosition({200, 200});
+    touch(TouchPhase::began, {200, 200});
+    EXPECT_EQ(drawnNames(), (std::vector<std::string>{"card.png"}));
+    touch(TouchPhase::ended, {200, 200});
+    EXPECT_EQ(log, "be");
+}
+
 TEST_F(WidgetTest, ADialogThatClosesFromItsOwnButtonTakesNoSecondTap) {
     int sold = 0;
     auto beneath = stage.front().add(card({188, 640}));

@@ -11,8 +11,11 @@ PushButton::PushButton(std::shared_ptr<Picture> normal, std::shared_ptr<Picture>
 
 void PushButton::show(bool pressed) {
     pressed_ = pressed;
-    if (auto picture = normal_.get()) picture->visible = !pressed || !pressed_picture_;
-    if (auto picture = pressed_picture_.get()) picture->visible = pressed;
+    // A pressed form that could not be loaded draws nothing: the normal one then stays, and keeps the button's area.
+    Picture* pressedPicture = pressed_picture_.get();
+    const bool swap = pressedPicture && !pressedPicture->missing();
+    if (auto picture = normal_.get()) picture->visible = !pressed || !swap;
+    if (pressedPicture) pressedPicture->visible = pressed && swap;
 }
 
 bool PushButton::handle(const TouchEvent& event) {

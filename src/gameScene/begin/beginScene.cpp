@@ -16,8 +16,8 @@ void BeginScene::create() {
         return true;
     };
     logo_ = view().add(assets.picture("begin/logo.png"));
-    // Above the centre, so that the studio's mark and the title below it never overlap.
-    logo_->setPosition({layout::centreX, 0.4 * layout::displayY});
+    // Centred; the mark is drawn in the upper half of its picture, so the title below it stays clear.
+    logo_->setPosition({layout::centreX, 0.5 * layout::displayY});
     logo_->alpha = 0;
     title_ = view().add(assets.picture("begin/title.png"));
     title_->setPosition({0.5 * layout::displayX, 0.6 * layout::displayY});

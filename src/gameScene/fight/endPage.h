@@ -32,6 +32,8 @@ struct EndPageFacts {
     std::array<std::string, 3> bonuses;  ///< The stage's three bonus ids.
     std::string background;
     bool teaching = false;
+    /// A won card's row shows its number at once and stands 500 ms before what follows (the raid's boss card).
+    bool pauseAfterCard = false;
 };
 
 /// The picture of a reward id: an item, a possession's icon or a card's face, and how far it stands up.

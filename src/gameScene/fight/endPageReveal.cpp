@@ -112,7 +112,14 @@ void EndPage::revealRow(std::size_t row) {
         return;
     }
     const Handle<Group> group = drawRow(row);
-    countRow(row, 1, Handle<Text>(std::dynamic_pointer_cast<Text>(group->children().back())));
+    const Handle<Text> value(std::dynamic_pointer_cast<Text>(group->children().back()));
+    if (facts_.pauseAfterCard && rows_[row].raise > 0) {
+        // A won card stands whole; the bonuses follow 500 ms after it, the usual 20 ms included.
+        value->setText(std::to_string(rows_[row].value));
+        stage_.scheduler().after(reveal_, Millis(480), [this, row] { revealRow(row + 1); });
+        return;
+    }
+    countRow(row, 1, value);
 }
 
 void EndPage::countRow(std::size_t row, int step, const Handle<Text>& value) {

@@ -118,15 +118,15 @@ void FightScene::ended(bool won) {
     facts_.oldLevel = player.lv;
     facts_.oldStamina = player.maxstamina;
     const std::vector<Fighter>& fought = battle_->side(Side::mine).fighters;
-    rewards_ = settleStage(player, fought, battle_->result(), stageId_, services_.catalogue, services_.gameSet,
-                           services_.random, services_.clock.now());
+    rewards_ = settle_(player, fought, battle_->result(), bonuses_);
     services_.savePlayer();
     facts_.newLevel = player.lv;
     facts_.newStamina = player.maxstamina;
     facts_.gaugeShare = battle_->result().gauge / services_.gameSet.bcBase;
     facts_.teaching = player.teaching;
-    facts_.background = settings_ ? settings_->background : std::string();
-    if (settings_) facts_.bonuses = {settings_->bonus1, settings_->bonus2, settings_->bonus3};
+    facts_.background = background_;
+    facts_.bonuses = bonuses_;
+    facts_.pauseAfterCard = pauseAfterCard_;
     for (std::size_t slot = 0; slot < fought.size(); ++slot) {
         if (!fought[slot].filled()) continue;
         EndPageFacts::Card card{.slot = static_cast<int>(slot)};

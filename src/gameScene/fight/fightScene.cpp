@@ -13,7 +13,6 @@ namespace {
 
 constexpr Millis firstStep{50};
 constexpr Millis nextStep{80};
-constexpr std::size_t buildSteps = 8;
 
 std::optional<StageSettings> settingsOf(const Catalogue& catalogue, std::string_view stageId, Language language) {
     auto found = stageId.starts_with("s") ? catalogue.getBranchStageSet(stageId, language)
@@ -45,6 +44,13 @@ FightScene::FightScene(FightSceneServices services)
       shelf_(services_.files),
       story_(StoryFlow::storyOf(stageId_, services_.catalogue, language_)) {}
 
+FightScene::FightScene(FightSceneServices services, FightModeMaker mode)
+    : services_(std::move(services)),
+      makeMode_(std::move(mode)),
+      language_(languageOf(services_.player)),
+      shelf_(services_.files),
+      story_(std::vector<StoryLine>{}) {}
+
 FightScene::~FightScene() = default;
 
 Handle<Picture> FightScene::put(Group& group, std::string_view file, Point at, Point anchor) {
@@ -58,10 +64,12 @@ void FightScene::create() {
     sounds_->load("buttonAudio", "button/button.wav");
     view().alpha = 0;
     team_ = setMyFightingTeam(services_.player, services_.player.currentteam, services_.catalogue, services_.gameSet);
-    std::vector<Fighter> enemies = enemyTeamStageSet(stageId_, services_.catalogue, language_);
-    battle_ = std::make_unique<Battle>(stageRules(stageNumber(stageId_)), team_, std::move(enemies), services_.random,
-                                       std::make_unique<EnemyTriggers>());
+    makeBattle();
     hasStory_ = story_.lineShown() != nullptr;
+    steps_ = {&FightScene::buildField,    &FightScene::buildEnemyBar, &FightScene::buildMyBar,
+              &FightScene::buildCardZone, &FightScene::buildEffects,  &FightScene::buildStory,
+              &FightScene::buildEndPage,  &FightScene::buildFailPage};
+    if (makeMode_) steps_.erase(steps_.begin() + 5);  // Without a story there is nothing to build for it.
 
     // The layers from the bottom up; the builders fill them step by step.
     Group& root = view();
@@ -102,13 +110,36 @@ void FightScene::hide(ScenePhase phase) {
     view().alpha = 0;
 }
 
+void FightScene::makeBattle() {
+    if (!makeMode_) {
+        std::vector<Fighter> enemies = enemyTeamStageSet(stageId_, services_.catalogue, language_);
+        battle_ = std::make_unique<Battle>(stageRules(stageNumber(stageId_)), team_, std::move(enemies),
+                                           services_.random, std::make_unique<EnemyTriggers>());
+        if (settings_) {
+            background_ = settings_->background;
+            bonuses_ = {settings_->bonus1, settings_->bonus2, settings_->bonus3};
+        }
+        settle_ = [this](Player& player, const std::vector<Fighter>& fought, const BattleResult& result,
+                         std::array<std::string, 3>&) {
+            return settleStage(player, fought, result, stageId_, services_.catalogue, services_.gameSet,
+                               services_.random, services_.clock.now());
+        };
+        return;
+    }
+    FightMode mode = makeMode_(services_);
+    battle_ = std::make_unique<Battle>(std::move(mode.rules), team_, std::move(mode.enemies), services_.random,
+                                       std::move(mode.opponent));
+    background_ = std::move(mode.background);
+    bonuses_ = std::move(mode.bonuses);
+    enemyScale_ = mode.enemyScale;
+    pauseAfterCard_ = mode.pauseAfterCard;
+    settle_ = std::move(mode.settle);
+}
+
 void FightScene::buildStep(std::size_t step) {
     if (!services_.inFight()) return;  // The page has moved on: the chain ends where it is.
-    static constexpr Step steps[buildSteps] = {
-        &FightScene::buildField,   &FightScene::buildEnemyBar, &FightScene::buildMyBar,   &FightScene::buildCardZone,
-        &FightScene::buildEffects, &FightScene::buildStory,    &FightScene::buildEndPage, &FightScene::buildFailPage};
-    (this->*steps[step])();
-    if (step + 1 < buildSteps) {
+    (this->*steps_[step])();
+    if (step + 1 < steps_.size()) {
         stage().scheduler().after(scope(), nextStep, [this, step] { buildStep(step + 1); });
         return;
     }
@@ -116,8 +147,7 @@ void FightScene::buildStep(std::size_t step) {
 }
 
 void FightScene::buildField() {
-    const std::string background = settings_ ? settings_->background : std::string();
-    put(*backgroundLayer_, "background/" + background + ".png", {0, 0});
+    put(*backgroundLayer_, "background/" + background_ + ".png", {0, 0});
     pauseButton_ = backgroundLayer_->add(makeButton(stage().assets(), "button/pause.png", "button/pausetouch.png",
                                                     "pause", [this](const TouchEvent& event) {
                                                         if (event.phase == TouchPhase::began && battle_->inFight()) {
@@ -180,6 +210,12 @@ void FightScene::buildEffects() {
     for (const Fighter& enemy : battle_->side(Side::theirs).fighters)
         names[1].push_back(skillNameOf(services_.catalogue, enemy, language_));
     view_->build(*fieldLayer_, *battle_, names, veil_, language_ == Language::english);
+    for (std::size_t slot = 0; slot < names[1].size(); ++slot) {
+        if (const Handle<Sprite> enemy = view_->figure(Side::theirs, static_cast<int>(slot))) {
+            enemy->xScale *= enemyScale_;
+            enemy->yScale *= enemyScale_;
+        }
+    }
     stageClear_ = fieldLayer_->add(std::make_shared<Group>());
     stageClear_->alpha = 0;
     auto clear = put(*stageClear_, "stageClear/bg.png", {0, 0});

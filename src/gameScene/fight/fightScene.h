@@ -21,6 +21,7 @@
 #include "gameScene/fight/battleView.h"
 #include "gameScene/fight/endPage.h"
 #include "gameScene/fight/failPage.h"
+#include "gameScene/fight/fightMode.h"
 #include "gameScene/fight/fightSounds.h"
 #include "gameScene/fight/pauseMenu.h"
 #include "gameScene/fight/sheetShelf.h"
@@ -47,12 +48,17 @@ struct FightSceneServices {
     std::function<bool()> inFight = [] { return true; };
 };
 
+/// Makes another battle's mode at the scene's creation, from the scene's own services, which outlive it.
+using FightModeMaker = std::function<FightMode(const FightSceneServices&)>;
+
 /// The stage battle's scene: builds its screen in eight steps under the loading cover, tells the story, plays the
 /// battle core's events on the shared views and shows the stage clear, the end page or the fail page. The views
 /// read the core's fields and hand it only the taps and the holds.
 class FightScene final : public Scene {
 public:
     explicit FightScene(FightSceneServices services);
+    /// Another battle on the stage's screen: `mode` names its foes, rules, prizes and settlement.
+    FightScene(FightSceneServices services, FightModeMaker mode);
     ~FightScene() override;
 
     void create() override;
@@ -62,10 +68,12 @@ public:
     /// For tests and the bench: the battle in play, the build's progress.
     Battle& battle() { return *battle_; }
     bool built() const { return built_; }
+    const BattleView* battleView() const { return view_.get(); }
 
 private:
     using Step = void (FightScene::*)();
 
+    void makeBattle();
     void buildStep(std::size_t step);
     void buildField();
     void buildEnemyBar();
@@ -92,9 +100,16 @@ private:
     Handle<Picture> put(Group& layer, std::string_view file, Point at, Point anchor = {0, 0});
 
     FightSceneServices services_;
+    FightModeMaker makeMode_;
     std::string stageId_;
     Language language_;
     std::optional<StageSettings> settings_;
+    std::string background_;
+    std::array<std::string, 3> bonuses_;
+    double enemyScale_ = 1;
+    bool pauseAfterCard_ = false;
+    FightMode::Settle settle_;
+    std::vector<Step> steps_;
     SheetShelf shelf_;
     std::unique_ptr<FightSounds> sounds_;  ///< Made at create, once the stage's audio is known.
     std::unique_ptr<Battle> battle_;

@@ -11,7 +11,7 @@ namespace {
 
 // Where the header frame's painted troughs and badges lie (art/ui/menu.json).
 constexpr Point levelAt{60, 60};
-constexpr Point staminaAt{229, 74};
+constexpr Point staminaAt{238, 74};  // Clear of the bolt at the trough's left end.
 constexpr Point expAt{229, 102};
 constexpr double currencyRight = 500;
 constexpr double currencyTop = 31;
@@ -27,7 +27,7 @@ MenuHeader::MenuHeader(Assets& assets, Group& layer) {
     layer.add(assets.picture("appDownload/menu/menu.png"))->setPosition({288, 65});
     // The gauges lie over the frame's painted troughs.
     staminaBar_ = layer.add(std::make_shared<MaskedBar>(assets, "appDownload/menu/staminabg.png",
-                                                        "appDownload/menu/stamina.png", Size{218, 16}));
+                                                        "appDownload/menu/stamina.png", Size{200, 16}));
     staminaBar_->setPosition(staminaAt);
     name_ = layer.add(assets.text("", headerStyle(26, Align::left)));
     name_->anchor = {0, 0.5};

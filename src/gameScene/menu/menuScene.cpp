@@ -92,6 +92,7 @@ void MenuScene::create() {
     teamChooser_.emplace(stage(), *dialogs_, game.catalogue, player(), language);
     if (services_.teach && player().teaching) (*services_.teach)["tsure"] = teamChooser_->fightButton();
     stage().scheduler().after(scope(), touchGate, [this] { buttonsOpen_ = true; });
+    stage().enterFrame.connect(scope(), [this](Millis) { settlePages(); });
     if (services_.staminaCountdown)
         services_.staminaCountdown->connect(
             scope(), [this](const StaminaCountdown& left) { staminaStatus(left.minutes, left.seconds); });
@@ -153,6 +154,18 @@ void MenuScene::slide(int page, bool in) {
     auto& group = pages_[page - 1].group;
     group->alpha = in ? 1 : 0;
     stage().tweens().to(scope(), group, {.x = in ? 0.0 : hiddenX}, {.time = in ? 100ms : 50ms});
+}
+
+void MenuScene::settlePages() {
+    if (services_.game.page != page::inMenu) return;
+    // A shown page that an interrupted slide left off its place comes back within a tenth of a second.
+    for (Page& page : pages_) {
+        if (page.group->alpha != 1 || page.group->x == 0 || page.settling) continue;
+        page.settling = true;
+        stage().tweens().to(scope(), page.group, {.x = 0.0}, {.time = 100ms});
+        // Timed, not on the tween's end, which a later slide may take over.
+        stage().scheduler().after(scope(), 100ms, [&page] { page.settling = false; });
+    }
 }
 
 void MenuScene::chooseTeamFor(const MapRecord&, const StageRecord& row) {

@@ -52,6 +52,7 @@ public:
     bool menuChoose(int page);
     int page() const { return page_; }
     Handle<PushButton> sideButton(int page) const { return sideButtons_.at(page - 1); }
+    Handle<Group> pageGroup(int page) const { return pages_.at(page - 1).group; }
     MenuHeader& header() { return *header_; }
     /// The stamina clock's tick, with the time to the next point; heard only while the player is in the menu.
     void staminaStatus(int minutes, int seconds);
@@ -67,6 +68,7 @@ private:
         Handle<Group> group;
         std::unique_ptr<MenuPage> content;
         bool whole = false;
+        bool settling = false;
     };
 
     /// The menu is reached only with a record; its absence here is a bug.
@@ -78,6 +80,7 @@ private:
     bool launch(const std::string& stageId, int team);
     void showNotice(std::string text);
     void slide(int page, bool in);
+    void settlePages();
 
     MenuServices services_;
     std::array<Page, pageCount> pages_;

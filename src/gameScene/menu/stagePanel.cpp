@@ -20,7 +20,7 @@ constexpr double rowPitch = 90;
 constexpr double tapSlop = 10;
 
 constexpr Words staminaWords{"體力 {}", "体力 {}", "Stamina {}"};
-constexpr Words waveWords{"{} 波", "{} 波", "{} waves"};
+constexpr Words waveWords{"{} 波", "{} 波", "Waves {}"};
 
 }  // namespace
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "gameFunction/player/newEntries.h"
 #include "gameScene/fight/fightScene.h"
@@ -35,9 +39,13 @@ inline FighterAnimSets shippedAnimSets() {
     return FighterAnimSets::read(text.str(), "fighterAnimSets.json");
 }
 
+/// Makes the scene under test from the services; nothing makes the stage battle's.
+using FightSceneMaker = std::function<std::unique_ptr<FightScene>(FightSceneServices)>;
+
 /// A stage battle on a fake stage: a player with one card on stage `stageId` in `language`.
 struct FightFixture {
-    explicit FightFixture(std::string stageId = "m01", Language language = Language::english) {
+    explicit FightFixture(std::string stageId = "m01", Language language = Language::english,
+                          FightSceneMaker make = {}) {
         player.language = language;
         player.playingStage = std::move(stageId);
         player.team["t1"] = {1, -1, -1, -1, -1};
@@ -53,8 +61,8 @@ struct FightFixture {
         for (const char* file : {"button/sure.png", "button/surep.png", "button/cancel.png", "button/cancelp.png",
                                  "button/pause.png", "button/pausetouch.png"})
             screen.graphics.add(file, {80, 60});
-        screen.stage.scenes().add("fight", [this] {
-            auto scene = std::make_unique<FightScene>(FightSceneServices{
+        screen.stage.scenes().add("fight", [this, make = std::move(make)] {
+            FightSceneServices services{
                 .player = player,
                 .catalogue = shippedCatalogue(),
                 .gameSet = gameSet,
@@ -66,7 +74,8 @@ struct FightFixture {
                 .audio = {},
                 .savePlayer = [this] { ++saves; },
                 .backToMenu = [this](bool won) { menus.push_back(won); },
-            });
+            };
+            auto scene = make ? make(std::move(services)) : std::make_unique<FightScene>(std::move(services));
             fight = scene.get();
             return scene;
         });
@@ -91,6 +100,17 @@ struct FightFixture {
             return true;
         }
         return false;
+    }
+    /// Plays a lost battle out with its own team weakened: the fail page shows, and taps on it leave once.
+    void loseAndLeave() {
+        for (Fighter& card : fight->battle().side(Side::mine).fighters) card.hp = std::min(card.hp, 1.0);
+        run(Millis(15000));
+        ASSERT_TRUE(fight->battle().finished());
+        EXPECT_FALSE(fight->battle().result().won);
+        EXPECT_TRUE(shows("appDownload/failpage/fail.png"));
+        tapPicture("appDownload/fightScene/bgblack.png");
+        tapPicture("appDownload/fightScene/bgblack.png");
+        EXPECT_EQ(menus, std::vector<bool>{false});
     }
     bool shows(const std::string& file) {
         for (const auto& picture : screen.stage.look().pictures)

@@ -118,14 +118,7 @@ TEST(FightSceneTest, ALostStageShowsTheFailPageAndLeavesOnce) {
     FightFixture fixture("m01", Language::english);
     fixture.screen.graphics.add("appDownload/failpage/fail.png", {200, 100});
     fixture.build();
-    weaken(fixture.fight->battle(), Side::mine);
-    fixture.run(Millis(15000));
-    ASSERT_TRUE(fixture.fight->battle().finished());
-    EXPECT_FALSE(fixture.fight->battle().result().won);
-    EXPECT_TRUE(fixture.shows("appDownload/failpage/fail.png"));
-    fixture.tapPicture("appDownload/fightScene/bgblack.png");
-    fixture.tapPicture("appDownload/fightScene/bgblack.png");
-    EXPECT_EQ(fixture.menus, std::vector<bool>{false});
+    fixture.loseAndLeave();
     EXPECT_TRUE(fixture.player.clearStage.empty());
 }
 

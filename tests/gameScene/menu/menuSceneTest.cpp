@@ -91,6 +91,13 @@ TEST_F(MenuSceneTest, OnlyWholePagesCanBeReachedAndEachSwitchLeavesAndEnters) {
     EXPECT_EQ(pageLog, "enter leave ");
 }
 
+TEST_F(MenuSceneTest, AShownPageLeftOffItsPlaceComesBack) {
+    menu->pageGroup(1)->x = 300;
+    frames(10);
+    EXPECT_EQ(menu->pageGroup(1)->x, 0);
+    EXPECT_EQ(menu->pageGroup(2)->x, 500);  // Hidden pages stay aside.
+}
+
 TEST_F(MenuSceneTest, TheHeaderCountsDownToTheNextStaminaPoint) {
     player->stamina = 19;
     countdown.emit({2, 5});

@@ -1,7 +1,6 @@
 #include "gameScene/menu/pages/capsulePage.h"
 
 #include "engine/stage/stage.h"
-#include "gameFunction/player/ownedLists.h"
 #include "gameScene/menu/pages/pagePanel.h"
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/menuKit/words.h"
@@ -16,6 +15,7 @@ constexpr Point switchAt{0.65 * layout::displayX, 0.93 * layout::displayY};
 constexpr Point cardAt{0.43 * layout::displayX, 0.65 * layout::displayY};
 constexpr Point nameAt{0.43 * layout::displayX, 0.4 * layout::displayY};
 constexpr Point getAt{0.44 * layout::displayX, 0.3 * layout::displayY};
+constexpr double cardScale = 0.6;  // The card's 360 x 480 picture.
 
 constexpr Words ask{"花 5 個靈魂召喚一張卡片？\n卡片會立刻放進卡片箱。",
                     "花 5 个灵魂召唤一张卡片？\n卡片会立刻放进卡片箱。",
@@ -34,7 +34,7 @@ constexpr Words tapFloor{"點一下地面，看看新卡片。", "点一下地�
 
 CapsulePage::CapsulePage(Stage& stage, Group& page, Group& dialogs, GameContext& game, MenuDesk& desk,
                          MenuPageHooks hooks, TeachButtons* teach)
-    : stage_(stage), dialogs_(dialogs), game_(game), desk_(desk), hooks_(std::move(hooks)) {
+    : stage_(stage), dialogs_(dialogs), game_(game), desk_(desk), hooks_(std::move(hooks)), teach_(teach) {
     page.add(stage.assets().picture("appDownload/menu/menubg.png"))->setPosition(menuBackAt);
     buildPanels(page);
     buildZone(page);
@@ -109,11 +109,10 @@ void CapsulePage::buildZone(Group& page) {
     light_ = picture(*shaken_, "flash.png", {capsuleAt.x, 0.57 * layout::displayY});
     lightRare_ = picture(*shaken_, "flash2.png", {capsuleAt.x, 0.57 * layout::displayY});
     hint_ = picture(*shaken_, "finger.png", CapsuleGesture::centre(1));
-    addCaption(stage_, *zone_, trace.in(game_.language()), {capsuleAt.x, 0.78 * layout::displayY}, 24, 440);
-    card_ = zone_->add(std::make_shared<CardTile>(assets));
-    card_->setPosition(cardAt);
-    cardName_ = addCaption(stage_, *zone_, "", nameAt, 34, 440);
-    addCaption(stage_, *card_, tapFloor.in(game_.language()), {0, 120}, 22, 440);
+    traceNote_ =
+        addCaption(stage_, *zone_, trace.in(game_.language()), {capsuleAt.x, 0.74 * layout::displayY}, 24, 400);
+    floorNote_ =
+        addCaption(stage_, *zone_, tapFloor.in(game_.language()), {capsuleAt.x, 0.84 * layout::displayY}, 24, 400);
     zone_->visible = false;
 }
 
@@ -125,23 +124,31 @@ void CapsulePage::showPanel(int panel) {
 void CapsulePage::start() {
     const Language language = game_.language();
     if (!capsuleBoxHasRoom(*game_.player)) {
-        dialog_.emplace(stage_, dialogs_, ConfirmDialog::Options{.text = std::string(boxFull.in(language))},
+        dialog_.emplace(stage_, dialogs_,
+                        ConfirmDialog::Options{.text = std::string(boxFull.in(language)), .language = language},
                         [this](bool sure) {
                             game_.sounds.buttonAudio();
                             if (sure && hooks_.choosePage) hooks_.choosePage(5);
                         });
         return;
     }
-    dialog_.emplace(stage_, dialogs_, ConfirmDialog::Options{.text = std::string(ask.in(language))}, [this](bool sure) {
-        game_.sounds.buttonAudio();
-        if (sure) draw();
-    });
+    dialog_.emplace(stage_, dialogs_,
+                    ConfirmDialog::Options{.text = std::string(ask.in(language)), .language = language},
+                    [this](bool sure) {
+                        game_.sounds.buttonAudio();
+                        if (sure) draw();
+                    });
+    // OK on the right, where the tutorial's fixed point for it lies.
+    const Point left = dialog_->sureButton()->position();
+    dialog_->sureButton()->setPosition(dialog_->cancelButton()->position());
+    dialog_->cancelButton()->setPosition(left);
+    if (teach_ && game_.player->teaching) (*teach_)["capsure"] = dialog_->sureButton();
 }
 
 void CapsulePage::draw() {
     const std::vector<int> chances = desk_.capsuleChances ? desk_.capsuleChances() : std::vector<int>{};
-    Random& random = desk_.random ? *desk_.random : game_.cosmetic;
-    const CapsuleDraw drawn = drawCapsule(*game_.player, chances, random, game_.catalogue, desk_.gameSet);
+    if (!desk_.random) return;  // The draw's source, never the cosmetic one.
+    const CapsuleDraw drawn = drawCapsule(*game_.player, chances, *desk_.random, game_.catalogue, desk_.gameSet);
     if (drawn.outcome == CapsuleDraw::Outcome::noSoul) {
         stage_.scheduler().after(scope_, 0ms, [this] {
             dialog_.emplace(stage_, dialogs_, noticeOptions(std::string(noSoul.in(game_.language())), game_.language()),
@@ -156,19 +163,22 @@ void CapsulePage::draw() {
     if (hooks_.refreshHeader) hooks_.refreshHeader();
     drawn_ = drawn.posId;
     rare_ = drawn.rare;
-    const auto found = findCards(*game_.player, drawn.posId);
-    const auto record = game_.catalogue.getCharAttr(drawn.cardId, game_.language());
-    const std::string name = record ? record->name : std::string();
-    card_->show(found ? &game_.player->myCards[*found] : nullptr, name);
-    cardName_->setText(name);
+    people_->removeSelf();
+    cardName_->removeSelf();
+    people_ = zone_->add(stage_.assets().picture("appDownload/cardInformation/cards/" + drawn.cardId + ".png"));
+    people_->setPosition(cardAt);
+    people_->setScale(cardScale);
+    cardName_ = zone_->add(stage_.assets().picture("appDownload/name/" + drawn.cardId + ".png"));
+    cardName_->setPosition(nameAt);
     phase_ = Phase::tracing;
     showPanel(-1);
     zone_->visible = true;
     for (auto* hidden : {&glow_, &glowRare_, &get_, &opening_, &opened_, &openedRare_, &light_, &lightRare_})
         (*hidden)->visible = false;
     for (auto& star : stars_) star->visible = false;
-    closed_->visible = hint_->visible = true;
-    card_->alpha = cardName_->alpha = 0;
+    closed_->visible = hint_->visible = traceNote_->visible = true;
+    floorNote_->visible = false;
+    people_->alpha = cardName_->alpha = 0;
 }
 
 bool CapsulePage::traced(const TouchEvent& event) {
@@ -198,6 +208,7 @@ void CapsulePage::lightPoint(int point) {
 
 void CapsulePage::reveal() {
     phase_ = Phase::revealing;
+    traceNote_->visible = false;
     game_.sounds.soundPlay("ga02");
     for (auto& star : stars_) star->visible = false;
     closed_->visible = false;
@@ -221,13 +232,14 @@ void CapsulePage::reveal() {
         opened_->visible = openedRare_->visible = false;
         (rare_ ? glowRare_ : glow_)->visible = true;
         get_->visible = true;
-        for (Handle<DisplayObject> shown : {Handle<DisplayObject>(card_), Handle<DisplayObject>(cardName_)})
+        for (Handle<DisplayObject> shown : {Handle<DisplayObject>(people_), Handle<DisplayObject>(cardName_)})
             tweens.to(reveal_, shown, {.alpha = 1}, {.time = 500ms, .delay = 1000ms});
         tweens.to(reveal_, rare_ ? lightRare_ : light_, {.alpha = 0.4},
                   {.time = 1000ms, .delay = 500ms, .onStart = [this] { game_.sounds.soundPlay("ga03"); }});
     });
     scheduler.after(reveal_, revealTime, [this] {
         light_->visible = lightRare_->visible = false;
+        floorNote_->visible = true;
         phase_ = Phase::waiting;
     });
 }

@@ -13,7 +13,6 @@
 #include "gameScene/menu/pages/menuDesk.h"
 #include "gameScene/menu/teachButtons.h"
 #include "gameScene/shared/gameContext.h"
-#include "gameScene/shared/menuKit/cardTile.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
 
 namespace fivefold {
@@ -60,6 +59,7 @@ private:
     GameContext& game_;
     MenuDesk& desk_;
     MenuPageHooks hooks_;
+    TeachButtons* teach_;
     std::array<Handle<Group>, 2> panels_;
     Handle<PushButton> draw_, special_;
     Handle<DisplayObject> toSpecial_, toPlain_;
@@ -67,8 +67,8 @@ private:
     Handle<DisplayObject> floor_;
     Handle<Picture> closed_, opening_, opened_, openedRare_, glow_, glowRare_, light_, lightRare_, get_, hint_;
     std::array<Handle<Picture>, CapsuleGesture::pointCount> stars_;
-    Handle<CardTile> card_;
-    Handle<Text> cardName_;
+    Handle<Picture> people_, cardName_;  ///< Made at each draw for the drawn card.
+    Handle<Text> traceNote_, floorNote_;
     std::optional<ConfirmDialog> dialog_;
     CapsuleGesture gesture_;
     Phase phase_ = Phase::resting;

@@ -12,9 +12,9 @@ namespace fivefold {
 namespace {
 
 constexpr Point envelopeAt{452, 170};  // Below the header, above the side buttons.
-constexpr Rect listWindow{58, 250, 460, 560};
+constexpr Rect listWindow{58, 240, 460, 530};
 constexpr Size rowSize{440, 100};
-constexpr double boxOkY = 900;
+constexpr double boxOkY = 885;
 constexpr double mailOkY = 860;
 constexpr double textWidth = 400;
 
@@ -71,9 +71,8 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& dialogs, GameCo
         made->setPosition(at);
         return Handle<PushButton>(made);
     };
-    deleteAll_ = button(box_.body(), "deleteall", "0", {160, 850}, [this] { askDeleteAll(); });
-    takeAll_ = button(box_.body(), "takeall", "1", {416, 850}, [this] { takeAll(); });
-    box_.okButton()->setPosition({layout::centreX, 940});
+    deleteAll_ = button(box_.body(), "deleteall", "0", {160, 810}, [this] { askDeleteAll(); });
+    takeAll_ = button(box_.body(), "takeall", "1", {416, 810}, [this] { takeAll(); });
     title_ = addCaption(stage, mail_.body(), "", {layout::centreX, 250}, 28, textWidth);
     date_ = addCaption(stage, mail_.body(), "", {layout::centreX, 300}, 20, textWidth);
     note_ = addCaption(stage, mail_.body(), "", {layout::centreX, 460}, 24, textWidth);

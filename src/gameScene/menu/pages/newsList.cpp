@@ -10,7 +10,7 @@
 namespace fivefold {
 namespace {
 
-constexpr Rect listWindow{58, 240, 460, 620};
+constexpr Rect listWindow{58, 240, 460, 590};
 constexpr Size rowSize{440, 100};
 constexpr Rect pageWindow{93, 230, 390, 520};
 
@@ -24,7 +24,7 @@ NewsListView::NewsListView(Stage& stage, Group& dialogs, GameContext& game, Menu
     : stage_(stage),
       game_(game),
       desk_(desk),
-      list_(stage, dialogs, "appDownload/mail/mailbg.png", 930),
+      list_(stage, dialogs, "appDownload/mail/mailbg.png", 885),
       rows_(stage, list_.body(), listWindow, rowSize.height),
       item_(stage, dialogs, "appDownload/mail/mailbg.png", 860) {
     page_ = item_.body().add(std::make_shared<WebPageView>(

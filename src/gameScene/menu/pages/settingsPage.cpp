@@ -43,6 +43,7 @@ constexpr Words soundOff{"音效：關", "音效：关", "Sound: off"};
 constexpr Words languageAsk{"選擇語言。更換後會回到標題畫面，並下載該語言的資料。",
                             "选择语言。更换后会回到标题画面，并下载该语言的资料。",
                             "Choose a language. The game returns to the title and downloads its pictures."};
+constexpr Words languageButton{"語言", "语言", "Language"};
 constexpr std::array<const char*, 3> languageNames{"繁體中文", "简体中文", "English"};
 constexpr Words credits{
     "Fivefold\n\n製作團隊\nFivefold 開發小組\n\n字型\nRoboto Slab\nNoto Sans CJK\n\n音色\n"
@@ -169,7 +170,7 @@ void SettingsPage::buildSound() {
     });
     music_ = addCaption(stage_, *musicButton_, "", {0, 0}, 26);
     effects_ = addCaption(stage_, *soundButton_, "", {0, 0}, 26);
-    addCaption(stage_, *languageButton_, rowTitles[6].in(game_.language()), {0, 0}, 26, 220);
+    addCaption(stage_, *languageButton_, languageButton.in(game_.language()), {0, 0}, 26, 220);
     sound_.closed = [this] {
         if (desk_.saveAudio) desk_.saveAudio();
     };

@@ -4,6 +4,7 @@
 #include "gameScene/menu/pages/capsuleGesture.h"
 #include "gameScene/menu/pages/capsulePage.h"
 #include "gameScene/menu/pages/mailBoxDialog.h"
+#include "gameScene/menu/pages/settingsPage.h"
 #include "gameScene/menu/pages/storePage.h"
 #include "sceneFixture.h"
 
@@ -36,13 +37,15 @@ TEST(CapsuleGestureTest, OnlyATouchFromTheTopStarPassingTheOthersInTurnCompletes
 struct PagesTest : testing::Test, test::SceneFixture {
     PagesTest() {
         for (const char* file :
-             {"appDownload/menu/sure.png", "appDownload/menu/surep.png", "appDownload/menu/cancel.png",
-              "appDownload/menu/cancelp.png", "appDownload/storemenu/sta.png", "appDownload/storemenu/team.png",
-              "appDownload/capsule/frontpage/cap.png", "appDownload/mail/take.png", "appDownload/mail/delete.png",
+             {"appDownload/menu/surep.png", "appDownload/menu/cancelp.png", "appDownload/storemenu/sta.png",
+              "appDownload/storemenu/team.png", "appDownload/mail/take.png", "appDownload/mail/delete.png",
               "appDownload/mail/open.png"})
             graphics.add(file, {150, 60});
         graphics.add("appDownload/capsule/capsuleAnim/cap1.png", {400, 450});
         graphics.add("appDownload/capsule/capsuleAnim/capfloor.png", {576, 1024});
+        graphics.add("appDownload/capsule/frontpage/cap.png", {220, 84});  // As drawn.
+        graphics.add("appDownload/menu/sure.png", {160, 64});
+        graphics.add("appDownload/menu/cancel.png", {160, 64});
         player.emplace();
         player->mat3 = 7;
         player->cardBox = 50;
@@ -85,7 +88,14 @@ TEST_F(PagesTest, AStoreSaleAsksFirstThenSellsForOneSoulAndAFullGoodOnlyTells) {
 
 TEST_F(PagesTest, ADrawPaysAtOnceTheGestureOpensTheCapsuleAndTheFloorShowsTheCardByItsPosId) {
     CapsulePage capsule(stage, stage.front(), stage.front(), context, desk, hooks, nullptr);
+    const auto covers = [](const Handle<PushButton>& button, Point point) {
+        const Rect on = button->contentBounds();
+        return point.x > on.x && point.x < on.x + on.width && point.y > on.y && point.y < on.y + on.height;
+    };
+    EXPECT_TRUE(covers(capsule.drawButton(), {156, 960}));  // The tutorial's fixed points.
     press(capsule.drawButton());
+    ASSERT_NE(capsule.dialog(), nullptr);
+    EXPECT_TRUE(covers(capsule.dialog()->sureButton(), {345, 652}));
     sure(capsule.dialog());
     ASSERT_TRUE(capsule.drawnCard());
     EXPECT_EQ(player->mat3, 2);
@@ -136,6 +146,49 @@ TEST_F(PagesTest, TheOpenMailIsHeldByIdSoAFetchThatMovesTheListTakesNoOtherMail)
     EXPECT_FALSE(mailBox.mailButton("take")->visible);  // Taken shows at once.
     EXPECT_EQ(mailBox.badge()->text(), "2");
     EXPECT_EQ(saves, 1);
+}
+
+TEST_F(PagesTest, SettingsSaveANameOnlyByOkChangeOnlyToAnotherLanguageAndMarkOpenedNewsRead) {
+    std::vector<std::string> names;
+    std::vector<Language> languages;
+    NewsList news{{{.id = 2, .newsName = "Raids"}, {.id = 1, .newsName = "Gates", .read = true}}};
+    desk.news = &news;
+    desk.saveName = [&](const std::string& name) { names.push_back(name); };
+    desk.changeLanguage = [&](Language language) { languages.push_back(language); };
+    desk.readNews = [&](int id) {
+        for (auto& entry : news.news)
+            if (entry.id == id) entry.read = true;
+    };
+    SettingsPage settings(stage, stage.front(), stage.front(), context, desk, hooks);
+    EXPECT_TRUE(settings.newsMark()->visible);
+
+    settings.openRow(SettingsPage::Row::name);
+    settings.nameField()->setText("Bryn");
+    settings.closeAll();  // A page switch keeps nothing typed.
+    settings.openRow(SettingsPage::Row::name);
+    settings.nameField()->setText("Bryn");
+    press(settings.panel(SettingsPage::Row::name).okButton());
+    EXPECT_EQ(names, std::vector<std::string>{"Bryn"});
+
+    settings.openRow(SettingsPage::Row::soundAndLanguage);
+    press(settings.button("language"));
+    press(settings.button("3"));  // The language in use: nothing changes.
+    EXPECT_TRUE(languages.empty());
+    settings.openRow(SettingsPage::Row::soundAndLanguage);
+    press(settings.button("language"));
+    press(settings.button("1"));
+    EXPECT_EQ(languages, std::vector<Language>{Language::traditional});
+
+    settings.openRow(SettingsPage::Row::news);
+    frames(2);
+    EXPECT_TRUE(sendSyntheticTouch(settings.news().rows().row(0), TouchPhase::ended));
+    EXPECT_TRUE(news.news[0].read);
+    EXPECT_TRUE(settings.news().itemOpen());
+    settings.openRow(SettingsPage::Row::credits);  // One thing at a time.
+    EXPECT_FALSE(settings.creditsRolling());
+    press(settings.news().okButton(true));
+    press(settings.news().okButton(false));
+    EXPECT_FALSE(settings.newsMark()->visible);
 }
 
 }  // namespace

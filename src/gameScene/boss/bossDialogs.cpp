@@ -1,0 +1,131 @@
+#include "gameScene/boss/bossDialogs.h"
+
+#include "engine/stage/stage.h"
+#include "gameFunction/boss/raidTables.h"
+#include "gameScene/shared/layout.h"
+#include "gameScene/shared/uiHelpers.h"
+
+namespace fivefold {
+
+namespace {
+
+// The icon's place on the 1920 x 1440 world map.
+constexpr Point iconAt{1920 * 0.01, 1440 * 0.01};
+constexpr Point viewAt{layout::displayX * 0.43, layout::displayY * 0.53};
+constexpr Point portraitAt{layout::displayX * 0.15, layout::displayY * 0.53};
+constexpr double portraitScale = 0.55;
+constexpr double textLeft = layout::displayX * 0.34;  // Right of the portrait.
+
+std::string folder(std::string_view file) {
+    return "appDownload/stagemenu/boss/" + std::string(file);
+}
+
+}  // namespace
+
+BossDialogs::BossDialogs(Stage& stage, Group& map, Group& dialogs, const Catalogue& catalogue, Language language,
+                         Random& random, Actions actions)
+    : stage_(stage), catalogue_(catalogue), language_(language), random_(random), actions_(std::move(actions)) {
+    buildIcon(map);
+    buildDialog(dialogs);
+    buildWarning(dialogs);
+}
+
+void BossDialogs::buildIcon(Group& map) {
+    auto cloud = stage_.assets().picture(folder("cloud.png"));
+    cloud->anchor = {0, 0};
+    cloud->setPosition({iconAt.x - 15, iconAt.y});
+    const Handle<Picture> drifting = map.add(cloud);
+    const auto drift = [this, drifting](auto& self, double by) -> void {
+        stage_.tweens().to(scope_, drifting, {.x = drifting->x + by},
+                           {.time = Millis(2500), .onComplete = [self, by] { self(self, -by); }});
+    };
+    drift(drift, 30);
+    icon_ = map.add(
+        makeButton(stage_.assets(), folder("boss.png"), folder("bossp.png"), "boss", [this](const TouchEvent& event) {
+            if (event.phase == TouchPhase::ended && insideAskingBox(event.point)) actions_.ask(challenge_.ask());
+            return true;
+        }));
+    icon_->setPosition({iconAt.x + 75, iconAt.y + 75});
+    auto name = stage_.assets().picture(folder("boss01.png"));
+    name->setPosition({iconAt.x + 75, iconAt.y + 90 + 75});
+    map.add(name);
+}
+
+void BossDialogs::buildDialog(Group& dialogs) {
+    Assets& assets = stage_.assets();
+    dialog_ = dialogs.add(std::make_shared<Group>());
+    dialog_->add(dimmedBackdrop(assets));
+    // The gold plate lies under the window, so that the portrait stands in front of both.
+    dialog_->add(assets.picture(folder("frame.png")))->setPosition(viewAt);
+    view_ = dialog_->add(std::make_shared<Group>());
+    view_->add(assets.picture(folder("view.png")))->setPosition(viewAt);
+    const auto line = [&](std::string_view caption, double y) {
+        auto text = assets.text(caption, {.size = 25, .color = Color::rgb(0xffffff), .bold = true, .outline = 2});
+        text->anchor = {0, 0.5};
+        text->setPosition({textLeft, y});
+        return dialog_->add(text);
+    };
+    name_ = line("BOSS", viewAt.y - 50);
+    level_ = line("LV", viewAt.y);
+    cost_ = line("COST", viewAt.y + 50);
+    const auto listener = [this](const TouchEvent& event) { return onButton(event); };
+    sure_ = dialog_->add(makeButton(assets, "button/sure.png", "button/surep.png", "0", listener));
+    cancel_ = dialog_->add(makeButton(assets, "button/cancel.png", "button/cancelp.png", "1", listener));
+    sure_->setPosition({layout::centreX + 120, viewAt.y + 230});
+    cancel_->setPosition({layout::centreX - 120, viewAt.y + 230});
+    dialog_->alpha = 0;
+}
+
+void BossDialogs::buildWarning(Group& dialogs) {
+    Assets& assets = stage_.assets();
+    warning_ = dialogs.add(std::make_shared<Group>());
+    warning_->add(dimmedBackdrop(assets));
+    warning_->add(assets.picture(folder("warm.png")))->setPosition(layout::centre);
+    warningSure_ = warning_->add(makeButton(assets, "button/sure.png", "button/surep.png", "2",
+                                            [this](const TouchEvent& event) { return onButton(event); }));
+    warningSure_->setPosition({layout::centreX, layout::centre.y + 160});
+    warning_->alpha = 0;
+}
+
+void BossDialogs::answered(int request, std::string_view text) {
+    const BossChallenge::Answer answer = challenge_.answered(request, text, catalogue_);
+    if (answer == BossChallenge::Answer::stale) return;  // Only the newest request opens a dialog.
+    if (answer == BossChallenge::Answer::boss) {
+        fill(*challenge_.offer());
+        warning_->alpha = 0;
+        dialog_->alpha = 1;
+        dialog_->toFront();
+        return;
+    }
+    dialog_->alpha = 0;
+    warning_->alpha = 1;
+    warning_->toFront();
+}
+
+void BossDialogs::fill(const RaidBoss& boss) {
+    if (portrait_) portrait_->removeSelf();  // A second offer shows only its own boss.
+    auto portrait = stage_.assets().picture("appDownload/story/people/" + boss.card + ".png");
+    portrait->setPosition(portraitAt);
+    portrait->setScale(portraitScale);
+    portrait_ = view_->add(portrait);
+    const auto record = catalogue_.getCharAttr(boss.card, language_);
+    name_->setText(record ? record->name : boss.card);
+    level_->setText("LV " + std::to_string(boss.level));
+    cost_->setText("COST " + std::to_string(raidTier(boss.level).energe));
+}
+
+void BossDialogs::hide() {
+    dialog_->alpha = 0;
+    warning_->alpha = 0;
+}
+
+bool BossDialogs::onButton(const TouchEvent& event) {
+    if (event.phase != TouchPhase::ended) return true;
+    const bool sure = event.target->id == "0";
+    hide();  // A second tap must find the dialog gone.
+    if (!sure) return true;
+    if (auto raid = challenge_.accept(random_)) actions_.accepted(std::move(*raid));
+    return true;
+}
+
+}  // namespace fivefold

@@ -1,0 +1,147 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "fight/fightFixture.h"
+#include "gameFunction/boss/raidChallenge.h"
+#include "gameFunction/boss/raidTables.h"
+#include "gameScene/boss/bossScene.h"
+
+namespace fivefold {
+namespace {
+
+using test::FightFixture;
+
+const std::string prizePicture = "appDownload/boxmenu/stuff/mat3.png";
+const std::vector<std::string> firstWinPictures = [] {
+    std::vector<std::string> files;
+    for (int item : {8, 9, 10, 11, 12, 28, 29, 30})
+        files.push_back("appDownload/boxmenu/stuff/mat" + std::to_string(item) + ".png");
+    return files;
+}();
+
+/// The boss accepted at the dialog's OK, fixed before the scene is made.
+struct AcceptedBoss {
+    AcceptedBoss(int level, double cardChance) {
+        SeededRandom draws{3};
+        raid = bossStageSet("c12", level, draws);
+        raid.bossCardChance = cardChance;
+    }
+    RaidStage raid;
+};
+
+/// A raid on the boss card "c12" at `level`, its card won at `cardChance` percent.
+struct BossFixture : AcceptedBoss, FightFixture {
+    explicit BossFixture(int level, Language language = Language::english, double cardChance = 100)
+        : AcceptedBoss(level, cardChance), FightFixture("m01", language, [this](FightSceneServices services) {
+              return makeBossScene(std::move(services), raid);
+          }) {
+        // The screen's first picture is asked for 50 ms after the scene's creation.
+        screen.graphics.add("appDownload/background/boss1.png", {576, 1024});
+        screen.graphics.add("appDownload/failpage/fail.png", {200, 100});
+        screen.graphics.add(prizePicture, {60, 60});
+        screen.graphics.add("appDownload/endpage/noprise.png", {60, 60});
+        for (const std::string& file : firstWinPictures) screen.graphics.add(file, {60, 60});
+    }
+
+    bool ownsBossCard() const {
+        return std::ranges::any_of(player.myCards, [](const OwnedCard& card) { return card.id == "c12"; });
+    }
+    void tapUntilLeft() {
+        for (int tap = 0; tap < 10 && menus.empty(); ++tap) {
+            tapPicture("appDownload/endpage/bg.png");
+            run(Millis(2000));
+        }
+    }
+};
+
+TEST(BossSceneTest, TheRaidTellsNoStoryAndFightsTheBossAloneBeforeItsBackground) {
+    BossFixture fixture(1, Language::traditional);  // The stage last played has a story in Chinese.
+    fixture.build();
+    ASSERT_TRUE(fixture.fight->built());
+    Battle& battle = fixture.fight->battle();
+    EXPECT_TRUE(battle.started());
+    EXPECT_FALSE(fixture.shows("appDownload/story/skip.png"));
+    EXPECT_TRUE(fixture.shows("appDownload/background/boss1.png"));
+    ASSERT_EQ(battle.side(Side::theirs).fighters.size(), 1u);
+    EXPECT_EQ(battle.side(Side::theirs).fighters[0].id, "c12");
+    EXPECT_EQ(battle.rules().statusTick, Millis(50));
+    ASSERT_TRUE(fixture.fight->battleView());
+    const Handle<Sprite> figure = fixture.fight->battleView()->figure(Side::theirs, 0);
+    ASSERT_TRUE(figure);
+    EXPECT_DOUBLE_EQ(figure->yScale, 1.3 * 1.4);  // The boss stands larger than the card it comes from.
+}
+
+TEST(BossSceneTest, AWonRaidPaysOnceWithTheFirstWinPrizeAndTheBossCard) {
+    BossFixture fixture(1);  // A level-1 boss has no health: the first blow fells it.
+    fixture.build();
+    fixture.run(Millis(12000));
+    ASSERT_TRUE(fixture.fight->battle().finished());
+    ASSERT_TRUE(fixture.fight->battle().result().won);
+    EXPECT_EQ(fixture.player.bossPassTime, std::optional<bool>(true));
+    EXPECT_TRUE(fixture.ownsBossCard());  // Owned, so a team may take it.
+    const auto cards = fixture.player.myCards.size();
+    fixture.run(Millis(12000));
+    EXPECT_TRUE(fixture.shows("appDownload/endpage/title.png"));
+    EXPECT_FALSE(fixture.shows(prizePicture)) << "the first win shows the prize drawn, not the soul";
+    EXPECT_TRUE(std::ranges::any_of(firstWinPictures, [&](const std::string& file) { return fixture.shows(file); }));
+    fixture.tapUntilLeft();
+    fixture.tapPicture("appDownload/endpage/bg.png");
+    EXPECT_EQ(fixture.menus, std::vector<bool>{true});
+    EXPECT_EQ(fixture.player.myCards.size(), cards);  // Settled once.
+}
+
+TEST(BossSceneTest, ALaterWinPaysNoFirstWinPrize) {
+    BossFixture fixture(1, Language::english, 0);
+    fixture.player.bossPassTime = true;
+    fixture.build();
+    fixture.run(Millis(24000));
+    ASSERT_TRUE(fixture.fight->battle().result().won);
+    EXPECT_FALSE(fixture.ownsBossCard());
+    EXPECT_FALSE(fixture.shows(prizePicture)) << "the third bonus was not won";
+    EXPECT_TRUE(fixture.shows("appDownload/endpage/noprise.png"));
+}
+
+TEST(BossSceneTest, ALostRaidShowsTheFailPageAndPaysNothing) {
+    BossFixture fixture(highestBossLevel);
+    fixture.build();
+    fixture.loseAndLeave();
+    EXPECT_FALSE(fixture.player.bossPassTime.has_value());
+    EXPECT_FALSE(fixture.ownsBossCard());
+}
+
+TEST(BossSceneTest, TheRaidIsLeftOnceFromThePauseMenu) {
+    BossFixture fixture(highestBossLevel);
+    fixture.build();
+    fixture.run(Millis(3500));  // The pause button shows as the opening hands over; the boss has not swung yet.
+    ASSERT_TRUE(fixture.tapPicture("button/pause.png"));
+    fixture.run(Millis(100));
+    EXPECT_TRUE(fixture.fight->battle().paused());
+    ASSERT_TRUE(fixture.tapPicture("appDownload/fightScene/pausemenu/leave.png"));
+    ASSERT_TRUE(fixture.tapPicture("button/sure.png"));
+    fixture.tapPicture("button/sure.png");
+    EXPECT_EQ(fixture.menus, std::vector<bool>{false});
+    EXPECT_FALSE(fixture.player.bossPassTime.has_value());
+}
+
+TEST(BossSceneTest, TheEndPageListsTheDropsInTheirOrderThenTheBossCard) {
+    RaidRewards settled;
+    settled.drops = {Drop{.no = "mat1", .amount = 900}, Drop{.no = "csp4", .amount = 1},
+                     Drop{.no = "mat8", .amount = 1}};
+    settled.bossCard = "c12";
+    settled.firstWinPrize = "mat9";
+    const StageRewards rows = raidRewardRows(settled);
+    EXPECT_TRUE(rows.drops.empty());
+    ASSERT_EQ(rows.mapDrops.size(), 4u);
+    EXPECT_EQ(rows.mapDrops[1].no, "csp4");
+    EXPECT_EQ(rows.mapDrops[3].no, "c12");
+    EXPECT_EQ(rows.mapDrops[3].amount, 1);
+    EXPECT_TRUE(rows.firstClear);
+    settled.firstWinPrize.reset();
+    settled.bossCard.reset();
+    EXPECT_FALSE(raidRewardRows(settled).firstClear);
+    EXPECT_EQ(raidRewardRows(settled).mapDrops.size(), 3u);
+}
+
+}  // namespace
+}  // namespace fivefold
