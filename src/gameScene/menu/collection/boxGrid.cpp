@@ -6,28 +6,47 @@
 namespace fivefold {
 namespace {
 
-constexpr int columns = 4;
 constexpr Color dimmedTint = Color{0.45f, 0.45f, 0.45f, 1};
 
 }  // namespace
 
-BoxGrid::BoxGrid(Stage& stage, Assets& assets, double height)
-    : ScrollView(stage, verticalOnly({.size = {width, height}, .hideBackground = true})), assets_(&assets) {}
+BoxGrid::BoxGrid(Stage& stage, Assets& assets, double height, GridLayout layout)
+    : TableView(stage, verticalOnly({.size = {width, height}, .hideBackground = true})),
+      assets_(&assets),
+      layout_(layout) {
+    onRowRender = [this](const RowRender& row) { drawRow(row); };
+}
 
-Point BoxGrid::tileCentre(std::size_t index) {
+Point BoxGrid::tileCentre(std::size_t index) const {
+    const auto columns = static_cast<std::size_t>(layout_.columns);
     const auto column = static_cast<double>(index % columns);
     const auto row = static_cast<double>(index / columns);
-    return {(width - pitch * columns) / 2 + pitch * (column + 0.5), pitch * (row + 0.5)};
+    return {layout_.first.x + layout_.pitch * column, layout_.first.y + layout_.pitch * row};
+}
+
+Handle<DisplayObject> BoxGrid::tile(std::size_t index) const {
+    const auto columns = static_cast<std::size_t>(layout_.columns);
+    const Handle<Group> drawn = row(index / columns);
+    return drawn ? drawn->child(index % columns) : Handle<DisplayObject>{};
 }
 
 void BoxGrid::show(std::span<const GridEntry> entries) {
     const Point kept = offset();
-    content().clear();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const GridEntry& entry = entries[i];
-        auto tile = content().add(make<Group>());
-        tile->setPosition(tileCentre(i));
-        tile->add(assets_->picture("boxmenu/tile.png"));
+    entries_.assign(entries.begin(), entries.end());
+    deleteAllRows();
+    const auto columns = static_cast<std::size_t>(layout_.columns);
+    for (std::size_t i = 0; i < (entries_.size() + columns - 1) / columns; ++i)
+        insertRow({.height = layout_.pitch, .colour = Color{0, 0, 0, 0}});
+    scrollTo(kept);
+}
+
+void BoxGrid::drawRow(const RowRender& row) {
+    const auto columns = static_cast<std::size_t>(layout_.columns);
+    for (std::size_t i = row.index * columns; i < std::min(entries_.size(), (row.index + 1) * columns); ++i) {
+        const GridEntry& entry = entries_[i];
+        auto tile = row.view.add(make<Group>());
+        tile->setPosition({tileCentre(i).x, layout_.first.y});
+        tile->add(assets_->picture(entry.picture));
         auto title = tile->add(assets_->text(
             entry.title,
             {.size = 17, .color = Color::rgb(0xffffff), .width = 100, .align = Align::centre, .outline = 2}));
@@ -35,14 +54,13 @@ void BoxGrid::show(std::span<const GridEntry> entries) {
         auto caption = tile->add(assets_->text(
             entry.caption, {.size = 16, .color = Color::rgb(0xffe08a), .align = Align::centre, .outline = 2}));
         caption->setPosition({0, 30});
-        if (entry.marked) tile->add(assets_->picture("boxmenu/mark.png"))->setPosition({38, -38});
+        if (entry.marked) tile->add(assets_->picture("appDownload/boxmenu/mark.png"))->setPosition({42, -42});
         if (entry.dimmed) tile->tint = dimmedTint;
         tile->onTouch = [this, posId = entry.posId, dimmed = entry.dimmed](const TouchEvent& event) {
             return onTile(event, posId, dimmed);
         };
+        if (onTileDrawn) onTileDrawn(i, tile);
     }
-    setContentSize(Size{width, pitch * static_cast<double>((entries.size() + columns - 1) / columns)});
-    scrollTo(kept);
 }
 
 bool BoxGrid::onTile(const TouchEvent& event, int posId, bool dimmed) {

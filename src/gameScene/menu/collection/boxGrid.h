@@ -3,9 +3,10 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/display/assets.h"
-#include "engine/widget/scrollView.h"
+#include "engine/widget/tableView.h"
 
 namespace fivefold {
 
@@ -16,31 +17,47 @@ struct GridEntry {
     std::string caption;  ///< Under the title: a level, a count, the sort key.
     bool dimmed = false;  ///< Shown grey; a tap on it picks nothing.
     bool marked = false;  ///< The party mark, or the mark of a chosen item.
+    std::string picture = "appDownload/boxmenu/tile.png";
 };
 
-/// The tiles of one box, four to a row, in a window that scrolls up and down. A tap (a touch that ends less than
-/// 10 units from where it began) on a tile that is not dimmed names its entry; a longer slide drags the grid.
-class BoxGrid : public ScrollView {
+/// Where a grid's tiles lie: `columns` to a row, `pitch` apart, the first tile's centre at `first` in the grid's
+/// units.
+struct GridLayout {
+    int columns = 3;
+    double pitch = 140;
+    Point first{108, 70};
+};
+
+/// The tiles of one box, a few to a row, in a window that scrolls up and down; only the rows in view are drawn. A
+/// tap (a touch that ends less than 10 units from where it began) on a tile that is not dimmed names its entry; a
+/// longer slide drags the grid.
+class BoxGrid : public TableView {
 public:
     static constexpr double width = 494;
-    static constexpr double pitch = 120;
     static constexpr double tapDistance = 10;
 
     BoxGrid() = default;
-    BoxGrid(Stage& stage, Assets& assets, double height);
+    BoxGrid(Stage& stage, Assets& assets, double height, GridLayout layout = {});
 
     /// Draws the entries anew, in their order, and keeps the scroll position where it can.
     void show(std::span<const GridEntry> entries);
-    std::size_t tileCount() const { return const_cast<BoxGrid*>(this)->content().size(); }
+    std::size_t tileCount() const { return entries_.size(); }
     /// Where the tile of the n-th entry lies in the grid's units, before scrolling.
-    static Point tileCentre(std::size_t index);
+    Point tileCentre(std::size_t index) const;
+    /// The tile of the n-th entry, or empty while its row is out of view.
+    Handle<DisplayObject> tile(std::size_t index) const;
 
     std::function<void(int posId)> onPick;
+    /// Hears each tile as it is drawn, by its entry's place: a row is drawn anew each time it comes into view.
+    std::function<void(std::size_t index, const Handle<DisplayObject>& tile)> onTileDrawn;
 
 private:
     bool onTile(const TouchEvent& event, int posId, bool dimmed);
+    void drawRow(const RowRender& row);
 
     Assets* assets_ = nullptr;
+    GridLayout layout_;
+    std::vector<GridEntry> entries_;
 };
 
 }  // namespace fivefold

@@ -5,12 +5,20 @@
 #include "gameFunction/menu/boxActions.h"
 #include "gameFunction/player/ownedLists.h"
 #include "gameScene/menu/collection/collectionWords.h"
+#include "gameScene/menu/collection/entryTexts.h"
 
 namespace fivefold {
 namespace {
 
-constexpr double gridTop = 150;
-constexpr double gridHeight = 700;
+// The first tile's centre lies at (108, 330) on the screen, where the tutorial points at the first entry.
+constexpr double gridTop = 260;
+constexpr double gridHeight = 600;
+constexpr double boxButtonsTop = 380;
+constexpr double boxButtonPitch = 140;
+// Where each pop-up's first button stands.
+constexpr double itemFirstY = 651;
+constexpr double possessionFirstY = 697;
+constexpr double composeFirstY = 660;
 constexpr double centreX = 247;
 
 // The sort orders of each box, as stored in the record.
@@ -31,29 +39,68 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs) : s_(std::mo
     group_ = page.add(make<Group>());
     dialogs_ = dialogs.add(make<Group>());
     popUp_.emplace(s_.stage, *dialogs_);
-    constexpr std::array<const char*, 3> tabPictures{"boxmenu/tabcards", "boxmenu/tabcsp", "boxmenu/tabstuff"};
+    chooser_ = group_->add(make<Group>());
+    constexpr std::array<const char*, 3> boxPictures{"appDownload/boxmenu/tabcards", "appDownload/boxmenu/tabcsp",
+                                                     "appDownload/boxmenu/tabstuff"};
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        const std::string file = tabPictures[i];
-        tabs_[i] = group_->add(
+        const std::string file = boxPictures[i];
+        tabs_[i] = chooser_->add(
             makeButton(assets, file + ".png", file + "p.png", std::to_string(i), [this, i](const TouchEvent& event) {
-                if (event.phase == TouchPhase::ended && mode_ == PickingMode::box) showTab(static_cast<Tab>(i));
+                if (event.phase == TouchPhase::ended) showTab(static_cast<Tab>(i));
                 return true;
             }));
-        tabs_[i]->setPosition({85 + 162.0 * static_cast<double>(i), 100});
+        tabs_[i]->setPosition({256, boxButtonsTop + boxButtonPitch * static_cast<double>(i)});
     }
-    auto sort = group_->add(
-        makeButton(assets, "boxmenu/sort.png", "boxmenu/sortp.png", "sort", [this](const TouchEvent& event) {
-            if (event.phase == TouchPhase::ended) openSort();
-            return true;
-        }));
-    sort->setPosition({430, 880});
-    count_ = group_->add(assets.text("", {.size = 22, .color = Color::rgb(0xffffff), .outline = 2}));
+    opened_ = group_->add(make<Group>());
+    opened_->visible = false;
+    count_ = opened_->add(assets.text("", {.size = 20, .color = Color::rgb(0xffffff), .outline = 2}));
     count_->anchor = {0, 0.5};
-    count_->setPosition({20, 880});
-    grid_ = group_->add(make<BoxGrid>(s_.stage, assets, gridHeight));
+    count_->setPosition({24, 235});
+    grid_ = opened_->add(make<BoxGrid>(s_.stage, assets, gridHeight));
     grid_->setPosition({0, gridTop});
     grid_->onPick = [this](int posId) { onPick(posId); };
+    if (s_.teach)
+        grid_->onTileDrawn = [this](std::size_t index, const Handle<DisplayObject>& tile) {
+            if (index == 0 && tab_ != Tab::cards) (*s_.teach)[tab_ == Tab::items ? "stuff1" : "csp1"] = tile;
+        };
+    const auto handler = [this](const TouchEvent& event) { return onButton(event); };
+    back_ = opened_->add(
+        makeButton(assets, "appDownload/boxmenu/back.png", "appDownload/boxmenu/backp.png", "back", handler));
+    back_->setPosition({110, 910});
+    sort_ = opened_->add(
+        makeButton(assets, "appDownload/boxmenu/sort.png", "appDownload/boxmenu/sortp.png", "sort", handler));
+    sort_->setPosition({410, 910});
+    done_ = opened_->add(
+        makeButton(assets, "appDownload/boxmenu/done.png", "appDownload/boxmenu/donep.png", "done", handler));
+    done_->setPosition({251, 978});
+    done_->visible = false;
+    if (s_.teach) (*s_.teach)["csp"] = tabs_[1];
+    if (s_.teach) (*s_.teach)["stuffsure"] = done_;
     refresh();
+}
+
+bool BoxPage::onButton(const TouchEvent& event) {
+    if (event.phase != TouchPhase::ended || popUpOpen() || dialog_) return true;
+    const std::string& id = event.target->id;
+    if (id == "sort") openSort();
+    if (id == "back" && !picking()) closeBox();
+    if (id == "done" && picking()) {
+        auto finished = std::move(finished_);
+        reset();
+        if (finished) finished();
+    }
+    return true;
+}
+
+void BoxPage::pickedOut(int posId) {
+    auto chosen = chosen_;  // The answer may end the picker, and with it `chosen_`.
+    if (chosen) chosen(posId);
+}
+
+void BoxPage::closeBox() {
+    popUp_->close();
+    opened_->visible = false;
+    chooser_->visible = true;
 }
 
 BoxPage::~BoxPage() {
@@ -64,15 +111,20 @@ BoxPage::~BoxPage() {
 
 void BoxPage::showTab(Tab tab) {
     tab_ = tab;
+    chooser_->visible = false;
+    opened_->visible = true;
     popUp_->close();
     grid_->scrollTo({0, 0});
     refresh();
 }
 
-void BoxPage::pick(Tab tab, PickingMode mode, Chosen chosen) {
+void BoxPage::pick(Tab tab, PickingMode mode, Chosen chosen, std::function<void()> finished) {
     reset();
     mode_ = mode;
     chosen_ = std::move(chosen);
+    finished_ = std::move(finished);
+    done_->visible = true;
+    back_->visible = false;
     showTab(tab);
 }
 
@@ -82,6 +134,10 @@ void BoxPage::reset() {
     if (sortPanel_) sortPanel_->removeSelf();
     mode_ = PickingMode::box;
     chosen_ = {};
+    finished_ = {};
+    done_->visible = false;
+    back_->visible = true;
+    closeBox();
     refresh();
 }
 
@@ -98,16 +154,19 @@ std::vector<GridEntry> BoxPage::entries() const {
     std::vector<GridEntry> shown;
     if (tab_ == Tab::cards) {
         for (const OwnedCard& card : player.myCards)
-            shown.push_back({card.posId, card.name, showSortInfo(player, card), false, checkTeam(player, card.posId)});
+            shown.push_back({card.posId, textsOf(s_.catalogue, card, s_.language).name, showSortInfo(player, card),
+                             false, checkTeam(player, card.posId)});
     } else if (tab_ == Tab::possessions) {
         for (const OwnedPossession& possession : player.myCsp) {
             const std::string count =
                 possession.equip ? "" : "x" + std::to_string(fragmentsOwned(player, possession.posId));
-            shown.push_back({possession.posId, possession.name, count, possessionDimmed(possession, mode_), false});
+            shown.push_back({possession.posId, textsOf(s_.catalogue, possession, s_.language).name, count,
+                             possessionDimmed(possession, mode_), false});
         }
     } else {
         for (const OwnedItem& item : player.myStuff)
-            shown.push_back({item.posId, item.name, "", itemDimmed(item, mode_), item.select});
+            shown.push_back(
+                {item.posId, textsOf(s_.catalogue, item, s_.language).name, "", itemDimmed(item, mode_), item.select});
     }
     return shown;
 }
@@ -130,7 +189,8 @@ void BoxPage::openCard(const OwnedCard& card) {
     const int posId = card.posId;
     std::vector<EntryPopUp::Action> actions;
     if (mode_ == PickingMode::box) {
-        std::string question = fill(collectionWords::sellCard.in(language), {card.name});
+        const std::string name = textsOf(s_.catalogue, card, language).name;
+        std::string question = fill(collectionWords::sellCard.in(language), {name});
         if (card.csp) question += collectionWords::sellCardWithPossession.in(language);
         actions.push_back({"sell", [this, posId, question] {
                                confirm(question, [this, posId] {
@@ -140,10 +200,11 @@ void BoxPage::openCard(const OwnedCard& card) {
                                    after(answer == BoxAction::done);
                                });
                            }});
+        if (s_.details) actions.push_back({"details", [this, posId] { s_.details(posId); }});
     } else if (chosen_) {
-        actions.push_back({"choose", [this, posId] { chosen_(posId); }});
+        actions.push_back({"choose", [this, posId] { pickedOut(posId); }});
     }
-    popUp_->open(card.name,
+    popUp_->open(textsOf(s_.catalogue, card, language).name,
                  fill(collectionWords::cardLine.in(language), {std::to_string(card.lv), std::to_string(card.maxLv)}),
                  std::move(actions));
 }
@@ -161,22 +222,26 @@ void BoxPage::openPossession(const OwnedPossession& possession) {
                                    }});
             break;
         case PossessionPopUp::equip:
-            if (chosen_) actions.push_back({"equip", [this, posId] { chosen_(posId); }});
+            if (chosen_) actions.push_back({"equip", [this, posId] { pickedOut(posId); }});
             break;
         case PossessionPopUp::sell:
             actions.push_back(
-                {"sell", [this, posId, name = possession.name, price = possession.sell] {
+                {"sell",
+                 [this, posId, name = textsOf(s_.catalogue, possession, language).name, price = possession.sell] {
                      confirm(fill(collectionWords::sellFor.in(s_.language),
                                   {name, std::to_string(price), std::string(collectionWords::mat2.in(s_.language))}),
                              [this, posId] { after(sellPossession(s_.player, posId) == BoxAction::done); });
                  }});
             break;
     }
-    std::string body = possession.note;
+    const EntryTexts texts = textsOf(s_.catalogue, possession, language);
+    std::string body = texts.note;
     if (!possession.equip)
         body += "\n" + fill(collectionWords::fragments.in(language),
                             {std::to_string(fragmentsOwned(s_.player, posId)), std::to_string(possession.need)});
-    popUp_->open(possession.name, body, std::move(actions));
+    const bool composing = possessionPopUp(possession, mode_) == PossessionPopUp::compose;
+    popUp_->open(texts.name, body, std::move(actions), composing ? composeFirstY : possessionFirstY);
+    if (s_.teach) (*s_.teach)[composing ? "cspmix" : "choosecsp"] = popUp_->button(0);
 }
 
 void BoxPage::openItem(const OwnedItem& item) {
@@ -187,15 +252,17 @@ void BoxPage::openItem(const OwnedItem& item) {
             actions.push_back(
                 {"use", [this, posId] { after(useItem(s_.player, posId, s_.now(), s_.gameSet) == BoxAction::done); }});
         actions.push_back(
-            {"sell", [this, posId, name = item.name, price = item.sell] {
+            {"sell", [this, posId, name = textsOf(s_.catalogue, item, s_.language).name, price = item.sell] {
                  confirm(fill(collectionWords::sellFor.in(s_.language),
                               {name, std::to_string(price), std::string(collectionWords::mat1.in(s_.language))}),
                          [this, posId] { after(sellItem(s_.player, posId) == BoxAction::done); });
              }});
     } else if (chosen_ && itemActionEnabled(item, mode_)) {
-        actions.push_back({"choose", [this, posId] { chosen_(posId); }});
+        actions.push_back({"choose", [this, posId] { pickedOut(posId); }});
     }
-    popUp_->open(item.name, item.note, std::move(actions));
+    const EntryTexts texts = textsOf(s_.catalogue, item, s_.language);
+    popUp_->open(texts.name, texts.note, std::move(actions), itemFirstY);
+    if (s_.teach) (*s_.teach)["stuffuse"] = popUp_->button(0);
 }
 
 void BoxPage::confirm(std::string question, std::function<void()> act) {
@@ -230,14 +297,15 @@ void BoxPage::openSort() {
         if (event.phase == TouchPhase::ended) sortPanel_->removeSelf();
         return true;
     };
-    sortPanel_->add(assets.picture("boxmenu/sortpanel.png"))->setPosition({centreX, 480});
+    sortPanel_->add(assets.picture("appDownload/boxmenu/sortpanel.png"))->setPosition({centreX, 480});
     const auto& modes = sortModes[static_cast<std::size_t>(tab_)];
     for (std::size_t i = 0; i < modes.size(); ++i) {
-        auto row = sortPanel_->add(makeButton(assets, "boxmenu/sortrow.png", "boxmenu/sortrowp.png", std::to_string(i),
-                                              [this, i](const TouchEvent& event) {
-                                                  if (event.phase == TouchPhase::ended) sortBy(static_cast<int>(i));
-                                                  return true;
-                                              }));
+        auto row =
+            sortPanel_->add(makeButton(assets, "appDownload/boxmenu/sortrow.png", "appDownload/boxmenu/sortrowp.png",
+                                       std::to_string(i), [this, i](const TouchEvent& event) {
+                                           if (event.phase == TouchPhase::ended) sortBy(static_cast<int>(i));
+                                           return true;
+                                       }));
         const double y = 260 + 58.0 * static_cast<double>(i);
         row->setPosition({centreX, y});
         auto label = sortPanel_->add(assets.text(collectionWords::sortName(modes[i]).in(s_.language),

@@ -15,6 +15,7 @@
 #include "gameFunction/player/player.h"
 #include "gameScene/menu/collection/boxGrid.h"
 #include "gameScene/menu/collection/entryPopUp.h"
+#include "gameScene/menu/teachButtons.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
 
 namespace fivefold {
@@ -29,7 +30,9 @@ struct BoxServices {
     const GameSet& gameSet;
     Language language = Language::english;
     std::function<UnixTime()> now;
-    std::function<void()> savePlayer;  ///< Writes the record after every change.
+    std::function<void(int posId)> details;  ///< A card's details button.
+    std::function<void()> savePlayer;        ///< Writes the record after every change.
+    TeachButtons* teach = nullptr;           ///< Given while the tutorial runs.
 };
 
 /// The box page: the cards, possessions and items owned, each in a grid under its tab, with a sort panel. A tap on
@@ -47,8 +50,11 @@ public:
 
     void showTab(Tab tab);
     Tab tab() const { return tab_; }
-    /// The box of `tab` as a picker: tiles dim by `mode`, and the pop-up's choose button answers `chosen` once.
-    void pick(Tab tab, PickingMode mode, Chosen chosen);
+    /// The box of `tab` as a picker: tiles dim by `mode`, the pop-up's choose button answers `chosen`, and the done
+    /// button, shown only while picking, answers `finished` and makes the box the page's own again.
+    void pick(Tab tab, PickingMode mode, Chosen chosen, std::function<void()> finished = {});
+    bool picking() const { return mode_ != PickingMode::box; }
+    Handle<PushButton> doneButton() const { return done_; }
     /// A page switch or a return: every pop-up and dialog closes and the box is the page's own again.
     void reset();
     /// Draws the grid again from the record.
@@ -61,12 +67,18 @@ public:
     BoxGrid& grid() { return *grid_; }
     bool popUpOpen() const { return popUp_->isOpen(); }
     Handle<PushButton> popUpButton(std::size_t n) const { return popUp_->button(n); }
+    /// The three buttons that open a box.
     Handle<PushButton> tabButton(Tab tab) const { return tabs_[static_cast<std::size_t>(tab)]; }
+    bool boxOpen() const { return opened_->visible; }
+    Handle<PushButton> backButton() const { return back_; }
     ConfirmDialog* dialog() { return dialog_ ? &*dialog_ : nullptr; }
 
 private:
     std::vector<GridEntry> entries() const;
     void onPick(int posId);
+    bool onButton(const TouchEvent& event);
+    void closeBox();
+    void pickedOut(int posId);
     void openCard(const OwnedCard& card);
     void openPossession(const OwnedPossession& possession);
     void openItem(const OwnedItem& item);
@@ -78,8 +90,13 @@ private:
     Tab tab_ = Tab::cards;
     PickingMode mode_ = PickingMode::box;
     Chosen chosen_;
+    std::function<void()> finished_;
+    Handle<PushButton> done_;
     Handle<Group> group_;
     Handle<Group> dialogs_;
+    Handle<Group> chooser_;  ///< The three box buttons.
+    Handle<Group> opened_;   ///< The open box: its grid and buttons.
+    Handle<PushButton> back_, sort_;
     Handle<BoxGrid> grid_;
     std::array<Handle<PushButton>, 3> tabs_;
     Handle<Text> count_;

@@ -44,3 +44,37 @@ constexpr Words teamRefused{"隊伍至少要留一張卡，這張卡也不能重
 constexpr Words alreadyInTeam{"已在隊伍中", "已在队伍中", "In this team"};
 
 }  // namespace fivefold::collectionWords
+
+namespace fivefold::collectionWords {
+
+constexpr Words figures{"生命 {}\n攻擊 {}\n閃避 {}\n暴擊 {}%", "生命 {}\n攻击 {}\n闪避 {}\n暴击 {}%",
+                        "Hit points {}\nAttack {}\nEvasion {}\nCritical {}%"};
+constexpr Words experience{"經驗 {} / {}", "经验 {} / {}", "Experience {} of {}"};
+constexpr Words noPossession{"沒有裝備附身", "没有装备附身", "No possession worn"};
+constexpr Words equipOver{"裝備 {}？\n目前裝備的 {} 會消失，不會回到背包。",
+                          "装备 {}？\n目前装备的 {} 会消失，不会回到背包。",
+                          "Equip {}?\nThe {} it wears now is used up: it does not go back to the box."};
+constexpr Words equip{"裝備 {}？", "装备 {}？", "Equip {}?"};
+constexpr Words takeOff{"花 100 靈魂石卸下 {}，放回背包？", "花 100 灵魂石卸下 {}，放回背包？",
+                        "Pay 100 spirit stones to take {} off into the box?"};
+constexpr Words tooFewMat2{"靈魂石不足 100。", "灵魂石不足 100。", "You need 100 spirit stones for that."};
+
+}  // namespace fivefold::collectionWords
+
+namespace fivefold::collectionWords {
+
+constexpr Words slotsChosen{"強化素材 {} / 5", "强化素材 {} / 5", "Items {} of 5"};
+constexpr Words cost{"花費 {} 金幣", "花费 {} 金币", "Costs {} gold"};
+constexpr Words column{"等級 {} / {}\n生命 {}\n攻擊 {}\n閃避 {}\n暴擊 {}%",
+                       "等级 {} / {}\n生命 {}\n攻击 {}\n闪避 {}\n暴击 {}%",
+                       "Level {} of {}\nHit points {}\nAttack {}\nEvasion {}\nCritical {}%"};
+constexpr Words strengthenAsk{"用 {} 個素材強化 {}，花費 {} 金幣？\n超過最高等級的經驗會消失。",
+                              "用 {} 个素材强化 {}，花费 {} 金币？\n超过最高等级的经验会消失。",
+                              "Use {} items on {} for {} gold?\nExperience beyond the highest level is lost."};
+constexpr Words tooFewMat1{"金幣不足。", "金币不足。", "Not enough gold."};
+constexpr Words upTimesFull{"強化次數已滿，加成素材不能再用。", "强化次数已满，加成素材不能再用。",
+                            "This card has been raised all it can: bonus items give it nothing more."};
+constexpr Words chooseCard{"先選一張卡", "先选一张卡", "Choose a card first"};
+constexpr Words strengthened{"強化成功！", "强化成功！", "Strengthened!"};
+
+}  // namespace fivefold::collectionWords

@@ -12,26 +12,25 @@ constexpr auto closeDelay = 20ms;
 
 }  // namespace
 
-void EntryPopUp::open(const std::string& title, const std::string& body, std::vector<Action> actions) {
+void EntryPopUp::open(const std::string& title, const std::string& body, std::vector<Action> actions, double firstY) {
     close();
     Assets& assets = stage_.assets();
     group_ = layer_.add(make<Group>());
     auto backdrop = group_->add(make<Rectangle>(Size{576, 1024}, Color{0, 0, 0, 0.5f}));
     backdrop->setPosition({288, 512});
     backdrop->onTouch = [](const TouchEvent&) { return true; };
-    group_->add(assets.picture("boxmenu/popup.png"))->setPosition({centreX, 480});
+    group_->add(assets.picture("appDownload/boxmenu/popup.png"))->setPosition({centreX, 580});
     group_
         ->add(assets.text(
             title, {.size = 28, .color = Color::rgb(0xffe08a), .width = 380, .align = Align::centre, .outline = 2}))
-        ->setPosition({centreX, 330});
+        ->setPosition({centreX, 270});
     group_
         ->add(assets.text(
             body, {.size = 20, .color = Color::rgb(0xffffff), .width = 380, .align = Align::centre, .outline = 1}))
-        ->setPosition({centreX, 450});
+        ->setPosition({centreX, firstY - 140});
     actions.push_back({"close", {}});
-    const double left = centreX - 85.0 * static_cast<double>(actions.size() - 1);
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        const std::string file = "boxmenu/" + actions[i].picture;
+        const std::string file = "appDownload/boxmenu/" + actions[i].picture;
         auto act = std::make_shared<std::function<void()>>(std::move(actions[i].act));
         auto button = group_->add(
             makeButton(assets, file + ".png", file + "p.png", actions[i].picture, [this, act](const TouchEvent& event) {
@@ -43,7 +42,7 @@ void EntryPopUp::open(const std::string& title, const std::string& body, std::ve
                 });
                 return true;
             }));
-        button->setPosition({left + 170.0 * static_cast<double>(i), 620});
+        button->setPosition({centreX, firstY + buttonPitch * static_cast<double>(i)});
         buttons_.push_back(button);
     }
 }

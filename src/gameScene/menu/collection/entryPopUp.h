@@ -17,7 +17,8 @@ class Stage;
 class EntryPopUp {
 public:
     struct Action {
-        std::string picture;  ///< "boxmenu/" + picture + ".png", and its pressed form; also the button's id.
+        std::string
+            picture;  ///< "appDownload/boxmenu/" + picture + ".png", and its pressed form; also the button's id.
         std::function<void()> act;
     };
 
@@ -26,7 +27,9 @@ public:
     EntryPopUp& operator=(const EntryPopUp&) = delete;
     ~EntryPopUp() { close(); }
 
-    void open(const std::string& title, const std::string& body, std::vector<Action> actions);
+    /// The buttons stand in a column, the first at height `firstY`, "Close" last.
+    void open(const std::string& title, const std::string& body, std::vector<Action> actions, double firstY = 651);
+    static constexpr double buttonPitch = 112;
     void close();
     bool isOpen() const { return group_ && group_->visible; }
     /// The n-th button, "Close" last.

@@ -6,15 +6,21 @@
 #include "engine/stage/stage.h"
 #include "gameFunction/player/ownedLists.h"
 #include "gameScene/menu/collection/collectionWords.h"
+#include "gameScene/menu/collection/entryTexts.h"
 
 namespace fivefold {
 namespace {
 
-constexpr double slotsY = 250;
-constexpr double slotPitch = 96;
-constexpr double firstSlotX = 247 - 2 * slotPitch;
-constexpr double gridTop = 420;
-constexpr double gridHeight = 440;
+// The tutorial points at slot 2 (156, 374) and at the grid's second and third cells (245, 622) and (390, 614); the
+// first cell is the remove tile.
+constexpr double slotsY = 374;
+constexpr double slotPitch = 90;
+constexpr double firstSlotX = 66;
+constexpr double titleY = 270;
+constexpr double gridTop = 548;
+constexpr double gridHeight = 452;
+constexpr GridLayout gridLayout{.columns = 3, .pitch = 145, .first = {100, 70}};
+constexpr double chooseY = 557;  // The pop-up's choose button; the details button follows below it.
 
 const OwnedCard* cardOf(const Player& player, int posId) {
     const auto position = findCards(player, posId);
@@ -23,41 +29,47 @@ const OwnedCard* cardOf(const Player& player, int posId) {
 
 }  // namespace
 
-TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, Language language, Hooks hooks)
-    : stage_(stage), player_(player), language_(language), hooks_(std::move(hooks)) {
+TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, const Catalogue& catalogue,
+                   Language language, Hooks hooks, TeachButtons* teach)
+    : stage_(stage),
+      player_(player),
+      catalogue_(catalogue),
+      language_(language),
+      hooks_(std::move(hooks)),
+      teach_(teach) {
     Assets& assets = stage.assets();
     group_ = page.add(make<Group>());
     popUp_.emplace(stage, dialogs);
     title_ = group_->add(assets.text("", {.size = 28, .color = Color::rgb(0xffe08a), .outline = 2}));
-    title_->setPosition({247, 150});
+    title_->setPosition({247, titleY});
     const auto arrowHandler = [this](const TouchEvent& event) {
         if (event.phase == TouchPhase::ended) this->page(event.target->id == "right" ? 1 : -1);
         return true;
     };
-    left_ = group_->add(makeButton(assets, "menu/left.png", "menu/leftp.png", "left", arrowHandler));
-    left_->setPosition({60, 150});
-    right_ = group_->add(makeButton(assets, "menu/right.png", "menu/rightp.png", "right", arrowHandler));
-    right_->setPosition({434, 150});
+    left_ = group_->add(
+        makeButton(assets, "appDownload/menu/left.png", "appDownload/menu/leftp.png", "left", arrowHandler));
+    left_->setPosition({60, titleY});
+    right_ = group_->add(
+        makeButton(assets, "appDownload/menu/right.png", "appDownload/menu/rightp.png", "right", arrowHandler));
+    right_->setPosition({434, titleY});
     for (int n = 1; n <= 5; ++n) {
         const Point at{firstSlotX + slotPitch * (n - 1), slotsY};
         auto slot = group_->add(make<CardTile>(assets));
         slot->setPosition(at);
         slot->onTouch = [this, n](const TouchEvent& event) { return onSlot(event, n); };
         slots_[static_cast<std::size_t>(n - 1)] = slot;
-        auto marker = group_->add(assets.picture("teammenu/marker.png"));
+        auto marker = group_->add(assets.picture("appDownload/teammenu/marker.png"));
         marker->setPosition(at);
         marker->visible = false;
         markers_[static_cast<std::size_t>(n - 1)] = marker;
     }
-    remove_ = group_->add(
-        makeButton(assets, "teammenu/remove.png", "teammenu/removep.png", "remove", [this](const TouchEvent& event) {
-            if (event.phase == TouchPhase::ended) setEdit(startRemoving(player_));
-            return true;
-        }));
-    remove_->setPosition({247, 355});
-    grid_ = group_->add(make<BoxGrid>(stage, assets, gridHeight));
+    grid_ = group_->add(make<BoxGrid>(stage, assets, gridHeight, gridLayout));
     grid_->setPosition({0, gridTop});
     grid_->onPick = [this](int posId) { onCard(posId); };
+    if (teach_)
+        grid_->onTileDrawn = [this](std::size_t index, const Handle<DisplayObject>& tile) {
+            if (index == 1 || index == 2) (*teach_)[index == 1 ? "icon1" : "icon2"] = tile;
+        };
     refresh();
 }
 
@@ -69,10 +81,10 @@ TeamPage::~TeamPage() {
 void TeamPage::refresh() {
     edit_ = {};
     redrawSlots();
-    std::vector<GridEntry> entries;
+    std::vector<GridEntry> entries{{.posId = removeTile, .picture = "appDownload/teammenu/remove.png"}};
     for (const OwnedCard& card : player_.myCards)
-        entries.push_back(
-            {card.posId, card.name, showSortInfo(player_, card), false, inBattleTeam(player_, card.posId)});
+        entries.push_back({card.posId, textsOf(catalogue_, card, language_).name, showSortInfo(player_, card), false,
+                           inBattleTeam(player_, card.posId)});
     grid_->show(entries);
 }
 
@@ -99,7 +111,12 @@ void TeamPage::redrawSlots() {
     title_->setText(fill(collectionWords::teamTitle.in(language_),
                          {std::to_string(player_.currentteam), std::to_string(player_.maxteam)}));
     const Team* team = battleTeam(player_);
-    for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i]->show(team ? cardOf(player_, (*team)[i]) : nullptr, {});
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const OwnedCard* card = team ? cardOf(player_, (*team)[i]) : nullptr;
+        slots_[i]->show(card, card ? textsOf(catalogue_, *card, language_).name : std::string());
+    }
+    if (teach_ && player_.currentteam == 1 && team && !cardOf(player_, (*team)[1]))
+        (*teach_)["changeteampos"] = slots_[1];
     setEdit(edit_);
 }
 
@@ -145,6 +162,7 @@ bool TeamPage::onSlot(const TouchEvent& event, int n) {
 
 void TeamPage::onCard(int posId) {
     if (popUp_->isOpen() || notice_) return;
+    if (posId == removeTile) return setEdit(startRemoving(player_));
     const OwnedCard* card = cardOf(player_, posId);
     if (!card) return;
     std::vector<EntryPopUp::Action> actions;
@@ -155,7 +173,12 @@ void TeamPage::onCard(int posId) {
     std::string body =
         fill(collectionWords::cardLine.in(language_), {std::to_string(card->lv), std::to_string(card->maxLv)});
     if (inShownTeam) body += "\n" + std::string(collectionWords::alreadyInTeam.in(language_));
-    popUp_->open(card->name, body, std::move(actions));
+    popUp_->open(textsOf(catalogue_, *card, language_).name, body, std::move(actions),
+                 inShownTeam ? chooseY + EntryPopUp::buttonPitch : chooseY);
+    if (teach_) {
+        if (!inShownTeam) (*teach_)["changeteam"] = popUp_->button(0);
+        if (hooks_.details) (*teach_)["check"] = popUp_->button(inShownTeam ? 0 : 1);
+    }
 }
 
 }  // namespace fivefold

@@ -8,10 +8,12 @@
 #include "engine/display/group.h"
 #include "engine/display/text.h"
 #include "engine/widget/pushButton.h"
+#include "gameDataSet/catalogue.h"
 #include "gameFunction/menu/teamEditing.h"
 #include "gameFunction/player/player.h"
 #include "gameScene/menu/collection/boxGrid.h"
 #include "gameScene/menu/collection/entryPopUp.h"
+#include "gameScene/menu/teachButtons.h"
 #include "gameScene/shared/menuKit/cardTile.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
 
@@ -32,7 +34,11 @@ public:
     static constexpr auto longPress = 600ms;
     static constexpr double slotSlide = 5;  // A held slot gives up its long press beyond this slide.
 
-    TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, Language language, Hooks hooks);
+    /// The grid's first cell, the remove tile, carries this `posId`.
+    static constexpr int removeTile = 0;
+
+    TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, const Catalogue& catalogue, Language language,
+             Hooks hooks, TeachButtons* teach = nullptr);
     TeamPage(const TeamPage&) = delete;
     TeamPage& operator=(const TeamPage&) = delete;
     ~TeamPage();
@@ -47,7 +53,6 @@ public:
     Handle<CardTile> slot(int n) const { return slots_.at(static_cast<std::size_t>(n - 1)); }
     bool marked(int n) const { return markers_.at(static_cast<std::size_t>(n - 1))->visible; }
     Handle<PushButton> arrow(bool right) const { return right ? right_ : left_; }
-    Handle<PushButton> removeTile() const { return remove_; }
     BoxGrid& grid() { return *grid_; }
     EntryPopUp& popUp() { return *popUp_; }
     const std::string& title() const { return title_->text(); }
@@ -60,14 +65,16 @@ private:
 
     Stage& stage_;
     Player& player_;
+    const Catalogue& catalogue_;
     Language language_;
     Hooks hooks_;
+    TeachButtons* teach_;
     TeamEdit edit_;
     Handle<Group> group_;
     Handle<Text> title_;
     std::array<Handle<CardTile>, 5> slots_;
     std::array<Handle<DisplayObject>, 5> markers_;
-    Handle<PushButton> left_, right_, remove_;
+    Handle<PushButton> left_, right_;
     Handle<BoxGrid> grid_;
     std::optional<EntryPopUp> popUp_;
     std::optional<ConfirmDialog> notice_;

@@ -10,12 +10,15 @@ namespace {
 
 struct BoxPageTest : testing::Test, test::StageFixture, test::MenuRecord {
     BoxPageTest() {
-        for (const char* file : {"menu/sure.png", "menu/surep.png", "menu/cancel.png", "menu/cancelp.png",
-                                 "boxmenu/sell.png", "boxmenu/sellp.png", "boxmenu/close.png", "boxmenu/closep.png",
-                                 "boxmenu/choose.png", "boxmenu/choosep.png", "boxmenu/equip.png", "boxmenu/equipp.png",
-                                 "boxmenu/use.png", "boxmenu/usep.png", "boxmenu/compose.png", "boxmenu/composep.png"})
+        for (const char* file :
+             {"appDownload/menu/sure.png", "appDownload/menu/surep.png", "appDownload/menu/cancel.png",
+              "appDownload/menu/cancelp.png", "appDownload/boxmenu/sell.png", "appDownload/boxmenu/sellp.png",
+              "appDownload/boxmenu/close.png", "appDownload/boxmenu/closep.png", "appDownload/boxmenu/choose.png",
+              "appDownload/boxmenu/choosep.png", "appDownload/boxmenu/equip.png", "appDownload/boxmenu/equipp.png",
+              "appDownload/boxmenu/use.png", "appDownload/boxmenu/usep.png", "appDownload/boxmenu/compose.png",
+              "appDownload/boxmenu/composep.png"})
             graphics.add(file, {150, 60});
-        graphics.add("boxmenu/tile.png", {110, 110});
+        graphics.add("appDownload/boxmenu/tile.png", {110, 110});
     }
 
     BoxPage& page() {
@@ -30,7 +33,7 @@ struct BoxPageTest : testing::Test, test::StageFixture, test::MenuRecord {
         return *page_;
     }
     /// Taps the tile of the n-th entry shown.
-    void tapTile(std::size_t n) { tap(BoxGrid::tileCentre(n) + Point{0, page().grid().y}); }
+    void tapTile(std::size_t n) { tap(page().grid().tileCentre(n) + Point{0, page().grid().y}); }
     void press(const Handle<PushButton>& button) {
         ASSERT_TRUE(button);
         tap(button->contentBounds().centre());
@@ -43,7 +46,7 @@ struct BoxPageTest : testing::Test, test::StageFixture, test::MenuRecord {
 
 TEST_F(BoxPageTest, SellingACardAsksFirstAndActsOnceForADoubleTap) {
     const int spare = MenuRecord::card("c1");
-    page();
+    page().showTab(BoxPage::Tab::cards);
     tapTile(positionOf(spare));
     ASSERT_TRUE(page().popUpOpen());
     const auto sell = page().popUpButton(0);
@@ -61,7 +64,7 @@ TEST_F(BoxPageTest, SellingACardAsksFirstAndActsOnceForADoubleTap) {
 TEST_F(BoxPageTest, ACardInATeamStaysAndTheNoticeSaysWhy) {
     const int member = MenuRecord::card("c1");
     player.team.at("t1")[1] = member;
-    page();
+    page().showTab(BoxPage::Tab::cards);
     tapTile(positionOf(member));
     press(page().popUpButton(0));
     frames(3);
@@ -76,7 +79,8 @@ TEST_F(BoxPageTest, ACardInATeamStaysAndTheNoticeSaysWhy) {
 
 TEST_F(BoxPageTest, ASlideOverTheGridOpensNothing) {
     for (int i = 0; i < 12; ++i) MenuRecord::card("c1");
-    const Point start = BoxGrid::tileCentre(8) + Point{0, page().grid().y};
+    page().showTab(BoxPage::Tab::cards);
+    const Point start = page().grid().tileCentre(8) + Point{0, page().grid().y};
     touch(TouchPhase::began, start);
     touch(TouchPhase::moved, start + Point{0, -40});
     touch(TouchPhase::ended, start + Point{0, -40});
@@ -93,6 +97,7 @@ TEST_F(BoxPageTest, ThePickerHandsBackTheChosenEntryInsteadOfSelling) {
     EXPECT_EQ(chosen, std::vector{possession});
     EXPECT_TRUE(findCsp(player, possession));
     page().reset();  // The page switch makes the box the page's own again.
+    page().showTab(BoxPage::Tab::possessions);
     tapTile(static_cast<std::size_t>(*findCsp(player, possession)));
     EXPECT_EQ(page().popUpButton(0)->id, "sell");
 }

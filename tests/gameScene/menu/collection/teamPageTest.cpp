@@ -11,18 +11,20 @@ namespace {
 struct TeamPageTest : testing::Test, test::StageFixture, test::MenuRecord {
     TeamPageTest() {
         for (const char* file :
-             {"boxmenu/choose.png", "boxmenu/choosep.png", "boxmenu/details.png", "boxmenu/detailsp.png",
-              "boxmenu/close.png", "boxmenu/closep.png", "menu/left.png", "menu/leftp.png", "menu/right.png",
-              "menu/rightp.png", "teammenu/remove.png", "teammenu/removep.png"})
+             {"appDownload/boxmenu/choose.png", "appDownload/boxmenu/choosep.png", "appDownload/boxmenu/details.png",
+              "appDownload/boxmenu/detailsp.png", "appDownload/boxmenu/close.png", "appDownload/boxmenu/closep.png",
+              "appDownload/menu/left.png", "appDownload/menu/leftp.png", "appDownload/menu/right.png",
+              "appDownload/menu/rightp.png", "appDownload/teammenu/remove.png", "appDownload/teammenu/removep.png"})
             graphics.add(file, {100, 56});
-        for (const char* file : {"boxmenu/tile.png", "menu/slot.png", "teammenu/marker.png"})
+        for (const char* file :
+             {"appDownload/boxmenu/tile.png", "appDownload/menu/slot.png", "appDownload/teammenu/marker.png"})
             graphics.add(file, {88, 88});
         spare = MenuRecord::card("c1");
     }
 
     TeamPage& page() {
         if (!page_)
-            page_.emplace(stage, stage.front(), stage.front(), player, Language::english,
+            page_.emplace(stage, stage.front(), stage.front(), player, catalogue, Language::english,
                           TeamPage::Hooks{.details = [this](int posId) { details.push_back(posId); },
                                           .changed = [this] { ++changes; }});
         return *page_;
@@ -34,8 +36,8 @@ struct TeamPageTest : testing::Test, test::StageFixture, test::MenuRecord {
         frames(3);
     }
     void tapCard(int posId) {
-        const auto index = static_cast<std::size_t>(*findCards(player, posId));
-        tap(BoxGrid::tileCentre(index) + Point{0, page().grid().y});
+        const auto index = posId == TeamPage::removeTile ? 0 : static_cast<std::size_t>(*findCards(player, posId)) + 1;
+        tap(page().grid().tileCentre(index) + Point{0, page().grid().y});
     }
 
     int spare = 0;
@@ -87,7 +89,7 @@ TEST_F(TeamPageTest, ALongPressShowsTheCardAndEndsWithItsTouch) {
 }
 
 TEST_F(TeamPageTest, TheLastCardCannotBeRemoved) {
-    press(page().removeTile());
+    tapCard(TeamPage::removeTile);
     ASSERT_TRUE(page().marked(1));
     touch(TouchPhase::began, slotAt(1));
     touch(TouchPhase::ended, slotAt(1));

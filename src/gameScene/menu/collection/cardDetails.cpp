@@ -1,0 +1,190 @@
+#include "gameScene/menu/collection/cardDetails.h"
+
+#include "engine/display/picture.h"
+#include "engine/stage/stage.h"
+#include "gameFunction/menu/equipping.h"
+#include "gameFunction/player/ownedLists.h"
+#include "gameScene/menu/collection/collectionWords.h"
+#include "gameScene/menu/collection/entryTexts.h"
+#include "gameScene/shared/uiHelpers.h"
+
+namespace fivefold {
+namespace {
+
+// The tutorial's points: back (70, 240), the zone tabs (345, 675) and (443, 677), the change button (400, 778).
+constexpr double centreX = 247;
+constexpr double zoneTabsY = 676;
+constexpr double changeY = 778;
+const TextStyle bodyStyle{
+    .size = 22, .color = Color::rgb(0xffffff), .width = 420, .align = Align::centre, .outline = 1};
+
+/// The catalogue record of the possession the card wears, if any.
+std::optional<PossessionRecord> wornBy(const Player& player, int card, const Catalogue& catalogue, Language language) {
+    const auto position = findCards(player, card);
+    if (!position || !player.myCards[*position].csp) return std::nullopt;
+    return catalogue.getCsp(*player.myCards[*position].csp, language).take();
+}
+
+}  // namespace
+
+CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catalogue& catalogue, const GameSet& gameSet,
+                         Language language, Hooks hooks, TeachButtons* teach)
+    : stage_(stage), player_(player), catalogue_(catalogue), language_(language), hooks_(std::move(hooks)) {
+    Assets& assets = stage.assets();
+    group_ = layer.add(make<Group>());
+    group_->visible = false;
+    auto backdrop = group_->add(make<Rectangle>(Size{576, 1024}, Color{0, 0, 0, 0.6f}));
+    backdrop->setPosition({288, 512});
+    backdrop->onTouch = [](const TouchEvent&) { return true; };
+    group_->add(assets.picture("appDownload/boxmenu/infobg.png"))->setPosition({centreX, 592});
+    const auto handler = [this](const TouchEvent& event) { return onButton(event); };
+    back_ = group_->add(
+        makeButton(assets, "appDownload/boxmenu/back.png", "appDownload/boxmenu/backp.png", "back", handler));
+    back_->setPosition({70, 240});
+    name_ = group_->add(assets.text("", {.size = 30, .color = Color::rgb(0xffe08a), .width = 300, .outline = 2}));
+    name_->setPosition({320, 240});
+    level_ = group_->add(assets.text("", bodyStyle));
+    level_->setPosition({centreX, 310});
+    bar_ = group_->add(
+        make<MaskedBar>(assets, "appDownload/boxmenu/expframe.png", "appDownload/boxmenu/exp.png", Size{300, 20}));
+    bar_->setPosition({centreX, 350});
+    figures_ = group_->add(assets.text("", bodyStyle));
+    figures_->setPosition({centreX, 480});
+    strTab_ = group_->add(
+        makeButton(assets, "appDownload/boxmenu/zonestr.png", "appDownload/boxmenu/zonestrp.png", "str", handler));
+    strTab_->setPosition({345, zoneTabsY});
+    cspTab_ = group_->add(
+        makeButton(assets, "appDownload/boxmenu/zonecsp.png", "appDownload/boxmenu/zonecspp.png", "csp", handler));
+    cspTab_->setPosition({443, zoneTabsY});
+    possessionZone_ = group_->add(make<Group>());
+    takeOff_ = possessionZone_->add(
+        makeButton(assets, "appDownload/boxmenu/takeoff.png", "appDownload/boxmenu/takeoffp.png", "takeoff", handler));
+    takeOff_->setPosition({170, changeY});
+    equip_ = possessionZone_->add(
+        makeButton(assets, "appDownload/boxmenu/equip.png", "appDownload/boxmenu/equipp.png", "equip", handler));
+    equip_->setPosition({400, changeY});
+    possession_ = possessionZone_->add(assets.text(
+        "", {.size = 18, .color = Color::rgb(0xffffff), .width = 430, .align = Align::centre, .outline = 1}));
+    possession_->setPosition({centreX, 900});
+    strengthenZone_ = group_->add(make<Group>());
+    strengthen_.emplace(stage, *strengthenZone_, player, catalogue, gameSet, language,
+                        StrengthenZone::Hooks{.pickItems = hooks_.pickItems,
+                                              .savePlayer = hooks_.savePlayer,
+                                              .changed =
+                                                  [this] {
+                                                      if (hooks_.changed) hooks_.changed();
+                                                      refresh();
+                                                  }},
+                        teach);
+    if (teach) {
+        (*teach)["return"] = back_;
+        (*teach)["strzone"] = strTab_;
+        (*teach)["cspzone"] = cspTab_;
+        (*teach)["changecsp"] = equip_;
+    }
+    showZone(Zone::possession);
+}
+
+void CardDetails::showZone(Zone zone) {
+    possessionZone_->visible = zone == Zone::possession;
+    strengthenZone_->visible = zone == Zone::strengthening;
+}
+
+CardDetails::~CardDetails() {
+    dialog_.reset();
+    strengthen_.reset();
+    group_->removeSelf();
+}
+
+void CardDetails::open(int cardPosId) {
+    if (card_ != cardPosId) showZone(Zone::possession);
+    card_ = cardPosId;
+    strengthen_->choose(cardPosId);
+    group_->visible = true;
+    group_->toFront();
+    refresh();
+}
+
+void CardDetails::close() {
+    dialog_.reset();
+    strengthen_->leave();
+    group_->visible = false;
+}
+
+void CardDetails::refresh() {
+    const auto position = findCards(player_, card_);
+    if (!position) return close();
+    const OwnedCard& card = player_.myCards[*position];
+    name_->setText(textsOf(catalogue_, card, language_).name);
+    level_->setText(
+        fill(collectionWords::cardLine.in(language_), {std::to_string(card.lv), std::to_string(card.maxLv)}) + "    " +
+        fill(collectionWords::experience.in(language_),
+             {std::to_string(static_cast<int>(card.expValue)), std::to_string(card.maxExp)}));
+    bar_->setShare(card.expValue, card.maxExp);
+    figures_->setText(
+        fill(collectionWords::figures.in(language_), {std::to_string(card.hp), std::to_string(card.damage),
+                                                      std::to_string(card.avoid), oneDecimalFormat(card.crit)}));
+    const auto worn = wornBy(player_, card_, catalogue_, language_);
+    possession_->setText(worn ? worn->name + "\n" + worn->note
+                              : std::string(collectionWords::noPossession.in(language_)));
+    takeOff_->visible = worn.has_value();
+    strengthen_->refresh();
+}
+
+bool CardDetails::onButton(const TouchEvent& event) {
+    if (event.phase != TouchPhase::ended || dialog_) return true;
+    const std::string& id = event.target->id;
+    if (id == "back") {
+        close();
+    } else if (id == "str" || id == "csp") {
+        showZone(id == "str" ? Zone::strengthening : Zone::possession);
+    } else if (id == "equip" && hooks_.pickPossession) {
+        hooks_.pickPossession([this](int possession) { equipChosen(possession); });
+    } else if (id == "takeoff") {
+        const auto worn = wornBy(player_, card_, catalogue_, language_);
+        if (!worn) return true;
+        ask(fill(collectionWords::takeOff.in(language_), {worn->name}), [this] {
+            const Equipping answer = takeOffForMat2(player_, card_, catalogue_);
+            if (answer == Equipping::notEnoughMat2) tell(std::string(collectionWords::tooFewMat2.in(language_)));
+            if (answer != Equipping::done) return;
+            if (hooks_.savePlayer) hooks_.savePlayer();
+            if (hooks_.changed) hooks_.changed();
+            refresh();
+        });
+    }
+    return true;
+}
+
+void CardDetails::equipChosen(int possessionPosId) {
+    const auto card = findCards(player_, card_);
+    const auto possession = findCsp(player_, possessionPosId);
+    if (!card || !possession) return;
+    const std::string name = textsOf(catalogue_, player_.myCsp[*possession], language_).name;
+    const auto worn = wornBy(player_, card_, catalogue_, language_);
+    // Keep as designed: the possession worn before is used up, and the question says so.
+    std::string question = worn ? fill(collectionWords::equipOver.in(language_), {name, worn->name})
+                                : fill(collectionWords::equip.in(language_), {name});
+    ask(std::move(question), [this, possessionPosId] {
+        if (equipPossession(player_, card_, possessionPosId).result != Equipping::done) return;
+        if (hooks_.savePlayer) hooks_.savePlayer();
+        if (hooks_.changed) hooks_.changed();
+        refresh();
+    });
+}
+
+void CardDetails::ask(std::string question, std::function<void()> act) {
+    dialog_.emplace(stage_, *group_, ConfirmDialog::Options{.text = std::move(question), .language = language_},
+                    [this, act = std::move(act)](bool sure) {
+                        stage_.scheduler().after(scope_, 0ms, [this, act, sure] {
+                            dialog_.reset();
+                            if (sure) act();
+                        });
+                    });
+}
+
+void CardDetails::tell(std::string text) {
+    dialog_.emplace(stage_, *group_, noticeOptions(std::move(text), language_),
+                    [this](bool) { stage_.scheduler().after(scope_, 0ms, [this] { dialog_.reset(); }); });
+}
+
+}  // namespace fivefold

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/core/scope.h"
+#include "engine/display/group.h"
+#include "engine/display/text.h"
+#include "engine/widget/pushButton.h"
+#include "gameDataSet/catalogue.h"
+#include "gameFunction/player/player.h"
+#include "gameScene/menu/collection/strengthenZone.h"
+#include "gameScene/menu/teachButtons.h"
+#include "gameScene/shared/menuKit/confirmDialog.h"
+#include "gameScene/shared/menuKit/maskedBar.h"
+
+namespace fivefold {
+
+class Stage;
+
+/// The card details page over the menu: one card's level, experience and figures, and two zones: the possession it
+/// wears (equip one from the box, or take it off for mat2) and strengthening.
+class CardDetails {
+public:
+    using Chosen = std::function<void(int posId)>;
+    struct Hooks {
+        /// Opens the possession box as a picker; its choice comes back through the callback.
+        std::function<void(Chosen)> pickPossession;
+        /// Opens the item box as a picker for the strengthening zone; `done` hears its done button.
+        std::function<void(std::function<void()> done)> pickItems;
+        std::function<void()> savePlayer;
+        std::function<void()> changed;  ///< The card or the box changed: the grids draw again.
+    };
+
+    enum class Zone { possession, strengthening };
+
+    CardDetails(Stage& stage, Group& layer, Player& player, const Catalogue& catalogue, const GameSet& gameSet,
+                Language language, Hooks hooks, TeachButtons* teach = nullptr);
+    CardDetails(const CardDetails&) = delete;
+    CardDetails& operator=(const CardDetails&) = delete;
+    ~CardDetails();
+
+    void open(int cardPosId);
+    void close();
+    /// Out of sight while a picker runs, keeping the strengthening slots.
+    void hide() { group_->visible = false; }
+    bool isOpen() const { return group_->visible; }
+    int card() const { return card_; }
+    /// Draws the card again from the record; closes the page when the card is gone.
+    void refresh();
+
+    void showZone(Zone zone);
+    StrengthenZone& strengthening() { return *strengthen_; }
+    Handle<PushButton> zoneButton(Zone zone) const { return zone == Zone::possession ? cspTab_ : strTab_; }
+    Handle<PushButton> equipButton() const { return equip_; }
+    Handle<PushButton> takeOffButton() const { return takeOff_; }
+    Handle<PushButton> backButton() const { return back_; }
+    ConfirmDialog* dialog() { return dialog_ ? &*dialog_ : nullptr; }
+    const std::string& possessionText() const { return possession_->text(); }
+
+private:
+    bool onButton(const TouchEvent& event);
+    void equipChosen(int possessionPosId);
+    void ask(std::string question, std::function<void()> act);
+    void tell(std::string text);
+
+    Stage& stage_;
+    Player& player_;
+    const Catalogue& catalogue_;
+    Language language_;
+    Hooks hooks_;
+    int card_ = 0;
+    Handle<Group> group_;
+    Handle<Text> name_, level_, figures_, possession_;
+    Handle<MaskedBar> bar_;
+    Handle<PushButton> equip_, takeOff_, back_, strTab_, cspTab_;
+    Handle<Group> possessionZone_, strengthenZone_;
+    std::optional<StrengthenZone> strengthen_;
+    std::optional<ConfirmDialog> dialog_;
+    Scope scope_;
+};
+
+}  // namespace fivefold

@@ -1,0 +1,26 @@
+#include "gameScene/menu/collection/entryTexts.h"
+
+namespace fivefold {
+
+EntryTexts textsOf(const Catalogue& catalogue, const OwnedCard& card, Language language) {
+    const auto record = catalogue.getCharAttr(card.id, language);
+    return {record ? record->name : card.name, {}};
+}
+
+EntryTexts possessionTexts(const Catalogue& catalogue, const std::string& key, Language language) {
+    const auto record = catalogue.getCsp(key, language);
+    return record ? EntryTexts{record->name, record->note} : EntryTexts{};
+}
+
+EntryTexts textsOf(const Catalogue& catalogue, const OwnedPossession& possession, Language language) {
+    EntryTexts texts = possessionTexts(catalogue, possession.no, language);
+    if (texts.name.empty()) texts = {possession.name, possession.note};
+    return texts;
+}
+
+EntryTexts textsOf(const Catalogue& catalogue, const OwnedItem& item, Language language) {
+    const auto record = catalogue.getStuff(item.no, language);
+    return record ? EntryTexts{record->name, record->note} : EntryTexts{item.name, item.note};
+}
+
+}  // namespace fivefold

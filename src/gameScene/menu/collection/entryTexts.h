@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "gameDataSet/catalogue.h"
+#include "gameFunction/player/ownedEntries.h"
+
+namespace fivefold {
+
+// Owned entries keep no texts of their own: their names and notes are the catalogue's, in the player's language.
+
+/// The name and the note of an owned card, possession or item; empty for one the catalogue lacks.
+struct EntryTexts {
+    std::string name;
+    std::string note;
+};
+EntryTexts textsOf(const Catalogue& catalogue, const OwnedCard& card, Language language);
+EntryTexts textsOf(const Catalogue& catalogue, const OwnedPossession& possession, Language language);
+EntryTexts textsOf(const Catalogue& catalogue, const OwnedItem& item, Language language);
+/// The catalogue record of a possession by its key, such as the one a card wears.
+EntryTexts possessionTexts(const Catalogue& catalogue, const std::string& key, Language language);
+
+}  // namespace fivefold

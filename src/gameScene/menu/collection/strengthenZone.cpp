@@ -1,0 +1,168 @@
+#include "gameScene/menu/collection/strengthenZone.h"
+
+#include "engine/display/picture.h"
+#include "engine/stage/stage.h"
+#include "gameFunction/player/ownedLists.h"
+#include "gameScene/menu/collection/boxGrid.h"
+#include "gameScene/menu/collection/collectionWords.h"
+#include "gameScene/menu/collection/entryTexts.h"
+#include "gameScene/shared/uiHelpers.h"
+
+namespace fivefold {
+namespace {
+
+// The tutorial points at the first item box (59, 872) and the begin button (399, 969).
+constexpr double previewTop = 706;  // Clear of the item boxes, whose tops lie at 837.
+constexpr double firstBoxX = 59;
+constexpr double boxPitch = 75;
+constexpr double boxesY = 872;
+constexpr double beginY = 969;
+const TextStyle columnStyle{.size = 16, .color = Color::rgb(0xffffff), .outline = 1};
+
+std::string column(const StrengthenFigures& figures, Language language) {
+    return fill(collectionWords::column.in(language),
+                {std::to_string(figures.lv), std::to_string(figures.maxLv), std::to_string(figures.hp),
+                 std::to_string(figures.damage), std::to_string(figures.avoid), oneDecimalFormat(figures.crit)});
+}
+
+}  // namespace
+
+StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const Catalogue& catalogue,
+                               const GameSet& gameSet, Language language, Hooks hooks, TeachButtons* teach)
+    : stage_(stage),
+      player_(player),
+      catalogue_(catalogue),
+      gameSet_(gameSet),
+      language_(language),
+      hooks_(std::move(hooks)) {
+    Assets& assets = stage.assets();
+    group_ = zone.add(make<Group>());
+    dialogs_ = zone.add(make<Group>());
+    before_ = group_->add(assets.text("", columnStyle));
+    before_->anchor = {0, 0};
+    before_->setPosition({40, previewTop});
+    after_ = group_->add(assets.text("", {.size = 16, .color = Color::rgb(0x9affa0), .outline = 1}));
+    after_->anchor = {0, 0};
+    after_->setPosition({260, previewTop});
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        auto box = group_->add(make<Group>());
+        box->setPosition({firstBoxX + boxPitch * static_cast<double>(i), boxesY});
+        box->add(assets.picture("appDownload/boxmenu/itembox.png"));
+        boxNames_[i] = box->add(assets.text(
+            "", {.size = 12, .color = Color::rgb(0xffffff), .width = 66, .align = Align::centre, .outline = 1}));
+        box->onTouch = [this](const TouchEvent& event) {
+            if (event.phase == TouchPhase::ended && event.distance() < BoxGrid::tapDistance) pickItems();
+            return true;
+        };
+        boxes_[i] = box;
+    }
+    cost_ = group_->add(assets.text("", {.size = 20, .color = Color::rgb(0xffffff), .outline = 2}));
+    cost_->setPosition({150, beginY});
+    begin_ = group_->add(makeButton(assets, "appDownload/strengthen/begin.png", "appDownload/strengthen/beginp.png",
+                                    "begin", [this](const TouchEvent& event) { return onButton(event); }));
+    begin_->setPosition({399, beginY});
+    effect_ = dialogs_->add(make<Group>());
+    effect_->add(assets.picture("appDownload/strengthen/effect.png"))->setPosition({247, 560});
+    effect_
+        ->add(assets.text(collectionWords::strengthened.in(language),
+                          {.size = 36, .color = Color::rgb(0xffe08a), .outline = 3}))
+        ->setPosition({247, 560});
+    effect_->visible = false;
+    if (teach) {
+        (*teach)["strbox"] = boxes_[0];
+        (*teach)["strstart"] = begin_;
+    }
+}
+
+StrengthenZone::~StrengthenZone() {
+    dialog_.reset();
+    group_->removeSelf();
+    dialogs_->removeSelf();
+}
+
+void StrengthenZone::choose(int cardPosId) {
+    if (card_ != cardPosId) slots_.clear();
+    card_ = cardPosId;
+    refresh();
+}
+
+void StrengthenZone::pickItems() {
+    if (dialog_ || effectPlaying() || !hooks_.pickItems) return;
+    clearItemChoice(player_);
+    for (const int posId : slots_) toggleItemChoice(player_, posId);  // The box shows the slots' items marked.
+    hooks_.pickItems([this] { takeChosenItems(); });
+}
+
+void StrengthenZone::takeChosenItems() {
+    slots_ = chosenItems(player_);
+    refresh();
+}
+
+void StrengthenZone::leave() {
+    effectScope_.cancel();
+    effect_->visible = false;
+    dialog_.reset();
+    slots_.clear();
+    clearItemChoice(player_);
+    refresh();
+}
+
+void StrengthenZone::refresh() {
+    plan_ = planStrengthening(player_, catalogue_, gameSet_, card_, slots_);
+    for (std::size_t i = 0; i < boxNames_.size(); ++i) {
+        const auto position = i < slots_.size() ? findStuff(player_, slots_[i]) : std::nullopt;
+        boxNames_[i]->setText(position ? textsOf(catalogue_, player_.myStuff[*position], language_).name : "");
+    }
+    const bool planned = plan_.verdict == StrengthenPlan::Verdict::ready ||
+                         plan_.verdict == StrengthenPlan::Verdict::notEnoughMat1 ||
+                         plan_.verdict == StrengthenPlan::Verdict::upTimesFull;
+    before_->setText(planned ? column(plan_.before, language_) : "");
+    after_->setText(planned ? column(plan_.after, language_) : "");
+    cost_->setText(planned ? fill(collectionWords::cost.in(language_), {std::to_string(plan_.cost)})
+                           : fill(collectionWords::slotsChosen.in(language_), {std::to_string(slots_.size())}));
+    cost_->tint = plan_.verdict == StrengthenPlan::Verdict::notEnoughMat1 ? Color::rgb(0xff5050) : Color{};
+}
+
+bool StrengthenZone::onButton(const TouchEvent& event) {
+    if (event.phase != TouchPhase::ended || dialog_ || effectPlaying()) return true;
+    if (event.target->id == "begin") begin();
+    return true;
+}
+
+void StrengthenZone::begin() {
+    using Verdict = StrengthenPlan::Verdict;
+    if (plan_.verdict == Verdict::notEnoughMat1) return tell(std::string(collectionWords::tooFewMat1.in(language_)));
+    if (plan_.verdict == Verdict::upTimesFull) return tell(std::string(collectionWords::upTimesFull.in(language_)));
+    if (plan_.verdict != Verdict::ready) return;  // Nothing in the slots: the button does nothing.
+    const auto position = findCards(player_, card_);
+    const std::string question =
+        fill(collectionWords::strengthenAsk.in(language_),
+             {std::to_string(plan_.items.size()), textsOf(catalogue_, player_.myCards[*position], language_).name,
+              std::to_string(plan_.cost)});
+    dialog_.emplace(stage_, *dialogs_, ConfirmDialog::Options{.text = question, .language = language_},
+                    [this, plan = plan_](bool sure) {
+                        stage_.scheduler().after(scope_, 0ms, [this, plan, sure] {
+                            dialog_.reset();
+                            if (!sure || !strengthen(player_, catalogue_, gameSet_, plan)) return;
+                            slots_.clear();
+                            if (hooks_.savePlayer) hooks_.savePlayer();
+                            if (hooks_.changed) hooks_.changed();
+                            refresh();
+                            playEffect();
+                        });
+                    });
+}
+
+void StrengthenZone::playEffect() {
+    effect_->visible = true;
+    effect_->toFront();
+    displayObjbright(stage_, effectScope_, effect_, 0ms, effectTime / 2);
+    stage_.scheduler().after(effectScope_, effectTime, [this] { effect_->visible = false; });
+}
+
+void StrengthenZone::tell(std::string text) {
+    dialog_.emplace(stage_, *dialogs_, noticeOptions(std::move(text), language_),
+                    [this](bool) { stage_.scheduler().after(scope_, 0ms, [this] { dialog_.reset(); }); });
+}
+
+}  // namespace fivefold

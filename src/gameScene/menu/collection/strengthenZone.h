@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "engine/core/scope.h"
+#include "engine/display/group.h"
+#include "engine/display/text.h"
+#include "engine/widget/pushButton.h"
+#include "gameDataSet/catalogue.h"
+#include "gameFunction/menu/strengthening.h"
+#include "gameFunction/player/gameSet.h"
+#include "gameFunction/player/player.h"
+#include "gameScene/menu/teachButtons.h"
+#include "gameScene/shared/menuKit/confirmDialog.h"
+
+namespace fivefold {
+
+class Stage;
+
+/// The strengthening zone of the card details page: five item boxes filled from the item box, the preview of what
+/// they would do (cost, levels, both columns of figures) and the begin button, which asks, strengthens and plays
+/// the effect. Leaving the page cancels the effect; the figures shown are the record's.
+class StrengthenZone {
+public:
+    struct Hooks {
+        /// Opens the item box as a picker in strengthening mode; `done` hears its done button.
+        std::function<void(std::function<void()> done)> pickItems;
+        std::function<void()> savePlayer;
+        std::function<void()> changed;  ///< Other grids draw again.
+    };
+    static constexpr auto effectTime = 1200ms;
+
+    StrengthenZone(Stage& stage, Group& zone, Player& player, const Catalogue& catalogue, const GameSet& gameSet,
+                   Language language, Hooks hooks, TeachButtons* teach);
+    StrengthenZone(const StrengthenZone&) = delete;
+    StrengthenZone& operator=(const StrengthenZone&) = delete;
+    ~StrengthenZone();
+
+    /// The card strengthened; the slots empty.
+    void choose(int cardPosId);
+    /// The items marked in the box go into the slots and the preview is drawn again.
+    void takeChosenItems();
+    /// A page switch: the effect stops, dialogs close, the slots empty and every mark is cleared.
+    void leave();
+    void refresh();
+
+    const StrengthenPlan& plan() const { return plan_; }
+    bool effectPlaying() const { return effect_ && effect_->visible; }
+    Handle<PushButton> beginButton() const { return begin_; }
+    ConfirmDialog* dialog() { return dialog_ ? &*dialog_ : nullptr; }
+    Handle<DisplayObject> itemBox(std::size_t n) const { return boxes_.at(n); }
+    const std::string& afterText() const { return after_->text(); }
+
+private:
+    bool onButton(const TouchEvent& event);
+    void pickItems();
+    void begin();
+    void playEffect();
+    void tell(std::string text);
+
+    Stage& stage_;
+    Player& player_;
+    const Catalogue& catalogue_;
+    const GameSet& gameSet_;
+    Language language_;
+    Hooks hooks_;
+    int card_ = 0;
+    std::vector<int> slots_;
+    StrengthenPlan plan_;
+    Handle<Group> group_;
+    Handle<Group> dialogs_;
+    std::array<Handle<Group>, strengthenSlots> boxes_;
+    std::array<Handle<Text>, strengthenSlots> boxNames_;
+    Handle<Text> cost_, before_, after_;
+    Handle<PushButton> begin_;
+    Handle<Group> effect_;
+    std::optional<ConfirmDialog> dialog_;
+    Scope effectScope_;
+    Scope scope_;
+};
+
+}  // namespace fivefold

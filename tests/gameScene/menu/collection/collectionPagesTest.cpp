@@ -1,0 +1,174 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/display/text.h"
+#include "gameFunction/player/ownedLists.h"
+#include "gameScene/menu/collection/collectionPages.h"
+#include "menu/menuFixture.h"
+#include "stageFixture.h"
+#include "support/folders.h"
+
+namespace fivefold {
+namespace {
+
+/// The collection on a stage whose pictures have the sizes that the art descriptions give them.
+struct CollectionPagesTest : testing::Test, test::StageFixture, test::MenuRecord {
+    CollectionPagesTest() {
+        for (const char* folder : {"boxmenu", "teammenu", "strengthen", "menu"}) {
+            std::ifstream file(test::sourceFolder() / "art/ui" / (std::string(folder) + ".json"));
+            const auto description = nlohmann::json::parse(file);
+            for (const auto& [name, picture] : description.at("pictures").items()) {
+                const Size size{picture.at("size")[0].get<double>(), picture.at("size")[1].get<double>()};
+                for (const std::string under : {"appDownload/", ""}) {  // The menu's own pieces ask without the folder.
+                    graphics.add(under + folder + "/" + name, size);
+                    if (picture.contains("pressed"))
+                        graphics.add(under + folder + "/" + picture.at("pressed").get<std::string>(), size);
+                }
+            }
+        }
+        player.teaching = true;
+    }
+
+    CollectionPages& pages() {
+        if (!pages_)
+            pages_.emplace(CollectionServices{.stage = stage,
+                                              .player = player,
+                                              .catalogue = catalogue,
+                                              .gameSet = gameSet,
+                                              .now = [] { return test::aMoment; },
+                                              .savePlayer = [this] { ++saves; },
+                                              .saveAccount = [this] { ++uploads; },
+                                              .teach = &teach},
+                           team, box, stage.front());
+        return *pages_;
+    }
+    void press(const Handle<DisplayObject>& object) {
+        ASSERT_TRUE(object);
+        tap(object->contentBounds().centre());
+        frames(3);
+    }
+    void pressTile(BoxGrid& grid, std::size_t n) {
+        tap(grid.contentTransform().apply(grid.tileCentre(n)));
+        frames(3);
+    }
+    /// Whether a text holding `part` is shown anywhere.
+    bool shows(const std::string& part, const Group& group) const {
+        for (const auto& child : group.children()) {
+            if (!child->shown()) continue;
+            if (const auto* text = dynamic_cast<const Text*>(child.get());
+                text && text->text().find(part) != std::string::npos)
+                return true;
+            if (const auto* inner = dynamic_cast<const Group*>(child.get()); inner && shows(part, *inner)) return true;
+        }
+        return false;
+    }
+    bool shows(const std::string& part) { return shows(part, stage.front()); }
+
+    Group& team = *stage.front().add(make<Group>()).lock();
+    Group& box = *stage.front().add(make<Group>()).lock();
+    TeachButtons teach;
+    std::optional<CollectionPages> pages_;
+    int saves = 0;
+    int uploads = 0;
+};
+
+TEST_F(CollectionPagesTest, EveryTutorialPointLiesOnItsButton) {
+    MenuRecord::card("c1");
+    item("mat16");
+    possession("csp1");
+    possession("csp1");
+    const std::vector<std::pair<std::string, Point>> points{
+        {"icon1", {245, 622}},    {"icon2", {390, 614}},   {"changeteampos", {156, 374}}, {"return", {70, 240}},
+        {"strzone", {345, 675}},  {"cspzone", {443, 677}}, {"changecsp", {400, 778}},     {"strbox", {59, 872}},
+        {"strstart", {399, 969}}, {"csp", {256, 520}},     {"stuffsure", {251, 978}}};
+    pages();
+    const auto lies = [&](const std::string& role, Point point) {
+        const auto object = teach[role].lock();
+        ASSERT_TRUE(object) << role;
+        EXPECT_TRUE(object->contentBounds().contains(point)) << role;
+    };
+    for (const auto& [role, point] : points) lies(role, point);
+    box.visible = false;                  // One page shows at a time.
+    pressTile(pages().team().grid(), 2);  // The second card, in no team.
+    lies("changeteam", {253, 557});
+    lies("check", {251, 669});
+    pages().team().reset();
+    team.visible = false;
+    box.visible = true;
+    pages().box().showTab(BoxPage::Tab::items);
+    lies("stuff1", {112, 330});
+    pressTile(pages().box().grid(), 0);
+    lies("stuffuse", {253, 651});
+    pages().box().reset();
+    pages().box().showTab(BoxPage::Tab::possessions);
+    lies("csp1", {105, 330});
+    pressTile(pages().box().grid(), 0);
+    lies("cspmix", {253, 660});
+    pages().box().reset();
+    possession("csp4");
+    pages().box().pick(BoxPage::Tab::possessions, PickingMode::equipping, [](int) {});
+    pressTile(pages().box().grid(), static_cast<std::size_t>(*findCsp(player, player.myCsp.back().posId)));
+    lies("choosecsp", {250, 697});
+}
+
+TEST_F(CollectionPagesTest, EquippingOverAWornPossessionSaysItIsUsedUp) {
+    const int card = player.myCards.front().posId;
+    player.myCards.front().csp = "csp5";
+    const int charm = possession("csp4");
+    pages().details().open(card);
+    press(pages().details().equipButton());
+    ASSERT_TRUE(pages().box().picking());
+    pressTile(pages().box().grid(), static_cast<std::size_t>(*findCsp(player, charm)));
+    press(pages().box().popUpButton(0));
+    ASSERT_TRUE(pages().details().isOpen());
+    EXPECT_TRUE(shows("used up"));
+    press(pages().details().dialog()->sureButton());
+    EXPECT_EQ(player.myCards.front().csp, "csp4");
+    EXPECT_FALSE(findCsp(player, charm));
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(CollectionPagesTest, StrengtheningTakesTheItemsChosenInTheBoxAndLeavingStopsTheEffect) {
+    const int card = player.myCards.front().posId;
+    const int material = item("mat16");
+    pages().details().open(card);
+    press(pages().details().zoneButton(CardDetails::Zone::strengthening));
+    press(teach["strbox"].lock());
+    ASSERT_TRUE(pages().box().picking());
+    EXPECT_FALSE(pages().details().isOpen());
+    pressTile(pages().box().grid(), static_cast<std::size_t>(*findStuff(player, material)));
+    press(pages().box().popUpButton(0));
+    press(pages().box().doneButton());
+    ASSERT_TRUE(pages().details().isOpen());
+    auto& zone = pages().details().strengthening();
+    ASSERT_EQ(zone.plan().verdict, StrengthenPlan::Verdict::ready);
+    const double experience = player.myCards.front().expValue + player.myCards.front().lv * 1e6;
+    press(zone.beginButton());
+    EXPECT_TRUE(shows("Experience beyond the highest level is lost"));
+    press(zone.dialog()->sureButton());
+    EXPECT_FALSE(findStuff(player, material));
+    EXPECT_NE(player.myCards.front().expValue + player.myCards.front().lv * 1e6, experience);
+    EXPECT_TRUE(zone.effectPlaying());
+    pages().leave();
+    EXPECT_FALSE(zone.effectPlaying());
+    EXPECT_EQ(uploads, 0);  // No team was edited.
+}
+
+TEST_F(CollectionPagesTest, AnEditedTeamIsUploadedAtTheNextPageSwitchOnly) {
+    const int spare = MenuRecord::card("c1");
+    box.visible = false;
+    pages().team().refresh();
+    pressTile(pages().team().grid(), static_cast<std::size_t>(*findCards(player, spare)) + 1);
+    press(pages().team().popUp().button(0));
+    touch(TouchPhase::began, pages().team().slot(2)->position());
+    touch(TouchPhase::ended, pages().team().slot(2)->position());
+    EXPECT_EQ(uploads, 0);
+    pages().leave();
+    pages().leave();
+    EXPECT_EQ(uploads, 1);
+}
+
+}  // namespace
+}  // namespace fivefold
