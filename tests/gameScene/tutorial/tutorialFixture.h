@@ -4,7 +4,10 @@
 
 #include "engine/stage/stage.h"
 #include "gameFunction/datahandle/shellRecords.h"
+#include "gameFunction/player/newPlayer.h"
+#include "gameScene/menu/collection/collectionMenuPages.h"
 #include "gameScene/menu/menuScene.h"
+#include "gameScene/menu/pages/menuPageBuilder.h"
 #include "gameScene/shared/tutorial/tutorial.h"
 #include "sceneFixture.h"
 
@@ -39,6 +42,11 @@ struct TutorialFixture : SceneFixture {
     }
 
     void newRecord() {
+        if (realPages) {
+            player = initializePlayer("u1", "p1", clock.now(), {"desk", "Linux"}, calls.chosenLanguage,
+                                      context.catalogue, gameSet);
+            return;
+        }
         player.emplace();
         player->team["t1"] = {1, emptyPosition, emptyPosition, emptyPosition, emptyPosition};
         OwnedCard card;
@@ -54,8 +62,9 @@ struct TutorialFixture : SceneFixture {
                                     .gameSet = gameSet,
                                     .startBattle = [this](const std::string& id) { launches.push_back(id); }},
                          .teach = &teach,
-                         .buildPage = [](int page, Group&, MenuScene&) -> std::unique_ptr<MenuPage> {
+                         .buildPage = [this](int page, Group& group, MenuScene& scene) -> std::unique_ptr<MenuPage> {
                              if (page > 4) return nullptr;
+                             if (realPages) return pagesBuilder(page, group, scene);
                              return std::make_unique<BlankPage>();
                          },
                          .staminaCountdown = &countdown});
@@ -108,6 +117,16 @@ struct TutorialFixture : SceneFixture {
     VirtualClock clock{UnixTime{std::chrono::seconds{1'800'000'000}}};
     GameSet gameSet;
     Signal<StaminaCountdown> countdown;
+    /// The menu's own pages over a new account's record, instead of blank ones over a bare record.
+    bool realPages = false;
+    MenuDesk desk{.now = [this] { return clock.now(); }, .random = &random};
+    MenuPagesServices pagesServices{.game = context, .desk = desk, .teach = &teach};
+    CollectionMenuPages collection{
+        context, CollectionSetup{
+                     .gameSet = gameSet, .now = [this] { return clock.now(); }, .savePlayer = [] {}, .teach = &teach}};
+    MenuPageBuilder pagesBuilder = menuPageBuilder(pagesServices, [this](int page, Group& group, MenuScene& scene) {
+        return collection.build(page, group, scene);
+    });
     int restarts = 0;
     int saves = 0;
     Tutorial tutorial{TutorialServices{.game = context,
