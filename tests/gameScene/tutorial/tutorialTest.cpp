@@ -50,34 +50,41 @@ TEST_F(TutorialTest, ANewAccountPlaysFromStepOneToTheTeamPageTouchingOnlyTheFing
     }
 }
 
-TEST_F(TutorialTest, ANewAccountPlaysAsFarAsTheMenusPagesGoOnTheRealPages) {
+TEST_F(TutorialTest, ANewAccountPlaysToTheEndOverTheMenusOwnPagesInEveryLanguage) {
     realPages = true;
-    newRecord();
-    enterMenu();
-    ASSERT_TRUE(playTo(5));
-    returnFromBattle(true);
-    std::vector<std::string> unplayed;
-    while (step() < teachEndStep) {
-        const auto target = teachRun(step());
-        if (target && target->press != TeachPress::menuPage && !teach.contains(target->role))
-            unplayed.push_back(std::to_string(step()) + " " + std::string(target->role));
-
-        const int before = step();
-        tapFinger();
-        frames(130);
-        if (step() == before) break;
+    for (const Language language : {Language::traditional, Language::simplified, Language::english}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        calls.chosenLanguage = language;
+        newRecord();
+        tutorial.frontPageCreated();
+        tutorial.makeLayer();
+        enterMenu();
+        ASSERT_TRUE(playTo(5));
+        returnFromBattle(true);
+        std::vector<std::string> unplayed;
+        while (step() < teachEndStep) {
+            const auto target = teachRun(step());
+            if (target && target->press != TeachPress::menuPage && !teach.contains(target->role))
+                unplayed.push_back(std::to_string(step()) + " " + std::string(target->role));
+            const int before = step();
+            tapFinger();
+            frames(130);
+            if (step() == before) break;
+        }
+        ASSERT_EQ(step(), teachEndStep);
+        // The buttons that no page registers yet, so their steps go on without pressing anything; a page that
+        // comes to register its button takes its step off this list.
+        EXPECT_EQ(unplayed, (std::vector<std::string>{"9 icon2", "10 check", "13 stuff1", "14 stuffuse", "17 strsure",
+                                                      "18 resultsure", "22 changeteam", "32 icon2", "38 cspsure",
+                                                      "42 stuff1", "43 stuffuse", "46 strsure", "47 resultsure"}));
+        const int savesBefore = saves;
+        tutorial.saveAnswered(true);
+        tap({288, 300});
+        EXPECT_FALSE(player->teaching);
+        EXPECT_EQ(saves, savesBefore + 1);
+        EXPECT_TRUE(tutorial.closingTextPending());
+        EXPECT_EQ(languageOf(*player), language);
     }
-    ASSERT_EQ(step(), teachEndStep);
-    // The buttons that no page registers yet, so their steps go on without pressing anything; a page that comes
-    // to register its button takes its step off this list.
-    EXPECT_EQ(unplayed, (std::vector<std::string>{"9 icon2", "10 check", "13 stuff1", "14 stuffuse", "17 strsure",
-                                                  "18 resultsure", "22 changeteam", "32 icon2", "38 cspsure",
-                                                  "42 stuff1", "43 stuffuse", "46 strsure", "47 resultsure"}));
-    tutorial.saveAnswered(true);
-    tap({288, 300});
-    EXPECT_FALSE(player->teaching);
-    EXPECT_EQ(saves, 1);
-    EXPECT_TRUE(tutorial.closingTextPending());
 }
 
 TEST_F(TutorialTest, StepFiveLaunchesTheTutorialStage) {
