@@ -68,6 +68,7 @@ void FightScene::frame(Millis elapsed) {
     battle_->advance(elapsed);
     for (const TimedEvent& timed : battle_->takeEvents()) play(timed.event);
     if (built_) redraw();
+    if (built_ && services_.duel && services_.duel->redraw) services_.duel->redraw(*this, *battle_);
 }
 
 void FightScene::redraw() {
@@ -95,6 +96,15 @@ void FightScene::play(const BattleEvent& event) {
     if (std::holds_alternative<Opened>(event)) return opening();
     if (const auto* warning = std::get_if<Warning>(&event)) pauseButton_->alpha = warning->on ? 0 : 1;
     if (const auto* end = std::get_if<Ended>(&event)) return ended(end->won);
+    if (std::holds_alternative<ClearOver>(event) && services_.duel) {
+        if (battle_->result().won && services_.duel->reveal) {
+            stageClear_->alpha = 0;
+            cardLayer_->alpha = 0;
+            endLayer_->toFront();
+            services_.duel->reveal(*this, [this] { afterEndPage(); });
+        }
+        return;
+    }
     if (std::holds_alternative<ClearOver>(event)) {
         if (battle_->result().won && rewards_ && endPage_) {
             stageClear_->alpha = 0;
@@ -109,10 +119,12 @@ void FightScene::play(const BattleEvent& event) {
 void FightScene::ended(bool won) {
     pauseButton_->alpha = 0;
     veil_->alpha = 0;
+    if (services_.duel && services_.duel->ended) services_.duel->ended(*this, won, *battle_, *endLayer_);
     if (!won) {
         if (failPage_) failPage_->play();
         return;
     }
+    if (services_.duel) return stageClear();
     // The rewards are settled once, here; the end page only reveals them.
     Player& player = services_.player;
     facts_.oldLevel = player.lv;

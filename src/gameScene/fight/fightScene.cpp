@@ -184,6 +184,7 @@ void FightScene::buildField() {
 void FightScene::buildEnemyBar() {
     hud_ = std::make_unique<BattleHud>(stage(), *enemyLayer_, *myLayer_, *cardLayer_);
     hud_->buildEnemyBar(battle_->side(Side::theirs).fighters);
+    if (services_.duel && services_.duel->buildPanel) services_.duel->buildPanel(*this, *battle_);
 }
 
 void FightScene::buildMyBar() {

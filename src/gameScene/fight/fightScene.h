@@ -29,6 +29,19 @@
 
 namespace fivefold {
 
+/// What a duel adds to a battle of another mode: its team panel over the screen, and its own settlement and end
+/// page. The scene keeps the stage's build, views and pause; without them nothing changes.
+struct DuelSetup {
+    /// Builds what the duel adds over the screen (its team panel), after the other side's bar.
+    std::function<void(Scene& scene, const Battle& battle)> buildPanel;
+    /// Every frame once the screen is built.
+    std::function<void(Scene& scene, const Battle& battle)> redraw;
+    /// The match has ended, before any page plays: settles it at once. After a win the duel builds its own end
+    /// page into `endLayer`; `reveal` shows it when the win overlay is over and `done` leaves the battle.
+    std::function<void(Scene& scene, bool won, const Battle& battle, Group& endLayer)> ended;
+    std::function<void(Scene& scene, std::function<void()> done)> reveal;
+};
+
 /// What the stage battle's scene is handed by the application.
 struct FightSceneServices {
     Player& player;
@@ -46,6 +59,8 @@ struct FightSceneServices {
     std::function<void(bool won)> backToMenu;
     /// Whether the page state is still the battle's; the screen's build stops when it is not.
     std::function<bool()> inFight = [] { return true; };
+    /// Empty for the stage of `playingStage`.
+    std::optional<DuelSetup> duel;
 };
 
 /// Makes another battle's mode at the scene's creation, from the scene's own services, which outlive it.

@@ -11,7 +11,7 @@ std::string downloaded(std::string_view name) {
 const SheetDescriptor* SheetShelf::descriptor(std::string_view base) {
     auto found = read_.find(base);
     if (found == read_.end()) {
-        const std::string file = downloaded(base) + ".json";
+        const std::string file = root_ + std::string(base) + ".json";
         std::optional<SheetDescriptor> descriptor;
         if (const auto text = files_.read(file)) {
             try {
@@ -28,8 +28,8 @@ const SheetDescriptor* SheetShelf::descriptor(std::string_view base) {
 std::shared_ptr<const ImageSheet> SheetShelf::sheet(Assets& assets, std::string_view base) {
     if (const auto found = sheets_.find(base); found != sheets_.end()) return found->second;
     const SheetDescriptor* frames = descriptor(base);
-    auto sheet = assets.sheet(downloaded(base) + ".png", frames ? std::optional(frames->toSheet()) : std::nullopt,
-                              downloaded(base) + ".json");
+    const std::string file = root_ + std::string(base);
+    auto sheet = assets.sheet(file + ".png", frames ? std::optional(frames->toSheet()) : std::nullopt, file + ".json");
     sheets_.emplace(std::string(base), sheet);
     return sheet;
 }

@@ -19,17 +19,20 @@ std::string downloaded(std::string_view name);
 /// no frame of play reads a file.
 class SheetShelf {
 public:
-    explicit SheetShelf(AssetFiles& files) : files_(files) {}
+    /// Sheets below `root`: the downloaded package's folder unless told otherwise ("" for the shipped files).
+    explicit SheetShelf(AssetFiles& files, std::string root = std::string(downloadFolder))
+        : files_(files), root_(std::move(root)) {}
 
-    /// The descriptor of "sprite/c1" ("appDownload/sprite/c1.json"); null when it is missing or damaged.
+    /// The descriptor of "sprite/c1" (root + "sprite/c1.json"); null when it is missing or damaged.
     const SheetDescriptor* descriptor(std::string_view base);
-    /// The sheet "appDownload/" + base + ".png" with its frames; one that draws nothing when either is missing.
+    /// The sheet root + base + ".png" with its frames; one that draws nothing when either is missing.
     std::shared_ptr<const ImageSheet> sheet(Assets& assets, std::string_view base);
     /// Whether "appDownload/" + name is there, for pictures that have a stand-in.
     bool exists(std::string_view name) const { return files_.exists(downloaded(name)); }
 
 private:
     AssetFiles& files_;
+    std::string root_;
     std::map<std::string, std::optional<SheetDescriptor>, std::less<>> read_;
     std::map<std::string, std::shared_ptr<const ImageSheet>, std::less<>> sheets_;
 };

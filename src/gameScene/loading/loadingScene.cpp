@@ -1,8 +1,11 @@
 #include "gameScene/loading/loadingScene.h"
 
+#include <fmt/format.h>
+
 #include "engine/stage/stage.h"
 #include "engine/widget/blocker.h"
 #include "gameFunction/datahandle/shellRecords.h"
+#include "gameScene/fight/sheetShelf.h"
 #include "gameScene/shared/layout.h"
 
 namespace fivefold {
@@ -12,11 +15,16 @@ void LoadingScene::create() {
     auto black = view().add(assets.picture("black.png"));
     black->anchor = {0, 0};
     black->onTouch = blockTouch;
-    // The turning mark of the network overlay stands for the loading animation.
-    auto mark = view().add(assets.picture("network/circle.png"));
-    mark->setPosition({200, 0.9 * layout::displayY});
-    mark->xScale = mark->yScale = 0.5;
-    stage().enterFrame.connect(scope(), [mark](Millis elapsed) { mark->rotation += elapsed.count() * 0.24; });
+    // The loading animation ships with the game: fourteen frames, 1500 ms a run, looping without end.
+    SheetShelf shipped(context_.assetFiles, "");
+    const auto sheet = shipped.sheet(assets, "hint/loading");
+    std::vector<std::string> names;
+    for (int frame = 1; frame <= 14; ++frame) names.push_back(fmt::format("Loading-{:02}", frame));
+    auto animation = view().add(
+        assets.sprite(sheet, {{.name = "loading", .frames = framesNamed(sheet->frames, names), .time = 1500ms}}));
+    animation->setPosition({200, 0.9 * layout::displayY});
+    animation->setSequence("loading");
+    animation->play();
     context_.hint.show();
 }
 

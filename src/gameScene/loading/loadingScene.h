@@ -5,8 +5,8 @@
 
 namespace fivefold {
 
-/// The cover of a scene change: black, touch-blocking, a turning mark and a hint. Each time it shows it cleans up
-/// after the scene being left and moves the page state on.
+/// The cover of a scene change: black, touch-blocking, the looping loading animation and a hint. Each time it shows it
+/// cleans up after the scene being left and moves the page state on.
 class LoadingScene final : public Scene {
 public:
     explicit LoadingScene(GameContext& context) : context_(context) {}

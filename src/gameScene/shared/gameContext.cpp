@@ -15,7 +15,7 @@ constexpr Millis coverFade{100};
 
 GameContext::GameContext(Stage& stage_, const Catalogue& catalogue_, std::optional<Player>& player_, std::string& page_,
                          StartCalls& calls_, Random& cosmetic_, GameSettings settings_, std::string platformName_,
-                         AssetFiles& assetFiles, std::vector<FontRosterEntry> fontRoster_)
+                         AssetFiles& assetFiles_, std::vector<FontRosterEntry> fontRoster_)
     : stage(stage_),
       catalogue(catalogue_),
       player(player_),
@@ -29,7 +29,8 @@ GameContext::GameContext(Stage& stage_, const Catalogue& catalogue_, std::option
       hint(stage_, catalogue_),
       update(stage_),
       nameEntry(stage_),
-      bitmapText(stage_.assets(), assetFiles),
+      assetFiles(assetFiles_),
+      bitmapText(stage_.assets(), assetFiles_),
       fontRoster(std::move(fontRoster_)) {
     // The back key does nothing on the platforms that have one.
     stage.addKeyListener(scope_, [this](const KeyInput& key) {

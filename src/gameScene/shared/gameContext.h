@@ -52,6 +52,7 @@ public:
     HintPanel hint;
     UpdateView update;
     FirstNameEntry nameEntry;
+    AssetFiles& assetFiles;  ///< Shipped and downloaded files, for descriptors that screens read.
     BitmapText bitmapText;
     const std::vector<FontRosterEntry> fontRoster;
 

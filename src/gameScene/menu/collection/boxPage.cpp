@@ -34,7 +34,8 @@ const Entry* byPosId(const std::vector<Entry>& list, int posId) {
 
 }  // namespace
 
-BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs) : s_(std::move(services)) {
+BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
+    : s_(std::move(services)), dialog_(s_.stage, s_.language) {
     Assets& assets = s_.stage.assets();
     group_ = page.add(make<Group>());
     dialogs_ = dialogs.add(make<Group>());
@@ -130,7 +131,7 @@ void BoxPage::pick(Tab tab, PickingMode mode, Chosen chosen, std::function<void(
 
 void BoxPage::reset() {
     popUp_->close();
-    dialog_.reset();
+    dialog_.close();
     if (sortPanel_) sortPanel_->removeSelf();
     mode_ = PickingMode::box;
     chosen_ = {};
@@ -266,19 +267,11 @@ void BoxPage::openItem(const OwnedItem& item) {
 }
 
 void BoxPage::confirm(std::string question, std::function<void()> act) {
-    // The dialog is let go once its answer has returned; the rule acts after that, so a notice may take its place.
-    dialog_.emplace(s_.stage, *dialogs_, ConfirmDialog::Options{.text = std::move(question), .language = s_.language},
-                    [this, act = std::move(act)](bool sure) {
-                        s_.stage.scheduler().after(scope_, 0ms, [this, act, sure] {
-                            dialog_.reset();
-                            if (sure) act();
-                        });
-                    });
+    dialog_.ask(*dialogs_, std::move(question), std::move(act));
 }
 
 void BoxPage::notice(std::string text) {
-    dialog_.emplace(s_.stage, *dialogs_, noticeOptions(std::move(text), s_.language),
-                    [this](bool) { s_.stage.scheduler().after(scope_, 0ms, [this] { dialog_.reset(); }); });
+    dialog_.tell(*dialogs_, std::move(text));
 }
 
 void BoxPage::after(bool changed) {

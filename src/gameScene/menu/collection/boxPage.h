@@ -14,6 +14,7 @@
 #include "gameFunction/player/gameSet.h"
 #include "gameFunction/player/player.h"
 #include "gameScene/menu/collection/boxGrid.h"
+#include "gameScene/menu/collection/dialogSlot.h"
 #include "gameScene/menu/collection/entryPopUp.h"
 #include "gameScene/menu/teachButtons.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
@@ -71,7 +72,7 @@ public:
     Handle<PushButton> tabButton(Tab tab) const { return tabs_[static_cast<std::size_t>(tab)]; }
     bool boxOpen() const { return opened_->visible; }
     Handle<PushButton> backButton() const { return back_; }
-    ConfirmDialog* dialog() { return dialog_ ? &*dialog_ : nullptr; }
+    ConfirmDialog* dialog() { return dialog_.get(); }
 
 private:
     std::vector<GridEntry> entries() const;
@@ -102,7 +103,7 @@ private:
     Handle<Text> count_;
     std::optional<EntryPopUp> popUp_;
     Handle<Group> sortPanel_;
-    std::optional<ConfirmDialog> dialog_;
+    DialogSlot dialog_;
     Scope scope_;
 };
 

@@ -29,7 +29,12 @@ std::optional<PossessionRecord> wornBy(const Player& player, int card, const Cat
 
 CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catalogue& catalogue, const GameSet& gameSet,
                          Language language, Hooks hooks, TeachButtons* teach)
-    : stage_(stage), player_(player), catalogue_(catalogue), language_(language), hooks_(std::move(hooks)) {
+    : stage_(stage),
+      player_(player),
+      catalogue_(catalogue),
+      language_(language),
+      hooks_(std::move(hooks)),
+      dialog_(stage, language) {
     Assets& assets = stage.assets();
     group_ = layer.add(make<Group>());
     group_->visible = false;
@@ -91,7 +96,7 @@ void CardDetails::showZone(Zone zone) {
 }
 
 CardDetails::~CardDetails() {
-    dialog_.reset();
+    dialog_.close();
     strengthen_.reset();
     group_->removeSelf();
 }
@@ -106,7 +111,7 @@ void CardDetails::open(int cardPosId) {
 }
 
 void CardDetails::close() {
-    dialog_.reset();
+    dialog_.close();
     strengthen_->leave();
     group_->visible = false;
 }
@@ -173,18 +178,11 @@ void CardDetails::equipChosen(int possessionPosId) {
 }
 
 void CardDetails::ask(std::string question, std::function<void()> act) {
-    dialog_.emplace(stage_, *group_, ConfirmDialog::Options{.text = std::move(question), .language = language_},
-                    [this, act = std::move(act)](bool sure) {
-                        stage_.scheduler().after(scope_, 0ms, [this, act, sure] {
-                            dialog_.reset();
-                            if (sure) act();
-                        });
-                    });
+    dialog_.ask(*group_, std::move(question), std::move(act));
 }
 
 void CardDetails::tell(std::string text) {
-    dialog_.emplace(stage_, *group_, noticeOptions(std::move(text), language_),
-                    [this](bool) { stage_.scheduler().after(scope_, 0ms, [this] { dialog_.reset(); }); });
+    dialog_.tell(*group_, std::move(text));
 }
 
 }  // namespace fivefold

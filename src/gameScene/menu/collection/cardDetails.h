@@ -9,6 +9,7 @@
 #include "engine/widget/pushButton.h"
 #include "gameDataSet/catalogue.h"
 #include "gameFunction/player/player.h"
+#include "gameScene/menu/collection/dialogSlot.h"
 #include "gameScene/menu/collection/strengthenZone.h"
 #include "gameScene/menu/teachButtons.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
@@ -55,7 +56,7 @@ public:
     Handle<PushButton> equipButton() const { return equip_; }
     Handle<PushButton> takeOffButton() const { return takeOff_; }
     Handle<PushButton> backButton() const { return back_; }
-    ConfirmDialog* dialog() { return dialog_ ? &*dialog_ : nullptr; }
+    ConfirmDialog* dialog() { return dialog_.get(); }
     const std::string& possessionText() const { return possession_->text(); }
 
 private:
@@ -76,7 +77,7 @@ private:
     Handle<PushButton> equip_, takeOff_, back_, strTab_, cspTab_;
     Handle<Group> possessionZone_, strengthenZone_;
     std::optional<StrengthenZone> strengthen_;
-    std::optional<ConfirmDialog> dialog_;
+    DialogSlot dialog_;
     Scope scope_;
 };
 

@@ -34,7 +34,8 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
       catalogue_(catalogue),
       gameSet_(gameSet),
       language_(language),
-      hooks_(std::move(hooks)) {
+      hooks_(std::move(hooks)),
+      dialog_(stage, language) {
     Assets& assets = stage.assets();
     group_ = zone.add(make<Group>());
     dialogs_ = zone.add(make<Group>());
@@ -75,7 +76,7 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
 }
 
 StrengthenZone::~StrengthenZone() {
-    dialog_.reset();
+    dialog_.close();
     group_->removeSelf();
     dialogs_->removeSelf();
 }
@@ -101,7 +102,7 @@ void StrengthenZone::takeChosenItems() {
 void StrengthenZone::leave() {
     effectScope_.cancel();
     effect_->visible = false;
-    dialog_.reset();
+    dialog_.close();
     slots_.clear();
     clearItemChoice(player_);
     refresh();
@@ -139,18 +140,14 @@ void StrengthenZone::begin() {
         fill(collectionWords::strengthenAsk.in(language_),
              {std::to_string(plan_.items.size()), textsOf(catalogue_, player_.myCards[*position], language_).name,
               std::to_string(plan_.cost)});
-    dialog_.emplace(stage_, *dialogs_, ConfirmDialog::Options{.text = question, .language = language_},
-                    [this, plan = plan_](bool sure) {
-                        stage_.scheduler().after(scope_, 0ms, [this, plan, sure] {
-                            dialog_.reset();
-                            if (!sure || !strengthen(player_, catalogue_, gameSet_, plan)) return;
-                            slots_.clear();
-                            if (hooks_.savePlayer) hooks_.savePlayer();
-                            if (hooks_.changed) hooks_.changed();
-                            refresh();
-                            playEffect();
-                        });
-                    });
+    dialog_.ask(*dialogs_, question, [this, plan = plan_] {
+        if (!strengthen(player_, catalogue_, gameSet_, plan)) return;
+        slots_.clear();
+        if (hooks_.savePlayer) hooks_.savePlayer();
+        if (hooks_.changed) hooks_.changed();
+        refresh();
+        playEffect();
+    });
 }
 
 void StrengthenZone::playEffect() {
@@ -161,8 +158,7 @@ void StrengthenZone::playEffect() {
 }
 
 void StrengthenZone::tell(std::string text) {
-    dialog_.emplace(stage_, *dialogs_, noticeOptions(std::move(text), language_),
-                    [this](bool) { stage_.scheduler().after(scope_, 0ms, [this] { dialog_.reset(); }); });
+    dialog_.tell(*dialogs_, std::move(text));
 }
 
 }  // namespace fivefold

@@ -12,6 +12,7 @@
 #include "gameFunction/menu/strengthening.h"
 #include "gameFunction/player/gameSet.h"
 #include "gameFunction/player/player.h"
+#include "gameScene/menu/collection/dialogSlot.h"
 #include "gameScene/menu/teachButtons.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
 
@@ -49,7 +50,7 @@ public:
     const StrengthenPlan& plan() const { return plan_; }
     bool effectPlaying() const { return effect_ && effect_->visible; }
     Handle<PushButton> beginButton() const { return begin_; }
-    ConfirmDialog* dialog() { return dialog_ ? &*dialog_ : nullptr; }
+    ConfirmDialog* dialog() { return dialog_.get(); }
     Handle<DisplayObject> itemBox(std::size_t n) const { return boxes_.at(n); }
     const std::string& afterText() const { return after_->text(); }
 
@@ -76,7 +77,7 @@ private:
     Handle<Text> cost_, before_, after_;
     Handle<PushButton> begin_;
     Handle<Group> effect_;
-    std::optional<ConfirmDialog> dialog_;
+    DialogSlot dialog_;
     Scope effectScope_;
     Scope scope_;
 };

@@ -1,0 +1,23 @@
+#include "gameScene/menu/collection/dialogSlot.h"
+
+#include "engine/stage/stage.h"
+
+namespace fivefold {
+
+void DialogSlot::ask(Group& layer, std::string question, std::function<void()> act) {
+    dialog_.emplace(stage_, layer, ConfirmDialog::Options{.text = std::move(question), .language = language_},
+                    [this, act = std::move(act)](bool sure) {
+                        // The dialog is let go after its answer has returned.
+                        stage_.scheduler().after(scope_, 0ms, [this, act, sure] {
+                            dialog_.reset();
+                            if (sure) act();
+                        });
+                    });
+}
+
+void DialogSlot::tell(Group& layer, std::string text) {
+    dialog_.emplace(stage_, layer, noticeOptions(std::move(text), language_),
+                    [this](bool) { stage_.scheduler().after(scope_, 0ms, [this] { dialog_.reset(); }); });
+}
+
+}  // namespace fivefold

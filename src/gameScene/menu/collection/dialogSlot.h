@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/scope.h"
+#include "gameScene/shared/menuKit/confirmDialog.h"
+
+namespace fivefold {
+
+/// The one question or notice a page may show at a time. The action behind a question runs once the dialog has
+/// gone, so that a notice may take its place and a second tap finds nothing to confirm.
+class DialogSlot {
+public:
+    DialogSlot(Stage& stage, Language language) : stage_(stage), language_(language) {}
+
+    void ask(Group& layer, std::string question, std::function<void()> act);
+    void tell(Group& layer, std::string text);
+    void close() { dialog_.reset(); }
+    explicit operator bool() const { return dialog_.has_value(); }
+    ConfirmDialog* get() { return dialog_ ? &*dialog_ : nullptr; }
+
+private:
+    Stage& stage_;
+    Language language_;
+    std::optional<ConfirmDialog> dialog_;
+    Scope scope_;
+};
+
+}  // namespace fivefold

@@ -1,0 +1,91 @@
+#include "gameScene/pvp/opponentPanel.h"
+
+#include "engine/display/assets.h"
+#include "engine/stage/stage.h"
+#include "gameScene/fight/sheetShelf.h"
+
+namespace fivefold {
+namespace {
+
+// The panel's window at the top right; the slots fall slightly towards the right.
+constexpr Point windowAt{300, 0};
+constexpr Size windowSize{276, 170};
+constexpr double hiddenY = -500;
+constexpr Millis slide{500};
+
+Point slotAt(int slot) {
+    return {40 + slot * 50.0, 55 + slot * 4.0};
+}
+
+}  // namespace
+
+OpponentPanel::OpponentPanel(Stage& stage, Group& layer, const std::vector<Fighter>& theirs, double spPool)
+    : stage_(stage), spPool_(spPool) {
+    Assets& assets = stage.assets();
+    auto window = layer.add(std::make_shared<Group>());
+    window->setPosition(windowAt);
+    window->mask = Mask::clip(windowSize, {windowSize.width / 2, windowSize.height / 2});
+    view_ = window->add(std::make_shared<Group>());
+    auto put = [&](std::string_view file, Point at) {
+        auto picture = view_->add(assets.picture(downloaded(file)));
+        picture->setPosition(at);
+        return picture;
+    };
+    put("pvp/image/bg.png", {windowSize.width / 2, windowSize.height / 2});
+    first_ = static_cast<int>(theirs.size());
+    for (int slot = 0; slot < static_cast<int>(theirs.size()) && slot < 5; ++slot) {
+        const Fighter& card = theirs[static_cast<std::size_t>(slot)];
+        if (!card.filled()) continue;
+        first_ = std::min(first_, slot);
+        last_ = slot;
+        const auto k = static_cast<std::size_t>(slot);
+        heads_[k] = put("pvp/head/" + card.id + ".png", slotAt(slot));
+        const int combo = card.skill ? card.skill->comboLevel : 1;
+        const Point icon{slotAt(slot).x, slotAt(slot).y + 40};
+        put("pvp/image/ns" + std::to_string(combo) + ".png", icon);
+        lit_[k] = put("pvp/image/s" + std::to_string(combo) + ".png", icon);
+        lit_[k]->alpha = combo == 1 ? 1 : 0;
+    }
+    spBar_ = put("pvp/image/sp.png", {windowSize.width / 2, 140});
+    if (auto mask = assets.mask(downloaded("pvp/image/spmask.png"))) spBar_->mask = std::move(mask);
+    put("pvp/image/box.png", {windowSize.width / 2, windowSize.height / 2});
+    for (int slot = 0; slot < 5; ++slot) {
+        highlights_[static_cast<std::size_t>(slot)] =
+            put("pvp/image/" + std::to_string(slot + 1) + ".png", slotAt(slot));
+        highlights_[static_cast<std::size_t>(slot)]->alpha = 0;
+    }
+    view_->y = hiddenY;
+}
+
+double OpponentPanel::spShift() const {
+    return spBar_->mask ? spBar_->mask->offset.x : 0;
+}
+
+void OpponentPanel::redraw(const Battle& battle, Scope& scope) {
+    if (battle.inFight() && !in_) {
+        in_ = true;
+        stage_.tweens().to(scope, view_, {.y = 0}, {.time = slide});
+    }
+    if (battle.finished() && !out_) {
+        out_ = true;
+        stage_.tweens().to(scope, view_, {.y = hiddenY}, {.time = slide});
+    }
+    if (!in_) return;  // Until the fight starts the panel shows its opening state.
+    const BattleSide& his = battle.side(Side::theirs);
+    for (int slot = 0; slot < 5; ++slot) {
+        const auto k = static_cast<std::size_t>(slot);
+        highlights_[k]->alpha = slot == his.onField ? 1 : 0;
+        if (!heads_[k]) continue;
+        const Fighter& card = his.fighters[k];
+        heads_[k]->tint = card.fallen || card.hp <= 0 ? Color{0.4f, 0, 0, 1}
+                          : card.cooling              ? Color{0.5f, 0.5f, 0.5f, 1}
+                                                      : Color{1, 1, 1, 1};
+        const bool canPay = card.skill && his.sp >= card.skill->cost;
+        lit_[k]->alpha = card.living() && !card.cooling && canPay && slot == his.current ? 1 : 0;
+    }
+    // The SP bar empties towards its end: its mask moves by the missing share of the pool.
+    const double share = std::clamp(his.sp / spPool_, 0.0, 1.0);
+    if (spBar_->mask) spBar_->mask->offset.x = spLength * (1 - share);
+}
+
+}  // namespace fivefold

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/clock.h"
+#include "gameDataSet/catalogue.h"
+#include "gameFunction/datahandle/serverLink.h"
+#include "gameFunction/player/gameSet.h"
+#include "gameFunction/pvp/pvpLobby.h"
+#include "gameScene/pvp/opponentView.h"
+#include "gameScene/pvp/rankingView.h"
+#include "gameScene/pvp/scoreRewardView.h"
+#include "gameScene/shared/menuKit/confirmDialog.h"
+#include "gameScene/shared/menuKit/teamChooser.h"
+
+namespace fivefold {
+
+class Stage;
+
+/// The PvP lobby on the world map: the ranking with its rewards, the team choice with Battle and Revenge, and
+/// the opponent view, with the server calls behind them. The PvP dialog that leads here is the menu's.
+class PvpLobbyViews {
+public:
+    struct Hooks {
+        std::function<void()> backToDialog;        ///< The ranking or the team choice was closed.
+        std::function<void(PvpMatch)> startMatch;  ///< Stamina spent, record written: to the scene "pvp".
+        std::function<void()> noStamina;           ///< The menu's not-enough-stamina dialog.
+    };
+    struct Services {
+        Stage& stage;
+        Group& page;
+        const Catalogue& catalogue;
+        const GameSet& gameSet;
+        Player& player;
+        ServerLink& link;
+        const Clock& clock;
+    };
+
+    PvpLobbyViews(Services services, Hooks hooks);
+
+    /// The dialog's ranking button: asks for the ranking, shown when it comes.
+    void showRanking();
+    /// The dialog's battle button: the team choice at the battle team, Revenge closed while nobody beat the player.
+    void showTeams();
+    /// A switch of the menu page closes everything of the lobby.
+    void hideAll();
+
+    RankingView& ranking() { return ranking_; }
+    ScoreRewardView& rewards() { return rewards_; }
+    OpponentView& opponent() { return opponentView_; }
+    TeamChooser& chooser() { return chooser_; }
+    Handle<PushButton> battleButton() const { return battle_; }
+    Handle<PushButton> revengeButton() const { return revenge_; }
+    Handle<Picture> revengeBlocker() const { return revengeBlocker_; }
+    bool noticeShown() const { return notice_ && notice_->open(); }
+
+private:
+    void ask(bool revenge);
+    void answered(int number, const std::optional<std::string>& text);
+    void start();
+    void notice(std::string text);
+
+    Services services_;
+    Hooks hooks_;
+    OpponentSearch search_;
+    ScoreRewardView rewards_;
+    RankingView ranking_;
+    TeamChooser chooser_;
+    OpponentView opponentView_;
+    Handle<Group> buttons_;
+    Handle<PushButton> battle_, revenge_;
+    Handle<Picture> revengeBlocker_;
+    std::optional<ConfirmDialog> notice_;
+};
+
+}  // namespace fivefold

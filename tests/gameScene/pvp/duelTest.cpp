@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "fight/fightFixture.h"
+#include "gameFunction/fight/stageSetup.h"
+#include "gameFunction/pvp/opponentTeam.h"
+#include "gameScene/pvp/pvpScene.h"
+
+namespace fivefold {
+namespace {
+
+/// A duel of the player's one card against an uploaded team with cards in slots 2 and 4.
+struct DuelFixture {
+    DuelFixture() {
+        player.id = "me";
+        player.name = "Me";
+        player.language = Language::english;
+        player.team["t1"] = {1, -1, -1, -1, -1};
+        player.teaching = false;
+        newCards(player, "c1", test::shippedCatalogue(), gameSet);
+        player.pvp = PvpRecord{.score = 100, .win = 3, .lose = 1};
+        PvpTeam upload;
+        upload.id = "them";
+        upload.name = "Them";
+        upload.team[1] = PvpCard{.id = "c2", .bVitality = 10, .bPower = 10, .bAgility = 10};
+        upload.team[3] = PvpCard{.id = "c3", .bVitality = 10, .bPower = 10, .bAgility = 10};
+        PvpMatch match{.opponentId = "them", .revenge = true};
+        match.mine = setMyFightingTeam(player, 1, test::shippedCatalogue(), gameSet);
+        match.theirs = setHisPvpTeam(upload, test::shippedCatalogue(), gameSet);
+        for (const char* file : {"black.png", "appDownload/fightScene/bgblack.png", "appDownload/endpage/bg.png"})
+            screen.graphics.add(file, {576, 1024});
+        for (const char* file :
+             {"button/pause.png", "button/pausetouch.png", "button/sure.png", "button/surep.png",
+              "appDownload/fightScene/pausemenu/leave.png", "appDownload/fightScene/pausemenu/leavep.png"})
+            screen.graphics.add(file, {80, 60});
+        screen.stage.scenes().add("pvp", [this, match] {
+            PvpSceneMade made = makePvpScene(FightSceneServices{
+                                                 .player = player,
+                                                 .catalogue = test::shippedCatalogue(),
+                                                 .gameSet = gameSet,
+                                                 .animSets = animSets,
+                                                 .files = files,
+                                                 .random = random,
+                                                 .cosmetic = cosmetic,
+                                                 .clock = clock,
+                                                 .audio = {},
+                                                 .savePlayer = [this] { ++saves; },
+                                                 .backToMenu = [this](bool won) { menus.push_back(won); },
+                                             },
+                                             match, [this](std::string body) { reports.push_back(std::move(body)); });
+            fight = made.scene.get();
+            duel = made.duel;
+            return std::move(made.scene);
+        });
+        screen.stage.scenes().gotoScene("pvp", Millis(0));
+        screen.frames(2);
+    }
+
+    void run(Millis time) {
+        for (Millis ran{}; ran < time; ran += Millis(1000.0 / 60)) screen.stage.frame(Millis(1000.0 / 60));
+    }
+    void weaken(Side side) {
+        for (Fighter& fighter : fight->battle().side(side).fighters) fighter.hp = 1;
+    }
+    /// Taps the frontmost shown picture of `file`; false when none shows.
+    bool tapShown(std::string_view file) {
+        const auto pictures = screen.stage.look().pictures;
+        for (auto seen = pictures.rbegin(); seen != pictures.rend(); ++seen) {
+            if (seen->file != file) continue;
+            screen.tap({seen->area.x + seen->area.width / 2, seen->area.y + seen->area.height / 2});
+            screen.frames(1);
+            return true;
+        }
+        return false;
+    }
+    void tapEndPage() {
+        for (int tap = 0; tap < 10 && menus.empty(); ++tap) {
+            EXPECT_TRUE(sendSyntheticTouch(duel->endPage()->background(), TouchPhase::ended));
+            run(Millis(500));
+        }
+    }
+
+    test::StageFixture screen;
+    GameSet gameSet;
+    Player player;
+    FighterAnimSets animSets = test::shippedAnimSets();
+    test::OneFrameFiles files;
+    SeededRandom random{7};
+    SeededRandom cosmetic{8};
+    VirtualClock clock{UnixTime{}};
+    FightScene* fight = nullptr;
+    std::shared_ptr<PvpDuel> duel;
+    int saves = 0;
+    std::vector<bool> menus;
+    std::vector<std::string> reports;
+};
+
+TEST(DuelTest, TheOpponentsPanelHoldsHisCardsAndSlidesInWithTheFight) {
+    DuelFixture fixture;
+    fixture.run(Millis(800));
+    ASSERT_TRUE(fixture.fight->built());
+    OpponentPanel* panel = fixture.duel->panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->firstSlot(), 1);
+    EXPECT_EQ(panel->lastSlot(), 3);
+    EXPECT_FALSE(panel->head(0));
+    EXPECT_TRUE(panel->head(1));
+    EXPECT_TRUE(panel->highlight(0));  // Every slot has its highlight, all hidden at first.
+    EXPECT_EQ(panel->view()->y, -500);
+    fixture.run(Millis(6000));
+    ASSERT_TRUE(fixture.fight->battle().inFight());
+    EXPECT_EQ(panel->view()->y, 0);
+    EXPECT_EQ(panel->highlight(1)->alpha, 1);
+}
+
+TEST(DuelTest, AWonDuelIsSettledAndReportedOnceAndItsEndPageLeaves) {
+    DuelFixture fixture;
+    fixture.run(Millis(800));
+    fixture.weaken(Side::theirs);
+    fixture.run(Millis(15000));
+    ASSERT_TRUE(fixture.fight->battle().finished());
+    ASSERT_TRUE(fixture.fight->battle().result().won);
+    ASSERT_TRUE(fixture.duel->settlement());
+    EXPECT_EQ(fixture.player.pvp->win, 4);
+    ASSERT_EQ(fixture.reports.size(), 1U);
+    EXPECT_NE(fixture.reports[0].find("enemyId=them"), std::string::npos);
+    EXPECT_NE(fixture.reports[0].find("rev=0"), std::string::npos);  // Fixed at the start: a revenge.
+    EXPECT_GE(fixture.saves, 1);                                     // Written before the win overlay plays.
+    fixture.run(Millis(8000));
+    ASSERT_NE(fixture.duel->endPage(), nullptr);
+    EXPECT_TRUE(fixture.duel->endPage()->shown());
+    EXPECT_EQ(fixture.duel->endPage()->counts()->text(), "4 W / 1 L");
+    fixture.tapEndPage();
+    EXPECT_EQ(fixture.menus, std::vector<bool>{true});
+    EXPECT_EQ(fixture.player.pvp->win, 4);
+    EXPECT_EQ(fixture.reports.size(), 1U);
+}
+
+TEST(DuelTest, ALostDuelLowersTheScoreOnceAndShowsNoEndPage) {
+    DuelFixture fixture;
+    fixture.run(Millis(800));
+    fixture.weaken(Side::mine);
+    for (Fighter& his : fixture.fight->battle().side(Side::theirs).fighters) his.damage = 100000;
+    fixture.run(Millis(20000));
+    ASSERT_TRUE(fixture.fight->battle().finished());
+    ASSERT_FALSE(fixture.fight->battle().result().won);
+    EXPECT_EQ(fixture.player.pvp->lose, 2);
+    EXPECT_LT(fixture.player.pvp->score.value_or(100), 100);
+    EXPECT_EQ(fixture.reports.size(), 1U);
+    EXPECT_EQ(fixture.duel->endPage(), nullptr);
+}
+
+TEST(DuelTest, LeavingByThePauseMenuCountsNoLossAndSendsNoReport) {
+    DuelFixture fixture;
+    fixture.run(Millis(6000));
+    ASSERT_TRUE(fixture.tapShown("button/pause.png"));
+    fixture.run(Millis(100));
+    ASSERT_TRUE(fixture.tapShown("appDownload/fightScene/pausemenu/leave.png"));
+    ASSERT_TRUE(fixture.tapShown("button/sure.png"));
+    EXPECT_EQ(fixture.menus, std::vector<bool>{false});
+    EXPECT_EQ(fixture.player.pvp->lose, 1);
+    EXPECT_EQ(fixture.player.pvp->score, 100);
+    EXPECT_TRUE(fixture.reports.empty());
+}
+
+TEST(PrizePictureTest, ItemsPossessionsAndCardsEachHaveTheirFolder) {
+    const Catalogue& catalogue = test::shippedCatalogue();
+    EXPECT_EQ(prizePicture("mat19", catalogue, Language::english).file, "boxmenu/stuff/mat19.png");
+    const PrizePicture card = prizePicture("c21", catalogue, Language::english);
+    EXPECT_EQ(card.file, "getpeople/c21.png");
+    EXPECT_EQ(card.lift, 30);
+    EXPECT_TRUE(prizePicture("csp21", catalogue, Language::english).file.starts_with("boxmenu/csp/"));
+}
+
+}  // namespace
+}  // namespace fivefold
