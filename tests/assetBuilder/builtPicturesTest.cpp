@@ -1,4 +1,5 @@
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -88,8 +89,12 @@ TEST(BuiltPicturesTest, TheStatusIconsOfTheBattleScreenAreThere) {
 
 TEST(BuiltPicturesTest, EverySheetDescriptorKeepsThePackingRulesAgainstItsPictures) {
     int sheets = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(test::assetFolder())) {
-        const fs::path& file = entry.path();
+    // Only the builder's own output: other tests write their games' folders elsewhere in the build while this runs.
+    std::vector<fs::path> files;
+    for (const char* folder : {"download", "shipped"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(test::assetFolder() / folder)) files.push_back(entry);
+    }
+    for (const fs::path& file : files) {
         if (file.extension() != ".json" || file.string().find("/wordfont/") != std::string::npos) continue;
         const std::string text = readTextFile(file);
         if (text.find("\"frameIndex\"") == std::string::npos) continue;
