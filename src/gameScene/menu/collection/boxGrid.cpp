@@ -1,5 +1,7 @@
 #include "gameScene/menu/collection/boxGrid.h"
 
+#include <algorithm>
+
 #include "engine/display/picture.h"
 #include "engine/display/text.h"
 
@@ -47,10 +49,20 @@ void BoxGrid::drawRow(const RowRender& row) {
         auto tile = row.view.add(make<Group>());
         tile->setPosition({tileCentre(i).x, layout_.first.y});
         tile->add(assets_->picture(entry.picture));
+        bool iconShown = false;
+        if (!entry.icon.empty()) {
+            auto icon = tile->add(assets_->picture(entry.icon));
+            iconShown = !icon->missing();
+            // Within the tile's border, whatever the picture's own size.
+            constexpr double inTile = 92;
+            const double scale = std::min(1.0, inTile / std::max({icon->width, icon->height, 1.0}));
+            icon->xScale = icon->yScale = scale;
+        }
         auto title = tile->add(assets_->text(
             entry.title,
             {.size = 17, .color = Color::rgb(0xffffff), .width = 100, .align = Align::centre, .outline = 2}));
-        title->setPosition({0, -14});
+        // Over the picture's top edge when there is one, so the picture stays clear; else in the middle.
+        title->setPosition({0, iconShown ? -44.0 : -14.0});
         auto caption = tile->add(assets_->text(
             entry.caption, {.size = 16, .color = Color::rgb(0xffe08a), .align = Align::centre, .outline = 2}));
         caption->setPosition({0, 30});

@@ -18,6 +18,7 @@ struct GridEntry {
     bool dimmed = false;  ///< Shown grey; a tap on it picks nothing.
     bool marked = false;  ///< The party mark, or the mark of a chosen item.
     std::string picture = "appDownload/boxmenu/tile.png";
+    std::string icon;  ///< The entry's own picture over the tile, when it has one.
 };
 
 /// Where a grid's tiles lie: `columns` to a row, `pitch` apart, the first tile's centre at `first` in the grid's

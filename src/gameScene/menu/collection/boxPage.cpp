@@ -156,18 +156,20 @@ std::vector<GridEntry> BoxPage::entries() const {
     if (tab_ == Tab::cards) {
         for (const OwnedCard& card : player.myCards)
             shown.push_back({card.posId, textsOf(s_.catalogue, card, s_.language).name, showSortInfo(player, card),
-                             false, checkTeam(player, card.posId)});
+                             false, checkTeam(player, card.posId), GridEntry{}.picture,
+                             "appDownload/teammenu/listzone/" + card.id + ".png"});
     } else if (tab_ == Tab::possessions) {
         for (const OwnedPossession& possession : player.myCsp) {
             const std::string count =
                 possession.equip ? "" : "x" + std::to_string(fragmentsOwned(player, possession.posId));
             shown.push_back({possession.posId, textsOf(s_.catalogue, possession, s_.language).name, count,
-                             possessionDimmed(possession, mode_), false});
+                             possessionDimmed(possession, mode_), false, GridEntry{}.picture,
+                             "appDownload/boxmenu/csp/" + possession.icon + ".png"});
         }
     } else {
         for (const OwnedItem& item : player.myStuff)
-            shown.push_back(
-                {item.posId, textsOf(s_.catalogue, item, s_.language).name, "", itemDimmed(item, mode_), item.select});
+            shown.push_back({item.posId, textsOf(s_.catalogue, item, s_.language).name, "", itemDimmed(item, mode_),
+                             item.select, GridEntry{}.picture, "appDownload/boxmenu/stuff/" + item.no + ".png"});
     }
     return shown;
 }

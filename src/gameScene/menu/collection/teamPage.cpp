@@ -84,7 +84,8 @@ void TeamPage::refresh() {
     std::vector<GridEntry> entries{{.posId = removeTile, .picture = "appDownload/teammenu/remove.png"}};
     for (const OwnedCard& card : player_.myCards)
         entries.push_back({card.posId, textsOf(catalogue_, card, language_).name, showSortInfo(player_, card), false,
-                           inBattleTeam(player_, card.posId)});
+                           inBattleTeam(player_, card.posId), GridEntry{}.picture,
+                           "appDownload/teammenu/listzone/" + card.id + ".png"});
     grid_->show(entries);
 }
 

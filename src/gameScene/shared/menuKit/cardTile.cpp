@@ -4,7 +4,7 @@
 
 namespace fivefold {
 
-CardTile::CardTile(Assets& assets) {
+CardTile::CardTile(Assets& assets) : assets_(&assets) {
     add(assets.picture("appDownload/menu/slot.png"));
     const TextStyle style{.size = 16, .color = Color::rgb(0xffffff), .width = 84, .align = Align::centre, .outline = 2};
     name_ = add(assets.text("", style));
@@ -14,7 +14,19 @@ CardTile::CardTile(Assets& assets) {
 }
 
 void CardTile::show(const OwnedCard* card, const std::string& name) {
-    name_->setText(card ? name : "");
+    if (auto old = portrait_.get()) old->removeSelf();
+    portrait_ = {};
+    bool drawn = false;
+    if (card && assets_) {
+        auto portrait = assets_->picture("appDownload/teammenu/listzone/" + card->id + ".png");
+        drawn = !portrait->missing();
+        // Inside the frame's border, behind the level.
+        constexpr double inFrame = 0.76;
+        portrait->xScale = portrait->yScale = inFrame;
+        portrait_ = Handle<Picture>(portrait);
+        insertAt(1, std::move(portrait));
+    }
+    name_->setText(card && !drawn ? name : "");
     level_->setText(card ? "Lv " + std::to_string(card->lv) : "");
 }
 

@@ -7,7 +7,8 @@
 
 namespace fivefold {
 
-/// One card in a frame: its name and level, or an empty frame. The group's origin is the frame's centre.
+/// One card in a frame: its portrait tile and level (its name where the tile is missing), or an empty frame. The
+/// group's origin is the frame's centre.
 class CardTile : public Group {
 public:
     CardTile() = default;
@@ -17,6 +18,8 @@ public:
     void show(const OwnedCard* card, const std::string& name);
 
 private:
+    Assets* assets_ = nullptr;
+    Handle<Picture> portrait_;
     Handle<Text> name_;
     Handle<Text> level_;
 };
