@@ -5,16 +5,15 @@
 #include <map>
 
 #include "assetBuilder/core/svgPicture.h"
+#include "gameAnimSet/fighter/fighterScale.h"
 
 namespace fivefold {
 
 namespace {
 
-/// The battle draws these ids at 2.5 times and the rest at 1.3; their feet lie this far below the cell's
+/// The battle draws fighters at `fighterScale`; their feet lie this far below the cell's
 /// centre so that every fighter stands on the same line of the field, 120 units below the sprites' y.
 constexpr double groundBelowCentre = 120;
-constexpr double usualScale = 1.3;
-constexpr double giantScale = 2.5;
 
 constexpr double attackFrom = 0.28;
 // Screen units: a beast leaves the field's middle and the screen's edge clear; a giant may reach past the edge.
@@ -22,10 +21,6 @@ constexpr double widestBeast = 196;
 constexpr double widestGiant = 330;
 constexpr double attackSpan = 0.6;
 constexpr int framesPerSwing = 6;
-
-bool giant(const std::string& id) {
-    return id == "c116" || id == "c117" || id == "c118";
-}
 
 /// The fallback sheet's three frames, as the motions they show.
 const std::map<std::string, std::pair<std::string, double>> fallbackFrames{{"Replace_Standby", {"standby", 0}},
@@ -63,7 +58,7 @@ std::pair<std::string, double> framePhase(const FighterSheetEntry& entry, const 
 }
 
 Stage fighterStage(const FighterSheetEntry& entry, double zoom) {
-    const double below = groundBelowCentre / (giant(entry.id) ? giantScale : usualScale);
+    const double below = groundBelowCentre / fighterScale(entry.id);
     return Stage{entry.cellWidth, entry.cellHeight, entry.cellWidth / 2.0, entry.cellHeight / 2.0 + below, zoom};
 }
 
@@ -73,9 +68,9 @@ std::vector<FrameSource> fighterFrames(const FighterSheetEntry& entry, const Fig
     if (look.plan != "humanoid") {
         // A beast stands centred on its place, and no wider than its half of the field.
         const auto [left, top, right, bottom] = kit.extent(look, kit.pose(look, "standby", 0));
-        const double spriteScale = giant(entry.id) ? giantScale : usualScale;
+        const double spriteScale = fighterScale(entry.id);
         const double width = (right - left) * stage.zoom * spriteScale;
-        const double widest = giant(entry.id) ? widestGiant : widestBeast;
+        const double widest = isGiantFighter(entry.id) ? widestGiant : widestBeast;
         if (width > widest) stage.zoom *= widest / width;
         stage.groundX = entry.cellWidth / 2.0 - (left + right) / 2 * stage.zoom;
     }

@@ -2,16 +2,14 @@
 
 #include <string>
 
+#include "gameAnimSet/fighter/fighterScale.h"
+
 namespace fivefold {
 
 namespace {
 
 constexpr Millis passTime{1000};
 constexpr Color red{1, 0, 0, 1};
-
-double sizeOf(std::string_view id) {
-    return id == "c116" || id == "c117" || id == "c118" ? 2.5 : 1.3;
-}
 
 void switchTo(Sprite& sprite, FighterSequence sequence) {
     sprite.pause();
@@ -38,7 +36,7 @@ std::shared_ptr<Sprite> makeFighterSprite(Assets& assets, SheetShelf& shelf, con
     auto sprite = assets.sprite(sheet, std::move(sequences));
     const SidePlaces places = placesOf(side);
     sprite->setPosition({places.enter, fighterY});
-    const double size = sizeOf(id);
+    const double size = fighterScale(id);
     sprite->xScale = places.mirrored ? -size : size;
     sprite->yScale = size;
     switchTo(*sprite, FighterSequence::ready);
