@@ -89,7 +89,8 @@ void saves(benchmark::State& state) {
                                      .add("code", md5Hex(text + suffix))
                                      .add("device", "android")
                                      .text();
-        if (!decodeSaveAnswer(post(port, "/gameData/saveFromApp", body)).has_value()) ++errors;
+        const auto answer = decodeSaveAnswer(post(port, "/gameData/saveFromApp", body));
+        if (!answer || !std::holds_alternative<VersionsNow>(*answer)) ++errors;
     }
     state.counters["saves"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["errors"] = benchmark::Counter(static_cast<double>(errors), benchmark::Counter::kAvgThreads);

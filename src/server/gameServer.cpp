@@ -88,12 +88,11 @@ struct GameServer::Running {
     std::thread listener;
     std::string fallbackHost;
 
-    std::string answer(Call call, const httplib::Request& request) {
-        if (request.body.size() > largestBody) return fail;
-        const auto form = Form::parse(request.body);
+    std::string answer(Call call, const httplib::Request& request, const std::string& body) {
+        const auto form = Form::parse(body);
         if (!form || !form->allUtf8()) return fail;
         const std::string host = baseUrl(request, fallbackHost);
-        const Request info{*form, request.body, host, request.get_header_value("Accept-Language")};
+        const Request info{*form, body, host, request.get_header_value("Accept-Language")};
         std::lock_guard guard(state->lock);
         try {
             SQLite::Transaction transaction(state->db);
@@ -178,9 +177,18 @@ void GameServer::configure() {
     http.set_error_handler(
         [](const httplib::Request&, httplib::Response& response) { response.set_content(fail, "text/plain"); });
     for (const CallForm& form : gameCalls()) {
+        // The body is read here: the library would refuse a form body above 8 KB, and a record is larger.
         http.Post(std::string(form.path),
-                  [this, call = callOf(form.call)](const httplib::Request& request, httplib::Response& response) {
-                      response.set_content(running_->answer(call, request), "text/plain; charset=utf-8");
+                  [this, call = callOf(form.call)](const httplib::Request& request, httplib::Response& response,
+                                                   const httplib::ContentReader& read) {
+                      std::string body;
+                      const bool whole = read([&body](const char* data, std::size_t size) {
+                          if (body.size() + size > largestBody) return false;
+                          body.append(data, size);
+                          return true;
+                      });
+                      response.set_content(whole ? running_->answer(call, request, body) : std::string(fail),
+                                           "text/plain; charset=utf-8");
                   });
     }
     http.Get("/gameNews/showNews", [this](const httplib::Request& request, httplib::Response& response) {

@@ -51,6 +51,18 @@ TEST_F(AccountCallsTest, ANewAccountSavesAndReadsBackItsRecordWithThePasswordAnd
     EXPECT_EQ(Json::parse(read(account))["lv"], 1) << "the record outlives a restart";
 }
 
+TEST_F(AccountCallsTest, ARecordOfManyCardsIsSavedWhole) {
+    const Account account = newAccount();
+    Json large = Json::parse(record(account));
+    large["myCards"] = Json::array();
+    for (int posId = 1; posId <= 200; ++posId)
+        large["myCards"].push_back({{"id", "c1"}, {"posId", posId}, {"lv", 30}, {"note", std::string(200, 'n')}});
+    const std::string text = large.dump();
+    ASSERT_GT(text.size(), 32u * 1024) << "well beyond a small form";
+    EXPECT_EQ(save(account, text), "21,1");
+    EXPECT_EQ(Json::parse(read(account))["myCards"].size(), 200u);
+}
+
 TEST_F(AccountCallsTest, TheNameIsKeptApartFromTheRecord) {
     const Account account = newAccount();
     EXPECT_EQ(post("/gameData/getPlayerNameToApp", {{"id", account.id}}), "");

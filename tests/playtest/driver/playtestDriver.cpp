@@ -1,7 +1,9 @@
 #include "playtestDriver.h"
 
 #include <charconv>
+#include <fstream>
 #include <istream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -10,6 +12,9 @@
 
 #include "app/game.h"
 #include "gameDataSet/catalogueLoader.h"
+#include "gameFunction/player/cardStats.h"
+#include "gameFunction/player/newEntries.h"
+#include "gameFunction/player/playerJson.h"
 #include "platform/core/curlHttp.h"
 #include "platform/core/diskFileStore.h"
 #include "platform/core/folderAssetFiles.h"
@@ -78,11 +83,53 @@ std::string shownName(const std::string& file) {
     return file.starts_with(downloaded) ? file.substr(downloaded.size()) : file;
 }
 
+/// New cards at their level, items and possessions, from {"cards": [["c1", 30], ...], "items": ["mat1", ...],
+/// "possessions": ["csp1", ...]}; the first five new cards become team "t1".
+bool give(Player& player, const Json& gifts, const Catalogue& catalogue, const GameSet& gameSet) {
+    Team team{};
+    std::size_t placed = 0;
+    for (const Json& card : gifts.value("cards", Json::array())) {
+        if (!card.is_array() || card.size() != 2 || !card[0].is_string() || !card[1].is_number_integer()) return false;
+        const auto posId = newCards(player, card[0].get<std::string>(), catalogue, gameSet);
+        if (!posId) return false;
+        OwnedCard& owned = player.myCards.back();
+        owned.lv = card[1].get<int>();
+        cardConstitution(owned, catalogue, gameSet);
+        if (placed < team.size()) team[placed++] = *posId;
+    }
+    if (placed > 0) player.team["t1"] = team;
+    for (const Json& item : gifts.value("items", Json::array())) {
+        if (!item.is_string() || !newStuff(player, item.get<std::string>(), catalogue)) return false;
+    }
+    for (const Json& possession : gifts.value("possessions", Json::array())) {
+        if (!possession.is_string() || !newCsp(player, possession.get<std::string>(), catalogue)) return false;
+    }
+    return true;
+}
+
+/// The record with the top-level fields of the JSON object in `file` laid over it, and the gifts of its "give"
+/// field added; the account stays the same.
+std::optional<Player> preparedRecord(const Player& player, const std::string& file, const Catalogue& catalogue) {
+    std::ifstream stream(file);
+    const Json fields = Json::parse(std::istreambuf_iterator<char>(stream), {}, nullptr, false);
+    if (!stream || !fields.is_object()) return std::nullopt;
+    Json record = Json::parse(writePlayer(player));
+    for (const auto& [key, value] : fields.items()) {
+        if (key != "id" && key != "pwd" && key != "give") record[key] = value;
+    }
+    std::optional<Player> prepared = readPlayer(record.dump());
+    const GameSet gameSet = initGameSet();
+    if (prepared && fields.contains("give") && !give(*prepared, fields["give"], catalogue, gameSet))
+        return std::nullopt;
+    return prepared;
+}
+
 }  // namespace
 
 struct PlaytestGame {
     explicit PlaytestGame(const PlaytestOptions& options)
-        : catalogue(loadCatalogue(options.app.data / "gameDataSet")),
+        : options(options),
+          catalogue(loadCatalogue(options.app.data / "gameDataSet")),
           connection(connectServer(options.app)),
           documents(options.app.documents),
           assets(shippedFolder(), options.app.documents),
@@ -91,28 +138,41 @@ struct PlaytestGame {
           unzipper(documents),
           device(options.app.platform.value_or("Linux")),
           clock(UnixTime(std::chrono::seconds(options.now))),
-          random(options.seed),
-          game(
-              {assets, canvas.graphics(), audio, textEntry, {http, unzipper, documents, digest, random, clock, device}},
-              catalogue, loadFontRoster(options.app.data), loadFighterAnimSets(options.app.data), connection.settings,
-              options.seed + 1) {}
+          random(options.seed) {
+        start();
+    }
+
+    /// A new game on the same folders, server and clocks, as when the program starts.
+    void start() {
+        game.reset();
+        game = std::make_unique<Game>(GamePorts{assets,
+                                                canvas.graphics(),
+                                                audio,
+                                                textEntry,
+                                                {http, unzipper, documents, digest, random, clock, device}},
+                                      catalogue, loadFontRoster(options.app.data),
+                                      loadFighterAnimSets(options.app.data), connection.settings, options.seed + 1);
+        game->stage().system(SystemEvent::start);
+        game->start();
+    }
 
     void frame() {
         http.finish(answerLimit);
         unzipper.poll();
         http.poll();
-        game.stage().frame(frameTime);
+        game->stage().frame(frameTime);
         clock.advance(frameTime);
         elapsed += frameTime;
     }
 
     /// Keeps the sounds of inspections that the driver makes for itself, for the next `look`.
     Inspection look() {
-        Inspection seen = game.stage().look();
+        Inspection seen = game->stage().look();
         heard.insert(heard.end(), seen.sounds.begin(), seen.sounds.end());
         return seen;
     }
 
+    const PlaytestOptions options;
     Catalogue catalogue;
     ServerConnection connection;
     DiskFileStore documents;
@@ -128,18 +188,15 @@ struct PlaytestGame {
     OpenSslDigest digest;
     VirtualClock clock;
     SeededRandom random;
-    Game game;
+    std::unique_ptr<Game> game;
     Millis elapsed{};
     std::vector<std::string> heard;
 };
 
-PlaytestDriver::PlaytestDriver(const PlaytestOptions& options) : game_(std::make_unique<PlaytestGame>(options)) {
-    game_->game.stage().system(SystemEvent::start);
-    game_->game.start();
-}
+PlaytestDriver::PlaytestDriver(const PlaytestOptions& options) : game_(std::make_unique<PlaytestGame>(options)) {}
 
 PlaytestDriver::~PlaytestDriver() {
-    if (!quitted_) game_->game.stage().system(SystemEvent::exit);
+    if (!quitted_) game_->game->stage().system(SystemEvent::exit);
 }
 
 namespace {
@@ -169,7 +226,7 @@ Json lookJson(Inspection seen, std::vector<std::string>& heard, const std::strin
 
 std::string PlaytestDriver::command(const std::string& line) {
     PlaytestGame& game = *game_;
-    Stage& stage = game.game.stage();
+    Stage& stage = game.game->stage();
     const std::vector<std::string> args = words(line);
     if (args.empty()) return Json{{"ok", true}}.dump();
     const std::string& name = args[0];
@@ -199,7 +256,7 @@ std::string PlaytestDriver::command(const std::string& line) {
         if (!limit) return failure("until wants NAME [MS]").dump();
         const std::string& wanted = args[1];
         const auto reached = [&] {
-            if (wanted.starts_with("page:")) return game.game.context().page == wanted.substr(5);
+            if (wanted.starts_with("page:")) return game.game->context().page == wanted.substr(5);
             for (const auto& picture : game.look().pictures) {
                 if (shownName(picture.file) == wanted) return true;
             }
@@ -246,11 +303,21 @@ std::string PlaytestDriver::command(const std::string& line) {
         stage.system(SystemEvent::resume);
         game.frame();
     } else if (name == "look") {
-        return lookJson(stage.look(), game.heard, game.game.context().page).dump();
+        return lookJson(stage.look(), game.heard, game.game->context().page).dump();
     } else if (name == "shot") {
         if (args.size() != 2) return failure("shot wants FILE").dump();
         game.canvas.draw([&stage](Canvas& canvas) { stage.draw(canvas); });
         if (!game.canvas.savePng(args[1])) return failure("cannot write " + args[1]).dump();
+    } else if (name == "record") {
+        auto& player = game.game->records().player;
+        if (args.size() != 2) return failure("record wants FILE").dump();
+        if (!player || game.game->context().page != page::inMenu) return failure("record wants the menu").dump();
+        std::optional<Player> prepared = preparedRecord(*player, args[1], game.catalogue);
+        if (!prepared) return failure("no record in " + args[1]).dump();
+        player = std::move(*prepared);
+        // Closing uploads the changed record; the next start reads it back from the server.
+        stage.system(SystemEvent::exit);
+        game.start();
     } else if (name == "quit") {
         stage.system(SystemEvent::exit);
         quitted_ = true;
