@@ -59,6 +59,11 @@ void Tutorial::makeLayer() {
     fingerAlpha_ = true;
 }
 
+void Tutorial::menuCreated() {
+    const Player* record = player();
+    if (record && record->teaching) setTeachGroup();
+}
+
 void Tutorial::setTeachGroup() {
     if (!layer_) return;
     layer_->alpha = 0;
@@ -238,6 +243,7 @@ void Tutorial::backFromBattle() {
     Player* record = player();
     if (!record || !record->teaching || !record->teachBattleWin) return;
     record->teachBattleWin = false;
+    if (services_.writeRecord) services_.writeRecord();
     showLayer(true);
 }
 
