@@ -1,0 +1,170 @@
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "playtestDriver.h"
+#include "support/folders.h"
+
+namespace fivefold::test {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* fingerFile = "teaching/finger.png";
+constexpr int tutorialSteps = 52;
+
+/// A new account, from the logo to the menu, in one language.
+std::string firstStart(int language) {
+    return fmt::format(R"(until begin/logo.png
+until frontpage/start.png 8000
+wait 1000
+tap frontpage/bg.png
+until language/{0}.png 5000
+tap language/{0}.png
+until update/check.png 5000
+tap button/sure.png
+until frontpage/name.png 60000
+type Aria
+tap button/sure.png
+until page:InMenu 10000
+)",
+                       language);
+}
+
+/// A screen as `look` tells it.
+struct Screen {
+    Json answer;
+
+    std::string page() const { return answer.value("page", ""); }
+    const Json* picture(std::string_view file) const {
+        for (const Json& shown : answer["pictures"])
+            if (shown["file"] == file) return &shown;
+        return nullptr;
+    }
+    bool shows(std::string_view file) const { return picture(file) != nullptr; }
+    /// The point of the finger's tip: its anchor lies half across and 0.17 down the picture.
+    std::pair<double, double> fingerTip() const {
+        const Json& finger = *picture(fingerFile);
+        return {finger["x"].get<double>() + 0.5 * finger["width"].get<double>(),
+                finger["y"].get<double>() + 0.17 * finger["height"].get<double>()};
+    }
+};
+
+/// Plays a new account through the tutorial by `look` and taps alone: in the menu it touches only the finger's
+/// tip, or the text frame where a step has no finger; in the battle it reads the seven pages.
+struct TutorialPlaythroughTest : testing::TestWithParam<int> {
+    void SetUp() override {
+        if (!std::filesystem::exists(assetFolder() / "packages" / "assets-3.zip"))
+            GTEST_SKIP() << "the asset packages are built by the target assets";
+        PlaytestOptions options;
+        options.app.documents = folders.path() / "documents";
+        options.app.serverData = folders.path() / "server";
+        options.app.data = sourceFolder() / "data";
+        driver.emplace(options);
+    }
+
+    Json run(const std::string& line) {
+        Json answer = Json::parse(driver->command(line));
+        EXPECT_TRUE(answer["ok"]) << line << ": " << answer.dump();
+        return answer;
+    }
+    void script(const std::string& lines) {
+        std::istringstream input(lines);
+        for (std::string line; std::getline(input, line);)
+            if (!line.empty()) run(line);
+    }
+    Screen look() { return {run("look")}; }
+    void tap(double x, double y) { run(fmt::format("tap {} {}", x, y)); }
+
+    /// One move in the battle; false when there is nothing to do but wait.
+    bool playBattle(const Screen& screen) {
+        for (int n = 1; n <= 7; ++n) {
+            if (!screen.shows(fmt::format("teaching/inFight/{}.png", n))) continue;
+            pagesRead = std::max(pagesRead, n);
+            tap(288, 700);
+            return true;
+        }
+        for (const char* next : {"story/skip.png", "endpage/bg.png"}) {
+            if (!screen.shows(next)) continue;
+            run(std::string("tap ") + next);
+            return true;
+        }
+        return false;
+    }
+
+    /// One move in the menu; false when there is nothing to do but wait.
+    bool playMenu(const Screen& screen) {
+        if (!screen.shows("teachbg.png")) return drawAlone(screen);
+        if (screen.shows(fingerFile)) {
+            const auto [x, y] = screen.fingerTip();
+            if (std::getenv("TUTORIAL_TRACE")) std::fprintf(stderr, "step %d finger %g %g\n", taps + 1, x, y);
+            tap(x, y);
+        } else if (screen.shows("teaching/tframe.png") || taps >= tutorialSteps - 1) {
+            if (std::getenv("TUTORIAL_TRACE")) std::fprintf(stderr, "step %d text\n", taps + 1);
+            tap(288, 930);  // A text step, or the end, which any touch plays.
+        } else {
+            return false;  // The finger of a result step is late.
+        }
+        ++taps;
+        return true;
+    }
+
+    /// After the draw's confirmation the player's own touches reveal the card, until the save shows the catcher.
+    bool drawAlone(const Screen& screen) {
+        if (taps < tutorialSteps - 1) return false;
+        for (const char* next : {"capsule/skip.png", "capsule/bg.png"}) {
+            if (!screen.shows(next)) continue;
+            run(std::string("tap ") + next);
+            return true;
+        }
+        return false;
+    }
+
+    Json record() const {
+        std::ifstream file(folders.path() / "documents" / "player.json");
+        return Json::parse(file, nullptr, false);
+    }
+
+    TempFolder folders;
+    std::optional<PlaytestDriver> driver;
+    int taps = 0;  ///< Touches on the catcher in the menu, one a step.
+    int pagesRead = 0;
+};
+
+TEST_P(TutorialPlaythroughTest, ANewAccountIsLedThroughEveryStepByTheFinger) {
+    const auto began = std::chrono::steady_clock::now();
+    script(firstStart(GetParam()));
+    for (int move = 0; move < 2000; ++move) {
+        const Screen screen = look();
+        ASSERT_TRUE(screen.answer["missing"].empty()) << screen.answer["missing"].dump();
+        const Json saved = record();
+        if (saved.is_object() && saved.value("teaching", true) == false) break;
+        const std::string page = screen.page();
+        const bool moved = page == "InMenu" ? playMenu(screen) : page == "InFight" && playBattle(screen);
+        run(moved ? "wait 700" : "wait 250");
+    }
+    run("wait 2000");
+    const Json saved = record();
+    ASSERT_TRUE(saved.is_object());
+    EXPECT_FALSE(saved["teaching"]);
+    EXPECT_EQ(saved["teachNum"], tutorialSteps);
+    EXPECT_EQ(taps, tutorialSteps);
+    EXPECT_EQ(pagesRead, 7);
+    EXPECT_EQ(saved["name"], "Aria");
+    if (std::getenv("TUTORIAL_TRACE")) std::fprintf(stderr, "%s\n", saved.dump(1).c_str());
+    // Measured, not asserted: the whole tutorial in real time.
+    const auto took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    std::printf("tutorial in language %d: %.2f s of real time\n", GetParam(), took);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialPlaythroughTest, testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace fivefold::test
