@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -49,6 +50,19 @@ struct Screen {
         return nullptr;
     }
     bool shows(std::string_view file) const { return picture(file) != nullptr; }
+    /// The topmost picture of the game, under the tutorial's own, that holds the point.
+    std::string pictureAt(double x, double y) const {
+        std::string found;
+        for (const Json& shown : answer["pictures"]) {
+            const std::string file = shown["file"];
+            if (file == fingerFile || file == "teachbg.png" || file.starts_with("teaching/") ||
+                file == "story/story.png")
+                continue;
+            const double left = shown["x"], top = shown["y"], width = shown["width"], height = shown["height"];
+            if (x > left && x < left + width && y > top && y < top + height) found = file;
+        }
+        return found;
+    }
     /// The point of the finger's tip: its anchor lies half across and 0.17 down the picture.
     std::pair<double, double> fingerTip() const {
         const Json& finger = *picture(fingerFile);
@@ -88,6 +102,7 @@ struct TutorialPlaythroughTest : testing::TestWithParam<int> {
         for (int n = 1; n <= 7; ++n) {
             if (!screen.shows(fmt::format("teaching/inFight/{}.png", n))) continue;
             pagesRead = std::max(pagesRead, n);
+            shoot(fmt::format("battle-page{}.png", n));
             tap(288, 700);
             return true;
         }
@@ -102,15 +117,16 @@ struct TutorialPlaythroughTest : testing::TestWithParam<int> {
     /// One move in the menu; false when there is nothing to do but wait.
     bool playMenu(const Screen& screen) {
         if (!screen.shows("teachbg.png")) return drawAlone(screen);
-        if (screen.shows(fingerFile)) {
-            const auto [x, y] = screen.fingerTip();
-            if (std::getenv("TUTORIAL_TRACE")) std::fprintf(stderr, "step %d finger %g %g\n", taps + 1, x, y);
-            tap(x, y);
-        } else if (screen.shows("teaching/tframe.png") || taps >= tutorialSteps - 1) {
-            if (std::getenv("TUTORIAL_TRACE")) std::fprintf(stderr, "step %d text\n", taps + 1);
-            tap(288, 930);  // A text step, or the end, which any touch plays.
-        } else {
+        const bool pointed = screen.shows(fingerFile);
+        if (!pointed && !screen.shows("teaching/tframe.png") && taps < tutorialSteps - 1)
             return false;  // The finger of a result step is late.
+        shoot(fmt::format("step{:02}.png", taps + 1));
+        if (pointed) {
+            const auto [x, y] = screen.fingerTip();
+            pointedAt[taps + 1] = screen.pictureAt(x, y);
+            tap(x, y);
+        } else {
+            tap(288, 930);  // A text step, or the end, which any touch plays.
         }
         ++taps;
         return true;
@@ -121,10 +137,17 @@ struct TutorialPlaythroughTest : testing::TestWithParam<int> {
         if (taps < tutorialSteps - 1) return false;
         for (const char* next : {"capsule/skip.png", "capsule/bg.png"}) {
             if (!screen.shows(next)) continue;
+            shoot(fmt::format("draw{}.png", ++drawTaps));
             run(std::string("tap ") + next);
             return true;
         }
         return false;
+    }
+
+    /// With FIVEFOLD_TUTORIAL_SHOTS naming a folder, every step is shot there before it is played, to look at.
+    void shoot(const std::string& name) {
+        if (const char* folder = std::getenv("FIVEFOLD_TUTORIAL_SHOTS"))
+            run(fmt::format("shot {}/{}-{}", folder, GetParam(), name));
     }
 
     Json record() const {
@@ -136,7 +159,52 @@ struct TutorialPlaythroughTest : testing::TestWithParam<int> {
     std::optional<PlaytestDriver> driver;
     int taps = 0;  ///< Touches on the catcher in the menu, one a step.
     int pagesRead = 0;
+    int drawTaps = 0;
+    std::map<int, std::string> pointedAt;  ///< By step, the picture under the finger's tip.
 };
+
+/// The button each step's finger points at, by its picture.
+const std::map<int, std::string> buttons{
+    {2, "stagemenu/micon1.png"},
+    {3, "stagemenu/stage/b.png"},
+    {4, "stagemenu/stage/l.png"},
+    {5, "menu/fight.png"},
+    {8, "menu/team.png"},
+    {9, "teammenu/listzone/c92.png"},
+    {10, "boxmenu/details.png"},
+    {11, "boxmenu/zonestr.png"},
+    {12, "boxmenu/itembox.png"},
+    {13, "boxmenu/stuff/mat16.png"},
+    {14, "boxmenu/choose.png"},
+    {15, "boxmenu/done.png"},
+    {16, "strengthen/begin.png"},
+    {20, "boxmenu/back.png"},
+    {21, "teammenu/listzone/c91.png"},
+    {27, "menu/box.png"},
+    {28, "boxmenu/tabcsp.png"},
+    {29, "boxmenu/csp/sitem0.png"},
+    {30, "boxmenu/compose.png"},
+    {31, "menu/team.png"},
+    {32, "teammenu/listzone/c92.png"},
+    {33, "boxmenu/details.png"},
+    {34, "boxmenu/zonecsp.png"},
+    {35, "boxmenu/equip.png"},
+    {36, "boxmenu/csp/sitem3.png"},
+    {37, "boxmenu/equip.png"},
+    {40, "boxmenu/zonestrp.png"},
+    {41, "boxmenu/itembox.png"},
+    {42, "boxmenu/stuff/mat9.png"},
+    {43, "boxmenu/choose.png"},
+    {44, "boxmenu/done.png"},
+    {45, "strengthen/begin.png"},
+    {49, "menu/strengthen.png"},
+    {50, "capsule/frontpage/cap.png"},
+    {51, "menu/sure.png"},
+};
+/// Steps whose button is not where the finger points: the strengthening's and the equipping's confirmations keep
+/// their OK button elsewhere, the strengthening shows no result with an OK button, and a card already in the team
+/// offers no choice to place it.
+const std::vector<int> pointingAside{17, 18, 22, 23, 38, 46, 47};
 
 TEST_P(TutorialPlaythroughTest, ANewAccountIsLedThroughEveryStepByTheFinger) {
     const auto began = std::chrono::steady_clock::now();
@@ -151,14 +219,24 @@ TEST_P(TutorialPlaythroughTest, ANewAccountIsLedThroughEveryStepByTheFinger) {
         run(moved ? "wait 700" : "wait 250");
     }
     run("wait 2000");
+    shoot("end.png");
     const Json saved = record();
     ASSERT_TRUE(saved.is_object());
     EXPECT_FALSE(saved["teaching"]);
     EXPECT_EQ(saved["teachNum"], tutorialSteps);
     EXPECT_EQ(taps, tutorialSteps);
     EXPECT_EQ(pagesRead, 7);
+    std::vector<int> aside;
+    for (const auto& [step, picture] : pointedAt) {
+        const auto button = buttons.find(step);
+        if (button == buttons.end()) {
+            aside.push_back(step);
+        } else {
+            EXPECT_EQ(picture, button->second) << "step " << step;
+        }
+    }
+    EXPECT_EQ(aside, pointingAside);
     EXPECT_EQ(saved["name"], "Aria");
-    if (std::getenv("TUTORIAL_TRACE")) std::fprintf(stderr, "%s\n", saved.dump(1).c_str());
     // Measured, not asserted: the whole tutorial in real time.
     const auto took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     std::printf("tutorial in language %d: %.2f s of real time\n", GetParam(), took);
