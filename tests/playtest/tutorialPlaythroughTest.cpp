@@ -219,7 +219,14 @@ TEST_P(TutorialPlaythroughTest, ANewAccountIsLedThroughEveryStepByTheFinger) {
         run(moved ? "wait 700" : "wait 250");
     }
     run("wait 2000");
+    // The draw goes on under the player's own touch: the five stars in one stroke, then a tap on the floor.
+    script(
+        "down 245 262\nmove 384 362\nmove 325 518\nmove 165 518\nmove 106 362\nup 106 362\nwait 5000\n"
+        "tap capsule/capsuleAnim/capfloor.png\nwait 1000\n");
     shoot("end.png");
+    EXPECT_TRUE(look().shows("teaching/tframe.png")) << "the closing text";
+    script("tap menu/team.png\nwait 1000\n");
+    EXPECT_FALSE(look().shows("teaching/tframe.png")) << "the closing text goes with the page switch";
     const Json saved = record();
     ASSERT_TRUE(saved.is_object());
     EXPECT_FALSE(saved["teaching"]);
