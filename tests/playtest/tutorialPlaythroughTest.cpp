@@ -77,7 +77,6 @@ struct TutorialPlaythroughTest : testing::TestWithParam<int> {
     void SetUp() override {
         if (!std::filesystem::exists(assetFolder() / "packages" / "assets-3.zip"))
             GTEST_SKIP() << "the asset packages are built by the target assets";
-        PlaytestOptions options;
         options.app.documents = folders.path() / "documents";
         options.app.serverData = folders.path() / "server";
         options.app.data = sourceFolder() / "data";
@@ -144,6 +143,18 @@ struct TutorialPlaythroughTest : testing::TestWithParam<int> {
         return false;
     }
 
+    /// Plays on until `last` steps are played in the menu.
+    void playTo(int last) {
+        for (int move = 0; move < 2000 && taps < last; ++move) {
+            const Screen screen = look();
+            ASSERT_TRUE(screen.answer["missing"].empty()) << screen.answer["missing"].dump();
+            const std::string page = screen.page();
+            const bool moved = page == "InMenu" ? playMenu(screen) : page == "InFight" && playBattle(screen);
+            run(moved ? "wait 700" : "wait 250");
+        }
+        ASSERT_EQ(taps, last);
+    }
+
     /// With FIVEFOLD_TUTORIAL_SHOTS naming a folder, every step is shot there before it is played, to look at.
     void shoot(const std::string& name) {
         if (const char* folder = std::getenv("FIVEFOLD_TUTORIAL_SHOTS"))
@@ -156,6 +167,7 @@ struct TutorialPlaythroughTest : testing::TestWithParam<int> {
     }
 
     TempFolder folders;
+    PlaytestOptions options;
     std::optional<PlaytestDriver> driver;
     int taps = 0;  ///< Touches on the catcher in the menu, one a step.
     int pagesRead = 0;
@@ -209,15 +221,7 @@ const std::vector<int> pointingAside{17, 18, 22, 23, 38, 46, 47};
 TEST_P(TutorialPlaythroughTest, ANewAccountIsLedThroughEveryStepByTheFinger) {
     const auto began = std::chrono::steady_clock::now();
     script(firstStart(GetParam()));
-    for (int move = 0; move < 2000; ++move) {
-        const Screen screen = look();
-        ASSERT_TRUE(screen.answer["missing"].empty()) << screen.answer["missing"].dump();
-        const Json saved = record();
-        if (saved.is_object() && saved.value("teaching", true) == false) break;
-        const std::string page = screen.page();
-        const bool moved = page == "InMenu" ? playMenu(screen) : page == "InFight" && playBattle(screen);
-        run(moved ? "wait 700" : "wait 250");
-    }
+    playTo(tutorialSteps);
     run("wait 2000");
     // The draw goes on under the player's own touch: the five stars in one stroke, then a tap on the floor.
     script(
@@ -250,6 +254,33 @@ TEST_P(TutorialPlaythroughTest, ANewAccountIsLedThroughEveryStepByTheFinger) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialPlaythroughTest, testing::Values(1, 2, 3));
+
+using TutorialRestartTest = TutorialPlaythroughTest;
+
+TEST_P(TutorialRestartTest, ATutorialLeftHalfWayStartsOverOnAFreshRecordAtTheNextStart) {
+    script(firstStart(GetParam()));
+    playTo(10);  // Past the battle, into the card details.
+    run("quit");
+    ASSERT_EQ(record()["teachNum"], 11);
+    driver.reset();
+    driver.emplace(options);  // The same folders and server data: a second start.
+    script("until frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\nuntil page:InMenu 10000\nwait 3000\n");
+    const Screen menu = look();
+    EXPECT_TRUE(menu.shows("teaching/tframe.png"));
+    EXPECT_FALSE(menu.shows(fingerFile));  // Step 1 is a text step.
+    run("wait 2000");
+    const Json saved = record();
+    EXPECT_EQ(saved["teachNum"], 1);
+    EXPECT_TRUE(saved["teaching"]);
+    EXPECT_EQ(saved["myCards"].size(), 1U) << "what the first run gained is gone";
+    EXPECT_EQ(saved["name"], "Aria");
+    tap(288, 930);
+    const Screen second = look();
+    ASSERT_TRUE(second.shows(fingerFile));
+    EXPECT_EQ(second.pictureAt(second.fingerTip().first, second.fingerTip().second), "stagemenu/micon1.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(English, TutorialRestartTest, testing::Values(3));
 
 }  // namespace
 }  // namespace fivefold::test
