@@ -188,6 +188,17 @@ TEST_F(TutorialTest, TheEndStepEndsTheTutorialAndTheClosingTextGoesWithTheNextSw
     EXPECT_FALSE(tutorial.closingTextPending());
 }
 
+TEST_F(TutorialTest, AReturnToTheFrontPageTakesAPendingClosingTextAwayAndMakesNoNewLayer) {
+    enterMenu();
+    player->teachNum = 52;
+    tap({10, 10});
+    tutorial.showClosingText();
+    tutorial.frontPageCreated();
+    tutorial.makeLayer();
+    EXPECT_FALSE(tutorial.layer());
+    EXPECT_FALSE(tutorial.closingTextPending());
+}
+
 TEST_F(TutorialTest, OnlyTheFirstMenuAfterTheFrontPageRestartsAndTheLayerIsBuiltOnce) {
     enterMenu();
     tapFinger();

@@ -44,6 +44,11 @@ Player* Tutorial::player() const {
 void Tutorial::frontPageCreated() {
     restart_ = true;
     showInfo_ = false;
+    // A closing text left pending goes with the menu it was shown over.
+    if (const Player* record = player(); record && !record->teaching && layer_) {
+        layer_->removeSelf();
+        layer_ = {};
+    }
 }
 
 void Tutorial::makeLayer() {
