@@ -69,6 +69,7 @@ void Game::addScenes() {
     scenes.add("menu", [this] { return makeMenu(); });
     scenes.add("fight", [this] { return makeFight(); });
     scenes.add("boss", [this] { return makeBossScene(fightServices(true), raid_.value_or(RaidStage{})); });
+    scenes.add("pvp", [this] { return makePvp(); });
 }
 
 std::unique_ptr<Scene> Game::makeMenu() {
@@ -78,7 +79,7 @@ std::unique_ptr<Scene> Game::makeMenu() {
                    .gameSet = gameSet_,
                    .startBattle = [this](const std::string&) { context_.gotoScene("fight"); }},
         .teach = nullptr,
-        .buildPage = bossOnMap(),
+        .buildPage = pvpOnMap(bossOnMap()),
         .staminaCountdown = &stamina_.countdown,
     });
 }

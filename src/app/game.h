@@ -18,11 +18,14 @@
 #include "gameScene/fight/fightScene.h"
 #include "gameScene/menu/collection/collectionMenuPages.h"
 #include "gameScene/menu/pages/menuPageBuilder.h"
+#include "gameScene/pvp/pvpReportSender.h"
 #include "gameScene/shared/gameContext.h"
 
 namespace fivefold {
 
 class BossDialogs;
+class PvpOnMap;
+struct PvpMatch;
 
 /// What the game's calls reach outside: the server, the documents folder and the machine.
 struct OutsidePorts {
@@ -72,6 +75,11 @@ private:
     MenuPageBuilder bossOnMap();
     void chooseRaidTeam(MenuScene& menu, const RaidStage& raid);
     void askBoss(int request);
+    MenuPageBuilder pvpOnMap(MenuPageBuilder inner);
+    void pvpShowing(const std::function<void(PvpOnMap&)>& act);
+    void refreshPvp();
+    void startPvp(PvpMatch match);
+    std::unique_ptr<Scene> makePvp();
 
     Stage stage_;
     ServerLink link_;
@@ -93,8 +101,11 @@ private:
     CollectionMenuPages collection_{context_, CollectionSetup{.gameSet = gameSet_,
                                                               .now = [this] { return dataPorts_.clock.now(); },
                                                               .savePlayer = [this] { savePlayerFile(); }}};
-    std::optional<RaidStage> raid_;     ///< The boss accepted for the raid about to start.
-    BossDialogs* bossShown_ = nullptr;  ///< The shown menu's boss dialogs, which hear the server's answers.
+    std::optional<RaidStage> raid_;       ///< The boss accepted for the raid about to start.
+    BossDialogs* bossShown_ = nullptr;    ///< The shown menu's boss dialogs, which hear the server's answers.
+    PvpOnMap* pvpShown_ = nullptr;        ///< The shown menu's PvP lobby, which hears the server's answers.
+    std::shared_ptr<PvpMatch> pvpMatch_;  ///< The match the start button fixed, for the scene about to start.
+    PvpReportSender pvpReports_{link_};   ///< Outlives the duel's scene, so that a report is sent until it arrives.
     Scope scope_;
 };
 
