@@ -87,8 +87,16 @@ MenuPageBuilder Game::pvpOnMap(MenuPageBuilder inner) {
         auto onMap = std::make_unique<PvpOnMap>(
             context_, menu,
             PvpEntry::Actions{.refresh = [this] { refreshPvp(); },
-                              .ranking = [this] { pvpShowing([](PvpOnMap& shown) { shown.lobby().showRanking(); }); },
-                              .battle = [this] { pvpShowing([](PvpOnMap& shown) { shown.lobby().showTeams(); }); }},
+                              .ranking =
+                                  [this] {
+                                      context_.sounds.buttonAudio();
+                                      pvpShowing([](PvpOnMap& shown) { shown.lobby().showRanking(); });
+                                  },
+                              .battle =
+                                  [this] {
+                                      context_.sounds.buttonAudio();
+                                      pvpShowing([](PvpOnMap& shown) { shown.lobby().showTeams(); });
+                                  }},
             PvpLobbyViews::Services{.stage = stage_,
                                     .page = *menu.pageGroup(1),
                                     .catalogue = context_.catalogue,
@@ -116,13 +124,15 @@ void Game::pvpShowing(const std::function<void(PvpOnMap&)>& act) {
     if (pvpShown_) act(*pvpShown_);
 }
 
-// The icon's tap: the server's record replaces the player's, is written and saved, and opens the dialog.
+// The icon's tap: the server's record replaces the player's, is written and saved, and opens the dialog. Without
+// an account nothing is asked.
 void Game::refreshPvp() {
-    if (!records_.player) return;
+    if (!records_.player || records_.player->id.empty() || records_.player->pwd.empty()) return;
     FormBody body;
     body.add("id", records_.player->id);
     link_.begin(GameCall::pvpRefresh);
     link_.send(GameCall::pvpRefresh, body, [this](const std::optional<std::string>& answer) {
+        if (answer) context_.network.hideConnecting();
         if (!answer || !records_.player || !takePvpRecord(*records_.player, *answer)) {
             link_.show(NetworkOverlay::connectionError);
             return;
@@ -151,8 +161,12 @@ std::unique_ptr<Scene> Game::makePvp() {
         records_.page = std::string(page::pvpToMenu);
         context_.gotoScene("menu");
     };
-    PvpSceneMade made = makePvpScene(std::move(services), pvpMatch_ ? *pvpMatch_ : PvpMatch{},
-                                     [this](std::string body) { pvpReports_.send(std::move(body)); });
+    PvpSceneMade made =
+        makePvpScene(std::move(services), pvpMatch_ ? *pvpMatch_ : PvpMatch{}, [this](std::string body) {
+            // Without an account the report is only kept in the written record.
+            const Player& player = records_.player.value();
+            if (!player.id.empty() && !player.pwd.empty()) pvpReports_.send(std::move(body));
+        });
     pvpMatch_.reset();
     return std::move(made.scene);
 }
