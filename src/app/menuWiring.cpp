@@ -1,5 +1,6 @@
 // The menu's pages and the world map's boss over the game's records and server calls.
 #include "app/game.h"
+#include "app/ownerPage.h"
 #include "gameFunction/datahandle/mailBox.h"
 #include "gameFunction/menu/battleLaunch.h"
 #include "gameFunction/menu/teamEditing.h"
@@ -8,30 +9,6 @@
 
 namespace fivefold {
 namespace {
-
-/// Page 6 with the world map's boss beside it: both live as long as the menu they were built for.
-class BossMapPage final : public MenuPage {
-public:
-    BossMapPage(std::unique_ptr<MenuPage> inner, std::unique_ptr<BossDialogs> boss, BossDialogs*& shown)
-        : inner_(std::move(inner)), boss_(std::move(boss)), shown_(shown) {
-        shown_ = boss_.get();
-    }
-    ~BossMapPage() override {
-        if (shown_ == boss_.get()) shown_ = nullptr;
-    }
-    void enter() override {
-        if (inner_) inner_->enter();
-    }
-    void leave() override {
-        if (inner_) inner_->leave();
-    }
-    bool holdsMenu() const override { return inner_ && inner_->holdsMenu(); }
-
-private:
-    std::unique_ptr<MenuPage> inner_;
-    std::unique_ptr<BossDialogs> boss_;
-    BossDialogs*& shown_;  ///< Where the server's answers find the dialogs.
-};
 
 /// The team page, drawn again when the store has added a team since it was drawn. Other entries (a picker's
 /// return) keep what the page is doing.
@@ -117,13 +94,13 @@ MenuPageBuilder Game::bossOnMap() {
         if (page == CollectionPages::teamPage && inner)
             return std::make_unique<TeamMenuPage>(std::move(inner), collection_, records_.player.value());
         if (page != MenuScene::pageCount) return inner;
-        Group& map = *menu.worldMap().map();
+        Group& map = menu.worldMap().map()->content();  // Scrolls with the map.
         Group& dialogs = *menu.pageGroup(1)->add(std::make_shared<Group>());
         auto boss = std::make_unique<BossDialogs>(
             stage_, map, dialogs, context_.catalogue, context_.language(), rules_,
             BossDialogs::Actions{.ask = [this](int request) { askBoss(request); },
                                  .accepted = [this, &menu](RaidStage raid) { chooseRaidTeam(menu, raid); }});
-        return std::make_unique<BossMapPage>(std::move(inner), std::move(boss), bossShown_);
+        return std::make_unique<OwnerPage<BossDialogs>>(std::move(inner), bossShown_, std::move(boss));
     };
 }
 

@@ -1,5 +1,6 @@
 // PvP over the game's records and server calls: the world map's PvP icon and lobby, and the scene "pvp".
 #include "app/game.h"
+#include "app/ownerPage.h"
 #include "gameFunction/pvp/pvpLobby.h"
 #include "gameScene/pvp/pvpEntry.h"
 #include "gameScene/pvp/pvpLobbyViews.h"
@@ -48,40 +49,13 @@ private:
     std::optional<ConfirmDialog> notice_;
 };
 
-namespace {
-
-/// A menu page beside the PvP lobby: entering it closes the lobby, which lies on the world map; the last page
-/// also owns the lobby.
-class PvpAwarePage final : public MenuPage {
-public:
-    PvpAwarePage(std::unique_ptr<MenuPage> inner, PvpOnMap*& shown, std::unique_ptr<PvpOnMap> owned = nullptr)
-        : inner_(std::move(inner)), shown_(shown), owned_(std::move(owned)) {
-        if (owned_) shown_ = owned_.get();
-    }
-    ~PvpAwarePage() override {
-        if (owned_ && shown_ == owned_.get()) shown_ = nullptr;
-    }
-    void enter() override {
-        if (shown_) shown_->hideAll();
-        if (inner_) inner_->enter();
-    }
-    void leave() override {
-        if (inner_) inner_->leave();
-    }
-    bool holdsMenu() const override { return inner_ && inner_->holdsMenu(); }
-
-private:
-    std::unique_ptr<MenuPage> inner_;
-    PvpOnMap*& shown_;
-    std::unique_ptr<PvpOnMap> owned_;
-};
-
-}  // namespace
-
 MenuPageBuilder Game::pvpOnMap(MenuPageBuilder inner) {
     return [this, inner = std::move(inner)](int page, Group& group, MenuScene& menu) -> std::unique_ptr<MenuPage> {
         std::unique_ptr<MenuPage> built = inner(page, group, menu);
-        if (page != MenuScene::pageCount) return std::make_unique<PvpAwarePage>(std::move(built), pvpShown_);
+        // Entering any page closes the lobby, which lies on the world map; the last page also owns the lobby.
+        auto hideLobby = [this] { pvpShowing([](PvpOnMap& shown) { shown.hideAll(); }); };
+        if (page != MenuScene::pageCount)
+            return std::make_unique<OwnerPage<PvpOnMap>>(std::move(built), pvpShown_, nullptr, hideLobby);
         // The world map is whole once the last page is built: the icon goes on it, the lobby over it.
         Player& player = records_.player.value();
         auto onMap = std::make_unique<PvpOnMap>(
@@ -116,7 +90,7 @@ MenuPageBuilder Game::pvpOnMap(MenuPageBuilder inner) {
                                      {std::to_string(pvpStamina), std::to_string(records_.player.value().stamina)}));
                         });
                     }});
-        return std::make_unique<PvpAwarePage>(std::move(built), pvpShown_, std::move(onMap));
+        return std::make_unique<OwnerPage<PvpOnMap>>(std::move(built), pvpShown_, std::move(onMap), hideLobby);
     };
 }
 

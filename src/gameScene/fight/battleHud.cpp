@@ -88,13 +88,18 @@ Handle<Group> BattleHud::buildBar(Group& layer, const std::string& folder, bool 
 
 void BattleHud::buildEnemyBar(const std::vector<Fighter>& enemies) {
     enemyStatus_ = buildBar(enemyLayer_, "fightScene/his/", false, theirs_);
+    // An empty slot of a duel's opponent has no face and no element: it is never the one on the field.
     for (const Fighter& enemy : enemies) {
-        theirs_.faces.push_back(put(stage_, *enemyStatus_, "facehe/" + enemy.id + ".png", {472, enemyBarTop + 2}));
+        theirs_.faces.push_back(enemy.filled()
+                                    ? put(stage_, *enemyStatus_, "facehe/" + enemy.id + ".png", {472, enemyBarTop + 2})
+                                    : Handle<Picture>());
         theirs_.faces.back()->alpha = 0;
     }
     for (const Fighter& enemy : enemies) {
         theirs_.properties.push_back(
-            put(stage_, *enemyStatus_, fmt::format("cardzone/2{}.png", enemy.property), {440, enemyBarTop + 64}));
+            enemy.filled()
+                ? put(stage_, *enemyStatus_, fmt::format("cardzone/2{}.png", enemy.property), {440, enemyBarTop + 64})
+                : Handle<Picture>());
         theirs_.properties.back()->alpha = 0;
     }
 }

@@ -49,17 +49,16 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
     page_->alpha = 0;
     put(stage_, *page_, "background/" + facts.background + ".png", {0, 110}, {0, 0});
     put(stage_, *page_, "endpage/bgmask.png", {0, 0}, {0, 0});
-    resultTitle_ = put(stage_, *page_, "endpage/resulttitle.png", {330, 550});
+    // A duel's panel and grade medals are its own pictures.
+    const std::string own = facts.duel ? "pvp/image/" : "endpage/";
+    resultTitle_ = put(stage_, *page_, own + "resulttitle.png", {330, 550});
     resultTitle_->alpha = 0;
     prizes_ = page_->add(std::make_shared<Group>());
     prizes_->x = parked;
-    for (std::size_t n = 0; n < 3; ++n) {
-        const Point at{380, 640 + 86 * static_cast<double>(n)};  // Three rows under the result title.
-        noPrize_[n] = put(stage_, *prizes_, "endpage/noprise.png", at);
-        const RewardPicture prize = rewardPicture(facts.bonuses[n], catalogue_);
-        prize_[n] = put(stage_, *prizes_, prize.file, {at.x, at.y - prize.raise});
-        prize_[n]->setScale(prize.scale);
-        noPrize_[n]->alpha = prize_[n]->alpha = 0;
+    if (facts.duel) {
+        buildDuelResult(*facts.duel);
+    } else {
+        buildBonuses(facts);
     }
     time_ = number(stage_, fonts_, *prizes_, "yellowfont", "00:00", {566, 550});
     put(stage_, *page_, "endpage/bcbg.png", {288, 160});
@@ -73,11 +72,15 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
     title_ = put(stage_, *page_, "endpage/title.png", {288, 70});
     light_ = put(stage_, *page_, "endpage/light.png", {576, 0}, {1, 0});
     mvp_ = put(stage_, *page_, "endpage/mvp.png", {576, 0}, {1, 0});
-    const char* medalFiles[] = {"endpage/goldbc.png", "endpage/sliverbc.png", "endpage/copperbc.png"};
-    for (std::size_t k = 0; k < 3; ++k) medals_[k] = put(stage_, *page_, medalFiles[k], medalPlace);
-    // The grade's factors stand right of its word, one over the other, clear of its banner.
-    expFactor_ = number(stage_, fonts_, *page_, "healFont", "1.1", {378, 218}, 0.8);
-    soulFactor_ = number(stage_, fonts_, *page_, "healFont", "1.1", {378, 266}, 0.8);
+    const char* medalFiles[] = {"goldbc.png", "sliverbc.png", "copperbc.png"};
+    for (std::size_t k = 0; k < 3; ++k) medals_[k] = put(stage_, *page_, own + medalFiles[k], medalPlace);
+    // The grade's factors stand right of its word, one over the other, clear of its banner; a duel has one.
+    if (facts.duel) {
+        expFactor_ = number(stage_, fonts_, *page_, "healFont", "1.1", {378, 242}, 0.8);
+    } else {
+        expFactor_ = number(stage_, fonts_, *page_, "healFont", "1.1", {378, 218}, 0.8);
+        soulFactor_ = number(stage_, fonts_, *page_, "healFont", "1.1", {378, 266}, 0.8);
+    }
     const char* wordFiles[] = {"endpage/excellent.png", "endpage/bad.png", "endpage/good.png", "endpage/crazy.png"};
     for (std::size_t k = 0; k < 4; ++k) words_[k] = put(stage_, *page_, wordFiles[k], wordPlace);
     for (auto* hidden : {&title_, &light_, &mvp_}) (*hidden)->alpha = 0;
@@ -109,6 +112,37 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
         cards_.push_back(marks);
     }
     buildLevelUp(facts);
+}
+
+void EndPage::buildBonuses(const EndPageFacts& facts) {
+    for (std::size_t n = 0; n < 3; ++n) {
+        const Point at{380, 640 + 86 * static_cast<double>(n)};  // Three rows under the result title.
+        noPrize_[n] = put(stage_, *prizes_, "endpage/noprise.png", at);
+        const RewardPicture prize = rewardPicture(facts.bonuses[n], catalogue_);
+        prize_[n] = put(stage_, *prizes_, prize.file, {at.x, at.y - prize.raise});
+        prize_[n]->setScale(prize.scale);
+        noPrize_[n]->alpha = prize_[n]->alpha = 0;
+    }
+}
+
+// The prize under the result title; below it the counts, then the score with the points won to its right, each
+// beside its label.
+void EndPage::buildDuelResult(const EndPageFacts::Duel& duel) {
+    constexpr Point prizeAt{380, 650};
+    noPrize_[0] = put(stage_, *prizes_, "endpage/noprise.png", prizeAt);
+    prize_[0] = put(stage_, *prizes_, duel.prize, {prizeAt.x, prizeAt.y - duel.prizeRaise});
+    noPrize_[0]->alpha = prize_[0]->alpha = 0;
+    const auto left = [&](std::string_view font, const std::string& text, Point at) {
+        auto made = fontText(stage_.assets(), fonts_, font, text);
+        made->anchor = {0, 0.5};
+        made->setPosition(at);
+        return prizes_->add(made);
+    };
+    put(stage_, *prizes_, "pvp/image/winlose.png", {300, 760}, {1, 0.5});
+    winLose_ = left("yellowfont", duel.winLose, {310, 760});
+    put(stage_, *prizes_, "pvp/image/score.png", {300, 820}, {1, 0.5});
+    score_ = left("yellowfont", duel.score, {310, 820});
+    plus_ = left("healFont", duel.plus, {318 + score_->extent().width, 820});
 }
 
 void EndPage::buildLevelUp(const EndPageFacts& facts) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,15 @@ struct EndPageFacts {
     bool teaching = false;
     /// A won card's row shows its number at once and stands 500 ms before what follows (the raid's boss card).
     bool pauseAfterCard = false;
+    /// A duel's result panel in place of the three bonuses: its one prize, the counts and the score. A duel has no
+    /// experience row; its rewards come as `mapDrops`.
+    struct Duel {
+        std::string prize;  ///< The prize's picture, `prizeRaise` higher.
+        double prizeRaise = 0;
+        bool prizeWon = false;
+        std::string winLose, score, plus;  ///< "7 / 3", the score before the gain, " + 4".
+    };
+    std::optional<Duel> duel;
 };
 
 /// The picture of a reward id: an item, a possession's icon or a card's face, and how far it stands up.
@@ -64,6 +74,15 @@ public:
     void reveal(const StageRewards& rewards, const std::vector<Fighter>& team);
 
     bool revealing() const { return revealing_; }
+    bool shown() const { return page_ && page_->alpha > 0; }
+    /// The page's touch target: a tap skips the reveal, the next one leaves.
+    Handle<Picture> backdrop() const { return backdrop_; }
+    /// A duel's panel: its prize or the picture of none, the counts, the score and the points won.
+    Handle<Picture> prize() const { return prize_[0]; }
+    Handle<Picture> noPrize() const { return noPrize_[0]; }
+    Handle<BitmapString> winLose() const { return winLose_; }
+    Handle<BitmapString> score() const { return score_; }
+    Handle<BitmapString> plusScore() const { return plus_; }
     bool levelUpOpen() const { return levelUpOpen_; }
 
 private:
@@ -74,6 +93,8 @@ private:
         bool experience = false;
     };
     void buildLevelUp(const EndPageFacts& facts);
+    void buildBonuses(const EndPageFacts& facts);
+    void buildDuelResult(const EndPageFacts::Duel& duel);
     void revealGrade();
     void revealRow(std::size_t row);
     void countRow(std::size_t row, int step, const Handle<BitmapString>& number);
@@ -102,7 +123,7 @@ private:
     Handle<Picture> backdrop_, bc_, title_, resultTitle_, light_, mvp_;
     std::array<Handle<Picture>, 3> medals_, prize_, noPrize_;
     std::array<Handle<Picture>, 4> words_;
-    Handle<BitmapString> expFactor_, soulFactor_, time_;
+    Handle<BitmapString> expFactor_, soulFactor_, time_, winLose_, score_, plus_;
     Handle<Sprite> mvpSprite_;
     Handle<DisplayObject> wing_, lvTitle_, lvFrame_;
     struct CardMarks {

@@ -41,7 +41,7 @@ std::string factorText(double grade) {
 void EndPage::reveal(const StageRewards& rewards, const std::vector<Fighter>& team) {
     rewards_ = rewards;
     revealing_ = true;
-    rows_.push_back({"endpage/exp.png", 1, 0, rewards.stageExp, true});
+    if (!facts_.duel) rows_.push_back({"endpage/exp.png", 1, 0, rewards.stageExp, true});
     for (const Drop& drop : rewards.drops) rows_.push_back({"boxmenu/stuff/" + drop.no + ".png", 0.85, 0, drop.amount});
     if (!facts_.teaching) {
         for (const Drop& drop : rewards.mapDrops) {
@@ -136,8 +136,9 @@ void EndPage::countRow(std::size_t row, int step, const Handle<BitmapString>& va
 }
 
 void EndPage::results() {
-    const bool won[3] = {rewards_.noLosses, rewards_.skillKill, rewards_.firstClear};
-    for (std::size_t n = 0; n < 3; ++n) {
+    const bool won[3] = {facts_.duel ? facts_.duel->prizeWon : rewards_.noLosses, rewards_.skillKill,
+                         rewards_.firstClear};
+    for (std::size_t n = 0; n < (facts_.duel ? 1U : 3U); ++n) {
         prize_[n]->alpha = won[n] ? 1 : 0;
         noPrize_[n]->alpha = won[n] ? 0 : 1;
     }

@@ -103,17 +103,9 @@ void FightScene::play(const BattleEvent& event) {
     if (std::holds_alternative<Opened>(event)) return opening();
     if (const auto* warning = std::get_if<Warning>(&event)) pauseButton_->alpha = warning->on ? 0 : 1;
     if (const auto* end = std::get_if<Ended>(&event)) return ended(end->won);
-    if (std::holds_alternative<ClearOver>(event) && services_.duel) {
-        if (battle_->result().won && services_.duel->reveal) {
-            stageClear_->alpha = 0;
-            cardLayer_->alpha = 0;
-            endLayer_->toFront();
-            services_.duel->reveal(*this, [this] { afterEndPage(); });
-        }
-        return;
-    }
     if (std::holds_alternative<ClearOver>(event)) {
         if (battle_->result().won && rewards_ && endPage_) {
+            if (services_.duel) endLayer_->toFront();  // Over the opponent's panel.
             stageClear_->alpha = 0;
             endPage_->reveal(*rewards_, team_);
             cardLayer_->alpha = 0;
@@ -126,12 +118,25 @@ void FightScene::play(const BattleEvent& event) {
 void FightScene::ended(bool won) {
     pauseButton_->alpha = 0;
     veil_->alpha = 0;
-    if (services_.duel && services_.duel->ended) services_.duel->ended(*this, won, *battle_, *endLayer_);
+    std::optional<DuelSetup::Win> duelWin;
+    if (services_.duel && services_.duel->ended) {
+        duelWin = services_.duel->ended(*this, won, *battle_);
+        settledByDuel_ = true;  // The duel wrote the record as it settled.
+    }
     if (!won) {
         if (failPage_) failPage_->play();
         return;
     }
-    if (services_.duel) return stageClear();
+    if (services_.duel) {
+        if (duelWin) {
+            rewards_ = duelWin->rewards;
+            facts_ = duelWin->facts;
+            facts_.gaugeShare = battle_->result().gauge / services_.gameSet.bcBase;
+            facts_.background = background_;
+            endPage_->build(*endLayer_, team_, facts_);
+        }
+        return stageClear();
+    }
     // The rewards are settled once, here; the end page only reveals them.
     Player& player = services_.player;
     facts_.oldLevel = player.lv;
@@ -168,7 +173,8 @@ void FightScene::stageClear() {
     sounds_->playMusic("music5", 0);
     stageClear_->alpha = 1;
     stageClear_->toFront();
-    auto sigh = stage().assets().picture(downloaded("stageClear/sigh.png"));
+    auto sigh =
+        stage().assets().picture(downloaded(services_.duel ? services_.duel->winPicture : "stageClear/sigh.png"));
     sigh->setPosition({288, 350});
     sigh->setScale(0.1);
     const Handle<Picture> shown = stageClear_->add(sigh);
@@ -196,7 +202,8 @@ void FightScene::leave() {
     left_ = true;
     battle_->leave();
     sounds_->stopAll();
-    if (!rewards_) services_.savePlayer();  // A won stage's record was written as it was settled.
+    // A won stage's record and a finished duel's were written as they were settled.
+    if (!rewards_ && !settledByDuel_) services_.savePlayer();
     services_.backToMenu(battle_->result().won);
 }
 

@@ -38,10 +38,15 @@ struct DuelSetup {
     std::function<void(Scene& scene, const Battle& battle)> buildPanel;
     /// Every frame once the screen is built.
     std::function<void(Scene& scene, const Battle& battle)> redraw;
-    /// The match has ended, before any page plays: settles it at once. After a win the duel builds its own end
-    /// page into `endLayer`; `reveal` shows it when the win overlay is over and `done` leaves the battle.
-    std::function<void(Scene& scene, bool won, const Battle& battle, Group& endLayer)> ended;
-    std::function<void(Scene& scene, std::function<void()> done)> reveal;
+    /// The match has ended, before any page plays: settles it at once and writes the record. After a win it
+    /// answers what the stage's end page is to reveal, with the duel's result panel.
+    struct Win {
+        StageRewards rewards;
+        EndPageFacts facts;
+    };
+    std::function<std::optional<Win>(Scene& scene, bool won, const Battle& battle)> ended;
+    /// The win overlay's words.
+    std::string winPicture = "pvp/image/win.png";
 };
 
 /// What the stage battle's scene is handed by the application.
@@ -89,6 +94,7 @@ public:
     Battle& battle() { return *battle_; }
     bool built() const { return built_; }
     const BattleView* battleView() const { return view_.get(); }
+    const EndPage* endPage() const { return endPage_.get(); }
 
 private:
     using Step = void (FightScene::*)();
@@ -153,7 +159,7 @@ private:
     std::unique_ptr<HelpPage> help_;
     std::unique_ptr<EndPage> endPage_;
     std::unique_ptr<FailPage> failPage_;
-    bool built_ = false, left_ = false, started_ = false, menuShown_ = false;
+    bool built_ = false, left_ = false, started_ = false, menuShown_ = false, settledByDuel_ = false;
 };
 
 }  // namespace fivefold

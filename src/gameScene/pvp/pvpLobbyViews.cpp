@@ -58,7 +58,8 @@ PvpLobbyViews::PvpLobbyViews(Services services, Hooks hooks)
 void PvpLobbyViews::showRanking() {
     ServerLink& link = services_.link;
     link.begin(GameCall::pvpRanking);
-    link.sendEmpty(GameCall::pvpRanking, [this](const std::optional<std::string>& text) {
+    link.sendEmpty(GameCall::pvpRanking, [this, asked = shownAs_](const std::optional<std::string>& text) {
+        if (asked != shownAs_) return;  // The lobby was closed while the ranking came.
         // Every row passes the one decoder; a row it refuses is left out, a row without a good card stays.
         const auto rows = text ? decodeRanking(*text, catalogueCards(services_.catalogue)) : std::nullopt;
         if (!rows) return services_.link.show(NetworkOverlay::connectionError);
@@ -81,6 +82,7 @@ void PvpLobbyViews::showTeams() {
 }
 
 void PvpLobbyViews::hideAll() {
+    ++shownAs_;
     ranking_.hide();
     rewards_.hide();
     chooser_.close();
@@ -97,7 +99,9 @@ void PvpLobbyViews::ask(bool revenge) {
     FormBody body;
     body.add("id", revenge ? player.pvp->lastLose.value_or("") : player.id);
     services_.link.begin(call);
-    services_.link.send(call, body, [this, number](const std::optional<std::string>& text) { answered(number, text); });
+    services_.link.send(call, body, [this, number, asked = shownAs_](const std::optional<std::string>& text) {
+        if (asked == shownAs_) answered(number, text);  // Unless the lobby was closed meanwhile.
+    });
 }
 
 void PvpLobbyViews::answered(int number, const std::optional<std::string>& text) {

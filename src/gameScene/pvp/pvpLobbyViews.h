@@ -75,6 +75,7 @@ private:
     Handle<PushButton> battle_, revenge_;
     Handle<Picture> revengeBlocker_;
     std::optional<ConfirmDialog> notice_;
+    int shownAs_ = 0;  ///< Counts the closings: an answer asked for before the last one is dropped.
 };
 
 }  // namespace fivefold

@@ -14,7 +14,7 @@
 namespace fivefold {
 
 /// The duel's own part of the battle screen and its end: the opponent's panel, the score-band prize drawn when
-/// the scene is made, the settlement and report made once as the match ends, and the end page of a win.
+/// the scene is made, the settlement and report made once as the match ends, and what the end page of a win shows.
 class PvpDuel {
 public:
     /// Completes the record's PvP counts and draws the prize of its score band.
@@ -24,14 +24,12 @@ public:
     const PvpPrize& prize() const { return prize_; }
     const std::optional<PvpSettlement>& settlement() const { return settlement_; }
     OpponentPanel* panel() { return panel_.get(); }
-    PvpEndPage* endPage() { return endPage_.get(); }
 
     /// The hooks that make the stage battle's scene play this duel.
     DuelSetup setup(const std::shared_ptr<PvpDuel>& self);
 
 private:
-    void ended(Scene& scene, bool won, const Battle& battle, Group& endLayer);
-    std::string cardName(const OwnedCard& owned) const;
+    std::optional<DuelSetup::Win> ended(bool won, const Battle& battle);
 
     FightSceneServices fight_;
     PvpMatch match_;
@@ -39,7 +37,6 @@ private:
     PvpPrize prize_;
     std::optional<PvpSettlement> settlement_;
     std::unique_ptr<OpponentPanel> panel_;
-    std::unique_ptr<PvpEndPage> endPage_;
 };
 
 /// The scene "pvp": the stage battle's scene with a duel's hooks, and the duel it plays.

@@ -30,7 +30,10 @@ struct DuelFixture {
             screen.graphics.add(file, {576, 1024});
         for (const char* file :
              {"button/pause.png", "button/pausetouch.png", "button/sure.png", "button/surep.png",
-              "appDownload/fightScene/pausemenu/leave.png", "appDownload/fightScene/pausemenu/leavep.png"})
+              "appDownload/fightScene/pausemenu/leave.png", "appDownload/fightScene/pausemenu/leavep.png",
+              "appDownload/pvp/image/win.png", "appDownload/pvp/image/goldbc.png", "appDownload/pvp/image/sliverbc.png",
+              "appDownload/pvp/image/copperbc.png", "appDownload/boxmenu/stuff/mat1.png",
+              "appDownload/endpage/exp.png"})
             screen.graphics.add(file, {80, 60});
         screen.stage.scenes().add("pvp", [this, match] {
             PvpSceneMade made = makePvpScene(FightSceneServices{
@@ -62,6 +65,11 @@ struct DuelFixture {
     void weaken(Side side) {
         for (Fighter& fighter : fight->battle().side(side).fighters) fighter.hp = 1;
     }
+    bool shows(std::string_view file) {
+        for (const auto& seen : screen.stage.look().pictures)
+            if (seen.file == file) return true;
+        return false;
+    }
     /// Taps the frontmost shown picture of `file`; false when none shows.
     bool tapShown(std::string_view file) {
         const auto pictures = screen.stage.look().pictures;
@@ -75,7 +83,7 @@ struct DuelFixture {
     }
     void tapEndPage() {
         for (int tap = 0; tap < 10 && menus.empty(); ++tap) {
-            EXPECT_TRUE(sendSyntheticTouch(duel->endPage()->background(), TouchPhase::ended));
+            EXPECT_TRUE(sendSyntheticTouch(fight->endPage()->backdrop(), TouchPhase::ended));
             run(Millis(500));
         }
     }
@@ -113,13 +121,16 @@ TEST(DuelTest, TheOpponentsPanelHoldsHisCardsAndSlidesInWithTheFight) {
     ASSERT_TRUE(fixture.fight->battle().inFight());
     EXPECT_EQ(panel->view()->y, 0);
     EXPECT_EQ(panel->highlight(1)->alpha, 1);
+    // His empty slots ask the status bar for no face.
+    for (const std::string& file : fixture.screen.stage.assets().missing())
+        EXPECT_EQ(file.find("facehe/0"), std::string::npos) << file;
 }
 
 TEST(DuelTest, AWonDuelIsSettledAndReportedOnceAndItsEndPageLeaves) {
     DuelFixture fixture;
     fixture.run(Millis(800));
     fixture.weaken(Side::theirs);
-    fixture.run(Millis(15000));
+    for (int step = 0; step < 150 && !fixture.fight->battle().finished(); ++step) fixture.run(Millis(100));
     ASSERT_TRUE(fixture.fight->battle().finished());
     ASSERT_TRUE(fixture.fight->battle().result().won);
     ASSERT_TRUE(fixture.duel->settlement());
@@ -127,13 +138,26 @@ TEST(DuelTest, AWonDuelIsSettledAndReportedOnceAndItsEndPageLeaves) {
     ASSERT_EQ(fixture.reports.size(), 1U);
     EXPECT_NE(fixture.reports[0].find("enemyId=them"), std::string::npos);
     EXPECT_NE(fixture.reports[0].find("rev=0"), std::string::npos);  // Fixed at the start: a revenge.
-    EXPECT_GE(fixture.saves, 1);                                     // Written before the win overlay plays.
-    fixture.run(Millis(8000));
-    ASSERT_NE(fixture.duel->endPage(), nullptr);
-    EXPECT_TRUE(fixture.duel->endPage()->shown());
-    EXPECT_EQ(fixture.duel->endPage()->counts()->text(), "4 W / 1 L");
+    EXPECT_EQ(fixture.saves, 1);                                     // Written before the win overlay plays.
+    fixture.run(Millis(1000));
+    EXPECT_TRUE(fixture.shows("appDownload/pvp/image/win.png"));  // The duel's own words, not the stage's.
+    fixture.run(Millis(7000));
+    const EndPage* page = fixture.fight->endPage();
+    ASSERT_TRUE(page->shown());
+    EXPECT_EQ(page->winLose()->text(), "4 / 1");
+    EXPECT_EQ(page->score()->text(), "100");
+    EXPECT_EQ(page->plusScore()->text(), " + " + std::to_string(*fixture.player.pvp->score - 100));
+    fixture.run(Millis(3000));
+    // The stage's reveal with the duel's medals: the BC bar's grade and the rows of the rewards.
+    bool medal = false;
+    for (const char* file : {"goldbc", "sliverbc", "copperbc"})
+        medal = medal || fixture.shows(std::string("appDownload/pvp/image/") + file + ".png");
+    EXPECT_TRUE(medal);
+    EXPECT_TRUE(fixture.shows("appDownload/boxmenu/stuff/mat1.png"));
+    EXPECT_FALSE(fixture.shows("appDownload/endpage/exp.png"));  // A duel gives no experience row.
     fixture.tapEndPage();
     EXPECT_EQ(fixture.menus, std::vector<bool>{true});
+    EXPECT_EQ(fixture.saves, 1);  // Once, as it was settled, not again on leaving.
     EXPECT_EQ(fixture.player.pvp->win, 4);
     EXPECT_EQ(fixture.reports.size(), 1U);
 }
@@ -149,7 +173,7 @@ TEST(DuelTest, ALostDuelLowersTheScoreOnceAndShowsNoEndPage) {
     EXPECT_EQ(fixture.player.pvp->lose, 2);
     EXPECT_LT(fixture.player.pvp->score.value_or(100), 100);
     EXPECT_EQ(fixture.reports.size(), 1U);
-    EXPECT_EQ(fixture.duel->endPage(), nullptr);
+    EXPECT_FALSE(fixture.fight->endPage()->shown());
 }
 
 TEST(DuelTest, LeavingByThePauseMenuCountsNoLossAndSendsNoReport) {
@@ -172,6 +196,31 @@ TEST(PrizePictureTest, ItemsPossessionsAndCardsEachHaveTheirFolder) {
     EXPECT_EQ(card.file, "getpeople/c21.png");
     EXPECT_EQ(card.lift, 30);
     EXPECT_TRUE(prizePicture("csp21", catalogue, Language::english).file.starts_with("boxmenu/csp/"));
+}
+
+TEST(PvpWinPageTest, ThePanelShowsTheCountsTheScoreBeforeTheGainAndTheRewardsAsRows) {
+    const PvpRewards rewards{.won = true,
+                             .scoreBefore = 120,
+                             .scoreChange = 3,
+                             .grade = 1.4,
+                             .mvp = 2,
+                             .drops = {Drop{.no = "mat1", .amount = 4200}},
+                             .prizeWon = true,
+                             .playTime = "12:34"};
+    const DuelSetup::Win win = pvpWinPage(rewards, PvpRecord{.score = 123, .win = 7, .lose = 3}, PvpPrize{"c21", 50},
+                                          test::shippedCatalogue(), Language::english);
+    ASSERT_TRUE(win.facts.duel);
+    EXPECT_EQ(win.facts.duel->winLose, "7 / 3");
+    EXPECT_EQ(win.facts.duel->score, "120");
+    EXPECT_EQ(win.facts.duel->plus, " + 3");
+    EXPECT_EQ(win.facts.duel->prize, "getpeople/c21.png");
+    EXPECT_EQ(win.facts.duel->prizeRaise, 30);
+    EXPECT_TRUE(win.facts.duel->prizeWon);
+    EXPECT_EQ(win.rewards.grade, 1.4);
+    EXPECT_EQ(win.rewards.mvp, 2);
+    ASSERT_EQ(win.rewards.mapDrops.size(), 1U);  // Drawn by their kind, as the stage's map drops are.
+    EXPECT_EQ(win.rewards.mapDrops[0].amount, 4200);
+    EXPECT_EQ(win.rewards.playTime, "12:34");
 }
 
 }  // namespace

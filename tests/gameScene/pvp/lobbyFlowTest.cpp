@@ -119,5 +119,19 @@ TEST_F(LobbyFlowTest, TheRankingAnswerFillsTheViewAndATransportErrorShowsTheOver
     EXPECT_TRUE(lobby().rewards().shown());  // Closing the ranking leaves the rewards as they were.
 }
 
+TEST_F(LobbyFlowTest, AnswersThatComeAfterTheLobbyClosedShowNothing) {
+    lobby().showRanking();
+    lobby().showTeams();
+    EXPECT_TRUE(sendSyntheticTouch(lobby().battleButton(), TouchPhase::ended));
+    lobby().hideAll();  // Back to the world map while both are on their way.
+    http.answer(encodeRanking({teamText("rival"), teamText("me")}));
+    http.answer(teamText("rival"));
+    EXPECT_FALSE(lobby().ranking().shown());
+    EXPECT_FALSE(lobby().opponent().shown());
+    lobby().showRanking();  // A new ask is heard again.
+    http.answer(encodeRanking({teamText("rival")}));
+    EXPECT_TRUE(lobby().ranking().shown());
+}
+
 }  // namespace
 }  // namespace fivefold
