@@ -7,8 +7,9 @@
 namespace fivefold {
 namespace {
 
-// The panel's window at the top right; the slots fall slightly towards the right.
-constexpr Point windowAt{300, 0};
+// The panel's window just under the opponent's status bar, between the help and the pause buttons, so that his
+// face and bars stay whole; the slots fall slightly towards the right.
+constexpr Point windowAt{150, 172};
 constexpr Size windowSize{276, 170};
 constexpr double hiddenY = -500;
 constexpr Millis slide{500};

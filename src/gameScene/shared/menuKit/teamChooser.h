@@ -24,7 +24,10 @@ public:
     /// Answers whether the battle starts; a refused team keeps the choice open, behind what says why.
     using Choose = std::function<bool(int team)>;
 
-    TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue, const Player& player, Language language);
+    /// With `cardInfo` each card's passive or skill stands in a row under the cards, and a toggle turns all rows
+    /// between the two; every opening starts at the passives.
+    TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue, const Player& player, Language language,
+                bool cardInfo = false);
     TeamChooser(const TeamChooser&) = delete;
     TeamChooser& operator=(const TeamChooser&) = delete;
     ~TeamChooser() { group_->removeSelf(); }
@@ -40,11 +43,25 @@ public:
     Handle<PushButton> fightButton() const { return fight_; }
     Handle<PushButton> backButton() const { return back_; }
     Handle<PushButton> arrow(bool right) const { return pager_->arrow(right); }
+    /// The toggle shown names what a tap brings up: the skill button while the passives show, and back.
+    Handle<PushButton> skillButton() const { return skillButton_; }
+    Handle<PushButton> passiveButton() const { return passiveButton_; }
+    bool showsSkills() const { return showsSkills_; }
+    /// The info row of slot `slot` (0 to 4): the name line and the note.
+    Handle<Text> infoName(std::size_t slot) const { return rows_[slot].name; }
+    Handle<Text> infoNote(std::size_t slot) const { return rows_[slot].note; }
 
 private:
     bool onButton(const TouchEvent& event);
     void fight();
     void redraw(int team);
+    void buildInfo(Assets& assets);
+    void drawInfo();
+    void showSkills(bool skills);
+    struct InfoRow {
+        Handle<Picture> skillMark, passiveMark;
+        Handle<Text> name, note;
+    };
 
     Stage& stage_;
     const Catalogue& catalogue_;
@@ -52,7 +69,10 @@ private:
     Language language_;
     Handle<Group> group_;
     std::array<Handle<CardTile>, 5> tiles_;
-    Handle<PushButton> fight_, back_;
+    Handle<PushButton> fight_, back_, skillButton_, passiveButton_;
+    std::array<InfoRow, 5> rows_;
+    std::array<const OwnedCard*, 5> shownCards_{};
+    bool cardInfo_ = false, showsSkills_ = false;
     std::optional<TeamPager> pager_;
     Choose choose_;
     std::function<void()> backed_;
