@@ -15,10 +15,13 @@ constexpr Point fightAt{241, 966};
 constexpr Point backAt{60, 190};
 constexpr double tilesY = 540;
 constexpr double tilePitch = 92;
-// With the cards' info the arrows move up beside the title and the rows fill the room under the cards.
-constexpr double infoTop = 618;
-constexpr double infoPitch = 50;
-constexpr Point toggleAt{400, 270};
+// With the cards' info the title, the arrows beside it and the cards move up, and the rows fill the room under
+// the cards down to the buttons.
+constexpr double infoTilesY = 450;
+constexpr double infoTitleY = 330;
+constexpr double infoTop = 508;
+constexpr double infoPitch = 62;
+constexpr Point toggleAt{400, 250};
 
 }  // namespace
 
@@ -31,7 +34,7 @@ TeamChooser::TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue,
     group_->add(assets.picture("appDownload/menu/teampanel.png"))->setPosition(panelAt);
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
         tiles_[i] = group_->add(std::make_shared<CardTile>(assets));
-        tiles_[i]->setPosition({panelAt.x + (static_cast<double>(i) - 2) * tilePitch, tilesY});
+        tiles_[i]->setPosition({panelAt.x + (static_cast<double>(i) - 2) * tilePitch, cardInfo_ ? infoTilesY : tilesY});
     }
     const auto listener = [this](const TouchEvent& event) { return onButton(event); };
     fight_ =
@@ -41,16 +44,17 @@ TeamChooser::TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue,
         group_->add(makeButton(assets, "appDownload/menu/back.png", "appDownload/menu/backp.png", "back", listener));
     back_->setPosition(backAt);
     if (cardInfo_) buildInfo(assets);
-    const double arrowsY = cardInfo_ ? 400 : tilesY + 130;
+    const double titleY = cardInfo_ ? infoTitleY : 400;
+    const double arrowsY = cardInfo_ ? infoTitleY : tilesY + 130;
     pager_.emplace(assets, *group_, player, language,
-                   TeamPager::Layout{.title = {panelAt.x, 400}, .left = {60, arrowsY}, .right = {434, arrowsY}},
+                   TeamPager::Layout{.title = {panelAt.x, titleY}, .left = {60, arrowsY}, .right = {434, arrowsY}},
                    [this](int team) { redraw(team); });
     group_->visible = false;
 }
 
 void TeamChooser::buildInfo(Assets& assets) {
     const TextStyle nameStyle{.size = 18, .color = Color::rgb(0xffe08a), .bold = true, .width = 380, .outline = 2};
-    const TextStyle noteStyle{.size = 13, .color = Color::rgb(0xffffff), .bold = true, .width = 380, .outline = 1};
+    const TextStyle noteStyle{.size = 14, .color = Color::rgb(0xffffff), .bold = true, .width = 380, .outline = 1};
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const double y = infoTop + infoPitch * static_cast<double>(i);
         InfoRow& row = rows_[i];
