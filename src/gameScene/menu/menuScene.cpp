@@ -19,7 +19,8 @@ constexpr double hiddenX = 500;
 constexpr auto touchGate = 800ms;
 constexpr auto firstBuild = 400ms;  // Then one page a tick, so that no frame carries the whole menu.
 constexpr auto buildStep = 20ms;
-constexpr auto finishAfter = 500ms;  // After the last page, before the menu shows.
+constexpr auto finishAfter = 500ms;      // After the last page, before the menu shows.
+constexpr Point backgroundAt{288, 577};  // The 576 x 894 background under the header, behind the side buttons.
 
 constexpr std::array<const char*, MenuScene::pageCount> sidePictures{"stage", "team",  "strengthen",
                                                                      "box",   "store", "set"};
@@ -70,6 +71,8 @@ void MenuScene::create() {
         pages_[i].group = view().add(std::make_shared<Group>());
         pages_[i].group->alpha = 0;
         pages_[i].group->x = hiddenX;
+        // Every page but the world map lies on the menu's background, whatever part of the game builds it.
+        if (i > 0) pages_[i].group->add(assets.picture("appDownload/menu/menubg.png"))->setPosition(backgroundAt);
     }
     pages_[0].group->alpha = 1;
     pages_[0].group->x = 0;
@@ -147,6 +150,7 @@ bool MenuScene::menuChoose(int page) {
     slide(page_, true);
     if (auto& entered = pages_[page_ - 1].content) entered->enter();
     sideButtons_[page_ - 1]->toFront();
+    pageSwitched.emit(page_);
     return true;
 }
 
@@ -190,8 +194,12 @@ bool MenuScene::launch(const std::string& stageId, int team) {
         if (road.startBattle) road.startBattle(stageId);
         return true;
     }
-    showNotice(refusalText(check, cost, player().stamina, language));
+    refuseLaunch(check, cost);
     return false;
+}
+
+void MenuScene::refuseLaunch(LaunchCheck check, int cost) {
+    showNotice(refusalText(check, cost, player().stamina, services_.game.language()));
 }
 
 void MenuScene::showNotice(std::string text) {

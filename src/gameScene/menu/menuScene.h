@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/signal.h"
 #include "engine/stage/scene.h"
 #include "engine/widget/pushButton.h"
 #include "gameFunction/datahandle/staminaClock.h"
@@ -62,6 +63,11 @@ public:
     StagePanel& stagePanel() { return *stagePanel_; }
     TeamChooser& teamChooser() { return *teamChooser_; }
     bool noticeShown() const { return notice_.has_value() && notice_->open(); }
+    /// Says in the notice why a battle of `cost` stamina did not start (a stage or a raid); nothing is spent.
+    void refuseLaunch(LaunchCheck check, int cost);
+    /// Heard on every page switch, with the page now shown; what lies over a page but is not built by it (the
+    /// world map's boss dialogs) closes here.
+    Signal<int> pageSwitched;
 
 private:
     struct Page {

@@ -24,11 +24,18 @@ class CapsuleMenuPage final : public MenuPage {
 public:
     CapsuleMenuPage(Group& group, MenuScene& menu, MenuPagesServices& services)
         : page(menu.stage(), group, dialogLayer(menu), services.game, services.desk, hooksFor(services, menu),
-               services.teach) {}
-    void leave() override { page.closeDialogs(); }
+               services.teach),
+          closeCard_(services.closeCard) {}
+    void leave() override {
+        page.closeDialogs();
+        if (closeCard_) closeCard_();
+    }
     bool holdsMenu() const override { return page.drawing(); }
 
     CapsulePage page;
+
+private:
+    std::function<void()> closeCard_;
 };
 
 class StoreMenuPage final : public MenuPage {
