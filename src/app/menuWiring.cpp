@@ -1,6 +1,7 @@
 // The menu's pages and the world map's boss over the game's records and server calls.
 #include "app/game.h"
 #include "gameFunction/datahandle/mailBox.h"
+#include "gameFunction/datahandle/versionRecord.h"
 #include "gameFunction/menu/battleLaunch.h"
 #include "gameFunction/menu/teamEditing.h"
 #include "gameScene/boss/bossDialogs.h"
@@ -86,6 +87,10 @@ void Game::wireDesk() {
     desk_.saveName = [this](const std::string& name) { calls_.savePlayerName(name); };
     desk_.changeLanguage = [this](Language language) {
         calls_.chooseLanguage(language);
+        // The next start fetches the new language's package, and reads back a record that holds the choice.
+        records_.version.loadComplete = false;
+        saveVersionRecord(saved_.files(), records_.version);
+        calls_.account().uploadNow();
         calls_.versions().changeLanguage();
         context_.sounds.stopAll();
         stage_.scenes().gotoScene("frontpage");
