@@ -129,5 +129,31 @@ TEST_F(MenuSceneTest, ARefusedLaunchSpendsNothingAndOneLaunchSpendsOnce) {
     EXPECT_EQ(page, page::menuToFight);
 }
 
+TEST_F(MenuSceneTest, EveryPageButTheMapLiesOnTheMenuBackground) {
+    const auto firstPicture = [this](int page) -> std::string {
+        for (const auto& child : menu->pageGroup(page)->children())
+            if (const auto* picture = dynamic_cast<const Picture*>(child.get())) return picture->file();
+        return "";
+    };
+    EXPECT_NE(firstPicture(1), "appDownload/menu/menubg.png");
+    for (int page = 2; page <= MenuScene::pageCount; ++page)
+        EXPECT_EQ(firstPicture(page), "appDownload/menu/menubg.png") << page;
+}
+
+TEST_F(MenuSceneTest, SwitchesAreHeardAndARefusalOfAnyBattleIsTold) {
+    std::vector<int> heard;
+    Scope listening;
+    menu->pageSwitched.connect(listening, [&heard](int page) { heard.push_back(page); });
+    EXPECT_TRUE(menu->menuChoose(2));
+    EXPECT_FALSE(menu->menuChoose(3));  // Not whole: nothing to hear.
+    EXPECT_TRUE(menu->menuChoose(1));
+    EXPECT_EQ(heard, (std::vector<int>{2, 1}));
+
+    menu->refuseLaunch(LaunchCheck::noStamina, 30);  // As a raid that costs 30 does.
+    EXPECT_TRUE(menu->noticeShown());
+    EXPECT_TRUE(menu->menuChoose(2));
+    EXPECT_FALSE(menu->noticeShown());
+}
+
 }  // namespace
 }  // namespace fivefold
