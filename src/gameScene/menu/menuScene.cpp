@@ -26,13 +26,12 @@ constexpr std::array<const char*, MenuScene::pageCount> sidePictures{"stage", "t
                                                                      "box",   "store", "set"};
 constexpr std::array<const char*, 4> sideRoles{"stage", "team", "cap", "box"};
 
-constexpr Words noStamina{"體力不足：這一關要 {} 點，你有 {} 點。\n體力每 3 分鐘恢復 1 點，也可在商店購買。",
-                          "体力不足：这一关要 {} 点，你有 {} 点。\n体力每 3 分钟恢复 1 点，也可在商店购买。",
-                          "Not enough stamina: this stage takes {} and you have {}.\nOne point comes back every 3 "
-                          "minutes, or buy more in the Store."};
-constexpr Words boxFull{"{}已滿，戰利品放不下。\n請先到背包整理，再出發。",
-                        "{}已满，战利品放不下。\n请先到背包整理，再出发。",
-                        "Your {} is full: a win's reward would have no room.\nMake room in the Box first."};
+constexpr Words noStamina{"體力不足：這場戰鬥要 {} 點，你有 {} 點。\n體力每 3 分鐘恢復 1 點。要到商店購買嗎？",
+                          "体力不足：这场战斗要 {} 点，你有 {} 点。\n体力每 3 分钟恢复 1 点。要到商店购买吗？",
+                          "Not enough stamina: this battle takes {} and you have {}.\nOne point comes back every 3 "
+                          "minutes. Buy more in the Store?"};
+constexpr Words boxFull{"{}已滿，戰利品放不下。\n要到背包整理嗎？", "{}已满，战利品放不下。\n要到背包整理吗？",
+                        "Your {} is full: a win's reward would have no room.\nGo to the Box to make room?"};
 constexpr Words cardBoxName{"卡片箱", "卡片箱", "card box"};
 constexpr Words possessionBoxName{"附身箱", "附身箱", "possession box"};
 constexpr Words itemBoxName{"道具箱", "道具箱", "item box"};
@@ -199,7 +198,18 @@ bool MenuScene::launch(const std::string& stageId, int team) {
 }
 
 void MenuScene::refuseLaunch(LaunchCheck check, int cost) {
-    showNotice(refusalText(check, cost, player().stamina, services_.game.language()));
+    const Language language = services_.game.language();
+    std::string text = refusalText(check, cost, player().stamina, language);
+    if (check == LaunchCheck::emptyTeam) return showNotice(std::move(text));
+    // OK leads where the want is met: the store sells stamina, the box page makes room.
+    const int remedy = check == LaunchCheck::noStamina ? 5 : 4;
+    notice_.emplace(stage(), *dialogs_, ConfirmDialog::Options{.text = std::move(text), .language = language},
+                    [this, remedy](bool sure) {
+                        stage().scheduler().after(scope(), 0ms, [this, sure, remedy] {
+                            notice_.reset();
+                            if (sure) menuChoose(remedy);
+                        });
+                    });
 }
 
 void MenuScene::showNotice(std::string text) {

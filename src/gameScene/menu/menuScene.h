@@ -63,7 +63,10 @@ public:
     StagePanel& stagePanel() { return *stagePanel_; }
     TeamChooser& teamChooser() { return *teamChooser_; }
     bool noticeShown() const { return notice_.has_value() && notice_->open(); }
-    /// Says in the notice why a battle of `cost` stamina did not start (a stage or a raid); nothing is spent.
+    /// The notice's OK, while it shows.
+    Handle<PushButton> noticeSure() const { return noticeShown() ? notice_->sureButton() : Handle<PushButton>{}; }
+    /// Says why a battle of `cost` stamina did not start (a stage or a raid); nothing is spent. Short of stamina
+    /// OK leads to the store, with a full box to the box page; Cancel leaves the team choice open behind.
     void refuseLaunch(LaunchCheck check, int cost);
     /// Heard on every page switch, with the page now shown; what lies over a page but is not built by it (the
     /// world map's boss dialogs) closes here.

@@ -41,7 +41,7 @@ struct MenuSceneTest : testing::Test, test::SceneFixture {
                                         .startBattle = [this](const std::string& stage) { launches.push_back(stage); }},
                              .teach = &teach,
                              .buildPage = [this](int page, Group&, MenuScene&) -> std::unique_ptr<MenuPage> {
-                                 if (page != 2) return nullptr;
+                                 if (page != 2 && page != 4 && page != 5) return nullptr;
                                  return std::make_unique<CountingPage>(pageLog);
                              },
                              .staminaCountdown = &countdown});
@@ -153,6 +153,23 @@ TEST_F(MenuSceneTest, SwitchesAreHeardAndARefusalOfAnyBattleIsTold) {
     EXPECT_TRUE(menu->noticeShown());
     EXPECT_TRUE(menu->menuChoose(2));
     EXPECT_FALSE(menu->noticeShown());
+}
+
+TEST_F(MenuSceneTest, ARefusalsOkLeadsWhereTheWantIsMet) {
+    struct Case {
+        LaunchCheck check;
+        int page;  ///< Where OK leads.
+    };
+    for (const Case& c : {Case{LaunchCheck::noStamina, 5}, Case{LaunchCheck::cardBoxFull, 4},
+                          Case{LaunchCheck::stuffBoxFull, 4}, Case{LaunchCheck::emptyTeam, 1}}) {
+        menu->menuChoose(1);
+        menu->refuseLaunch(c.check, 1);
+        ASSERT_TRUE(menu->noticeShown());
+        EXPECT_TRUE(sendSyntheticTouch(menu->noticeSure(), TouchPhase::ended));
+        frames(2);
+        EXPECT_FALSE(menu->noticeShown());
+        EXPECT_EQ(menu->page(), c.page) << static_cast<int>(c.check);
+    }
 }
 
 }  // namespace
