@@ -80,6 +80,8 @@ std::unique_ptr<Scene> Game::makeMenu() {
         .teach = nullptr,
         .buildPage = bossOnMap(),
         .staminaCountdown = &stamina_.countdown,
+        .levelAtLaunch = &levelAtLaunch_,
+        .pushAlert = &records_.bossPushAlert,
     });
 }
 

@@ -95,6 +95,7 @@ private:
                                                               .savePlayer = [this] { savePlayerFile(); }}};
     std::optional<RaidStage> raid_;     ///< The boss accepted for the raid about to start.
     BossDialogs* bossShown_ = nullptr;  ///< The shown menu's boss dialogs, which hear the server's answers.
+    std::optional<int> levelAtLaunch_;  ///< The player's level as the last battle began, until the menu is back.
     Scope scope_;
 };
 

@@ -174,6 +174,7 @@ void Game::chooseRaidTeam(MenuScene& menu, const RaidStage& raid) {
                 return false;
             }
             menu.header().refresh(player);
+            levelAtLaunch_ = player.lv;
             raid_ = raid;
             records_.page = std::string(page::menuToBoss);
             context_.gotoScene("boss");

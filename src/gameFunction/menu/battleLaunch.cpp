@@ -28,4 +28,13 @@ LaunchCheck launchBattle(Player& player, int cost, const std::optional<std::stri
     return LaunchCheck::ready;
 }
 
+bool levelBonus(Player& player, int levelBefore) {
+    constexpr int every = 5;
+    constexpr int soul = 3;
+    if (player.lv <= levelBefore || player.lv % every != 0) return false;
+    player.mat3 += soul;
+    player.mat3Cal.mat3 += soul;
+    return true;
+}
+
 }  // namespace fivefold

@@ -22,4 +22,8 @@ LaunchCheck checkLaunch(const Player& player, int cost);
 LaunchCheck launchBattle(Player& player, int cost, const std::optional<std::string>& stageId, UnixTime now,
                          const GameSet& gameSet);
 
+/// Back from a battle that began at level `levelBefore`: a level raised to a multiple of 5 brings 3 soul, counted as
+/// earned. Answers whether the soul came, so that the caller saves the record.
+bool levelBonus(Player& player, int levelBefore);
+
 }  // namespace fivefold

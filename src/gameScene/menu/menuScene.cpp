@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/stage/stage.h"
+#include "engine/widget/alert.h"
 #include "gameFunction/datahandle/shellRecords.h"
 #include "gameFunction/menu/teamEditing.h"
 #include "gameScene/shared/menuKit/words.h"
@@ -189,6 +190,7 @@ bool MenuScene::launch(const std::string& stageId, int team) {
     const LaunchCheck check = launchBattle(player(), cost, stageId, road.clock.now(), road.gameSet);
     if (check == LaunchCheck::ready) {
         header_->refresh(player());  // The stamina just spent.
+        if (services_.levelAtLaunch) *services_.levelAtLaunch = player().lv;
         game.page = page::menuToFight;
         if (road.startBattle) road.startBattle(stageId);
         return true;
@@ -222,7 +224,22 @@ void MenuScene::staminaStatus(int minutes, int seconds) {
 }
 
 void MenuScene::show(ScenePhase phase) {
-    if (phase == ScenePhase::did) services_.game.page = page::inMenu;
+    if (phase != ScenePhase::did) return;
+    services_.game.page = page::inMenu;
+    welcomeBack();
+}
+
+void MenuScene::welcomeBack() {
+    if (services_.levelAtLaunch && services_.levelAtLaunch->has_value()) {
+        const int before = **services_.levelAtLaunch;
+        services_.levelAtLaunch->reset();
+        // The header shows the soul at its next refresh.
+        if (levelBonus(player(), before)) services_.game.calls.saveAccount();
+    }
+    if (services_.pushAlert && services_.pushAlert->has_value()) {
+        showAlert(stage(), {.title = "Notice", .text = **services_.pushAlert, .buttons = {"OK"}});
+        services_.pushAlert->reset();
+    }
 }
 
 void MenuScene::hide(ScenePhase phase) {

@@ -34,6 +34,10 @@ struct MenuServices {
     MenuPageBuilder buildPage;
     /// The stamina clock's countdown, every second; the header follows it while it lasts.
     Signal<StaminaCountdown>* staminaCountdown = nullptr;
+    /// The player's level as the last battle began: the menu, back, gives the level bonus once and clears it.
+    std::optional<int>* levelAtLaunch = nullptr;
+    /// A remote message that came while the player was away from the menu: shown once the menu is back.
+    std::optional<std::string>* pushAlert = nullptr;
 };
 
 /// The hub between battles: the header, six side buttons and their pages, of which only whole pages can be
@@ -90,6 +94,7 @@ private:
     void showNotice(std::string text);
     void slide(int page, bool in);
     void settlePages();
+    void welcomeBack();
 
     MenuServices services_;
     std::array<Page, pageCount> pages_;

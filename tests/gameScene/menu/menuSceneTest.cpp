@@ -44,7 +44,9 @@ struct MenuSceneTest : testing::Test, test::SceneFixture {
                                  if (page != 2 && page != 4 && page != 5) return nullptr;
                                  return std::make_unique<CountingPage>(pageLog);
                              },
-                             .staminaCountdown = &countdown});
+                             .staminaCountdown = &countdown,
+                             .levelAtLaunch = &levelAtLaunch,
+                             .pushAlert = &pushAlert});
             menu = scene.get();
             return scene;
         });
@@ -60,6 +62,8 @@ struct MenuSceneTest : testing::Test, test::SceneFixture {
     }
 
     MenuScene* menu = nullptr;
+    std::optional<int> levelAtLaunch;
+    std::optional<std::string> pushAlert;
     TeachButtons teach;
     std::vector<std::string> launches;
     VirtualClock clock{UnixTime{std::chrono::seconds{1'800'000'000}}};
@@ -124,6 +128,7 @@ TEST_F(MenuSceneTest, ARefusedLaunchSpendsNothingAndOneLaunchSpendsOnce) {
     EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::ended));
     EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::ended));  // The choice has closed.
     EXPECT_EQ(launches, std::vector<std::string>{"m01"});
+    EXPECT_EQ(levelAtLaunch, player->lv);
     EXPECT_EQ(player->stamina, 19);
     EXPECT_EQ(player->playingStage, "m01");
     EXPECT_EQ(page, page::menuToFight);
@@ -170,6 +175,21 @@ TEST_F(MenuSceneTest, ARefusalsOkLeadsWhereTheWantIsMet) {
         EXPECT_FALSE(menu->noticeShown());
         EXPECT_EQ(menu->page(), c.page) << static_cast<int>(c.check);
     }
+}
+
+TEST_F(MenuSceneTest, BackFromABattleTheLevelBonusAndAWaitingMessageComeOnce) {
+    player->lv = 10;
+    player->mat3 = 0;
+    levelAtLaunch = 9;
+    pushAlert = "The boss is up";
+    menu->show(ScenePhase::did);
+    menu->show(ScenePhase::did);
+    EXPECT_EQ(player->mat3, 3);
+    EXPECT_FALSE(levelAtLaunch.has_value());
+    EXPECT_FALSE(pushAlert.has_value());
+    int alerts = 0;
+    for (const auto& text : stage.look().texts) alerts += text.text == "The boss is up" ? 1 : 0;
+    EXPECT_EQ(alerts, 1);
 }
 
 }  // namespace
