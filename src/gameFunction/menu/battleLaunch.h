@@ -26,4 +26,10 @@ LaunchCheck launchBattle(Player& player, int cost, const std::optional<std::stri
 /// earned. Answers whether the soul came, so that the caller saves the record.
 bool levelBonus(Player& player, int levelBefore);
 
+/// Back from a battle once the first map is complete, the one time the player is asked to rate the game: marks the
+/// question asked and answers true that one time.
+bool askRating(Player& player);
+/// The rating's thanks: 5 soul, counted as earned.
+void thankForRating(Player& player);
+
 }  // namespace fivefold

@@ -40,6 +40,12 @@ constexpr Words emptyTeam{"這個隊伍沒有卡片。\n請先在「隊伍」頁
                           "这个队伍没有卡片。\n请先在“队伍”页放入卡片。",
                           "This team has no card.\nPut a card in it on the Team page first."};
 
+constexpr Words ratingTitle{"恭喜", "恭喜", "Congratulations"};
+constexpr Words ratingText{"恭喜破完第一章節，歡迎給我們評論喔~如果給五星評論就會有小禮物噢！",
+                           "恭喜破完第一章节，欢迎给我们评论喔~如果给五星评论就会有小礼物噢！",
+                           "Congratulations , you finish the first section , please leave us a comment ~ p.s. if you "
+                           "left high score comment , there will be a small gift!"};
+
 /// Why the battle did not start, in the player's words.
 std::string refusalText(LaunchCheck check, int cost, int stamina, Language language) {
     switch (check) {
@@ -199,6 +205,21 @@ bool MenuScene::launch(const std::string& stageId, int team) {
     return false;
 }
 
+void MenuScene::askForRating() {
+    services_.game.calls.saveAccount();  // Asked once: the mark is saved before any answer.
+    const Language language = services_.game.language();
+    showAlert(stage(), {.title = std::string(ratingTitle.in(language)),
+                        .text = std::string(ratingText.in(language)),
+                        .buttons = {"OK", "NO"},
+                        .onButton = [this](std::size_t button) {
+                            if (button != 0) return;
+                            thankForRating(player());
+                            header_->refresh(player());
+                            services_.game.calls.saveAccount();
+                            stage().scheduler().after(scope(), 500ms, [this] { services_.game.calls.openStore(); });
+                        }});
+}
+
 void MenuScene::refuseLaunch(LaunchCheck check, int cost) {
     const Language language = services_.game.language();
     std::string text = refusalText(check, cost, player().stamina, language);
@@ -230,7 +251,9 @@ void MenuScene::show(ScenePhase phase) {
 }
 
 void MenuScene::welcomeBack() {
-    if (services_.levelAtLaunch && services_.levelAtLaunch->has_value()) {
+    const bool fromBattle = services_.levelAtLaunch && services_.levelAtLaunch->has_value();
+    if (fromBattle && askRating(player())) askForRating();
+    if (fromBattle) {
         const int before = **services_.levelAtLaunch;
         services_.levelAtLaunch->reset();
         // The header shows the soul at its next refresh.

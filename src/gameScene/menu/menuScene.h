@@ -94,7 +94,9 @@ private:
     void showNotice(std::string text);
     void slide(int page, bool in);
     void settlePages();
+    /// Back from a battle: the one-time rating question, the level bonus, a message that came meanwhile.
     void welcomeBack();
+    void askForRating();
 
     MenuServices services_;
     std::array<Page, pageCount> pages_;

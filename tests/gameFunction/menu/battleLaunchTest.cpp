@@ -66,5 +66,20 @@ TEST(LevelBonusTest, OnlyALevelRaisedToAMultipleOfFiveBringsSoul) {
     }
 }
 
+TEST(LevelBonusTest, TheRatingIsAskedOnceTheFirstMapIsCompleteAndOnlyOnce) {
+    Player player;
+    player.recordMap = "map00";
+    player.commentMap01 = false;
+    EXPECT_FALSE(askRating(player));
+    player.recordMap = "map01";
+    EXPECT_TRUE(askRating(player));
+    EXPECT_FALSE(askRating(player));
+    EXPECT_EQ(player.commentMap01, true);
+    player.mat3 = 0;
+    thankForRating(player);
+    EXPECT_EQ(player.mat3, 5);
+    EXPECT_EQ(player.mat3Cal.mat3, 5);
+}
+
 }  // namespace
 }  // namespace fivefold

@@ -192,5 +192,23 @@ TEST_F(MenuSceneTest, BackFromABattleTheLevelBonusAndAWaitingMessageComeOnce) {
     EXPECT_EQ(alerts, 1);
 }
 
+TEST_F(MenuSceneTest, TheFirstReturnAfterTheFirstMapAsksForARatingOnce) {
+    player->recordMap = "map01";
+    player->commentMap01 = false;
+    const auto asked = [this] {
+        int shown = 0;
+        for (const auto& text : stage.look().texts) shown += text.text == "Congratulations" ? 1 : 0;
+        return shown;
+    };
+    menu->show(ScenePhase::did);  // Not from a battle: nothing is asked.
+    EXPECT_EQ(asked(), 0);
+    for (int battle = 0; battle < 2; ++battle) {
+        levelAtLaunch = player->lv;
+        menu->show(ScenePhase::did);
+    }
+    EXPECT_EQ(asked(), 1);
+    EXPECT_EQ(player->commentMap01, true);
+}
+
 }  // namespace
 }  // namespace fivefold
