@@ -61,6 +61,7 @@ std::string refusalText(LaunchCheck check, int cost, int stamina, Language langu
 }  // namespace
 
 void MenuScene::create() {
+    if (services_.teachCreated) services_.teachCreated();  // First: a restarted tutorial builds on a fresh record.
     GameContext& game = services_.game;
     Assets& assets = stage().assets();
     const Language language = game.language();
@@ -94,6 +95,7 @@ void MenuScene::create() {
         StagePanel::Hooks{.chosen = [this](const MapRecord& map, const StageRecord& row) { chooseTeamFor(map, row); },
                           .back = [this] { services_.game.sounds.buttonAudio(); }});
     auto frame = view().add(std::make_shared<Group>());  // The header lies above the pages.
+    frame_ = frame;
     header_.emplace(assets, *frame);
     header_->refresh(player());
     buildSideButtons(*frame);
@@ -122,6 +124,7 @@ void MenuScene::buildPage(int page) {
         services_.game.hint.hide();
         view().alpha = 1;
         services_.game.sounds.musicPlay("menu");
+        if (services_.teachReady) services_.teachReady();
     });
 }
 
@@ -157,7 +160,15 @@ bool MenuScene::menuChoose(int page) {
     if (auto& entered = pages_[page_ - 1].content) entered->enter();
     sideButtons_[page_ - 1]->toFront();
     pageSwitched.emit(page_);
+    if (services_.pageChosen) services_.pageChosen();
     return true;
+}
+
+void MenuScene::headerOverDialogs(bool over) {
+    const auto frame = frame_.lock();
+    if (!frame) return;
+    if (over) return frame->toFront();
+    view().insertAt(pageCount, frame);  // Back to just above the pages.
 }
 
 void MenuScene::slide(int page, bool in) {

@@ -38,6 +38,8 @@ struct MenuServices {
     std::optional<int>* levelAtLaunch = nullptr;
     /// A remote message that came while the player was away from the menu: shown once the menu is back.
     std::optional<std::string>* pushAlert = nullptr;
+    /// The tutorial's part: at the end of the menu's creation, once its pages are built, at each page switch.
+    std::function<void()> teachCreated, teachReady, pageChosen;
 };
 
 /// The hub between battles: the header, six side buttons and their pages, of which only whole pages can be
@@ -72,6 +74,9 @@ public:
     /// Says why a battle of `cost` stamina did not start (a stage or a raid); nothing is spent. Short of stamina
     /// OK leads to the store, with a full box to the box page; Cancel leaves the team choice open behind.
     void refuseLaunch(LaunchCheck check, int cost);
+    /// Lays the header and the side buttons over the dialogs, so that a page that the menu's pages open (a drawn
+    /// card's details) is left by a side button; `false` puts them back under the dialogs.
+    void headerOverDialogs(bool over);
     /// Heard on every page switch, with the page now shown; what lies over a page but is not built by it (the
     /// world map's boss dialogs) closes here.
     Signal<int> pageSwitched;
@@ -109,6 +114,7 @@ private:
     std::optional<TeamChooser> teamChooser_;
     std::optional<ConfirmDialog> notice_;
     Handle<Group> dialogs_;
+    Handle<Group> frame_;  ///< The header and the side buttons.
 };
 
 }  // namespace fivefold

@@ -10,7 +10,12 @@ namespace {
 
 MenuPageHooks hooksFor(MenuPagesServices& services, MenuScene& menu) {
     return {.choosePage = [&menu](int page) { return menu.menuChoose(page); },
-            .showCard = services.showCard,
+            .showCard =
+                [&services, &menu](int posId) {
+                    if (!services.showCard) return;
+                    services.showCard(posId);
+                    menu.headerOverDialogs(true);  // The side buttons lead away from the card, as from the draw.
+                },
             .refreshHeader = [&menu, &services] { menu.header().refresh(*services.game.player); },
             .openMakerPage = services.openMakerPage};
 }
@@ -25,10 +30,12 @@ public:
     CapsuleMenuPage(Group& group, MenuScene& menu, MenuPagesServices& services)
         : page(menu.stage(), group, dialogLayer(menu), services.game, services.desk, hooksFor(services, menu),
                services.teach),
-          closeCard_(services.closeCard) {}
+          closeCard_(services.closeCard),
+          menu_(menu) {}
     void leave() override {
         page.closeDialogs();
         if (closeCard_) closeCard_();
+        menu_.headerOverDialogs(false);
     }
     bool holdsMenu() const override { return page.drawing(); }
 
@@ -36,6 +43,7 @@ public:
 
 private:
     std::function<void()> closeCard_;
+    MenuScene& menu_;
 };
 
 class StoreMenuPage final : public MenuPage {
