@@ -1,5 +1,7 @@
 #include "balance/battlePilot.h"
 
+#include <algorithm>
+
 namespace fivefold::balance {
 namespace {
 

@@ -11,6 +11,7 @@
 #include "gameFunction/menu/equipping.h"
 #include "gameFunction/menu/strengthening.h"
 #include "gameFunction/player/newPlayer.h"
+#include "gameFunction/player/ownedLists.h"
 #include "gameFunction/player/stamina.h"
 
 namespace fivefold::balance {
@@ -42,6 +43,31 @@ void waitForStamina(Account& account, int cost) {
     if (account.player.stamina >= cost) return;
     account.now += std::chrono::seconds{(cost - account.player.stamina) * account.gameSet.stamintime};
     calculusPlayerEnerge(account.player, account.now, account.gameSet);
+}
+
+}  // namespace
+
+std::uint64_t drawSeed(std::uint64_t seed) {
+    return seed * 7919 + 104729;
+}
+
+namespace {
+
+void noteTeam(const Player& player, StageTries& log) {
+    int cards = 0, levels = 0;
+    log.teamMaxLv = 0;
+    if (const Team* team = battleTeam(player)) {
+        for (const int posId : *team) {
+            for (const OwnedCard& card : player.myCards) {
+                if (card.posId != posId) continue;
+                ++cards;
+                levels += card.lv;
+                log.teamMaxLv = log.teamMaxLv == 0 ? card.maxLv : std::min(log.teamMaxLv, card.maxLv);
+            }
+        }
+    }
+    log.teamLevel = cards == 0 ? 0 : static_cast<double>(levels) / cards;
+    log.gold = player.mat1;
 }
 
 }  // namespace
@@ -89,14 +115,14 @@ void finishTutorial(Account& account, const MenuHabits& habits) {
         }
     }
     strengthenFirstCard(account, "mat9");
-    drawCapsule(player, habits.chances, account.random, account.catalogue, account.gameSet);
-    pickTeam(player, account.catalogue, account.gameSet);
+    drawCapsule(player, habits.chances, account.draws, account.catalogue, account.gameSet);
+    pickTeam(player, aimedLevel(habits), account.catalogue, account.gameSet);
 }
 
-Account freshFromTutorial(Random& random, const Catalogue& catalogue, const GameSet& gameSet,
+Account freshFromTutorial(Random& random, Random& draws, const Catalogue& catalogue, const GameSet& gameSet,
                           const MenuHabits& habits) {
     Account account{initializePlayer("balance", "", accountStart, {}, Language::english, catalogue, gameSet),
-                    accountStart, random, catalogue, gameSet};
+                    accountStart, random, draws, catalogue, gameSet};
     BattlePilot pilot;
     playStage(account, "m01", pilot);
     finishTutorial(account, habits);
@@ -110,9 +136,9 @@ const StageTries* SeedRun::worst() const {
 }
 
 SeedRun runCampaign(std::uint64_t seed, const CampaignPlan& plan, const Catalogue& catalogue, const GameSet& gameSet) {
-    SeededRandom random(seed);
+    SeededRandom random(seed), draws(drawSeed(seed));
     Account account{initializePlayer("balance", "", accountStart, {}, Language::english, catalogue, gameSet),
-                    accountStart, random, catalogue, gameSet};
+                    accountStart, random, draws, catalogue, gameSet};
     BattlePilot pilot;
     SeedRun run;
     run.seed = seed;
@@ -130,12 +156,13 @@ SeedRun runCampaign(std::uint64_t seed, const CampaignPlan& plan, const Catalogu
             if (!won && at > 0) {
                 // Stuck: play the stage before again for experience and drops.
                 for (int replay = 0; replay < plan.replaysPerLoss; ++replay) {
-                    visitMenu(account.player, plan.habits, catalogue, gameSet, random, account.now);
+                    visitMenu(account.player, plan.habits, catalogue, gameSet, draws, account.now);
                     run.replays += playStage(account, stages[at - 1], pilot).launched;
                 }
             }
-            visitMenu(account.player, plan.habits, catalogue, gameSet, random, account.now);
+            visitMenu(account.player, plan.habits, catalogue, gameSet, draws, account.now);
         }
+        noteTeam(account.player, log);
         if (!won) {
             run.stoppedAt = stage;
             break;

@@ -18,11 +18,13 @@ struct Attempt {
     bool won = false;
 };
 
-/// The game as the simulated player meets it: its record, the game clock and the randomness of every draw.
+/// The game as the simulated player meets it: its record, the game clock, the randomness of the battles and, apart
+/// from it, of the capsule draws, so that players of one seed who play differently still draw the same cards.
 struct Account {
     Player player;
     UnixTime now;
     Random& random;
+    Random& draws;
     const Catalogue& catalogue;
     const GameSet& gameSet;
 };
@@ -35,12 +37,15 @@ Attempt playStage(Account& account, const std::string& stageId, BattlePilot& pil
 void finishTutorial(Account& account, const MenuHabits& habits);
 
 /// A new account that has played the tutorial: its battle on the first stage fought by the pilot, then its menu.
-Account freshFromTutorial(Random& random, const Catalogue& catalogue, const GameSet& gameSet,
+Account freshFromTutorial(Random& random, Random& draws, const Catalogue& catalogue, const GameSet& gameSet,
                           const MenuHabits& habits);
 
 struct StageTries {
     std::string stage;
     int tries = 0;  ///< Battles fought on it, the won one included.
+    double teamLevel = 0;  ///< The battle team's mean card level after the last try.
+    int teamMaxLv = 0;     ///< The lowest max level in the team then.
+    int gold = 0;          ///< mat1 then.
 };
 
 /// What one seed's account reached.
@@ -61,8 +66,11 @@ struct CampaignPlan {
     MenuHabits habits;
     std::string lastStage = "m166";
     int giveUpAfter = 30;    ///< Tries on one stage before the player stops.
-    int replaysPerLoss = 2;  ///< After a loss, the stage before is played this many times again.
+    int replaysPerLoss = 4;  ///< After a loss, the stage before is played this many times again.
 };
+
+/// The seed of the capsule draws of a run's seed.
+std::uint64_t drawSeed(std::uint64_t seed);
 
 /// Takes a new account from the tutorial through the main stages up to `plan.lastStage`.
 SeedRun runCampaign(std::uint64_t seed, const CampaignPlan& plan, const Catalogue& catalogue, const GameSet& gameSet);

@@ -69,9 +69,11 @@ FirstFights fightFirstOpponents(const server::Content& content, const Catalogue&
     FirstFights outcome;
     outcome.boss = weakestBoss(content);
     outcome.fights = fights;
+    MenuHabits habits;
+    habits.chances = content.capsuleChances;
     for (int seed = 1; seed <= fights; ++seed) {
-        SeededRandom random(static_cast<std::uint64_t>(seed));
-        const Account account = freshFromTutorial(random, catalogue, gameSet, MenuHabits{});
+        SeededRandom random(static_cast<std::uint64_t>(seed)), draws(drawSeed(static_cast<std::uint64_t>(seed)));
+        const Account account = freshFromTutorial(random, draws, catalogue, gameSet, habits);
         const PvpTeam rival = weakestRival(content, catalogue, random);
         if (rival.team[0]) outcome.rival = rival.team[0]->id + " lv " + std::to_string(rival.team[0]->lv);
         outcome.bossWins += raidWon(account, outcome.boss, random);

@@ -14,13 +14,16 @@ int main(int argc, char** argv) {
     int seeds = 10;
     std::uint64_t firstSeed = 1;
     std::string lastStage = "m166";
-    bool lazy = false, opponents = true;
+    bool lazy = false, opponents = true, stages = false;
     app.add_option("--data", data, "The game's data folder");
     app.add_option("--seeds", seeds, "How many seeds to play");
     app.add_option("--first-seed", firstSeed, "The first seed");
     app.add_option("--last-stage", lastStage, "The stage that ends a run");
     app.add_flag("--never-strengthen", lazy, "Play without ever strengthening a card");
     app.add_flag("!--no-opponents", opponents, "Skip the fights against the weakest boss and rival");
+    int replays = CampaignPlan{}.replaysPerLoss;
+    app.add_option("--replays", replays, "Replays of the stage before after each loss");
+    app.add_flag("--stages", stages, "Write every stage of every seed as well");
     CLI11_PARSE(app, argc, argv);
 
     const Catalogue catalogue = loadCatalogue(std::filesystem::path(data) / "gameDataSet");
@@ -28,6 +31,7 @@ int main(int argc, char** argv) {
     const GameSet gameSet = initGameSet();
     CampaignPlan plan;
     plan.lastStage = lastStage;
+    plan.replaysPerLoss = replays;
     plan.habits.strengthen = !lazy;
     plan.habits.chances = content.capsuleChances;
 
@@ -36,6 +40,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < seeds; ++i) {
         runs.push_back(runCampaign(firstSeed + static_cast<std::uint64_t>(i), plan, catalogue, gameSet));
         for (std::string& fault : faults(runs.back(), BalanceTargets{}, lazy)) broken.push_back(std::move(fault));
+    }
+    if (stages) {
+        for (const SeedRun& run : runs) writeStages(std::cout, run);
     }
     writeRuns(std::cout, runs);
     if (opponents) {

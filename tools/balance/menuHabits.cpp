@@ -96,14 +96,20 @@ int possessionWorth(const Catalogue& catalogue, const std::optional<std::string>
 
 }  // namespace
 
-double cardWorth(const OwnedCard& card, const Catalogue& catalogue, const GameSet& gameSet) {
-    const Fighter fighter = cardFighterOf(card, catalogue, gameSet);
+double cardWorth(const OwnedCard& card, int level, const Catalogue& catalogue, const GameSet& gameSet) {
+    OwnedCard grown = card;
+    grown.lv = level;
+    const Fighter fighter = cardFighterOf(grown, catalogue, gameSet);
     return std::sqrt(std::max(0.0, fighter.maxHp * fighter.damage * fighter.speed));
 }
 
-void pickTeam(Player& player, const Catalogue& catalogue, const GameSet& gameSet) {
+int aimedLevel(const MenuHabits& habits) {
+    return habits.strengthen ? highestMaxLv : OwnedCard{}.maxLv;
+}
+
+void pickTeam(Player& player, int level, const Catalogue& catalogue, const GameSet& gameSet) {
     std::vector<std::pair<double, const OwnedCard*>> cards;
-    for (const OwnedCard& card : player.myCards) cards.emplace_back(cardWorth(card, catalogue, gameSet), &card);
+    for (const OwnedCard& card : player.myCards) cards.emplace_back(cardWorth(card, level, catalogue, gameSet), &card);
     std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<const OwnedCard*> chosen;
     for (int property = 0; property < 3; ++property) {
@@ -117,7 +123,7 @@ void pickTeam(Player& player, const Catalogue& catalogue, const GameSet& gameSet
     }
     // The strongest card leads: it walks in first.
     std::stable_sort(chosen.begin(), chosen.end(), [&](const OwnedCard* a, const OwnedCard* b) {
-        return cardWorth(*a, catalogue, gameSet) > cardWorth(*b, catalogue, gameSet);
+        return cardWorth(*a, a->lv, catalogue, gameSet) > cardWorth(*b, b->lv, catalogue, gameSet);
     });
     Team team;
     team.fill(emptyPosition);
@@ -174,10 +180,11 @@ void visitMenu(Player& player, const MenuHabits& habits, const Catalogue& catalo
         if (drawCapsule(player, habits.chances, random, catalogue, gameSet).outcome != CapsuleDraw::Outcome::drawn)
             break;
     }
-    pickTeam(player, catalogue, gameSet);
+    const int level = aimedLevel(habits);
+    pickTeam(player, level, catalogue, gameSet);
     std::vector<std::pair<double, int>> spare;
     for (const OwnedCard& card : player.myCards) {
-        if (!checkTeam(player, card.posId)) spare.emplace_back(cardWorth(card, catalogue, gameSet), card.posId);
+        if (!checkTeam(player, card.posId)) spare.emplace_back(cardWorth(card, level, catalogue, gameSet), card.posId);
     }
     std::sort(spare.begin(), spare.end());
     for (std::size_t i = 0; i < spare.size() && player.myCards.size() > static_cast<std::size_t>(habits.cardsKept);
@@ -187,7 +194,7 @@ void visitMenu(Player& player, const MenuHabits& habits, const Catalogue& catalo
     equipTeam(player, catalogue);
     if (habits.strengthen) {
         strengthenTeam(player, catalogue, gameSet);
-        pickTeam(player, catalogue, gameSet);
+        pickTeam(player, level, catalogue, gameSet);
         equipTeam(player, catalogue);
     }
     makeRoom(player);

@@ -17,8 +17,11 @@ struct MenuHabits {
     std::span<const int> chances;  ///< The server's capsule chances; empty for the built-in list.
 };
 
-/// A card's worth in battle at its level, for choosing the team: the geometric mean of health and damage a second.
-double cardWorth(const OwnedCard& card, const Catalogue& catalogue, const GameSet& gameSet);
+/// A card's worth in battle at a level: the geometric mean of health and damage a second. Cards are kept and
+/// chosen by their worth at the level the player means to bring them to, not by the level they stand at.
+double cardWorth(const OwnedCard& card, int level, const Catalogue& catalogue, const GameSet& gameSet);
+/// The level the player brings its team to: the highest max level when it strengthens, else the first one.
+int aimedLevel(const MenuHabits& habits);
 
 /// Draws capsules while soul and room last, sells surplus cards, composes fragments, picks the five best cards
 /// (one of each property first), equips the best possessions and strengthens the team.
@@ -32,7 +35,7 @@ bool drinkForStamina(Player& player, int cost, UnixTime now, const GameSet& game
 void makeRoom(Player& player);
 
 /// The battle team is the five cards that `visitMenu` picks.
-void pickTeam(Player& player, const Catalogue& catalogue, const GameSet& gameSet);
+void pickTeam(Player& player, int level, const Catalogue& catalogue, const GameSet& gameSet);
 
 /// Composes every fragment kind of which enough are owned.
 void composeAll(Player& player, const Catalogue& catalogue);

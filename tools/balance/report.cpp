@@ -23,6 +23,14 @@ void writeRuns(std::ostream& out, const std::vector<SeedRun>& runs) {
     }
 }
 
+void writeStages(std::ostream& out, const SeedRun& run) {
+    out << fmt::format("seed {}\n{:>6} {:>5} {:>6} {:>5} {:>8}\n", run.seed, "stage", "tries", "level", "maxLv", "gold");
+    for (const StageTries& stage : run.stages) {
+        out << fmt::format("{:>6} {:>5} {:>6.1f} {:>5} {:>8}\n", stage.stage, stage.tries, stage.teamLevel,
+                           stage.teamMaxLv, stage.gold);
+    }
+}
+
 void writeFirstFights(std::ostream& out, const FirstFights& fights) {
     out << fmt::format("fresh from the tutorial: weakest boss {} lv {} won {} of {}; weakest rival {} won {} of {}\n",
                        fights.boss.card, fights.boss.level, fights.bossWins, fights.fights, fights.rival,

@@ -17,6 +17,8 @@ struct BalanceTargets {
 
 /// The per-seed table: stage reached, worst stage and its tries, replays, game days, and the tries above one.
 void writeRuns(std::ostream& out, const std::vector<SeedRun>& runs);
+/// Every stage of one run: tries, the team's mean level and lowest max level, and the gold after it.
+void writeStages(std::ostream& out, const SeedRun& run);
 void writeFirstFights(std::ostream& out, const FirstFights& fights);
 
 /// What a run breaks of the targets; empty when it meets them. `lazy` runs must stop before map05 instead.
