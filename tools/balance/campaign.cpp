@@ -6,12 +6,10 @@
 #include "gameFunction/fight/stageResults.h"
 #include "gameFunction/fight/stageSetup.h"
 #include "gameFunction/menu/battleLaunch.h"
-#include "gameFunction/menu/boxActions.h"
 #include "gameFunction/menu/capsuleDraw.h"
 #include "gameFunction/menu/equipping.h"
 #include "gameFunction/menu/strengthening.h"
 #include "gameFunction/player/newPlayer.h"
-#include "gameFunction/player/ownedLists.h"
 #include "gameFunction/player/stamina.h"
 
 namespace fivefold::balance {
@@ -45,14 +43,6 @@ void waitForStamina(Account& account, int cost) {
     calculusPlayerEnerge(account.player, account.now, account.gameSet);
 }
 
-}  // namespace
-
-std::uint64_t drawSeed(std::uint64_t seed) {
-    return seed * 7919 + 104729;
-}
-
-namespace {
-
 void noteTeam(const Player& player, StageTries& log) {
     int cards = 0, levels = 0;
     log.teamMaxLv = 0;
@@ -71,6 +61,10 @@ void noteTeam(const Player& player, StageTries& log) {
 }
 
 }  // namespace
+
+std::uint64_t drawSeed(std::uint64_t seed) {
+    return seed * 7919 + 104729;
+}
 
 std::vector<std::string> mainStageIds(const Catalogue& catalogue) {
     std::vector<std::string> ids;
@@ -156,11 +150,11 @@ SeedRun runCampaign(std::uint64_t seed, const CampaignPlan& plan, const Catalogu
             if (!won && at > 0) {
                 // Stuck: play the stage before again for experience and drops.
                 for (int replay = 0; replay < plan.replaysPerLoss; ++replay) {
-                    visitMenu(account.player, plan.habits, catalogue, gameSet, draws, account.now);
+                    visitMenu(account.player, plan.habits, catalogue, gameSet, draws);
                     run.replays += playStage(account, stages[at - 1], pilot).launched;
                 }
             }
-            visitMenu(account.player, plan.habits, catalogue, gameSet, draws, account.now);
+            visitMenu(account.player, plan.habits, catalogue, gameSet, draws);
         }
         noteTeam(account.player, log);
         if (!won) {

@@ -12,7 +12,7 @@ namespace fivefold::balance {
 /// The main stages in the order they are played ("m01" to "m166"), section headers left out.
 std::vector<std::string> mainStageIds(const Catalogue& catalogue);
 
-/// One launched battle and what the clock did meanwhile.
+/// What one launch came to.
 struct Attempt {
     bool launched = false;  ///< The launch was refused (a full box, no team): nothing was fought.
     bool won = false;

@@ -174,8 +174,7 @@ void strengthenTeam(Player& player, const Catalogue& catalogue, const GameSet& g
 }
 
 void visitMenu(Player& player, const MenuHabits& habits, const Catalogue& catalogue, const GameSet& gameSet,
-               Random& random, UnixTime now) {
-    (void)now;
+               Random& random) {
     while (player.mat3 >= capsulePrice && capsuleBoxHasRoom(player)) {
         if (drawCapsule(player, habits.chances, random, catalogue, gameSet).outcome != CapsuleDraw::Outcome::drawn)
             break;

@@ -24,9 +24,9 @@ double cardWorth(const OwnedCard& card, int level, const Catalogue& catalogue, c
 int aimedLevel(const MenuHabits& habits);
 
 /// Draws capsules while soul and room last, sells surplus cards, composes fragments, picks the five best cards
-/// (one of each property first), equips the best possessions and strengthens the team.
+/// (one of each property first), equips the best possessions and strengthens the team. `random` decides the draws.
 void visitMenu(Player& player, const MenuHabits& habits, const Catalogue& catalogue, const GameSet& gameSet,
-               Random& random, UnixTime now);
+               Random& random);
 
 /// Drinks stamina potions, the smallest first, until `cost` stamina is there; answers whether it is.
 bool drinkForStamina(Player& player, int cost, UnixTime now, const GameSet& gameSet);
@@ -34,7 +34,8 @@ bool drinkForStamina(Player& player, int cost, UnixTime now, const GameSet& game
 /// Sells what keeps a launch from going: items and possessions once their box is full.
 void makeRoom(Player& player);
 
-/// The battle team is the five cards that `visitMenu` picks.
+/// The battle team becomes the five cards worth most at `level`, one of each property first, the strongest as it
+/// stands leading.
 void pickTeam(Player& player, int level, const Catalogue& catalogue, const GameSet& gameSet);
 
 /// Composes every fragment kind of which enough are owned.
