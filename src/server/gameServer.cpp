@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include "platform/core/installedFolder.h"
 #include "server/calls.h"
 #include "server/database.h"
 #include "server/rivals.h"
@@ -107,11 +108,11 @@ struct GameServer::Running {
 };
 
 std::filesystem::path defaultDataFolder() {
-    return FIVEFOLD_DATA_FOLDER;
+    return installedOr("data", FIVEFOLD_DATA_FOLDER);
 }
 
 std::filesystem::path defaultPackageFolder() {
-    return FIVEFOLD_PACKAGE_FOLDER;
+    return installedOr("packages", FIVEFOLD_PACKAGE_FOLDER);
 }
 
 namespace {
