@@ -3,6 +3,7 @@
 // and battle and after 100.
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -47,7 +48,11 @@ struct BenchGame {
     /// Runs one command; a failure ends the benchmark, since its figures would mean nothing.
     void run(const std::string& line) {
         const std::string answer = driver.command(line);
-        if (answer.find("\"ok\":true") == std::string::npos) throw std::runtime_error(line + ": " + answer);
+        if (answer.find("\"ok\":true") != std::string::npos) return;
+        // The screen as it was, to see where the script lost its way.
+        const auto shot = std::filesystem::temp_directory_path() / "fivefold-bench-failed.png";
+        driver.command("shot " + shot.string());
+        throw std::runtime_error(line + ": " + answer + " (the screen: " + shot.string() + ")");
     }
     void script(const std::string& lines) {
         std::istringstream input(lines);
@@ -87,8 +92,14 @@ until page:InFight 8000)";
 /// From the battle's start to the menu: the end page and any banners are tapped through.
 void battleToMenu(BenchGame& game) {
     game.run("until endpage/title.png 120000");
-    for (int tap = 0; tap < 12 && !game.inPage("InMenu"); ++tap) game.script("wait 1000\ntap endpage/bg.png");
+    // The end page goes on a tap at a time; once it has gone, further taps find nothing, which is fine.
+    for (int tap = 0; tap < 12 && !game.inPage("InMenu"); ++tap) {
+        game.run("wait 1000");
+        game.driver.command("tap endpage/bg.png");
+    }
+    // The page state turns to the menu's as the loading cover starts; the map comes after it.
     game.run("until page:InMenu 20000");
+    game.run("until stagemenu/micon1.png 20000");
     game.run("wait 1500");
 }
 
