@@ -1,6 +1,6 @@
 // The whole game on the playtest driver, timed by the wall clock: how soon the logo shows, how long each frame of
 // the menu and a stage battle takes, and how much memory a battle of five against five holds, after 10 rounds of menu
-// and battle and after 100.
+// and battle and after 100, and how long the tutorial takes through its playtest script.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -203,6 +204,36 @@ wait 1500)");
     }
 }
 BENCHMARK(roundsOfBattle)->Arg(100)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The tutorial played through by its playtest script, on fresh folders, in English: the wall time from the start to
+// the script's end. Skipped until the script is there.
+void tutorialThroughPlaytest(benchmark::State& state) {
+    const std::filesystem::path file = test::sourceFolder() / "tests" / "playtest" / "tutorial.txt";
+    std::ifstream stream(file);
+    if (!stream) {
+        state.SkipWithError("no tests/playtest/tutorial.txt yet");
+        return;
+    }
+    std::stringstream text;
+    text << stream.rdbuf();
+    for (auto _ : state) {
+        const auto start = WallClock::now();
+        BenchGame game;
+        std::istringstream lines(text.str());
+        for (std::string line; std::getline(lines, line);) {
+            for (const auto& [mark, value] :
+                 {std::pair<std::string, std::string>{"@LANGUAGE@", "3"}, {"@SHOTS@", game.folders.path().string()}}) {
+                for (auto at = line.find(mark); at != std::string::npos; at = line.find(mark)) {
+                    line.replace(at, mark.size(), value);
+                }
+            }
+            if (line == "quit") break;
+            game.run(line);
+        }
+        state.SetIterationTime(millisSince(start) / 1000);
+    }
+}
+BENCHMARK(tutorialThroughPlaytest)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
 }  // namespace fivefold
