@@ -2,6 +2,7 @@
 #include "app/game.h"
 #include "app/ownerPage.h"
 #include "gameFunction/datahandle/mailBox.h"
+#include "gameFunction/datahandle/versionRecord.h"
 #include "gameFunction/menu/battleLaunch.h"
 #include "gameFunction/menu/teamEditing.h"
 #include "gameScene/boss/bossDialogs.h"
@@ -60,9 +61,24 @@ void Game::wireDesk() {
     desk_.saveName = [this](const std::string& name) { calls_.savePlayerName(name); };
     desk_.changeLanguage = [this](Language language) {
         calls_.chooseLanguage(language);
+        // The next start fetches the new language's package, and reads back a record that holds the choice.
+        records_.version.loadComplete = false;
+        saveVersionRecord(saved_.files(), records_.version);
+        calls_.account().uploadNow();
         calls_.versions().changeLanguage();
         context_.sounds.stopAll();
         stage_.scenes().gotoScene("frontpage");
+    };
+    // A drawn card opens on the card details page, over the capsule page until that page is left.
+    pageServices_.showCard = [this](int posId) {
+        CollectionPages* pages = collection_.pages();
+        if (!pages) return;
+        pages->box().refresh();  // The new card joins the grids at its place in the chosen order.
+        pages->team().refresh();
+        pages->details().open(posId);
+    };
+    pageServices_.closeCard = [this] {
+        if (CollectionPages* pages = collection_.pages()) pages->details().close();
     };
     desk_.askTransferCode = [this] { calls_.transfer().sendTransformToApp(); };
     desk_.capsuleChances = [this] { return records_.cardChance; };
@@ -100,7 +116,9 @@ MenuPageBuilder Game::bossOnMap() {
             stage_, map, dialogs, context_.catalogue, context_.language(), rules_,
             BossDialogs::Actions{.ask = [this](int request) { askBoss(request); },
                                  .accepted = [this, &menu](RaidStage raid) { chooseRaidTeam(menu, raid); }});
-        return std::make_unique<OwnerPage<BossDialogs>>(std::move(inner), bossShown_, std::move(boss));
+        auto owner = std::make_unique<OwnerPage<BossDialogs>>(std::move(inner), bossShown_, std::move(boss));
+        menu.pageSwitched.connect(owner->scope(), [shown = bossShown_](int) { shown->hide(); });  // Over the map only.
+        return owner;
     };
 }
 
@@ -126,9 +144,13 @@ void Game::chooseRaidTeam(MenuScene& menu, const RaidStage& raid) {
             Player& player = records_.player.value();
             context_.sounds.buttonAudio();
             setCurrentTeam(player, team);
-            if (launchBattle(player, raid.energe, std::nullopt, dataPorts_.clock.now(), gameSet_) != LaunchCheck::ready)
+            const LaunchCheck check = launchBattle(player, raid.energe, std::nullopt, dataPorts_.clock.now(), gameSet_);
+            if (check != LaunchCheck::ready) {
+                menu.refuseLaunch(check, raid.energe);
                 return false;
+            }
             menu.header().refresh(player);
+            levelAtLaunch_ = player.lv;
             raid_ = raid;
             records_.page = std::string(page::menuToBoss);
             context_.gotoScene("boss");

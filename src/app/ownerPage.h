@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/scope.h"
 #include "gameScene/menu/menuPage.h"
 
 namespace fivefold {
@@ -29,12 +30,15 @@ public:
         if (inner_) inner_->leave();
     }
     bool holdsMenu() const override { return inner_ && inner_->holdsMenu(); }
+    /// Ends what the page's helper hears from the menu when the page goes.
+    Scope& scope() { return scope_; }
 
 private:
     std::unique_ptr<MenuPage> inner_;
     Owned*& shown_;
     std::unique_ptr<Owned> owned_;
     std::function<void()> entered_;
+    Scope scope_;
 };
 
 }  // namespace fivefold

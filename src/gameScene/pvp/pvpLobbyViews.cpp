@@ -33,7 +33,7 @@ PvpLobbyViews::PvpLobbyViews(Services services, Hooks hooks)
                         if (hooks_.backToDialog) hooks_.backToDialog();
                     },
                 .gift = [this] { rewards_.show(); }}),
-      chooser_(services.stage, services.page, services.catalogue, services.player, languageOf(services.player), true),
+      chooser_(services.stage, services.page, services.catalogue, services.player, languageOf(services.player)),
       opponentView_(services.stage, services.page,
                     {.start = [this] { start(); }, .refresh = [this] { ask(false); }, .closed = {}}) {
     Assets& assets = services.stage.assets();

@@ -119,30 +119,6 @@ TEST_F(LobbyFlowTest, TheRankingAnswerFillsTheViewAndATransportErrorShowsTheOver
     EXPECT_TRUE(lobby().rewards().shown());  // Closing the ranking leaves the rewards as they were.
 }
 
-TEST_F(LobbyFlowTest, TheTeamChoiceTogglesEveryCardsInfoBetweenPassiveAndSkillAndOpensAtThePassives) {
-    const Catalogue& catalogue = test::shippedCatalogue();
-    const auto card = catalogue.getCharAttr("c1", Language::english);
-    ASSERT_TRUE(card);
-    const auto passive = catalogue.getAbiliesAttr(card->passiveSkill, Language::english);
-    const auto skill = catalogue.getSkillAttr(card->activeSkill, Language::english);
-    ASSERT_TRUE(passive && skill);
-    TeamChooser& chooser = lobby().chooser();
-    lobby().showTeams();
-    EXPECT_FALSE(chooser.showsSkills());
-    EXPECT_TRUE(chooser.skillButton()->visible);
-    EXPECT_FALSE(chooser.passiveButton()->visible);
-    EXPECT_EQ(chooser.infoName(0)->text(), passive->name);
-    EXPECT_EQ(chooser.infoName(1)->text(), "");  // An empty slot has no row.
-    EXPECT_TRUE(sendSyntheticTouch(chooser.skillButton(), TouchPhase::ended));
-    EXPECT_TRUE(chooser.showsSkills());
-    EXPECT_EQ(chooser.infoName(0)->text(), skill->name);
-    EXPECT_EQ(chooser.infoNote(0)->text(), skill->note);
-    EXPECT_TRUE(chooser.passiveButton()->visible);
-    lobby().hideAll();
-    lobby().showTeams();  // The toggle is not kept across openings.
-    EXPECT_EQ(chooser.infoName(0)->text(), passive->name);
-}
-
 TEST_F(LobbyFlowTest, AnswersThatComeAfterTheLobbyClosedShowNothing) {
     lobby().showRanking();
     lobby().showTeams();

@@ -17,17 +17,15 @@ namespace fivefold {
 
 class Stage;
 
-/// The team choice before a battle, the same for a stage, a raid and a duel: one team at a time with its five
-/// cards, arrows to the others, "Fight" and a back button. It draws from the record each time it opens.
+/// The team choice before a battle, the same for a stage, a raid and a duel: one team at a time, its five cards in
+/// rows, each with its passive ability or, after the toggle, its active skill; arrows to the others, "Fight" and a
+/// back button. It draws from the record each time it opens.
 class TeamChooser {
 public:
     /// Answers whether the battle starts; a refused team keeps the choice open, behind what says why.
     using Choose = std::function<bool(int team)>;
 
-    /// With `cardInfo` each card's passive or skill stands in a row under the cards, and a toggle turns all rows
-    /// between the two; every opening starts at the passives.
-    TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue, const Player& player, Language language,
-                bool cardInfo = false);
+    TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue, const Player& player, Language language);
     TeamChooser(const TeamChooser&) = delete;
     TeamChooser& operator=(const TeamChooser&) = delete;
     ~TeamChooser() { group_->removeSelf(); }
@@ -43,25 +41,17 @@ public:
     Handle<PushButton> fightButton() const { return fight_; }
     Handle<PushButton> backButton() const { return back_; }
     Handle<PushButton> arrow(bool right) const { return pager_->arrow(right); }
-    /// The toggle shown names what a tap brings up: the skill button while the passives show, and back.
-    Handle<PushButton> skillButton() const { return skillButton_; }
-    Handle<PushButton> passiveButton() const { return passiveButton_; }
-    bool showsSkills() const { return showsSkills_; }
-    /// The info row of slot `slot` (0 to 4): the name line and the note.
-    Handle<Text> infoName(std::size_t slot) const { return rows_[slot].name; }
-    Handle<Text> infoNote(std::size_t slot) const { return rows_[slot].note; }
+    /// Switches the rows between the cards' passive abilities (shown first) and their active skills.
+    Handle<PushButton> skillToggle() const { return toggle_; }
+    bool showsSkills() const { return skills_; }
+    /// The heading of row 0 to 4: the ability's or the skill's name, empty for an empty slot.
+    const Text* rowHeading(std::size_t row) const { return headings_.at(row).get(); }
 
 private:
     bool onButton(const TouchEvent& event);
     void fight();
     void redraw(int team);
-    void buildInfo(Assets& assets);
-    void drawInfo();
-    void showSkills(bool skills);
-    struct InfoRow {
-        Handle<Picture> skillMark, passiveMark;
-        Handle<Text> name, note;
-    };
+    void buildRows(Assets& assets);
 
     Stage& stage_;
     const Catalogue& catalogue_;
@@ -69,10 +59,10 @@ private:
     Language language_;
     Handle<Group> group_;
     std::array<Handle<CardTile>, 5> tiles_;
-    Handle<PushButton> fight_, back_, skillButton_, passiveButton_;
-    std::array<InfoRow, 5> rows_;
-    std::array<const OwnedCard*, 5> shownCards_{};
-    bool cardInfo_ = false, showsSkills_ = false;
+    std::array<Handle<Text>, 5> headings_, notes_;
+    Handle<PushButton> fight_, back_, toggle_;
+    Handle<Text> toggleCaption_;
+    bool skills_ = false;
     std::optional<TeamPager> pager_;
     Choose choose_;
     std::function<void()> backed_;
