@@ -10,8 +10,8 @@
 namespace fivefold {
 namespace {
 
-constexpr Point battleAt{380, 900};
-constexpr Point revengeAt{196, 900};
+constexpr Point battleAt{380, 966};  // Where the team choice's "Fight" stands, below its arrows.
+constexpr Point revengeAt{196, 966};
 
 constexpr Words noneFoundWords{"找不到對手,請稍後再試。", "找不到对手,请稍后再试。",
                                "No opponent was found. Please try again later."};
