@@ -55,7 +55,7 @@ std::filesystem::path shippedFolder() {
     return FIVEFOLD_SHIPPED_FOLDER;
 }
 
-ServerConnection connectServer(const AppOptions& options) {
+ServerConnection connectServer(const AppOptions& options, const Clock* serverClock) {
     ServerConnection connection{.settings = buildSettings(), .embedded = nullptr};
     if (!options.server.empty()) {
         connection.settings.serverUrl = options.server;
@@ -66,7 +66,8 @@ ServerConnection connectServer(const AppOptions& options) {
         connection.settings.requestSuffix = suffix ? suffix : "";
         return connection;
     }
-    auto embedded = server::startEmbeddedServer(options.serverData, options.data);
+    auto embedded =
+        server::startEmbeddedServer(options.serverData, options.data, server::defaultPackageFolder(), serverClock);
     connection.settings.serverUrl = embedded.server->url();
     connection.settings.requestSuffix = embedded.suffix;
     connection.embedded = std::move(embedded.server);

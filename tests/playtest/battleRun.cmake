@@ -1,5 +1,7 @@
 # Plays a script of stage battles on fresh folders: cmake -DPLAYTEST=... -DSCRIPT=... -DWORK=... -DDATA=...
-# -DLANGUAGE=n [-DSTORY=ON] -P battleRun.cmake. Fails when any command fails; the shots are left in WORK/shots.
+# -DLANGUAGE=n [-DSTORY=ON] [-DNOW=UNIXTIME] [-DBOSS=roster.json] -P battleRun.cmake. Fails when any command fails;
+# the shots are left in WORK/shots. Scripts name the prepared players of records/ as @RECORDS@/NAME.json; NOW picks
+# the raid's boss of the hour, and BOSS gives the bundled server another boss roster.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/shots)
 file(READ ${SCRIPT} script)
@@ -8,9 +10,30 @@ if(NOT STORY)
   string(REGEX REPLACE "[^\n]*story/[^\n]*\n" "" script "${script}")
 endif()
 set(SHOTS ${WORK}/shots)
+get_filename_component(RECORDS ${SCRIPT} DIRECTORY)
+set(RECORDS ${RECORDS}/records)
+set(options --data ${DATA})
+if(NOW)
+  list(APPEND options --now ${NOW})
+endif()
+# Another roster: a data folder of links to DATA's folders, with a server folder of its own.
+if(BOSS)
+  file(MAKE_DIRECTORY ${WORK}/data/server)
+  file(GLOB folders LIST_DIRECTORIES true ${DATA}/*)
+  foreach(folder ${folders})
+    get_filename_component(name ${folder} NAME)
+    if(NOT name STREQUAL "server")
+      file(CREATE_LINK ${folder} ${WORK}/data/${name} SYMBOLIC)
+    endif()
+  endforeach()
+  file(GLOB serverFiles ${DATA}/server/*)
+  file(COPY ${serverFiles} DESTINATION ${WORK}/data/server)
+  configure_file(${BOSS} ${WORK}/data/server/boss.json COPYONLY)
+  set(options --data ${WORK}/data)
+endif()
 string(CONFIGURE "${script}" script @ONLY)
 file(WRITE ${WORK}/script.txt "${script}")
-execute_process(COMMAND ${PLAYTEST} --documents ${WORK}/documents --server-data ${WORK}/server --data ${DATA}
+execute_process(COMMAND ${PLAYTEST} --documents ${WORK}/documents --server-data ${WORK}/server ${options}
                 INPUT_FILE ${WORK}/script.txt OUTPUT_FILE ${WORK}/answers.txt RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   file(STRINGS ${WORK}/answers.txt failed REGEX "\"ok\":false")

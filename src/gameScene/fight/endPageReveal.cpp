@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "gameAnimSet/fighter/fighterScale.h"
 #include "gameScene/fight/battleHud.h"
 #include "gameScene/fight/endPage.h"
 #include "gameScene/fight/fightFonts.h"
@@ -16,6 +17,19 @@ namespace {
 constexpr Millis countStep{5};
 constexpr int countSteps = 100;
 constexpr double mvpStands = 460;
+// The MVP stands on its line, clear of the bonus banner below it, at a share of an ordinary fighter's battle size
+// (giants brought to that size too). A sheet's feet are 120 units below its centre at the battle's scale.
+constexpr double mvpLine = 330;
+constexpr double mvpSize = 0.8;
+constexpr double feetBelowCentre = 120;
+
+/// Shrinks an end page figure to the MVP's size and answers the height of its centre, feet on the line.
+double standMvp(Sprite& sprite, std::string_view id) {
+    const double share = mvpSize * fighterScale("") / fighterScale(id);
+    sprite.xScale *= share;
+    sprite.yScale *= share;
+    return mvpLine - feetBelowCentre * share;
+}
 
 Point rowAt(std::size_t row) {
     const auto n = static_cast<double>(row);
@@ -52,7 +66,7 @@ void EndPage::reveal(const StageRewards& rewards, const std::vector<Fighter>& te
     if (rewards.mvp) {
         const Fighter& card = team[static_cast<std::size_t>(*rewards.mvp)];
         auto sprite = makeFighterSprite(stage_.assets(), shelf_, sets_, card.id, Side::theirs);
-        sprite->setPosition({576 + 200, 275});
+        sprite->setPosition({576 + 200, standMvp(*sprite, card.id)});
         act(*sprite, FighterSequence::in);
         mvpSprite_ = page_->add(sprite);
     }

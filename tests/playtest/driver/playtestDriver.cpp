@@ -1,5 +1,6 @@
 #include "playtestDriver.h"
 
+#include <atomic>
 #include <charconv>
 #include <fstream>
 #include <istream>
@@ -33,6 +34,18 @@ using Json = nlohmann::json;
 constexpr Millis frameTime{1000.0 / 60};
 constexpr Millis defaultLimit{60000};
 constexpr Millis answerLimit{30000};  // A request under way is answered before the next frame.
+
+/// The game's virtual clock as the bundled server reads it on its own threads, so that `--now` and `suspend`
+/// decide what the server answers (the boss of the hour).
+class FollowingClock final : public Clock {
+public:
+    explicit FollowingClock(UnixTime start) : seconds_(start.time_since_epoch().count()) {}
+    UnixTime now() const override { return UnixTime(std::chrono::seconds(seconds_.load())); }
+    void follow(const Clock& clock) { seconds_ = clock.now().time_since_epoch().count(); }
+
+private:
+    std::atomic<std::int64_t> seconds_;
+};
 
 /// Plays nothing; the stage still records what was played.
 class SilentAudio final : public Audio {
@@ -130,7 +143,8 @@ struct PlaytestGame {
     explicit PlaytestGame(const PlaytestOptions& options)
         : options(options),
           catalogue(loadCatalogue(options.app.data / "gameDataSet")),
-          connection(connectServer(options.app)),
+          serverClock(UnixTime(std::chrono::seconds(options.now))),
+          connection(connectServer(options.app, &serverClock)),
           documents(options.app.documents),
           assets(shippedFolder(), options.app.documents),
           canvas(assets, font, options.width, options.height),
@@ -161,8 +175,13 @@ struct PlaytestGame {
         unzipper.poll();
         http.poll();
         game->stage().frame(frameTime);
-        clock.advance(frameTime);
+        advance(frameTime);
         elapsed += frameTime;
+    }
+
+    void advance(Millis time) {
+        clock.advance(time);
+        serverClock.follow(clock);
     }
 
     /// Keeps the sounds of inspections that the driver makes for itself, for the next `look`.
@@ -174,6 +193,7 @@ struct PlaytestGame {
 
     const PlaytestOptions options;
     Catalogue catalogue;
+    FollowingClock serverClock;  // Before the connection, whose server reads it.
     ServerConnection connection;
     DiskFileStore documents;
     FolderAssetFiles assets;
@@ -299,7 +319,7 @@ std::string PlaytestDriver::command(const std::string& line) {
         const auto seconds = args.size() == 2 ? number(args[1]) : std::nullopt;
         if (!seconds || *seconds < 0) return failure("suspend wants SECONDS").dump();
         stage.system(SystemEvent::suspend);
-        game.clock.advance(Millis(*seconds * 1000));
+        game.advance(Millis(*seconds * 1000));
         stage.system(SystemEvent::resume);
         game.frame();
     } else if (name == "look") {
