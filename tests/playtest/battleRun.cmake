@@ -7,7 +7,7 @@ file(MAKE_DIRECTORY ${WORK}/shots)
 file(READ ${SCRIPT} script)
 # Only the Chinese stages tell stories: without them their steps go.
 if(NOT STORY)
-  string(REGEX REPLACE "[^\n]*story/[^\n]*\n" "" script "${script}")
+  string(REGEX REPLACE "[^\n]*[Ss]tory[/.][^\n]*\n" "" script "${script}")
 endif()
 set(SHOTS ${WORK}/shots)
 get_filename_component(RECORDS ${SCRIPT} DIRECTORY)
