@@ -332,11 +332,15 @@ std::string PlaytestDriver::command(const std::string& line) {
         auto& player = game.game->records().player;
         if (args.size() != 2) return failure("record wants FILE").dump();
         if (!player || game.game->context().page != page::inMenu) return failure("record wants the menu").dump();
+        // An upload under way is answered first, so that the game sends the prepared record after it.
+        game.frame();
         std::optional<Player> prepared = preparedRecord(*player, args[1], game.catalogue);
         if (!prepared) return failure("no record in " + args[1]).dump();
         player = std::move(*prepared);
-        // Closing uploads the changed record; the next start reads it back from the server.
+        // Closing uploads the changed record; the next start reads it back from the server. The game waits only
+        // two seconds of real time for that upload, which a loaded machine may overrun: here it is waited for.
         stage.system(SystemEvent::exit);
+        game.http.finish(answerLimit);
         game.start();
     } else if (name == "quit") {
         stage.system(SystemEvent::exit);
