@@ -1,6 +1,6 @@
 # Plays a script of stage battles on fresh folders: cmake -DPLAYTEST=... -DSCRIPT=... -DWORK=... -DDATA=...
-# -DLANGUAGE=n [-DSTORY=ON] [-DNOW=UNIXTIME] [-DBOSS=roster.json] -P battleRun.cmake. Fails when any command fails;
-# the shots are left in WORK/shots. Scripts name the prepared players of records/ as @RECORDS@/NAME.json; NOW picks
+# -DLANGUAGE=n [-DSTORY=ON] [-DSEED=n] [-DNOW=UNIXTIME] [-DBOSS=roster.json] -P battleRun.cmake. Fails when any
+# command fails; the shots are left in WORK/shots. Scripts name their prepared players @RECORDS@/NAME.json; NOW picks
 # the raid's boss of the hour, and BOSS gives the bundled server another boss roster.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/shots)
@@ -12,6 +12,10 @@ endif()
 set(SHOTS ${WORK}/shots)
 get_filename_component(RECORDS ${SCRIPT} DIRECTORY)
 set(RECORDS ${RECORDS}/records)
+set(seed 1)
+if(SEED)
+  set(seed ${SEED})
+endif()
 set(data ${DATA})
 set(options)
 if(NOW)
@@ -34,7 +38,7 @@ if(BOSS)
 endif()
 string(CONFIGURE "${script}" script @ONLY)
 file(WRITE ${WORK}/script.txt "${script}")
-execute_process(COMMAND ${PLAYTEST} --documents ${WORK}/documents --server-data ${WORK}/server --data ${data} ${options}
+execute_process(COMMAND ${PLAYTEST} --documents ${WORK}/documents --server-data ${WORK}/server --data ${data} --seed ${seed} ${options}
                 INPUT_FILE ${WORK}/script.txt OUTPUT_FILE ${WORK}/answers.txt RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   file(STRINGS ${WORK}/answers.txt failed REGEX "\"ok\":false")
