@@ -92,7 +92,8 @@ private:
     MenuPagesServices pageServices_{.game = context_, .desk = desk_};
     CollectionMenuPages collection_{context_, CollectionSetup{.gameSet = gameSet_,
                                                               .now = [this] { return dataPorts_.clock.now(); },
-                                                              .savePlayer = [this] { savePlayerFile(); }}};
+                                                              .savePlayer = [this] { savePlayerFile(); },
+                                                              .animSets = &animSets_}};
     std::optional<RaidStage> raid_;     ///< The boss accepted for the raid about to start.
     BossDialogs* bossShown_ = nullptr;  ///< The shown menu's boss dialogs, which hear the server's answers.
     Scope scope_;

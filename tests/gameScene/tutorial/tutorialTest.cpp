@@ -75,8 +75,8 @@ TEST_F(TutorialTest, ANewAccountPlaysToTheEndOverTheMenusOwnPagesInEveryLanguage
         // The buttons that no page registers yet, so their steps go on without pressing anything; a page that
         // comes to register its button takes its step off this list.
         EXPECT_EQ(unplayed, (std::vector<std::string>{"9 icon2", "10 check", "13 stuff1", "14 stuffuse", "17 strsure",
-                                                      "18 resultsure", "22 changeteam", "32 icon2", "38 cspsure",
-                                                      "42 stuff1", "43 stuffuse", "46 strsure", "47 resultsure"}));
+                                                      "22 changeteam", "32 icon2", "38 cspsure", "42 stuff1",
+                                                      "43 stuffuse", "46 strsure"}));
         const int savesBefore = saves;
         tutorial.saveAnswered(true);
         tap({288, 300});

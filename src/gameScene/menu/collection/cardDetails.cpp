@@ -28,7 +28,7 @@ std::optional<PossessionRecord> wornBy(const Player& player, int card, const Cat
 }  // namespace
 
 CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catalogue& catalogue, const GameSet& gameSet,
-                         Language language, Hooks hooks, TeachButtons* teach)
+                         Language language, Hooks hooks, EffectSources effect, TeachButtons* teach)
     : stage_(stage),
       player_(player),
       catalogue_(catalogue),
@@ -80,7 +80,7 @@ CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catal
                                                       if (hooks_.changed) hooks_.changed();
                                                       refresh();
                                                   }},
-                        teach);
+                        std::move(effect), teach);
     if (teach) {
         (*teach)["return"] = back_;
         (*teach)["strzone"] = strTab_;

@@ -36,7 +36,7 @@ public:
     enum class Zone { possession, strengthening };
 
     CardDetails(Stage& stage, Group& layer, Player& player, const Catalogue& catalogue, const GameSet& gameSet,
-                Language language, Hooks hooks, TeachButtons* teach = nullptr);
+                Language language, Hooks hooks, EffectSources effect = {}, TeachButtons* teach = nullptr);
     CardDetails(const CardDetails&) = delete;
     CardDetails& operator=(const CardDetails&) = delete;
     ~CardDetails();

@@ -28,7 +28,7 @@ CollectionPages::CollectionPages(CollectionServices services, Group& team, Group
                            .pickItems = [this](std::function<void()> done) { pickItems(std::move(done)); },
                            .savePlayer = s_.savePlayer,
                            .changed = [this] { changed(); }},
-        s_.teach);
+        s_.effect, s_.teach);
 }
 
 void CollectionPages::show(int page) {
