@@ -57,7 +57,7 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
     count_ = opened_->add(assets.text("", {.size = 20, .color = Color::rgb(0xffffff), .outline = 2}));
     count_->anchor = {0, 0.5};
     count_->setPosition({24, 235});
-    grid_ = opened_->add(make<BoxGrid>(s_.stage, assets, gridHeight));
+    grid_ = opened_->add(make<TileGrid>(s_.stage, assets, gridHeight));
     grid_->setPosition({0, gridTop});
     grid_->onPick = [this](int posId) { onPick(posId); };
     if (s_.teach)

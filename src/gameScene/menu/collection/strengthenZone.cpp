@@ -3,9 +3,9 @@
 #include "engine/display/picture.h"
 #include "engine/stage/stage.h"
 #include "gameFunction/player/ownedLists.h"
-#include "gameScene/menu/collection/boxGrid.h"
 #include "gameScene/menu/collection/collectionWords.h"
 #include "gameScene/menu/collection/entryTexts.h"
+#include "gameScene/shared/menuKit/tileGrid.h"
 #include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
@@ -57,7 +57,7 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
         boxNames_[i] = box->add(assets.text(
             "", {.size = 12, .color = Color::rgb(0xffffff), .width = 66, .align = Align::centre, .outline = 1}));
         box->onTouch = [this](const TouchEvent& event) {
-            if (event.phase == TouchPhase::ended && event.distance() < BoxGrid::tapDistance) pickItems();
+            if (event.phase == TouchPhase::ended && event.distance() < TileGrid::tapDistance) pickItems();
             return true;
         };
         boxes_[i] = box;

@@ -63,7 +63,7 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
         marker->visible = false;
         markers_[static_cast<std::size_t>(n - 1)] = marker;
     }
-    grid_ = group_->add(make<BoxGrid>(stage, assets, gridHeight, gridLayout));
+    grid_ = group_->add(make<TileGrid>(stage, assets, gridHeight, gridLayout));
     grid_->setPosition({0, gridTop});
     grid_->onPick = [this](int posId) { onCard(posId); };
     if (teach_)
@@ -153,7 +153,7 @@ bool TeamPage::onSlot(const TouchEvent& event, int n) {
         held_.reset();
     }
     if (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled) {
-        const bool tapped = event.phase == TouchPhase::ended && held_ == n && event.distance() < BoxGrid::tapDistance;
+        const bool tapped = event.phase == TouchPhase::ended && held_ == n && event.distance() < TileGrid::tapDistance;
         pressScope_.cancel();  // The long press ends with its touch.
         held_.reset();
         if (tapped && edit_.mode == TeamEdit::Mode::none) setEdit(startSwapping(player_, n));

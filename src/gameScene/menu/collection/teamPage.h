@@ -11,11 +11,11 @@
 #include "gameDataSet/catalogue.h"
 #include "gameFunction/menu/teamEditing.h"
 #include "gameFunction/player/player.h"
-#include "gameScene/menu/collection/boxGrid.h"
 #include "gameScene/menu/collection/entryPopUp.h"
 #include "gameScene/menu/teachButtons.h"
 #include "gameScene/shared/menuKit/cardTile.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
+#include "gameScene/shared/menuKit/tileGrid.h"
 
 namespace fivefold {
 
@@ -53,7 +53,7 @@ public:
     Handle<CardTile> slot(int n) const { return slots_.at(static_cast<std::size_t>(n - 1)); }
     bool marked(int n) const { return markers_.at(static_cast<std::size_t>(n - 1))->visible; }
     Handle<PushButton> arrow(bool right) const { return right ? right_ : left_; }
-    BoxGrid& grid() { return *grid_; }
+    TileGrid& grid() { return *grid_; }
     EntryPopUp& popUp() { return *popUp_; }
     const std::string& title() const { return title_->text(); }
 
@@ -75,7 +75,7 @@ private:
     std::array<Handle<CardTile>, 5> slots_;
     std::array<Handle<DisplayObject>, 5> markers_;
     Handle<PushButton> left_, right_;
-    Handle<BoxGrid> grid_;
+    Handle<TileGrid> grid_;
     std::optional<EntryPopUp> popUp_;
     std::optional<ConfirmDialog> notice_;
     std::optional<int> held_;  ///< The slot whose touch may still be a tap.

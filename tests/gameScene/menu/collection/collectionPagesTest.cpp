@@ -49,7 +49,7 @@ struct CollectionPagesTest : testing::Test, test::StageFixture, test::MenuRecord
         tap(object->contentBounds().centre());
         frames(3);
     }
-    void pressTile(BoxGrid& grid, std::size_t n) {
+    void pressTile(TileGrid& grid, std::size_t n) {
         tap(grid.contentTransform().apply(grid.tileCentre(n)));
         frames(3);
     }
