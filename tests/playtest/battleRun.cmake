@@ -8,6 +8,7 @@ if(NOT STORY)
   string(REGEX REPLACE "[^\n]*story/[^\n]*\n" "" script "${script}")
 endif()
 set(SHOTS ${WORK}/shots)
+set(RECORDS ${CMAKE_CURRENT_LIST_DIR}/records)
 string(CONFIGURE "${script}" script @ONLY)
 file(WRITE ${WORK}/script.txt "${script}")
 execute_process(COMMAND ${PLAYTEST} --documents ${WORK}/documents --server-data ${WORK}/server --data ${DATA}

@@ -13,6 +13,7 @@
 #include "app/game.h"
 #include "gameDataSet/catalogueLoader.h"
 #include "gameFunction/player/cardStats.h"
+#include "gameFunction/player/levels.h"
 #include "gameFunction/player/newEntries.h"
 #include "gameFunction/player/playerJson.h"
 #include "platform/core/curlHttp.h"
@@ -94,6 +95,8 @@ bool give(Player& player, const Json& gifts, const Catalogue& catalogue, const G
         if (!posId) return false;
         OwnedCard& owned = player.myCards.back();
         owned.lv = card[1].get<int>();
+        owned.maxExp = cardExpCalculus(owned.racetype, owned.lv, gameSet).need;  // The requirement of that level.
+        owned.nextLvExp = owned.maxExp - owned.expValue;
         cardConstitution(owned, catalogue, gameSet);
         if (placed < team.size()) team[placed++] = *posId;
     }

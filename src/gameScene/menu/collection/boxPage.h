@@ -101,6 +101,7 @@ private:
     Handle<TileGrid> grid_;
     std::array<Handle<PushButton>, 3> tabs_;
     Handle<Text> count_;
+    Handle<Text> empty_;  ///< Over an empty grid.
     std::optional<EntryPopUp> popUp_;
     Handle<Group> sortPanel_;
     DialogSlot dialog_;

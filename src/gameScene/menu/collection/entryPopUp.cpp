@@ -1,5 +1,7 @@
 #include "gameScene/menu/collection/entryPopUp.h"
 
+#include <algorithm>
+
 #include "engine/display/picture.h"
 #include "engine/display/text.h"
 #include "engine/stage/stage.h"
@@ -9,10 +11,14 @@ namespace {
 
 constexpr double centreX = 247;  // The middle of the content column beside the side buttons.
 constexpr auto closeDelay = 20ms;
+constexpr double titleBottom = 300;
+constexpr double leastIconRoom = 80;  // Below this the picture would be too small to tell.
+constexpr double iconMargin = 10;
 
 }  // namespace
 
-void EntryPopUp::open(const std::string& title, const std::string& body, std::vector<Action> actions, double firstY) {
+void EntryPopUp::open(const std::string& title, const std::string& body, std::vector<Action> actions, double firstY,
+                      const std::string& icon) {
     close();
     Assets& assets = stage_.assets();
     group_ = layer_.add(make<Group>());
@@ -24,10 +30,16 @@ void EntryPopUp::open(const std::string& title, const std::string& body, std::ve
         ->add(assets.text(
             title, {.size = 28, .color = Color::rgb(0xffe08a), .width = 380, .align = Align::centre, .outline = 2}))
         ->setPosition({centreX, 270});
-    group_
-        ->add(assets.text(
-            body, {.size = 20, .color = Color::rgb(0xffffff), .width = 380, .align = Align::centre, .outline = 1}))
-        ->setPosition({centreX, firstY - 140});
+    auto lines = group_->add(assets.text(
+        body, {.size = 20, .color = Color::rgb(0xffffff), .width = 380, .align = Align::centre, .outline = 1}));
+    lines->setPosition({centreX, firstY - 140});
+    const double room = firstY - 140 - lines->size().height / 2 - titleBottom - 2 * iconMargin;
+    if (!icon.empty() && room >= leastIconRoom) {
+        auto picture = group_->add(assets.picture(icon));
+        const double scale = std::min(1.0, room / std::max({picture->width, picture->height, 1.0}));
+        picture->xScale = picture->yScale = scale;
+        picture->setPosition({centreX, titleBottom + iconMargin + room / 2});
+    }
     actions.push_back({"close", {}});
     for (std::size_t i = 0; i < actions.size(); ++i) {
         const std::string file = "appDownload/boxmenu/" + actions[i].picture;

@@ -27,8 +27,11 @@ public:
     EntryPopUp& operator=(const EntryPopUp&) = delete;
     ~EntryPopUp() { close(); }
 
-    /// The buttons stand in a column, the first at height `firstY`, "Close" last.
-    void open(const std::string& title, const std::string& body, std::vector<Action> actions, double firstY = 651);
+    /// The buttons stand in a column, the first at height `firstY`, "Close" last. The entry's picture `icon`, when
+    /// given, stands between the title and the lines where there is room for it.
+    void open(const std::string& title, const std::string& body, std::vector<Action> actions,
+              double firstY = defaultFirstY, const std::string& icon = {});
+    static constexpr double defaultFirstY = 651;
     static constexpr double buttonPitch = 112;
     void close();
     bool isOpen() const { return group_ && group_->visible; }

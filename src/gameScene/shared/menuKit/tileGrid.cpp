@@ -9,7 +9,7 @@ namespace fivefold {
 namespace {
 
 constexpr Color dimmedTint = Color{0.45f, 0.45f, 0.45f, 1};
-constexpr double titleWidth = 100;
+constexpr double titleWidth = 104;
 constexpr double twoLines = 46;  // Two lines of the largest size; a third would cover the tile's picture.
 
 /// The title at the largest of the sizes that keeps it within two lines, or the smallest.
@@ -17,7 +17,7 @@ std::shared_ptr<Text> titleText(Assets& assets, const std::string& title) {
     TextStyle style{
         .size = 17, .color = Color::rgb(0xffffff), .width = titleWidth, .align = Align::centre, .outline = 2};
     auto text = assets.text(title, style);
-    for (const double size : {15.0, 13.0}) {
+    for (const double size : {15.0, 13.0, 11.0}) {
         if (text->size().height <= twoLines) break;
         style.size = size;
         text->setStyle(style);
