@@ -16,6 +16,7 @@
 #include "gameScene/shared/menuKit/cardTile.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
 #include "gameScene/shared/menuKit/tileGrid.h"
+#include "gameScene/shared/pagedScrollView.h"
 
 namespace fivefold {
 
@@ -62,6 +63,7 @@ private:
     bool onSlot(const TouchEvent& event, int n);
     void onCard(int posId);
     void redrawSlots();
+    void buildStrip();
 
     Stage& stage_;
     Player& player_;
@@ -72,6 +74,9 @@ private:
     TeamEdit edit_;
     Handle<Group> group_;
     Handle<Text> title_;
+    /// One page of five slots for each team; the slots of the current team's page are the ones that edit.
+    Handle<PagedScrollView> strip_;
+    std::vector<std::array<Handle<CardTile>, 5>> teamSlots_;
     std::array<Handle<CardTile>, 5> slots_;
     std::array<Handle<DisplayObject>, 5> markers_;
     Handle<PushButton> left_, right_;

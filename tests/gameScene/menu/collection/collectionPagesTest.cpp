@@ -162,8 +162,8 @@ TEST_F(CollectionPagesTest, AnEditedTeamIsUploadedAtTheNextPageSwitchOnly) {
     pages().team().refresh();
     pressTile(pages().team().grid(), static_cast<std::size_t>(*findCards(player, spare)) + 1);
     press(pages().team().popUp().button(0));
-    touch(TouchPhase::began, pages().team().slot(2)->position());
-    touch(TouchPhase::ended, pages().team().slot(2)->position());
+    touch(TouchPhase::began, pages().team().slot(2)->contentBounds().centre());
+    touch(TouchPhase::ended, pages().team().slot(2)->contentBounds().centre());
     EXPECT_EQ(uploads, 0);
     pages().leave();
     pages().leave();
