@@ -19,6 +19,8 @@
 #include "gameScene/menu/collection/collectionMenuPages.h"
 #include "gameScene/menu/pages/menuPageBuilder.h"
 #include "gameScene/shared/gameContext.h"
+#include "gameScene/shared/tutorial/teachingPages.h"
+#include "gameScene/shared/tutorial/tutorial.h"
 
 namespace fivefold {
 
@@ -72,6 +74,9 @@ private:
     MenuPageBuilder bossOnMap();
     void chooseRaidTeam(MenuScene& menu, const RaidStage& raid);
     void askBoss(int request);
+    void wireTutorial();
+    void restartTutorialRecord();
+    void teachFight(std::function<void()> start);
 
     Stage stage_;
     ServerLink link_;
@@ -89,13 +94,17 @@ private:
     const FighterAnimSets animSets_;
     Http& http_;  ///< The news pages, fetched beside the game's calls.
     MenuDesk desk_;
-    MenuPagesServices pageServices_{.game = context_, .desk = desk_};
+    TeachButtons teach_;  ///< The buttons the tutorial presses, filled by the pages while it runs.
+    MenuPagesServices pageServices_{.game = context_, .desk = desk_, .teach = &teach_};
     CollectionMenuPages collection_{context_, CollectionSetup{.gameSet = gameSet_,
                                                               .now = [this] { return dataPorts_.clock.now(); },
                                                               .savePlayer = [this] { savePlayerFile(); },
+                                                              .teach = &teach_,
                                                               .animSets = &animSets_}};
     std::optional<RaidStage> raid_;     ///< The boss accepted for the raid about to start.
     BossDialogs* bossShown_ = nullptr;  ///< The shown menu's boss dialogs, which hear the server's answers.
+    std::unique_ptr<Tutorial> tutorial_;
+    std::optional<TeachingPages> teachingPages_;  ///< Over the tutorial battle while they are read.
     Scope scope_;
 };
 

@@ -70,7 +70,6 @@ private:
     const GameSet& gameSet_;
     Language language_;
     Hooks hooks_;
-    TeachButtons* teach_;
     int card_ = 0;
     std::vector<int> slots_;
     StrengthenPlan plan_;
@@ -84,6 +83,7 @@ private:
     Handle<Text> resultBefore_, resultAfter_;
     Handle<PushButton> resultOk_;
     DialogSlot dialog_;
+    TeachButtons* teach_;  ///< Given while the tutorial runs.
     Scope scope_;
 };
 
