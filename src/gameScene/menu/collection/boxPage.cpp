@@ -215,6 +215,7 @@ void BoxPage::openCard(const OwnedCard& card) {
     popUp_->open(textsOf(s_.catalogue, card, language).name,
                  fill(collectionWords::cardLine.in(language), {std::to_string(card.lv), std::to_string(card.maxLv)}),
                  std::move(actions), EntryPopUp::defaultFirstY, "appDownload/teammenu/listzone/" + card.id + ".png");
+    popUp_->showStars(cardStars(s_.catalogue, card), EntryPopUp::defaultFirstY - 80);
 }
 
 void BoxPage::openPossession(const OwnedPossession& possession) {

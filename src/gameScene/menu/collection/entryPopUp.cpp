@@ -59,6 +59,23 @@ void EntryPopUp::open(const std::string& title, const std::string& body, std::ve
     }
 }
 
+void EntryPopUp::showStars(const std::array<int, 3>& stars, double y) {
+    if (!group_) return;
+    Assets& assets = stage_.assets();
+    constexpr std::array<const char*, 3> labels{"VIT", "POW", "AGI"};
+    constexpr double rowPitch = 26, starPitch = 26;
+    for (std::size_t row = 0; row < stars.size(); ++row) {
+        const double at = y + rowPitch * (static_cast<double>(row) - 1);
+        group_->add(assets.text(labels[row], {.size = 16, .color = Color::rgb(0xffe08a), .outline = 1}))
+            ->setPosition({centreX - 100, at});
+        for (int n = 0; n < 5; ++n) {
+            auto star = group_->add(assets.picture("appDownload/boxmenu/star.png"));
+            star->setPosition({centreX - 40 + starPitch * n, at});
+            if (n >= stars[row]) star->alpha = 0.25;  // An unlit star.
+        }
+    }
+}
+
 void EntryPopUp::close() {
     if (group_) group_->removeSelf();
     buttons_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     /// given, stands between the title and the lines where there is room for it.
     void open(const std::string& title, const std::string& body, std::vector<Action> actions,
               double firstY = defaultFirstY, const std::string& icon = {});
+    /// Three rows of five stars, VIT, POW and AGI, centred at height `y`; the first `stars[i]` of row i lit.
+    void showStars(const std::array<int, 3>& stars, double y);
     static constexpr double defaultFirstY = 651;
     static constexpr double buttonPitch = 112;
     void close();

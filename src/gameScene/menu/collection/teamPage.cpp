@@ -206,8 +206,10 @@ void TeamPage::onCard(int posId) {
     std::string body =
         fill(collectionWords::cardLine.in(language_), {std::to_string(card->lv), std::to_string(card->maxLv)});
     if (inShownTeam) body += "\n" + std::string(collectionWords::alreadyInTeam.in(language_));
-    popUp_->open(textsOf(catalogue_, *card, language_).name, body, std::move(actions),
-                 inShownTeam ? chooseY + EntryPopUp::buttonPitch : chooseY);
+    const double firstY = inShownTeam ? chooseY + EntryPopUp::buttonPitch : chooseY;
+    popUp_->open(textsOf(catalogue_, *card, language_).name, body, std::move(actions), firstY,
+                 "appDownload/teammenu/listzone/" + card->id + ".png");
+    popUp_->showStars(cardStars(catalogue_, *card), firstY - 80);
     if (teach_) {
         if (inShownTeam)
             teach_->erase("changeteam");  // No choice here: an earlier pop-up's button must not be pressed.
