@@ -64,6 +64,10 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
     grid_ = opened_->add(make<TileGrid>(s_.stage, assets, gridHeight));
     grid_->setPosition({0, gridTop});
     grid_->onPick = [this](int posId) { onPick(posId); };
+    grid_->onLongPress = [this](int posId) {  // A card held opens its details.
+        if (tab_ == Tab::cards && mode_ == PickingMode::box && !popUpOpen() && !dialog_ && s_.details)
+            s_.details(posId);
+    };
     if (s_.teach)
         grid_->onTileDrawn = [this](std::size_t index, const Handle<DisplayObject>& tile) {
             if (index == 0 && tab_ != Tab::cards) (*s_.teach)[tab_ == Tab::items ? "stuff1" : "csp1"] = tile;

@@ -69,6 +69,10 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
     grid_ = group_->add(make<TileGrid>(stage, assets, gridHeight, gridLayout));
     grid_->setPosition({0, gridTop});
     grid_->onPick = [this](int posId) { onCard(posId); };
+    if (!teach_)  // Outside the tutorial a card held opens its details.
+        grid_->onLongPress = [this](int posId) {
+            if (posId != removeTile && !popUp_->isOpen() && !notice_ && hooks_.details) hooks_.details(posId);
+        };
     if (teach_)
         grid_->onTileDrawn = [this](std::size_t index, const Handle<DisplayObject>& tile) {
             if (index == 1 || index == 2) (*teach_)[index == 1 ? "icon1" : "icon2"] = tile;

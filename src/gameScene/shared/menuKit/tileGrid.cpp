@@ -1,9 +1,12 @@
 #include "gameScene/shared/menuKit/tileGrid.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/display/picture.h"
 #include "engine/display/text.h"
+#include "engine/stage/stage.h"
 
 namespace fivefold {
 namespace {
@@ -90,11 +93,33 @@ void TileGrid::drawRow(const RowRender& row) {
 }
 
 bool TileGrid::onTile(const TouchEvent& event, int posId, bool dimmed) {
+    constexpr double pressSlop = 3;  // Across plus down, from the touch-down.
+    if (event.phase == TouchPhase::began && onLongPress && event.control) {
+        held_ = true;
+        pressed_ = false;
+        stage()->scheduler().after(pressScope_, longPress, [this, posId] {
+            if (!held_) return;
+            held_ = false;
+            pressed_ = true;
+            onLongPress(posId);
+        });
+    }
+    if (event.phase == TouchPhase::moved &&
+        std::abs(event.point.x - event.start.x) + std::abs(event.point.y - event.start.y) > pressSlop) {
+        held_ = false;
+        pressScope_.cancel();
+    }
     if (event.phase == TouchPhase::moved && event.distance() > tapDistance) {
         takeFocus(event);  // A slide scrolls the grid and picks nothing.
         return true;
     }
-    if (event.phase == TouchPhase::ended && event.distance() < tapDistance && !dimmed && onPick) onPick(posId);
+    if (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled) {
+        held_ = false;
+        pressScope_.cancel();
+        const bool longPressed = std::exchange(pressed_, false);
+        if (event.phase == TouchPhase::ended && !longPressed && event.distance() < tapDistance && !dimmed && onPick)
+            onPick(posId);
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/scope.h"
 #include "engine/display/assets.h"
 #include "engine/widget/tableView.h"
 
@@ -50,6 +51,10 @@ public:
     Handle<DisplayObject> tile(std::size_t index) const;
 
     std::function<void(int posId)> onPick;
+    /// Hears a touch held `longPress` on a tile that moved no more than 3 units (across plus down); its release
+    /// then picks nothing. Unset, a held touch is only a slow tap.
+    std::function<void(int posId)> onLongPress;
+    static constexpr Millis longPress{600};
     /// Hears each tile as it is drawn, by its entry's place: a row is drawn anew each time it comes into view.
     std::function<void(std::size_t index, const Handle<DisplayObject>& tile)> onTileDrawn;
 
@@ -60,6 +65,9 @@ private:
     Assets* assets_ = nullptr;
     GridLayout layout_;
     std::vector<GridEntry> entries_;
+    bool held_ = false;     ///< The touch on a tile may still become a long press.
+    bool pressed_ = false;  ///< A long press fired: the release picks nothing.
+    Scope pressScope_;
 };
 
 }  // namespace fivefold

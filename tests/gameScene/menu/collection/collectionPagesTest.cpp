@@ -156,6 +156,27 @@ TEST_F(CollectionPagesTest, StrengtheningTakesTheItemsChosenInTheBoxAndLeavingSt
     EXPECT_EQ(uploads, 0);  // No team was edited.
 }
 
+TEST_F(CollectionPagesTest, ACardHeldInTheBoxOpensItsDetailsUnlessItMovedAndItsReleaseOpensNothing) {
+    player.teaching = false;
+    pages().box().showTab(BoxPage::Tab::cards);
+    frames(2);
+    TileGrid& grid = pages().box().grid();
+    const Point at = grid.contentTransform().apply(grid.tileCentre(0));
+    touch(TouchPhase::began, at);
+    touch(TouchPhase::moved, at + Point{2, 2});  // Four units across plus down: no long press.
+    frames(40);
+    touch(TouchPhase::cancelled, at);
+    frames(3);
+    EXPECT_FALSE(pages().details().isOpen());
+    touch(TouchPhase::began, at);
+    touch(TouchPhase::moved, at + Point{1, 2});
+    frames(40);  // 600 ms and a little.
+    EXPECT_TRUE(pages().details().isOpen());
+    touch(TouchPhase::ended, at + Point{1, 2});
+    frames(3);
+    EXPECT_FALSE(pages().box().popUpOpen());
+}
+
 TEST_F(CollectionPagesTest, AnEditedTeamIsUploadedAtTheNextPageSwitchOnly) {
     const int spare = MenuRecord::card("c1");
     box.visible = false;
