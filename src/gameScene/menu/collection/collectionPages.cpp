@@ -21,7 +21,7 @@ CollectionPages::CollectionPages(CollectionServices services, Group& team, Group
     team_.emplace(s_.stage, team, dialogs, s_.player, s_.catalogue, s_.language,
                   TeamPage::Hooks{.details = [this](int card) { openDetails(card, teamPage); },
                                   .changed = [this] { teamChanged_ = true; }},
-                  s_.teach);
+                  s_.teach, s_.effect.files);
     details_.emplace(
         s_.stage, dialogs, s_.player, s_.catalogue, s_.gameSet, s_.language,
         CardDetails::Hooks{.pickPossession = [this](CardDetails::Chosen chosen) { pickPossession(std::move(chosen)); },

@@ -5,6 +5,7 @@
 #include "engine/display/picture.h"
 #include "engine/stage/stage.h"
 #include "gameFunction/player/ownedLists.h"
+#include "gameScene/fight/sheetShelf.h"
 #include "gameScene/menu/collection/collectionWords.h"
 #include "gameScene/menu/collection/entryTexts.h"
 
@@ -24,6 +25,19 @@ constexpr double chooseY = 557;  // The pop-up's choose button; the details butt
 // The strip of teams: one page a team, the slots at the same places on every page.
 constexpr Rect stripWindow{3, slotsY - 100, 488, 200};
 
+/// The change marker of a slot: the three frames of the downloaded sheet "teammenu/teamchange" in 600 ms, looping
+/// from its creation; without the asset files, the still marker.
+std::shared_ptr<DisplayObject> changeMarker(Assets& assets, AssetFiles* files) {
+    if (!files) return assets.picture("appDownload/teammenu/marker.png");
+    SheetShelf shelf(*files);
+    const auto sheet = shelf.sheet(assets, "teammenu/teamchange");
+    auto marker = assets.sprite(
+        sheet, {{"choose", framesNamed(sheet->frames, {"teamchange1", "teamchange2", "teamchange3"}), Millis(600)}});
+    marker->setSequence("choose");
+    marker->play();
+    return marker;
+}
+
 const OwnedCard* cardOf(const Player& player, int posId) {
     const auto position = findCards(player, posId);
     return position ? &player.myCards[*position] : nullptr;
@@ -32,7 +46,7 @@ const OwnedCard* cardOf(const Player& player, int posId) {
 }  // namespace
 
 TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, const Catalogue& catalogue,
-                   Language language, Hooks hooks, TeachButtons* teach)
+                   Language language, Hooks hooks, TeachButtons* teach, AssetFiles* files)
     : stage_(stage),
       player_(player),
       catalogue_(catalogue),
@@ -61,7 +75,7 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
     }));
     strip_->setPosition({stripWindow.x, stripWindow.y});
     for (int n = 1; n <= 5; ++n) {
-        auto marker = group_->add(assets.picture("appDownload/teammenu/marker.png"));
+        auto marker = group_->add(changeMarker(assets, files));
         marker->setPosition({firstSlotX + slotPitch * (n - 1), slotsY});
         marker->visible = false;
         markers_[static_cast<std::size_t>(n - 1)] = marker;
@@ -149,6 +163,8 @@ void TeamPage::redrawSlots() {
         }
     }
     if (!strip_->moving() && strip_->page() != player_.currentteam) strip_->initPage(player_.currentteam);
+    left_->visible = player_.currentteam > 1;  // A hidden arrow takes no touch: the team stays within the pages.
+    right_->visible = player_.currentteam < player_.maxteam;
     const Team* team = battleTeam(player_);
     if (teach_ && player_.currentteam == 1 && team && !cardOf(player_, (*team)[1]))
         (*teach_)["changeteampos"] = slots_[1];

@@ -7,6 +7,7 @@
 #include "engine/core/scope.h"
 #include "engine/display/group.h"
 #include "engine/display/text.h"
+#include "engine/ports/assetFiles.h"
 #include "engine/widget/pushButton.h"
 #include "gameDataSet/catalogue.h"
 #include "gameFunction/menu/teamEditing.h"
@@ -39,7 +40,7 @@ public:
     static constexpr int removeTile = 0;
 
     TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, const Catalogue& catalogue, Language language,
-             Hooks hooks, TeachButtons* teach = nullptr);
+             Hooks hooks, TeachButtons* teach = nullptr, AssetFiles* files = nullptr);
     TeamPage(const TeamPage&) = delete;
     TeamPage& operator=(const TeamPage&) = delete;
     ~TeamPage();
