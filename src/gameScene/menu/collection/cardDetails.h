@@ -74,6 +74,7 @@ private:
     Handle<Group> group_;
     Handle<Text> name_, level_, figures_, possession_;
     Handle<MaskedBar> bar_;
+    Handle<Group> stars_;  ///< VIT, POW and AGI.
     Handle<PushButton> equip_, takeOff_, back_, strTab_, cspTab_;
     Handle<Group> possessionZone_, strengthenZone_;
     std::optional<StrengthenZone> strengthen_;

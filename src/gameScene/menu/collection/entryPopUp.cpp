@@ -17,6 +17,21 @@ constexpr double iconMargin = 10;
 
 }  // namespace
 
+void addStars(Assets& assets, Group& layer, const std::array<int, 3>& stars, Point centre) {
+    constexpr std::array<const char*, 3> labels{"VIT", "POW", "AGI"};
+    constexpr double rowPitch = 26, starPitch = 26;
+    for (std::size_t row = 0; row < stars.size(); ++row) {
+        const double y = centre.y + rowPitch * (static_cast<double>(row) - 1);
+        layer.add(assets.text(labels[row], {.size = 16, .color = Color::rgb(0xffe08a), .outline = 1}))
+            ->setPosition({centre.x - 100, y});
+        for (int n = 0; n < 5; ++n) {
+            auto star = layer.add(assets.picture("appDownload/boxmenu/star.png"));
+            star->setPosition({centre.x - 40 + starPitch * n, y});
+            if (n >= stars[row]) star->alpha = 0.25;  // An unlit star.
+        }
+    }
+}
+
 void EntryPopUp::open(const std::string& title, const std::string& body, std::vector<Action> actions, double firstY,
                       const std::string& icon) {
     close();
@@ -60,20 +75,7 @@ void EntryPopUp::open(const std::string& title, const std::string& body, std::ve
 }
 
 void EntryPopUp::showStars(const std::array<int, 3>& stars, double y) {
-    if (!group_) return;
-    Assets& assets = stage_.assets();
-    constexpr std::array<const char*, 3> labels{"VIT", "POW", "AGI"};
-    constexpr double rowPitch = 26, starPitch = 26;
-    for (std::size_t row = 0; row < stars.size(); ++row) {
-        const double at = y + rowPitch * (static_cast<double>(row) - 1);
-        group_->add(assets.text(labels[row], {.size = 16, .color = Color::rgb(0xffe08a), .outline = 1}))
-            ->setPosition({centreX - 100, at});
-        for (int n = 0; n < 5; ++n) {
-            auto star = group_->add(assets.picture("appDownload/boxmenu/star.png"));
-            star->setPosition({centreX - 40 + starPitch * n, at});
-            if (n >= stars[row]) star->alpha = 0.25;  // An unlit star.
-        }
-    }
+    if (group_) addStars(stage_.assets(), *group_, stars, {centreX, y});
 }
 
 void EntryPopUp::close() {

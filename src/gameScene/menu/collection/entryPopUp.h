@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "engine/core/scope.h"
+#include "engine/display/assets.h"
 #include "engine/display/group.h"
 #include "engine/widget/pushButton.h"
 
 namespace fivefold {
 
 class Stage;
+
+/// Three rows of five stars, VIT, POW and AGI, the middle row at `centre`, the first `stars[i]` of row i lit.
+void addStars(Assets& assets, Group& layer, const std::array<int, 3>& stars, Point centre);
 
 /// The pop-up of one entry of a grid: its name, a few lines, its action buttons and "Close", over a dim backdrop.
 /// The first release of any button shuts it, and the action runs 20 ms later, once.
