@@ -74,6 +74,7 @@ void Game::addScenes() {
     scenes.add("menu", [this] { return makeMenu(); });
     scenes.add("fight", [this] { return makeFight(); });
     scenes.add("boss", [this] { return makeBossScene(fightServices(true), raid_.value_or(RaidStage{})); });
+    scenes.add("pvp", [this] { return makePvp(); });
 }
 
 std::unique_ptr<Scene> Game::makeMenu() {
@@ -88,7 +89,7 @@ std::unique_ptr<Scene> Game::makeMenu() {
                            context_.gotoScene("fight");
                        }},
         .teach = &teach_,
-        .buildPage = bossOnMap(),
+        .buildPage = pvpOnMap(bossOnMap()),
         .staminaCountdown = &stamina_.countdown,
         .teachCreated = [this] { tutorial_->menuCreated(); },
         .teachReady = [this] { tutorial_->menuReady(); },

@@ -18,6 +18,7 @@
 #include "gameScene/fight/fightScene.h"
 #include "gameScene/menu/collection/collectionMenuPages.h"
 #include "gameScene/menu/pages/menuPageBuilder.h"
+#include "gameScene/pvp/pvpReportSender.h"
 #include "gameScene/shared/gameContext.h"
 #include "gameScene/shared/tutorial/teachingPages.h"
 #include "gameScene/shared/tutorial/tutorial.h"
@@ -25,6 +26,8 @@
 namespace fivefold {
 
 class BossDialogs;
+class PvpOnMap;
+struct PvpMatch;
 
 /// What the game's calls reach outside: the server, the documents folder and the machine.
 struct OutsidePorts {
@@ -77,6 +80,11 @@ private:
     void wireTutorial();
     void restartTutorialRecord();
     void teachFight(std::function<void()> start);
+    MenuPageBuilder pvpOnMap(MenuPageBuilder inner);
+    void pvpShowing(const std::function<void(PvpOnMap&)>& act);
+    void refreshPvp();
+    void startPvp(PvpMatch match);
+    std::unique_ptr<Scene> makePvp();
 
     Stage stage_;
     ServerLink link_;
@@ -101,8 +109,11 @@ private:
                                                               .savePlayer = [this] { savePlayerFile(); },
                                                               .teach = &teach_,
                                                               .animSets = &animSets_}};
-    std::optional<RaidStage> raid_;     ///< The boss accepted for the raid about to start.
-    BossDialogs* bossShown_ = nullptr;  ///< The shown menu's boss dialogs, which hear the server's answers.
+    std::optional<RaidStage> raid_;       ///< The boss accepted for the raid about to start.
+    BossDialogs* bossShown_ = nullptr;    ///< The shown menu's boss dialogs, which hear the server's answers.
+    PvpOnMap* pvpShown_ = nullptr;        ///< The shown menu's PvP lobby, which hears the server's answers.
+    std::shared_ptr<PvpMatch> pvpMatch_;  ///< The match the start button fixed, for the scene about to start.
+    PvpReportSender pvpReports_{link_};   ///< Outlives the duel's scene, so that a report is sent until it arrives.
     std::unique_ptr<Tutorial> tutorial_;
     std::optional<TeachingPages> teachingPages_;  ///< Over the tutorial battle while they are read.
     Scope scope_;

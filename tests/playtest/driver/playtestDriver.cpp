@@ -95,6 +95,7 @@ bool give(Player& player, const Json& gifts, const Catalogue& catalogue, const G
         if (!posId) return false;
         OwnedCard& owned = player.myCards.back();
         owned.lv = card[1].get<int>();
+        owned.maxLv = std::max(owned.maxLv, owned.lv);
         owned.maxExp = cardExpCalculus(owned.racetype, owned.lv, gameSet).need;  // The requirement of that level.
         owned.nextLvExp = owned.maxExp - owned.expValue;
         cardConstitution(owned, catalogue, gameSet);

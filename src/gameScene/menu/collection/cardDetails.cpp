@@ -6,7 +6,6 @@
 #include "gameFunction/player/ownedLists.h"
 #include "gameScene/menu/collection/collectionWords.h"
 #include "gameScene/menu/collection/entryPopUp.h"
-#include "gameScene/menu/collection/entryPopUp.h"
 #include "gameScene/menu/collection/entryTexts.h"
 #include "gameScene/shared/uiHelpers.h"
 
