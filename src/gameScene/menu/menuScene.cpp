@@ -72,6 +72,7 @@ void MenuScene::create() {
     game.network.hideConnecting();
     game.network.hideError();
     game.hint.refreshHint(game.cosmetic, language);
+    loadingCover_.emplace(stage(), stage().front(), game.assetFiles);
     game.hint.show();  // Until every page is built.
     view().alpha = 0;
     for (int i = 0; i < pageCount; ++i) {
@@ -116,12 +117,14 @@ void MenuScene::buildPage(int page) {
         slot.content = services_.buildPage(page, *slot.group, *this);
         slot.whole = slot.content != nullptr;  // A page is reached only once it is whole.
     }
+    loadingCover_->toFront(&services_.game.hint);
     if (page < pageCount) {
         stage().scheduler().after(scope(), buildStep, [this, page] { buildPage(page + 1); });
         return;
     }
     stage().scheduler().after(scope(), finishAfter, [this] {
         services_.game.hint.hide();
+        loadingCover_.reset();
         view().alpha = 1;
         services_.game.sounds.musicPlay("menu");
         if (services_.teachReady) services_.teachReady();
@@ -280,6 +283,7 @@ void MenuScene::hide(ScenePhase phase) {
     if (phase != ScenePhase::will) return;
     view().alpha = 0;
     services_.game.hint.hide();
+    loadingCover_.reset();
     stage().tweens().cancelAll();
 }
 
