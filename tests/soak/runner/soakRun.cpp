@@ -1,0 +1,195 @@
+#include "soakRun.h"
+
+#include <deque>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <set>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "gameFunction/datahandle/shellRecords.h"
+#include "platform/core/diskFileStore.h"
+#include "playtestDriver.h"
+#include "recordCheck.h"
+#include "soakMoves.h"
+
+namespace fivefold {
+
+namespace {
+
+using Json = nlohmann::json;
+namespace fs = std::filesystem;
+
+constexpr Millis frameTime{1000.0 / 60};
+constexpr std::size_t historyLength = 60;
+/// Without a single picture, a screen is stuck far sooner than one that only ignores touches.
+constexpr Millis blankTime{std::chrono::seconds(60)};
+
+/// Game time that a command took, from its line and its answer.
+Millis timeOf(const std::string& line, const Json& answer) {
+    double value = 0;
+    if (line.starts_with("wait ") && std::sscanf(line.c_str() + 5, "%lf", &value) == 1) return Millis(value);
+    if (line.starts_with("until ")) return Millis(answer.value("ms", 0.0));
+    if (line.starts_with("tap ")) return 2 * frameTime;
+    return frameTime;
+}
+
+/// What one screen is: page, scene, overlay and the pictures it shows.
+std::string screenOf(const Json& seen) {
+    std::set<std::string> files;
+    for (const Json& picture : seen["pictures"]) files.insert(picture.value("file", ""));
+    std::string text = seen.value("page", "") + "|" + seen.value("scene", "") + "|" + seen.value("overlay", "");
+    for (const std::string& file : files) text += " " + file;
+    return text;
+}
+
+void addCounts(HttpFaultCount& sum, const HttpFaultCount& more) {
+    sum.calls += more.calls;
+    sum.refused += more.refused;
+    sum.httpError += more.httpError;
+    sum.truncated += more.truncated;
+    sum.garbage += more.garbage;
+    sum.downloadFailed += more.downloadFailed;
+    sum.downloadDamaged += more.downloadDamaged;
+}
+
+class Soak {
+public:
+    Soak(const SoakOptions& options, std::ostream& log) : options_(options), log_(log), moves_(options.seed) {}
+
+    SoakReport run() {
+        // Each soak starts on a new device and a new server.
+        for (const char* folder : {"documents", "server", "faults"}) fs::remove_all(options_.work / folder);
+        fs::create_directories(options_.work / "faults");
+        while (report_.played < options_.gameTime) {
+            if (!startGame()) break;
+            playSession();
+            endGame();
+        }
+        return report_;
+    }
+
+private:
+    PlaytestOptions gameOptions() const {
+        PlaytestOptions game;
+        game.app.documents = options_.work / "documents";
+        game.app.serverData = options_.work / "server";
+        game.app.data = options_.data;
+        game.seed = options_.seed + std::uint64_t(report_.sessions);
+        // The wall clock goes on from where the last session left it.
+        game.now =
+            1767225600 + std::chrono::duration_cast<std::chrono::seconds>(report_.played + report_.suspended).count();
+        game.faults = {options_.faultShare, options_.seed * 7919 + std::uint64_t(report_.sessions)};
+        return game;
+    }
+
+    bool startGame() {
+        try {
+            driver_ = std::make_unique<PlaytestDriver>(gameOptions());
+        } catch (const std::exception& error) {
+            fault(fmt::format("the game did not start: {}", error.what()));
+            return false;
+        }
+        ++report_.sessions;
+        sessionStart_ = report_.played;
+        screen_.clear();
+        return true;
+    }
+
+    void playSession() {
+        while (report_.played < options_.gameTime && report_.played - sessionStart_ < options_.sessionTime) {
+            const Json seen = Json::parse(driver_->command("look"));
+            if (!watch(seen)) return;
+            const SoakMoves::Move move = moves_.next(seen);
+            report_.scriptedWays += move.scripted;
+            for (const std::string& line : move.lines) {
+                if (!send(line) && move.scripted) break;
+            }
+        }
+    }
+
+    /// Counts the battles entered and finds missing files and stuck screens; false when the session must end.
+    bool watch(const Json& seen) {
+        const std::string page = seen.value("page", "");
+        if (inBattle(page) && page != page_) ++report_.battles[page];
+        page_ = page;
+        for (const Json& file : seen["missing"]) {
+            if (missing_.insert(file.get<std::string>()).second) fault("missing file " + file.get<std::string>());
+        }
+        const std::string screen = screenOf(seen);
+        if (screen != screen_) {
+            screen_ = screen;
+            screenSince_ = report_.played;
+        }
+        const Millis still = report_.played - screenSince_;
+        if (still > options_.stuckTime || (seen["pictures"].empty() && still > blankTime)) {
+            fault(fmt::format("no way on from {} after {:.0f} s", screen, still.count() / 1000));
+            driver_->command(fmt::format(
+                "shot {}", (options_.work / "faults" / fmt::format("stuck{}.png", report_.faults.size())).string()));
+            return false;
+        }
+        return true;
+    }
+
+    bool send(const std::string& line) {
+        const Json answer = Json::parse(driver_->command(line));
+        history_.push_back(line);
+        if (history_.size() > historyLength) history_.pop_front();
+        ++report_.commands;
+        if (line.starts_with("tap") || line.starts_with("down") || line.starts_with("move") || line.starts_with("up") ||
+            line == "cancel") {
+            ++report_.touches;
+        }
+        report_.played += timeOf(line, answer);
+        double seconds = 0;
+        if (line.starts_with("suspend ") && std::sscanf(line.c_str() + 8, "%lf", &seconds) == 1) {
+            report_.suspended += Millis(seconds * 1000);
+        }
+        return answer.value("ok", false);
+    }
+
+    void endGame() {
+        driver_->command("quit");
+        addCounts(report_.httpFaults, driver_->httpFaults());
+        driver_.reset();
+        // The game is closed: its folder is free to read.
+        const fs::path documents = options_.work / "documents";
+        if (fs::exists(documents / "player.json")) {
+            DiskFileStore files(documents);
+            for (const std::string& problem : recordFaults(files)) fault("record: " + problem);
+        }
+        log_ << fmt::format("session {}: {:.0f} s played, {} touches, battles", report_.sessions,
+                            report_.played.count() / 1000, report_.touches);
+        for (const auto& [page, times] : report_.battles) log_ << fmt::format(" {} {}", page, times);
+        log_ << fmt::format(", {} faults\n", report_.faults.size()) << std::flush;
+    }
+
+    void fault(const std::string& what) {
+        report_.faults.push_back(what);
+        log_ << "FAULT: " << what << '\n' << std::flush;
+        std::ofstream file(options_.work / "faults" / fmt::format("fault{}.txt", report_.faults.size()));
+        file << what << "\nseed " << options_.seed << ", session " << report_.sessions << "; the last commands:\n";
+        for (const std::string& line : history_) file << line << '\n';
+    }
+
+    const SoakOptions& options_;
+    std::ostream& log_;
+    SoakMoves moves_;
+    SoakReport report_;
+    std::unique_ptr<PlaytestDriver> driver_;
+    Millis sessionStart_{}, screenSince_{};
+    std::string page_, screen_;
+    std::set<std::string> missing_;
+    std::deque<std::string> history_;
+};
+
+}  // namespace
+
+SoakReport runSoak(const SoakOptions& options, std::ostream& log) {
+    return Soak(options, log).run();
+}
+
+}  // namespace fivefold
