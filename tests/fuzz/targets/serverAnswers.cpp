@@ -3,14 +3,24 @@
 #include <variant>
 
 #include "fuzzTargets.h"
+#include "gameDataSet/catalogueLoader.h"
+#include "gameFunction/boss/raidChallenge.h"
 #include "gameFunction/datahandle/mailBox.h"
+#include "gameFunction/player/playerJson.h"
 #include "gameFunction/protocol/answers.h"
 #include "gameFunction/protocol/form.h"
 #include "gameFunction/protocol/pvpTeam.h"
+#include "gameFunction/pvp/pvpLobby.h"
+#include "support/folders.h"
 
 namespace fivefold::fuzz {
 
 namespace {
+
+const Catalogue& catalogue() {
+    static const Catalogue shipped = loadCatalogue(test::sourceFolder() / "data/gameDataSet");
+    return shipped;
+}
 
 void readAnswer(std::string_view text) {
     const auto answer = decodeReadAnswer(text);
@@ -20,6 +30,11 @@ void readAnswer(std::string_view text) {
         const auto again = decodeReadAnswer(encodeNewAccount(account->id, account->pwd));
         const auto* same = again ? std::get_if<NewAccount>(&*again) : nullptr;
         check(same && same->id == account->id && same->pwd == account->pwd, "a new account comes back");
+    }
+    // A stored record is read as the saved one is.
+    if (const auto* stored = std::get_if<StoredRecord>(&*answer)) {
+        const auto player = readPlayer(stored->json);
+        if (player) check(readPlayer(writePlayer(*player)) == player, "a stored record comes back");
     }
 }
 
@@ -51,6 +66,20 @@ void ranking(std::string_view text) {
 void pvpRecord(std::string_view text) {
     const auto record = decodePvpRecord(text);
     if (record) check(decodePvpRecord(encodePvpRecord(*record)) == record, "a PvP record comes back");
+    Player player;
+    const Player before = player;
+    if (!takePvpRecord(player, text)) check(player == before, "a refused PvP record changes nothing");
+    check(readPlayer(writePlayer(player)) == player, "a record with the PvP record comes back");
+}
+
+void bossOffer(std::string_view text) {
+    (void)decodeBossOffer(text);
+    const auto boss = raidBossOf(text, catalogue());
+    if (boss) {
+        check(boss->level >= 1 && boss->level <= highestBossLevel &&
+                  catalogue().getCharAttr(boss->card, Language::english),
+              "a boss is a known card at a level in range");
+    }
 }
 
 void form(std::string_view text) {
@@ -82,7 +111,7 @@ void serverAnswers(std::string_view input) {
         case 1: (void)decodeSaveAnswer(text); return;
         case 2: return assetOffer(text);
         case 3: (void)decodeTakeOver(text); return;
-        case 4: (void)decodeBossOffer(text); return;
+        case 4: return bossOffer(text);
         case 5: return pvpTeam(text);
         case 6: return ranking(text);
         case 7: return pvpRecord(text);

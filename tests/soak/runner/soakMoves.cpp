@@ -48,7 +48,10 @@ std::string SoakMoves::somewhere() {
 std::string SoakMoves::tapPicture(const Json& pictures) {
     std::vector<double> weights;
     std::vector<Rect> areas;
+    std::size_t drawn = 0;
     for (const Json& picture : pictures) {
+        // Dialogs lie on top: the last quarter drawn counts double.
+        const double onTop = ++drawn * 4 > pictures.size() * 3 ? 2 : 1;
         // What lies on screen of it; backdrops that fill the screen are left to the taps anywhere.
         const double left = std::max(0.0, picture.value("x", 0.0));
         const double top = std::max(0.0, picture.value("y", 0.0));
@@ -58,7 +61,7 @@ std::string SoakMoves::tapPicture(const Json& pictures) {
             (right - left) * (bottom - top) > 0.6 * screenWidth * screenHeight) {
             continue;
         }
-        weights.push_back(weightOf(picture.value("file", "")));
+        weights.push_back(onTop * weightOf(picture.value("file", "")));
         areas.push_back({left, top, right - left, bottom - top});
     }
     if (areas.empty()) return somewhere();

@@ -126,12 +126,28 @@ private:
         }
         const Millis still = report_.played - screenSince_;
         if (still > options_.stuckTime || (seen["pictures"].empty() && still > blankTime)) {
+            if (probe(seen)) return true;
             fault(fmt::format("no way on from {} after {:.0f} s", screen, still.count() / 1000));
-            driver_->command(fmt::format(
-                "shot {}", (options_.work / "faults" / fmt::format("stuck{}.png", report_.faults.size())).string()));
+            const fs::path shot = options_.work / "faults" / fmt::format("stuck{}.png", report_.faults.size());
+            driver_->command("shot " + shot.string());
             return false;
         }
         return true;
+    }
+
+    /// Whether a tap on the centre of some picture, topmost first, leads to another screen: only when none
+    /// does is a screen without a way on, and not one that the random moves missed.
+    bool probe(const Json& seen) {
+        const Json& pictures = seen["pictures"];
+        for (auto picture = pictures.rbegin(); picture != pictures.rend(); ++picture) {
+            const double x = picture->value("x", 0.0) + picture->value("width", 0.0) / 2;
+            const double y = picture->value("y", 0.0) + picture->value("height", 0.0) / 2;
+            if (x < 0 || x > 576 || y < 0 || y > 1024) continue;
+            send(fmt::format("tap {} {}", x, y));
+            send("wait 500");
+            if (screenOf(Json::parse(driver_->command("look"))) != screen_) return true;
+        }
+        return false;
     }
 
     bool send(const std::string& line) {
