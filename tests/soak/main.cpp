@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
         http.downloadDamaged);
     bool sound = report.faults.empty();
     for (const auto& [page, times] : report.battles) fmt::print("entered {} {} times\n", page, times);
+    for (const auto& [scene, time] : report.scenes) {
+        if (!scene.empty()) fmt::print("{:.1f} min in {}\n", time.count() / 60000, scene);
+    }
     for (const std::string& page : reach) {
         if (!report.battles.contains(page)) {
             fmt::print("never entered {}\n", page);

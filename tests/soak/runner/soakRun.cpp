@@ -115,6 +115,11 @@ private:
     bool watch(const Json& seen) {
         const std::string page = seen.value("page", "");
         if (inBattle(page) && page != page_) ++report_.battles[page];
+        std::string scene = seen.value("scene", "");
+        if (const std::string overlay = seen.value("overlay", ""); !overlay.empty()) scene += "+" + overlay;
+        report_.scenes[scene_] += report_.played - sceneSince_;
+        scene_ = scene;
+        sceneSince_ = report_.played;
         page_ = page;
         for (const Json& file : seen["missing"]) {
             if (missing_.insert(file.get<std::string>()).second) fault("missing file " + file.get<std::string>());
@@ -196,8 +201,8 @@ private:
     SoakMoves moves_;
     SoakReport report_;
     std::unique_ptr<PlaytestDriver> driver_;
-    Millis sessionStart_{}, screenSince_{};
-    std::string page_, screen_;
+    Millis sessionStart_{}, screenSince_{}, sceneSince_{};
+    std::string page_, screen_, scene_;
     std::set<std::string> missing_;
     std::deque<std::string> history_;
 };
