@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     const auto& http = report.httpFaults;
     fmt::print("played {:.2f} h of game time (and {:.2f} h suspended) in {:.0f} s, {} sessions\n",
                report.played.count() / 3.6e6, report.suspended.count() / 3.6e6, real, report.sessions);
-    fmt::print("{} commands, {} touches, {} scripted ways\n", report.commands, report.touches, report.scriptedWays);
+    fmt::print("{} commands, {} touches, {} scripted ways, boxes made larger {} times\n", report.commands,
+               report.touches, report.scriptedWays, report.roomGiven);
     fmt::print(
         "server calls {}: {} refused, {} HTTP errors, {} truncated, {} garbage; downloads {} failed, {} "
         "damaged\n",
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
         http.downloadDamaged);
     bool sound = report.faults.empty();
     for (const auto& [page, times] : report.battles) fmt::print("entered {} {} times\n", page, times);
+    for (const auto& [line, times] : report.wayStops) fmt::print("scripted ways stopped {} times at {}\n", times, line);
     for (const auto& [scene, time] : report.scenes) {
         if (!scene.empty()) fmt::print("{:.1f} min in {}\n", time.count() / 60000, scene);
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <set>
 
 #include <fmt/core.h>
@@ -58,7 +59,8 @@ void addCounts(HttpFaultCount& sum, const HttpFaultCount& more) {
 
 class Soak {
 public:
-    Soak(const SoakOptions& options, std::ostream& log) : options_(options), log_(log), moves_(options.seed) {}
+    Soak(const SoakOptions& options, std::ostream& log)
+        : options_(options), log_(log), moves_(options.seed), random_(options.seed + 1) {}
 
     SoakReport run() {
         // Each soak starts on a new device and a new server.
@@ -106,7 +108,11 @@ private:
             const SoakMoves::Move move = moves_.next(seen);
             report_.scriptedWays += move.scripted;
             for (const std::string& line : move.lines) {
-                if (!send(line) && move.scripted) break;
+                if (!send(line) && move.scripted) {
+                    ++report_.wayStops[line];
+                    if (line == move.lines.back()) makeRoom();
+                    break;
+                }
             }
         }
     }
@@ -114,7 +120,10 @@ private:
     /// Counts the battles entered and finds missing files and stuck screens; false when the session must end.
     bool watch(const Json& seen) {
         const std::string page = seen.value("page", "");
-        if (inBattle(page) && page != page_) ++report_.battles[page];
+        if (inBattle(page) && page != page_) {
+            ++report_.battles[page];
+            blockedLaunches_ = 0;
+        }
         std::string scene = seen.value("scene", "");
         if (const std::string overlay = seen.value("overlay", ""); !overlay.empty()) scene += "+" + overlay;
         report_.scenes[scene_] += report_.played - sceneSince_;
@@ -155,6 +164,17 @@ private:
         return false;
     }
 
+    /// After launches in a row that led to no battle (a full box, no stamina), gives the player more room in
+    /// the boxes, as one who buys it would have: random touches rarely sell what fills them.
+    void makeRoom() {
+        if (++blockedLaunches_ < 5) return;
+        blockedLaunches_ = 0;
+        const fs::path file = options_.work / "room.json";
+        const int room = 100 * ++report_.roomGiven + 50;
+        std::ofstream(file) << Json{{"stuffBox", room}, {"cardBox", room}, {"cspBox", room}}.dump();
+        send("record " + file.string());
+    }
+
     bool send(const std::string& line) {
         const Json answer = Json::parse(driver_->command(line));
         history_.push_back(line);
@@ -181,6 +201,9 @@ private:
         if (fs::exists(documents / "player.json")) {
             DiskFileStore files(documents);
             for (const std::string& problem : recordFaults(files)) fault("record: " + problem);
+            // Now and then the package is gone, as when a player clears the game's data, so that the next start
+            // downloads and checks it again, through the failing server.
+            if (std::uniform_int_distribution<int>(0, 3)(random_) == 0) files.deleteMultipleDirectory("appDownload");
         }
         log_ << fmt::format("session {}: {:.0f} s played, {} touches, battles", report_.sessions,
                             report_.played.count() / 1000, report_.touches);
@@ -199,10 +222,12 @@ private:
     const SoakOptions& options_;
     std::ostream& log_;
     SoakMoves moves_;
+    std::mt19937_64 random_;
     SoakReport report_;
     std::unique_ptr<PlaytestDriver> driver_;
     Millis sessionStart_{}, screenSince_{}, sceneSince_{};
     std::string page_, screen_, scene_;
+    int blockedLaunches_ = 0;
     std::set<std::string> missing_;
     std::deque<std::string> history_;
 };

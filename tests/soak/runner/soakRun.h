@@ -27,7 +27,9 @@ struct SoakReport {
     Millis suspended{};  ///< Wall-clock time the game spent suspended.
     long long commands = 0, touches = 0, scriptedWays = 0;
     int sessions = 0;
+    int roomGiven = 0;                     ///< Times the boxes were made larger to let launches go on.
     std::map<std::string, int> battles;    ///< Battle page state, and how often the game entered it.
+    std::map<std::string, int> wayStops;   ///< The command at which scripted ways stopped, and how often.
     std::map<std::string, Millis> scenes;  ///< Game time spent in each scene (and overlay).
     HttpFaultCount httpFaults;             ///< Summed over the sessions.
     /// Crashes end the program under the sanitizers; these are the rest: missing files, screens without a way
