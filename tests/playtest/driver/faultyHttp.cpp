@@ -5,9 +5,9 @@ namespace fivefold {
 FaultyHttp::FaultyHttp(Http& http, FileStore& documents, HttpFaults faults)
     : http_(http), documents_(documents), faults_(faults), random_(faults.seed) {}
 
-bool FaultyHttp::strikes() {
+bool FaultyHttp::strikes(double share) {
     ++count_.calls;
-    return faults_.share > 0 && std::uniform_real_distribution<double>(0, 1)(random_) < faults_.share;
+    return share > 0 && std::uniform_real_distribution<double>(0, 1)(random_) < share;
 }
 
 std::string FaultyHttp::garbage(std::size_t longest) {
@@ -17,7 +17,7 @@ std::string FaultyHttp::garbage(std::size_t longest) {
 }
 
 Http::Answer FaultyHttp::spoiled(Answer onAnswer) {
-    if (!strikes()) return onAnswer;
+    if (!strikes(faults_.share)) return onAnswer;
     const int kind = std::uniform_int_distribution<int>(0, 3)(random_);
     const std::size_t cut = random_();
     std::string randomBody = garbage(64);
@@ -45,7 +45,7 @@ void FaultyHttp::get(Scope& scope, std::string url, Answer onAnswer) {
 
 void FaultyHttp::download(Scope& scope, std::string url, std::string file,
                           std::function<void(DownloadProgress)> onProgress, std::function<void(bool)> onDone) {
-    if (strikes()) {
+    if (strikes(faults_.downloadShare.value_or(faults_.share))) {
         const bool fails = std::uniform_int_distribution<int>(0, 1)(random_) == 0;
         ++(fails ? count_.downloadFailed : count_.downloadDamaged);
         const std::size_t cut = random_();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include "engine/ports/fileStore.h"
@@ -12,6 +13,7 @@ namespace fivefold {
 struct HttpFaults {
     double share = 0;  ///< 0 to 1.
     std::uint64_t seed = 1;
+    std::optional<double> downloadShare;  ///< Of the downloads, which are few; `share` when nothing.
 };
 
 /// What went wrong, by kind, since the start.
@@ -36,7 +38,7 @@ public:
 
 private:
     Answer spoiled(Answer onAnswer);
-    bool strikes();
+    bool strikes(double share);
     std::string garbage(std::size_t longest);
 
     Http& http_;

@@ -84,7 +84,8 @@ private:
         // The wall clock goes on from where the last session left it.
         game.now =
             1767225600 + std::chrono::duration_cast<std::chrono::seconds>(report_.played + report_.suspended).count();
-        game.faults = {options_.faultShare, options_.seed * 7919 + std::uint64_t(report_.sessions)};
+        // A download comes once a device, or once the package is gone: half of them go wrong.
+        game.faults = {options_.faultShare, options_.seed * 7919 + std::uint64_t(report_.sessions), 0.5};
         return game;
     }
 
