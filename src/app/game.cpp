@@ -34,6 +34,7 @@ Game::Game(GamePorts ports, const Catalogue& catalogue, std::vector<FontRosterEn
       animSets_(std::move(animSets)),
       http_(ports.outside.http) {
     wireDesk();
+    wireTutorial();
     addScenes();
     stage_.systemEvents.connect(scope_, [this](SystemEvent event) { followSystem(event); });
     // Where the answer of a record upload sends the player.
@@ -64,22 +65,35 @@ void Game::addScenes() {
     SceneManager& scenes = stage_.scenes();
     scenes.setRecycleOnSceneChange(true);
     scenes.add("begin", [this] { return std::make_unique<BeginScene>(context_); });
-    scenes.add("frontpage", [this] { return std::make_unique<FrontPageScene>(context_); });
+    scenes.add("frontpage", [this] {
+        tutorial_->frontPageCreated();
+        tutorial_->makeLayer();
+        return std::make_unique<FrontPageScene>(context_);
+    });
     scenes.add("loading", [this] { return std::make_unique<LoadingScene>(context_); });
     scenes.add("menu", [this] { return makeMenu(); });
     scenes.add("fight", [this] { return makeFight(); });
     scenes.add("boss", [this] { return makeBossScene(fightServices(true), raid_.value_or(RaidStage{})); });
+    scenes.add("pvp", [this] { return makePvp(); });
 }
 
 std::unique_ptr<Scene> Game::makeMenu() {
+    teachingPages_.reset();
     return std::make_unique<MenuScene>(MenuServices{
         .game = context_,
         .launch = {.clock = dataPorts_.clock,
                    .gameSet = gameSet_,
-                   .startBattle = [this](const std::string&) { context_.gotoScene("fight"); }},
-        .teach = nullptr,
-        .buildPage = bossOnMap(),
+                   .startBattle =
+                       [this](const std::string&) {
+                           tutorial_->leaveMenu();
+                           context_.gotoScene("fight");
+                       }},
+        .teach = &teach_,
+        .buildPage = pvpOnMap(bossOnMap()),
         .staminaCountdown = &stamina_.countdown,
+        .teachCreated = [this] { tutorial_->menuCreated(); },
+        .teachReady = [this] { tutorial_->menuReady(); },
+        .pageChosen = [this] { tutorial_->closeClosingText(); },
     });
 }
 
@@ -103,12 +117,14 @@ FightSceneServices Game::fightServices(bool raid) {
         .savePlayer = [this] { saved_.savePlayer(records_.player.value()); },
         .backToMenu = [this, raid](bool) { backFromFight(raid); },
         .inFight = [this, raid] { return records_.page == (raid ? page::inBoss : page::inFight); },
+        .teachFight = [this](std::function<void()> start) { teachFight(std::move(start)); },
     };
 }
 
 // The loading cover starts the account save as it turns the page state to the menu's.
 void Game::backFromFight(bool raid) {
     records_.page = std::string(raid ? page::bossToMenu : page::fightToMenu);
+    tutorial_->backFromBattle();
     context_.gotoScene("menu");
 }
 

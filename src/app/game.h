@@ -18,11 +18,16 @@
 #include "gameScene/fight/fightScene.h"
 #include "gameScene/menu/collection/collectionMenuPages.h"
 #include "gameScene/menu/pages/menuPageBuilder.h"
+#include "gameScene/pvp/pvpReportSender.h"
 #include "gameScene/shared/gameContext.h"
+#include "gameScene/shared/tutorial/teachingPages.h"
+#include "gameScene/shared/tutorial/tutorial.h"
 
 namespace fivefold {
 
 class BossDialogs;
+class PvpOnMap;
+struct PvpMatch;
 
 /// What the game's calls reach outside: the server, the documents folder and the machine.
 struct OutsidePorts {
@@ -72,6 +77,14 @@ private:
     MenuPageBuilder bossOnMap();
     void chooseRaidTeam(MenuScene& menu, const RaidStage& raid);
     void askBoss(int request);
+    void wireTutorial();
+    void restartTutorialRecord();
+    void teachFight(std::function<void()> start);
+    MenuPageBuilder pvpOnMap(MenuPageBuilder inner);
+    void pvpShowing(const std::function<void(PvpOnMap&)>& act);
+    void refreshPvp();
+    void startPvp(PvpMatch match);
+    std::unique_ptr<Scene> makePvp();
 
     Stage stage_;
     ServerLink link_;
@@ -89,12 +102,19 @@ private:
     const FighterAnimSets animSets_;
     Http& http_;  ///< The news pages, fetched beside the game's calls.
     MenuDesk desk_;
-    MenuPagesServices pageServices_{.game = context_, .desk = desk_};
+    TeachButtons teach_;  ///< The buttons the tutorial presses, filled by the pages while it runs.
+    MenuPagesServices pageServices_{.game = context_, .desk = desk_, .teach = &teach_};
     CollectionMenuPages collection_{context_, CollectionSetup{.gameSet = gameSet_,
                                                               .now = [this] { return dataPorts_.clock.now(); },
-                                                              .savePlayer = [this] { savePlayerFile(); }}};
-    std::optional<RaidStage> raid_;     ///< The boss accepted for the raid about to start.
-    BossDialogs* bossShown_ = nullptr;  ///< The shown menu's boss dialogs, which hear the server's answers.
+                                                              .savePlayer = [this] { savePlayerFile(); },
+                                                              .teach = &teach_}};
+    std::optional<RaidStage> raid_;       ///< The boss accepted for the raid about to start.
+    BossDialogs* bossShown_ = nullptr;    ///< The shown menu's boss dialogs, which hear the server's answers.
+    PvpOnMap* pvpShown_ = nullptr;        ///< The shown menu's PvP lobby, which hears the server's answers.
+    std::shared_ptr<PvpMatch> pvpMatch_;  ///< The match the start button fixed, for the scene about to start.
+    PvpReportSender pvpReports_{link_};   ///< Outlives the duel's scene, so that a report is sent until it arrives.
+    std::unique_ptr<Tutorial> tutorial_;
+    std::optional<TeachingPages> teachingPages_;  ///< Over the tutorial battle while they are read.
     Scope scope_;
 };
 

@@ -8,6 +8,8 @@ if(NOT STORY)
   string(REGEX REPLACE "[^\n]*story/[^\n]*\n" "" script "${script}")
 endif()
 set(SHOTS ${WORK}/shots)
+get_filename_component(RECORDS ${SCRIPT} DIRECTORY)
+set(RECORDS ${RECORDS}/records)
 string(CONFIGURE "${script}" script @ONLY)
 file(WRITE ${WORK}/script.txt "${script}")
 execute_process(COMMAND ${PLAYTEST} --documents ${WORK}/documents --server-data ${WORK}/server --data ${DATA}

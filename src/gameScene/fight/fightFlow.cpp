@@ -14,6 +14,11 @@ constexpr double myGroupParted = height - 715;  // Where the lower opening pictu
 constexpr double enemyGroupParted = -330;
 constexpr double cardZoneRest = height - 1020;
 
+/// Only the tutorial's own stage, while the tutorial runs, shows its pages.
+bool teachesBattle(const FightSceneServices& services) {
+    return services.teachFight && services.player.teaching && services.player.playingStage == "m01";
+}
+
 }  // namespace
 
 void FightScene::startBattle() {
@@ -25,8 +30,8 @@ void FightScene::startBattle() {
     hud_->myStatus()->alpha = 0;
     hud_->enemyStatus()->alpha = 0;
     backgroundLayer_->alpha = enemyLayer_->alpha = myLayer_->alpha = 1;
-    // The tutorial's pictures belong to the tutorial layer, which this scene does not draw.
-    battle_->start();
+    // In the tutorial battle the fight waits for the tutorial's pages after the opening.
+    battle_->start(teachesBattle(services_));
 }
 
 void FightScene::opening() {
@@ -61,6 +66,8 @@ void FightScene::opening() {
         this->stage().tweens().to(scope(), hp, {.y = 0}, {.time = Millis(500)});
     });
     at(Millis(3000), [this] { sounds_->playMusic("music3"); });  // The fight begins 1050 ms after the walk-in.
+    if (teachesBattle(services_))
+        at(Millis(1950), [this] { services_.teachFight([this] { battle_->tutorialDone(); }); });
 }
 
 void FightScene::frame(Millis elapsed) {

@@ -62,6 +62,8 @@ struct FightSceneServices {
     std::function<void(bool won)> backToMenu;
     /// Whether the page state is still the battle's; the screen's build stops when it is not.
     std::function<bool()> inFight = [] { return true; };
+    /// The tutorial's pages once the tutorial battle's opening is done; `start` lets the fight begin.
+    std::function<void(std::function<void()> start)> teachFight;
     /// Empty for the stage of `playingStage`.
     std::optional<DuelSetup> duel;
 };

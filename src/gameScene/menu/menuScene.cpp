@@ -54,6 +54,7 @@ std::string refusalText(LaunchCheck check, int cost, int stamina, Language langu
 }  // namespace
 
 void MenuScene::create() {
+    if (services_.teachCreated) services_.teachCreated();  // First: a restarted tutorial builds on a fresh record.
     GameContext& game = services_.game;
     Assets& assets = stage().assets();
     const Language language = game.language();
@@ -113,6 +114,7 @@ void MenuScene::buildPage(int page) {
         services_.game.hint.hide();
         view().alpha = 1;
         services_.game.sounds.musicPlay("menu");
+        if (services_.teachReady) services_.teachReady();
     });
 }
 
@@ -147,6 +149,7 @@ bool MenuScene::menuChoose(int page) {
     slide(page_, true);
     if (auto& entered = pages_[page_ - 1].content) entered->enter();
     sideButtons_[page_ - 1]->toFront();
+    if (services_.pageChosen) services_.pageChosen();
     return true;
 }
 

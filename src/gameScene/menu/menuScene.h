@@ -33,6 +33,8 @@ struct MenuServices {
     MenuPageBuilder buildPage;
     /// The stamina clock's countdown, every second; the header follows it while it lasts.
     Signal<StaminaCountdown>* staminaCountdown = nullptr;
+    /// The tutorial's part: at the end of the menu's creation, once its pages are built, at each page switch.
+    std::function<void()> teachCreated, teachReady, pageChosen;
 };
 
 /// The hub between battles: the header, six side buttons and their pages, of which only whole pages can be

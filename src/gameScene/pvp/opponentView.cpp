@@ -8,8 +8,9 @@
 namespace fivefold {
 namespace {
 
-constexpr Point centre{288, 512};
-constexpr Point faceAt{288, 420};
+// In the middle of the world map's column; the face between the front panel's two gold rules.
+constexpr Point centre{247, 512};
+constexpr Point faceAt{247, 478};
 
 bool swallow(const TouchEvent&) {
     return true;
@@ -35,10 +36,10 @@ OpponentView::OpponentView(Stage& stage, Group& layer, Actions actions) : stage_
         made->setPosition(at);
         return made;
     };
-    start_ = button("pvp/menu/start.png", "pvp/menu/startp.png", "start", {400, 760}, &actions_.start);
-    refresh_ = button("pvp/menu/refresh.png", "pvp/menu/refreshp.png", "refresh", {176, 760}, &actions_.refresh);
+    start_ = button("pvp/menu/start.png", "pvp/menu/startp.png", "start", {350, 745}, &actions_.start);
+    refresh_ = button("pvp/menu/refresh.png", "pvp/menu/refreshp.png", "refresh", {144, 745}, &actions_.refresh);
     refreshBlocker_ = group_->add(assets.picture(downloaded("pvp/menu/refreshn.png")));
-    refreshBlocker_->setPosition({176, 760});
+    refreshBlocker_->setPosition({144, 745});
     refreshBlocker_->onTouch = swallow;
     refreshBlocker_->alpha = 0;
     // The return button answers the touch as it begins.
@@ -50,13 +51,13 @@ OpponentView::OpponentView(Stage& stage, Group& layer, Actions actions) : stage_
                                    if (actions_.closed) actions_.closed();
                                    return true;
                                }));
-    return_->setPosition({70, 220});
+    return_->setPosition({70, 190});
     name_ = group_->add(assets.text(
         "", {.size = 30, .color = Color::rgb(0xffffff), .bold = true, .align = Align::centre, .outline = 2}));
-    name_->setPosition({centre.x, 590});
+    name_->setPosition({centre.x, 625});
     level_ = group_->add(assets.text(
         "", {.size = 26, .color = Color::rgb(0xffffff), .bold = true, .align = Align::centre, .outline = 2}));
-    level_->setPosition({centre.x, 635});
+    level_->setPosition({centre.x, 668});
     group_->visible = false;
 }
 

@@ -33,6 +33,11 @@ PvpEndPage::PvpEndPage(Stage& stage, Group& layer, const Catalogue& catalogue, L
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
     group_->alpha = 0;
+    // The arena again below the top strip, dimmed, so that the result reads over it.
+    auto arena = group_->add(assets.picture(downloaded("background/pvp.png")));
+    arena->anchor = {0, 0};
+    arena->setPosition({0, 110});
+    group_->add(assets.picture(downloaded("endpage/bgmask.png")))->anchor = {0, 0};
     bg_ = group_->add(assets.picture(downloaded("endpage/bg.png")));
     bg_->anchor = {0, 0};
     bg_->onTouch = [this](const TouchEvent& event) {

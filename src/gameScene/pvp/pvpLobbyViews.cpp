@@ -26,8 +26,8 @@ PvpLobbyViews::PvpLobbyViews(Services services, Hooks hooks)
     : services_(services),
       hooks_(std::move(hooks)),
       search_(services.player.id),
-      rewards_(services.stage, services.page, [this] { return services_.player.language; }),
-      ranking_(services.stage, services.page, services.catalogue, services.player.id,
+      rewards_(services.stage, services.page, services.fonts, [this] { return services_.player.language; }),
+      ranking_(services.stage, services.page, services.catalogue, services.fonts, services.player.id,
                {.closed =
                     [this] {
                         if (hooks_.backToDialog) hooks_.backToDialog();

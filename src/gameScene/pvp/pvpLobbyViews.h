@@ -37,6 +37,7 @@ public:
         Player& player;
         ServerLink& link;
         const Clock& clock;
+        const BitmapText& fonts;  ///< The ranking's and the rewards' numbers.
     };
 
     PvpLobbyViews(Services services, Hooks hooks);

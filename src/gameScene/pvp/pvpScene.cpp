@@ -35,6 +35,13 @@ DuelSetup PvpDuel::setup(const std::shared_ptr<PvpDuel>& self) {
     };
 }
 
+// An owned card keeps no name of its own unless one was given: the catalogue's, in the player's language.
+std::string PvpDuel::cardName(const OwnedCard& owned) const {
+    if (!owned.name.empty()) return owned.name;
+    const auto record = fight_.catalogue.getCharAttr(owned.id, languageOf(fight_.player));
+    return record ? record->name : owned.id;
+}
+
 void PvpDuel::ended(Scene& scene, bool won, const Battle& battle, Group& endLayer) {
     if (settlement_) return;  // A match is counted once.
     Player& player = fight_.player;
@@ -51,7 +58,7 @@ void PvpDuel::ended(Scene& scene, bool won, const Battle& battle, Group& endLaye
         const auto& team = battle.side(Side::mine).fighters;
         if (*mvp >= 0 && *mvp < static_cast<int>(team.size()))
             for (const OwnedCard& owned : player.myCards)
-                if (owned.posId == team[static_cast<std::size_t>(*mvp)].posId) facts.mvpName = owned.name;
+                if (owned.posId == team[static_cast<std::size_t>(*mvp)].posId) facts.mvpName = cardName(owned);
     }
     endPage_ = std::make_unique<PvpEndPage>(scene.stage(), endLayer, fight_.catalogue, languageOf(player), prize_,
                                             settlement_->rewards, facts);

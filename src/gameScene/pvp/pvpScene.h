@@ -31,6 +31,7 @@ public:
 
 private:
     void ended(Scene& scene, bool won, const Battle& battle, Group& endLayer);
+    std::string cardName(const OwnedCard& owned) const;
 
     FightSceneServices fight_;
     PvpMatch match_;

@@ -6,6 +6,7 @@
 #include "engine/display/picture.h"
 #include "engine/stage/stage.h"
 #include "gameFunction/pvp/opponentTeam.h"
+#include "gameScene/fight/fightFonts.h"
 #include "gameScene/fight/sheetShelf.h"
 #include "gameScene/pvp/backdrop.h"
 #include "gameScene/shared/uiHelpers.h"
@@ -14,7 +15,7 @@ namespace fivefold {
 namespace {
 
 // The table window inside the panel; first place pinned over its top.
-constexpr Point tableAt{35, 260};
+constexpr Point tableAt{12, 260};  // Within the world map's column.
 constexpr Size tableSize{470, 640};
 constexpr double rowHeight = 150;
 constexpr double placedRowHeight = 140;  // The first three places on page 1.
@@ -42,14 +43,14 @@ RankLook rankLook(int rank) {
     return RankLook::white;
 }
 
-Color rankColor(RankLook look) {
+std::string_view rankFont(RankLook look) {
     switch (look) {
-        case RankLook::gold: return Color::rgb(0xffd700);
-        case RankLook::silver: return Color::rgb(0xd8d8e0);
-        case RankLook::brown: return Color::rgb(0xcd7f32);
+        case RankLook::gold: return "pvpGoldFont";
+        case RankLook::silver: return "pvpSliverFont";
+        case RankLook::brown: return "pvpBrownFont";
         case RankLook::white: break;
     }
-    return Color::rgb(0xffffff);
+    return "pvpWhiteFont";
 }
 
 std::string rankingLevel(int lv) {
@@ -73,13 +74,14 @@ int RankingPager::rowsShown() const {
     return static_cast<int>(rows_) - (pages_ - 1) * pageSize;
 }
 
-RankingView::RankingView(Stage& stage, Group& page, const Catalogue& catalogue, std::string accountId, Hooks hooks)
-    : stage_(stage), catalogue_(catalogue), accountId_(std::move(accountId)), hooks_(std::move(hooks)) {
+RankingView::RankingView(Stage& stage, Group& page, const Catalogue& catalogue, const BitmapText& fonts,
+                         std::string accountId, Hooks hooks)
+    : stage_(stage), catalogue_(catalogue), fonts_(fonts), accountId_(std::move(accountId)), hooks_(std::move(hooks)) {
     Assets& assets = stage.assets();
     group_ = page.add(std::make_shared<Group>());
     addBackdrop(assets, *group_, downloaded("boxmenu/black.png"));
-    for (const char* file : {"stagemenu/stage/bg.png", "stagemenu/stage/frame.png"})
-        group_->add(assets.picture(downloaded(file)))->setPosition({270, 580});
+    // The panel's own rim serves as its frame.
+    group_->add(assets.picture(downloaded("stagemenu/stage/bg.png")))->setPosition({247, 580});
     table_ = group_->add(std::make_shared<ScrollView>(
         stage, verticalOnly({.size = tableSize, .hideBackground = true, .scrollBar = false})));
     table_->setPosition(tableAt);
@@ -96,8 +98,8 @@ RankingView::RankingView(Stage& stage, Group& page, const Catalogue& catalogue, 
         button->alpha = 0;
         return button;
     };
-    left_ = arrow("stagemenu/team/left.png", "0", false, 25);
-    right_ = arrow("stagemenu/team/right.png", "1", true, 515);
+    left_ = arrow("stagemenu/team/left.png", "0", false, 30);
+    right_ = arrow("stagemenu/team/right.png", "1", true, 464);
     close_ =
         group_->add(makeButton(assets, "button/close.png", "button/closep.png", "close", [this](const TouchEvent& e) {
             if (e.phase == TouchPhase::ended) {
@@ -106,14 +108,14 @@ RankingView::RankingView(Stage& stage, Group& page, const Catalogue& catalogue, 
             }
             return true;
         }));
-    close_->setPosition({288, 950});
+    close_->setPosition({247, 960});
     giftButton_ = group_->add(makeButton(assets, downloaded("pvp/menu/gift.png"), downloaded("pvp/menu/gift.png"),
                                          "gift", [this](const TouchEvent& e) {
                                              if (e.phase == TouchPhase::ended && hooks_.gift) hooks_.gift();
                                              return true;
                                          }));
     giftButton_->setScale(0.3);
-    giftButton_->setPosition({500, 200});
+    giftButton_->setPosition({380, 200});
     group_->visible = false;
 }
 
@@ -140,9 +142,10 @@ void RankingView::fill() {
     pinned_->clear();
     rowGroups_.clear();
     if (rankLine_) rankLine_->removeSelf();
-    rankLine_ =
-        put(*group_, stage_.assets(), "RANK : " + std::to_string(ownRank_),
-            {.size = 34, .color = rankColor(rankLook(ownRank_)), .bold = true, .outline = 2}, {40, 200}, {0, 0.5});
+    rankLine_ = group_->add(
+        fontText(stage_.assets(), fonts_, rankFont(rankLook(ownRank_)), "RANK : " + std::to_string(ownRank_)));
+    rankLine_->anchor = {0, 0.5};
+    rankLine_->setPosition({40, 200});
     double y = 0;
     const int first = pager_.firstRank();
     for (int k = 0; k < pager_.rowsShown(); ++k) {
@@ -175,26 +178,32 @@ std::shared_ptr<Group> RankingView::makeRow(int rank, double height, bool colour
     const bool large = coloured;
     const double left = large ? 110 : 30;
     const double mid = height / 2;
-    const TextStyle rankStyle{
-        .size = large ? 60.0 : 28.0, .color = rankColor(rankLook(rank)), .bold = true, .outline = 2};
-    put(*row, assets, std::to_string(rank), rankStyle, large ? Point{55, mid} : Point{30, 20}, {0.5, 0.5});
-    row->add(assets.picture(downloaded("pvp/menu/scoreFrame.png")))->setPosition({tableSize.width / 2 + 20, mid});
+    const auto number = [&](std::string_view font, std::string_view text, double scale, Point at, Point anchor) {
+        auto made = row->add(fontText(assets, fonts_, font, text));
+        made->setScale(scale);
+        made->anchor = anchor;
+        made->setPosition(at);
+    };
+    // The first three places keep the left of the row for their large rank, the frame narrowed beside it.
+    auto frame = row->add(assets.picture(downloaded("pvp/menu/scoreFrame.png")));
+    frame->xScale = large ? 0.84 : 1;
+    frame->setPosition({large ? 285 : tableSize.width / 2 + 20, mid});
+    number(rankFont(rankLook(rank)), std::to_string(rank), large ? 1.7 : 0.8, large ? Point{52, mid} : Point{30, 20},
+           {0.5, 0.5});
     const double nameY = large ? mid - 30 : 60, scoreY = large ? mid + 30 : 115;
     put(*row, assets, team.name, {.size = 26, .color = Color::rgb(0xffffff), .bold = true, .outline = 2}, {left, nameY},
         {0, 0.5});
-    put(*row, assets, "SCORE:", {.size = 24, .color = Color::rgb(0xfff2c0), .bold = true, .outline = 2}, {left, scoreY},
-        {0, 0.5});
-    put(*row, assets, std::to_string(team.score),
-        {.size = 36, .color = Color::rgb(0xfff2c0), .bold = true, .outline = 2}, {left + 170, scoreY}, {0.5, 0.5});
+    number("teamzonefont", "SCORE:", 1.3, {left, scoreY}, {0, 0.5});
+    number("teamzonefont", std::to_string(team.score), 2, {left + 170, scoreY}, {0.5, 0.5});
     // A row whose team holds no card keeps its place but shows no leader.
     if (const auto leader = rankingLeader(team, catalogue_)) {
         const Point at{400, large ? mid : 80};
         row->add(assets.picture(downloaded("teammenu/listzone/" + leader->id + ".png")))->setPosition(at);
-        put(*row, assets, rankingLevel(leader->lv),
-            {.size = 22, .color = Color::rgb(0xffffff), .bold = true, .outline = 2}, {at.x, at.y + 35}, {0.5, 0});
         row->add(assets.picture(downloaded("teammenu/frame/l" + std::to_string(leader->racetype) +
                                            std::to_string(leader->property) + ".png")))
             ->setPosition(at);
+        // Over the border, whose rim would cut the level's digits.
+        number("listzonefont", rankingLevel(leader->lv), 1.2, {at.x, at.y + 28}, {0.5, 0});
     }
     return row;
 }

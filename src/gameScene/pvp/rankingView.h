@@ -10,6 +10,7 @@
 #include "engine/widget/scrollView.h"
 #include "gameDataSet/catalogue.h"
 #include "gameFunction/protocol/pvpTeam.h"
+#include "gameScene/shared/bitmapText.h"
 
 namespace fivefold {
 
@@ -18,7 +19,8 @@ class Stage;
 /// How a rank is printed: gold, silver and bronze for the first three places, white for the rest (and for 0).
 enum class RankLook { gold, silver, brown, white };
 RankLook rankLook(int rank);
-Color rankColor(RankLook look);
+/// The bitmap font of a rank's look.
+std::string_view rankFont(RankLook look);
 
 /// The leader's level under its picture: a blank before a single digit keeps the numbers lined up.
 std::string rankingLevel(int lv);
@@ -55,7 +57,8 @@ public:
         std::function<void()> gift;    ///< Opens the score rewards over it.
     };
 
-    RankingView(Stage& stage, Group& page, const Catalogue& catalogue, std::string accountId, Hooks hooks);
+    RankingView(Stage& stage, Group& page, const Catalogue& catalogue, const BitmapText& fonts, std::string accountId,
+                Hooks hooks);
 
     /// A ranking answer: replaces the rows, turns to page 1, shows the view in front.
     void showRanking(std::vector<PvpTeam> rows);
@@ -64,7 +67,7 @@ public:
 
     const RankingPager& pager() const { return pager_; }
     int ownRank() const { return ownRank_; }
-    Handle<Text> rankLine() const { return rankLine_; }
+    Handle<BitmapString> rankLine() const { return rankLine_; }
     Handle<PushButton> leftArrow() const { return left_; }
     Handle<PushButton> rightArrow() const { return right_; }
     Handle<PushButton> giftButton() const { return giftButton_; }
@@ -79,6 +82,7 @@ private:
 
     Stage& stage_;
     const Catalogue& catalogue_;
+    const BitmapText& fonts_;
     std::string accountId_;
     Hooks hooks_;
     std::vector<PvpTeam> ranking_;
@@ -86,7 +90,7 @@ private:
     int ownRank_ = 0;
     Handle<Group> group_, pinned_;
     Handle<ScrollView> table_;
-    Handle<Text> rankLine_;
+    Handle<BitmapString> rankLine_;
     Handle<PushButton> left_, right_, giftButton_, close_;
     std::vector<Handle<Group>> rowGroups_;
 };

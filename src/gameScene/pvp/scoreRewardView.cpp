@@ -4,6 +4,7 @@
 #include "engine/display/picture.h"
 #include "engine/stage/stage.h"
 #include "gameFunction/pvp/pvpPrizes.h"
+#include "gameScene/fight/fightFonts.h"
 #include "gameScene/fight/sheetShelf.h"
 #include "gameScene/pvp/backdrop.h"
 
@@ -11,7 +12,7 @@ namespace fivefold {
 namespace {
 
 // The same window as the ranking's table.
-constexpr Point tableAt{35, 260};
+constexpr Point tableAt{12, 260};
 constexpr Size tableSize{470, 640};
 constexpr double titleRowHeight = 80;
 
@@ -21,19 +22,20 @@ bool english(std::optional<Language> language) {
 
 }  // namespace
 
-ScoreRewardView::ScoreRewardView(Stage& stage, Group& page, LanguageNow language)
+ScoreRewardView::ScoreRewardView(Stage& stage, Group& page, const BitmapText& fonts, LanguageNow language)
     : stage_(stage), language_(std::move(language)), textRowHeight_(english(language_()) ? 400 : 250) {
     Assets& assets = stage.assets();
     group_ = page.add(std::make_shared<Group>());
     addBackdrop(assets, *group_, downloaded("boxmenu/black.png"));
-    group_->add(assets.picture(downloaded("mail/bg.png")))->setPosition({270, 580});
+    group_->add(assets.picture(downloaded("mail/bg.png")))->setPosition({247, 580});
     table_ = group_->add(std::make_shared<ScrollView>(
         stage, verticalOnly({.size = tableSize, .hideBackground = true, .scrollBar = false})));
     table_->setPosition(tableAt);
     double y = 0;
     for (int tier = 1; tier <= scoreRewardTiers; ++tier) {
-        auto title = table_->insert(assets.text(
-            "", {.size = 34, .color = Color::rgb(0xcd7f32), .bold = true, .align = Align::centre, .outline = 2}));
+        auto title = table_->insert(fontText(assets, fonts, "pvpBrownFont", ""));
+        title->setScale(1.2);
+        title->anchor = {0.5, 0.5};
         title->setPosition({tableSize.width / 2 - 20, y + titleRowHeight / 2});
         titles_.push_back(title);
         y += titleRowHeight;
@@ -52,7 +54,7 @@ ScoreRewardView::ScoreRewardView(Stage& stage, Group& page, LanguageNow language
             if (e.phase == TouchPhase::ended) hide();
             return true;
         }));
-    close_->setPosition({470, 950});
+    close_->setPosition({420, 960});
     group_->visible = false;
 }
 

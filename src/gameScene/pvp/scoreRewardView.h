@@ -9,6 +9,7 @@
 #include "engine/widget/pushButton.h"
 #include "engine/widget/scrollView.h"
 #include "gameFunction/player/player.h"
+#include "gameScene/shared/bitmapText.h"
 
 namespace fivefold {
 
@@ -20,7 +21,7 @@ class ScoreRewardView {
 public:
     using LanguageNow = std::function<std::optional<Language>()>;
 
-    ScoreRewardView(Stage& stage, Group& page, LanguageNow language);
+    ScoreRewardView(Stage& stage, Group& page, const BitmapText& fonts, LanguageNow language);
 
     void show();
     void hide() { group_->visible = false; }
@@ -28,7 +29,7 @@ public:
 
     Handle<PushButton> closeButton() const { return close_; }
     /// Title and text of each tier, in tier order.
-    const std::vector<Handle<Text>>& titles() const { return titles_; }
+    const std::vector<Handle<BitmapString>>& titles() const { return titles_; }
     const std::vector<Handle<Text>>& texts() const { return texts_; }
     double textRowHeight() const { return textRowHeight_; }
 
@@ -39,7 +40,8 @@ private:
     Handle<Group> group_;
     Handle<ScrollView> table_;
     Handle<PushButton> close_;
-    std::vector<Handle<Text>> titles_, texts_;
+    std::vector<Handle<BitmapString>> titles_;
+    std::vector<Handle<Text>> texts_;
 };
 
 }  // namespace fivefold

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
+#include "fight/fightFixture.h"
 #include "gameFunction/player/newEntries.h"
 #include "gameScene/pvp/pvpLobbyViews.h"
 #include "heldHttp.h"
@@ -30,11 +31,11 @@ struct LobbyFlowTest : testing::Test, test::StageFixture {
 
     PvpLobbyViews& lobby() {
         if (!lobby_)
-            lobby_.emplace(
-                PvpLobbyViews::Services{stage, stage.front(), test::shippedCatalogue(), gameSet, player, link, clock},
-                PvpLobbyViews::Hooks{.backToDialog = [this] { ++dialogs; },
-                                     .startMatch = [this](PvpMatch match) { matches.push_back(match); },
-                                     .noStamina = [this] { ++staminaDialogs; }});
+            lobby_.emplace(PvpLobbyViews::Services{stage, stage.front(), test::shippedCatalogue(), gameSet, player,
+                                                   link, clock, fonts},
+                           PvpLobbyViews::Hooks{.backToDialog = [this] { ++dialogs; },
+                                                .startMatch = [this](PvpMatch match) { matches.push_back(match); },
+                                                .noStamina = [this] { ++staminaDialogs; }});
         return *lobby_;
     }
 
@@ -45,6 +46,8 @@ struct LobbyFlowTest : testing::Test, test::StageFixture {
     SeededRandom random{3};
     ServerLink link{http, digest, random, {"http://server", "x"}};
     VirtualClock clock{UnixTime{}};
+    test::OneFrameFiles files;
+    BitmapText fonts{stage.assets(), files};
     std::optional<PvpLobbyViews> lobby_;
     int dialogs = 0, staminaDialogs = 0;
     std::vector<PvpMatch> matches;

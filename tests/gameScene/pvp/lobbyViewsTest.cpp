@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fight/fightFixture.h"
 #include "gameFunction/pvp/pvpPrizes.h"
 #include "gameScene/pvp/rankingView.h"
 #include "gameScene/pvp/scoreRewardView.h"
@@ -25,7 +26,9 @@ std::vector<PvpTeam> ranking(int rows) {
 }
 
 struct LobbyViewsTest : testing::Test, test::StageFixture {
-    RankingView view{stage, stage.front(), test::shippedCatalogue(), "acct1", {}};
+    test::OneFrameFiles files;
+    BitmapText fonts{stage.assets(), files};
+    RankingView view{stage, stage.front(), test::shippedCatalogue(), fonts, "acct1", {}};
 };
 
 TEST(RankingPagerTest, PagesHoldAHundredRowsAndTheArrowsOnlyLeadToPagesThatExist) {
@@ -67,7 +70,7 @@ TEST_F(LobbyViewsTest, TheRankingShowsTheOwnRankPinsFirstPlaceAndStartsAgainOnPa
     view.showRanking(ranking(101));
     EXPECT_TRUE(view.shown());
     EXPECT_EQ(view.rankLine()->text(), "RANK : 1");
-    EXPECT_EQ(view.rankLine()->style().color, rankColor(RankLook::gold));
+    EXPECT_EQ(view.rankLine()->caption()->kind, TextKind::bitmap);
     ASSERT_EQ(view.rows().size(), 100U);
     EXPECT_EQ(view.leftArrow()->alpha, 0);
     EXPECT_EQ(view.rightArrow()->alpha, 1);
@@ -96,7 +99,7 @@ TEST_F(LobbyViewsTest, AnEmptyRankingOrOneWithoutThePlayerShowsRankZeroAndNoArro
 
 TEST_F(LobbyViewsTest, TheRewardTiersFollowTheLanguageWhenTheyOpen) {
     Language language = Language::english;
-    ScoreRewardView rewards(stage, stage.front(), [&] { return std::optional(language); });
+    ScoreRewardView rewards(stage, stage.front(), fonts, [&] { return std::optional(language); });
     EXPECT_DOUBLE_EQ(rewards.textRowHeight(), 400);
     language = Language::traditional;
     rewards.show();
@@ -105,7 +108,7 @@ TEST_F(LobbyViewsTest, TheRewardTiersFollowTheLanguageWhenTheyOpen) {
     EXPECT_EQ(rewards.texts()[0]->text(), pvpScoreRewardSet(1, Language::traditional).text);
     EXPECT_TRUE(sendSyntheticTouch(rewards.closeButton(), TouchPhase::ended));
     EXPECT_FALSE(rewards.shown());
-    ScoreRewardView chinese(stage, stage.front(), [] { return std::optional(Language::simplified); });
+    ScoreRewardView chinese(stage, stage.front(), fonts, [] { return std::optional(Language::simplified); });
     EXPECT_DOUBLE_EQ(chinese.textRowHeight(), 250);
 }
 

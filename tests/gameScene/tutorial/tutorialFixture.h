@@ -4,6 +4,7 @@
 
 #include "engine/stage/stage.h"
 #include "gameFunction/datahandle/shellRecords.h"
+#include "gameFunction/player/newEntries.h"
 #include "gameFunction/player/newPlayer.h"
 #include "gameScene/menu/collection/collectionMenuPages.h"
 #include "gameScene/menu/menuScene.h"

@@ -60,23 +60,25 @@ TEST_F(TutorialTest, ANewAccountPlaysToTheEndOverTheMenusOwnPagesInEveryLanguage
         tutorial.makeLayer();
         enterMenu();
         ASSERT_TRUE(playTo(5));
+        newCards(*player, "c92", context.catalogue, gameSet);  // The card the tutorial battle brings.
         returnFromBattle(true);
         std::vector<std::string> unplayed;
         while (step() < teachEndStep) {
             const auto target = teachRun(step());
-            if (target && target->press != TeachPress::menuPage && !teach.contains(target->role))
-                unplayed.push_back(std::to_string(step()) + " " + std::string(target->role));
+            if (target && target->press != TeachPress::menuPage) {
+                const auto found = teach.find(target->role);
+                const std::string name = std::to_string(step()) + " " + std::string(target->role);
+                if (found == teach.end() || !found->second->shown()) unplayed.push_back(name);
+            }
             const int before = step();
             tapFinger();
             frames(130);
             if (step() == before) break;
         }
         ASSERT_EQ(step(), teachEndStep);
-        // The buttons that no page registers yet, so their steps go on without pressing anything; a page that
-        // comes to register its button takes its step off this list.
-        EXPECT_EQ(unplayed, (std::vector<std::string>{"9 icon2", "10 check", "13 stuff1", "14 stuffuse", "17 strsure",
-                                                      "18 resultsure", "22 changeteam", "32 icon2", "38 cspsure",
-                                                      "42 stuff1", "43 stuffuse", "46 strsure", "47 resultsure"}));
+        // The strengthening has no result page with an OK button yet, and a card already in the team offers no
+        // choice to place it; their steps go on without pressing anything.
+        EXPECT_EQ(unplayed, (std::vector<std::string>{"18 resultsure", "22 changeteam", "47 resultsure"}));
         const int savesBefore = saves;
         tutorial.saveAnswered(true);
         tap({288, 300});
@@ -182,6 +184,17 @@ TEST_F(TutorialTest, TheEndStepEndsTheTutorialAndTheClosingTextGoesWithTheNextSw
     EXPECT_EQ(tutorial.guideText()->text(), context.catalogue.getTeach("t55", Language::english)->dialogue);
     EXPECT_EQ(tutorial.layer()->alpha, 1);
     tutorial.closeClosingText();
+    EXPECT_FALSE(tutorial.layer());
+    EXPECT_FALSE(tutorial.closingTextPending());
+}
+
+TEST_F(TutorialTest, AReturnToTheFrontPageTakesAPendingClosingTextAwayAndMakesNoNewLayer) {
+    enterMenu();
+    player->teachNum = 52;
+    tap({10, 10});
+    tutorial.showClosingText();
+    tutorial.frontPageCreated();
+    tutorial.makeLayer();
     EXPECT_FALSE(tutorial.layer());
     EXPECT_FALSE(tutorial.closingTextPending());
 }

@@ -94,6 +94,7 @@ bool give(Player& player, const Json& gifts, const Catalogue& catalogue, const G
         if (!posId) return false;
         OwnedCard& owned = player.myCards.back();
         owned.lv = card[1].get<int>();
+        owned.maxLv = std::max(owned.maxLv, owned.lv);
         cardConstitution(owned, catalogue, gameSet);
         if (placed < team.size()) team[placed++] = *posId;
     }

@@ -34,7 +34,8 @@ CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catal
       catalogue_(catalogue),
       language_(language),
       hooks_(std::move(hooks)),
-      dialog_(stage, language) {
+      dialog_(stage, language),
+      teach_(teach) {
     Assets& assets = stage.assets();
     group_ = layer.add(make<Group>());
     group_->visible = false;
@@ -137,11 +138,12 @@ void CardDetails::refresh() {
 }
 
 bool CardDetails::onButton(const TouchEvent& event) {
-    if (event.phase != TouchPhase::ended || dialog_) return true;
     const std::string& id = event.target->id;
+    const bool tab = id == "str" || id == "csp";  // Zone tabs act on "began", the buttons on "ended".
+    if (event.phase != (tab ? TouchPhase::began : TouchPhase::ended) || dialog_) return true;
     if (id == "back") {
         close();
-    } else if (id == "str" || id == "csp") {
+    } else if (tab) {
         showZone(id == "str" ? Zone::strengthening : Zone::possession);
     } else if (id == "equip" && hooks_.pickPossession) {
         hooks_.pickPossession([this](int possession) { equipChosen(possession); });
@@ -175,6 +177,7 @@ void CardDetails::equipChosen(int possessionPosId) {
         if (hooks_.changed) hooks_.changed();
         refresh();
     });
+    if (teach_ && dialog_.get()) (*teach_)["cspsure"] = dialog_.get()->sureButton();
 }
 
 void CardDetails::ask(std::string question, std::function<void()> act) {

@@ -78,6 +78,7 @@ private:
     Handle<Group> possessionZone_, strengthenZone_;
     std::optional<StrengthenZone> strengthen_;
     DialogSlot dialog_;
+    TeachButtons* teach_;  ///< Given while the tutorial runs.
     Scope scope_;
 };
 

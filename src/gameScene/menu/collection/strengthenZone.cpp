@@ -35,7 +35,8 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
       gameSet_(gameSet),
       language_(language),
       hooks_(std::move(hooks)),
-      dialog_(stage, language) {
+      dialog_(stage, language),
+      teach_(teach) {
     Assets& assets = stage.assets();
     group_ = zone.add(make<Group>());
     dialogs_ = zone.add(make<Group>());
@@ -52,7 +53,7 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
         boxNames_[i] = box->add(assets.text(
             "", {.size = 12, .color = Color::rgb(0xffffff), .width = 66, .align = Align::centre, .outline = 1}));
         box->onTouch = [this](const TouchEvent& event) {
-            if (event.phase == TouchPhase::ended && event.distance() < BoxGrid::tapDistance) pickItems();
+            if (event.phase == TouchPhase::began) pickItems();  // A touch on any box opens the pick.
             return true;
         };
         boxes_[i] = box;
@@ -148,6 +149,7 @@ void StrengthenZone::begin() {
         refresh();
         playEffect();
     });
+    if (teach_ && dialog_.get()) (*teach_)["strsure"] = dialog_.get()->sureButton();
 }
 
 void StrengthenZone::playEffect() {

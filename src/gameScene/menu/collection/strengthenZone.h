@@ -78,6 +78,7 @@ private:
     Handle<PushButton> begin_;
     Handle<Group> effect_;
     DialogSlot dialog_;
+    TeachButtons* teach_;  ///< Given while the tutorial runs.
     Scope effectScope_;
     Scope scope_;
 };

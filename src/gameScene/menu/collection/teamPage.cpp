@@ -177,7 +177,10 @@ void TeamPage::onCard(int posId) {
     popUp_->open(textsOf(catalogue_, *card, language_).name, body, std::move(actions),
                  inShownTeam ? chooseY + EntryPopUp::buttonPitch : chooseY);
     if (teach_) {
-        if (!inShownTeam) (*teach_)["changeteam"] = popUp_->button(0);
+        if (inShownTeam)
+            teach_->erase("changeteam");  // No choice here: an earlier pop-up's button must not be pressed.
+        else
+            (*teach_)["changeteam"] = popUp_->button(0);
         if (hooks_.details) (*teach_)["check"] = popUp_->button(inShownTeam ? 0 : 1);
     }
 }

@@ -36,7 +36,7 @@ bool TeachingPages::onTouch(const TouchEvent& event, int n) {
         return true;
     }
     page_->removeSelf();
-    stage_.scheduler().after(scope_, afterLastPage, [done = onDone_] {
+    stage_.scheduler().after(scope_, handOver_, [done = onDone_] {
         if (done) done();
     });
     return true;

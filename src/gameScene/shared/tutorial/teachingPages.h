@@ -10,13 +10,14 @@ namespace fivefold {
 class Stage;
 
 /// The seven pages that explain the battle screen at the start of the tutorial battle, one tap each; the fight
-/// begins `afterLastPage` after the last tap, as long as it would have waited without them.
+/// begins `afterLastPage` after the last tap, as long as it would have waited without them. A battle that keeps
+/// that wait itself is handed over at once (`handOver` of zero).
 class TeachingPages {
 public:
     static constexpr int pageCount = 7;
     static constexpr Millis afterLastPage{1050};
 
-    explicit TeachingPages(Stage& stage) : stage_(stage) {}
+    explicit TeachingPages(Stage& stage, Millis handOver = afterLastPage) : stage_(stage), handOver_(handOver) {}
     ~TeachingPages();
     TeachingPages(const TeachingPages&) = delete;
     TeachingPages& operator=(const TeachingPages&) = delete;
@@ -30,6 +31,7 @@ private:
     bool onTouch(const TouchEvent& event, int n);
 
     Stage& stage_;
+    Millis handOver_;
     Handle<Picture> page_;
     std::function<void()> onDone_;
     bool held_ = false;  // A touch began on the page shown.

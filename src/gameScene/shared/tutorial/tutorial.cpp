@@ -44,6 +44,11 @@ Player* Tutorial::player() const {
 void Tutorial::frontPageCreated() {
     restart_ = true;
     showInfo_ = false;
+    // A closing text left pending goes with the menu it was shown over.
+    if (const Player* record = player(); record && !record->teaching && layer_) {
+        layer_->removeSelf();
+        layer_ = {};
+    }
 }
 
 void Tutorial::makeLayer() {
@@ -57,6 +62,11 @@ void Tutorial::makeLayer() {
     text_ = {};
     finger_ = {};
     fingerAlpha_ = true;
+}
+
+void Tutorial::menuCreated() {
+    const Player* record = player();
+    if (record && record->teaching) setTeachGroup();
 }
 
 void Tutorial::setTeachGroup() {
@@ -238,6 +248,7 @@ void Tutorial::backFromBattle() {
     Player* record = player();
     if (!record || !record->teaching || !record->teachBattleWin) return;
     record->teachBattleWin = false;
+    if (services_.writeRecord) services_.writeRecord();
     showLayer(true);
 }
 

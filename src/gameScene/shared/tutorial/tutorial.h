@@ -26,6 +26,8 @@ struct TutorialServices {
     std::function<void()> restartRecord;
     /// Starts the account save, as the app saves.
     std::function<void()> save;
+    /// Writes the record's file.
+    std::function<void()> writeRecord;
 };
 
 /// What showing a step tells the touch that played it.
@@ -47,7 +49,9 @@ public:
     void frontPageCreated();
     /// The front page on screen: a new, empty layer replaces the previous one while the tutorial runs.
     void makeLayer();
-    /// The menu's creation: a new hidden catcher on top, and the text group and finger when the layer lacks them.
+    /// The menu's creation: while the tutorial runs, its layer is filled (`setTeachGroup`).
+    void menuCreated();
+    /// A new hidden catcher on top, and the text group and finger when the layer lacks them.
     void setTeachGroup();
     /// The menu's staged build is done: the catcher shows, and past step 1 the layer with the step.
     void menuReady();

@@ -1,0 +1,96 @@
+#include "gameScene/pvp/pvpEntry.h"
+
+#include "engine/display/assets.h"
+#include "engine/stage/stage.h"
+#include "gameScene/fight/sheetShelf.h"
+#include "gameScene/pvp/backdrop.h"
+#include "gameScene/shared/menuKit/dragTap.h"
+
+namespace fivefold {
+namespace {
+
+// The icon's lower right corner on the 1920 x 1440 world map.
+constexpr Point cornerAt{1920 * 0.95, 1440 * 0.9};
+constexpr Size iconSize{220, 180};
+constexpr double dragSlop = 15;  // Summed over both axes.
+constexpr double floatBy = 20;
+constexpr Millis floatTime{1500};
+constexpr Millis lightningTime{3000};
+constexpr Point dialogAt{247, 512};  // The middle of the world map's column.
+
+}  // namespace
+
+PvpEntry::PvpEntry(Stage& stage, Handle<ScrollView> map, Group& page, AssetFiles& files, Actions actions)
+    : stage_(stage), actions_(std::move(actions)) {
+    buildIcon(map, files);
+    buildDialog(page);
+}
+
+void PvpEntry::buildIcon(Handle<ScrollView> map, AssetFiles& files) {
+    Assets& assets = stage_.assets();
+    SheetShelf shelf(files);
+    const auto sheet = shelf.sheet(assets, "sprite/lighting");
+    std::vector<std::string> names;
+    for (int frame = 1; frame <= 18; ++frame) names.push_back((frame < 10 ? "0" : "") + std::to_string(frame));
+    auto lightning =
+        assets.sprite(sheet, {{.name = "l", .frames = framesNamed(sheet->frames, names), .time = lightningTime}});
+    lightning->setPosition({cornerAt.x - 155, cornerAt.y - 280});
+    lightning->setSequence("l");
+    lightning->play();
+    map->insert(lightning);
+    // The tap fetches the record; a drag of more than the slop moves the map instead.
+    icon_ = map->insert(
+        makeButton(assets, downloaded("stagemenu/pvp/pvp.png"), downloaded("stagemenu/pvp/pvpp.png"), "pvp"));
+    icon_->setPosition({cornerAt.x - iconSize.width / 2, cornerAt.y - iconSize.height / 2});
+    icon_->listener = dragOrTap(map, dragSlop, [this] {
+        if (actions_.refresh) actions_.refresh();
+    });
+    auto title = map->insert(assets.picture(downloaded("stagemenu/pvp/title.png")));
+    title->setScale(0.7);
+    title->setPosition({cornerAt.x - 153, cornerAt.y - 125});
+    floatUpAndDown(icon_, floatBy);
+    floatUpAndDown(title, floatBy);
+}
+
+void PvpEntry::buildDialog(Group& page) {
+    Assets& assets = stage_.assets();
+    dialog_ = page.add(std::make_shared<Group>());
+    addBackdrop(assets, *dialog_, downloaded("boxmenu/black.png"));
+    dialog_->add(assets.picture(downloaded("boxmenu/bg.png")))->setPosition(dialogAt);
+    const auto button = [&](const char* file, const char* pressed, const char* id, double scale, double x,
+                            std::function<void()>& chosen) {
+        auto made = dialog_->add(
+            makeButton(assets, downloaded(file), downloaded(pressed), id, [this, &chosen](const TouchEvent& event) {
+                if (event.phase != TouchPhase::ended) return true;
+                hideDialog();
+                if (chosen) chosen();
+                return true;
+            }));
+        made->setScale(scale);
+        made->setPosition({x, dialogAt.y + 10});
+        return made;
+    };
+    ranking_ = button("pvp/menu/score.png", "pvp/menu/scorep.png", "0", 0.73, dialogAt.x - 100, actions_.ranking);
+    battle_ =
+        button("stagemenu/pvp/title.png", "stagemenu/pvp/titlep.png", "1", 0.73, dialogAt.x + 100, actions_.battle);
+    close_ =
+        dialog_->add(makeButton(assets, "button/close.png", "button/closep.png", "close", [this](const TouchEvent& e) {
+            if (e.phase == TouchPhase::ended) hideDialog();
+            return true;
+        }));
+    close_->setPosition({dialogAt.x + 200, dialogAt.y - 105});
+    dialog_->visible = false;
+}
+
+void PvpEntry::showDialog() {
+    dialog_->visible = true;
+    dialog_->toFront();
+}
+
+// Up by `by` and back, for ever: the tween ends with the map it lies on.
+void PvpEntry::floatUpAndDown(Handle<DisplayObject> object, double by) {
+    stage_.tweens().to(scope_, object, {.y = object->y - by},
+                       {.time = floatTime, .onComplete = [this, object, by] { floatUpAndDown(object, -by); }});
+}
+
+}  // namespace fivefold

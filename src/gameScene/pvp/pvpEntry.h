@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/scope.h"
+#include "engine/display/group.h"
+#include "engine/ports/assetFiles.h"
+#include "engine/widget/pushButton.h"
+#include "engine/widget/scrollView.h"
+
+namespace fivefold {
+
+class Stage;
+
+/// The world map's way into PvP: the floating PvP icon near the map's lower right corner, which asks for the
+/// player's PvP record, and the PvP dialog that the answer opens, with the ranking and the battle button.
+class PvpEntry {
+public:
+    struct Actions {
+        std::function<void()> refresh;  ///< The icon was tapped: fetch the PvP record.
+        std::function<void()> ranking;  ///< The dialog's ranking button, after it closed the dialog.
+        std::function<void()> battle;   ///< The dialog's battle button, after it closed the dialog.
+    };
+
+    /// The icon goes on the map, the dialog over the world map page (`page`).
+    PvpEntry(Stage& stage, Handle<ScrollView> map, Group& page, AssetFiles& files, Actions actions);
+
+    void showDialog();
+    void hideDialog() { dialog_->visible = false; }
+    bool dialogShown() const { return dialog_->visible; }
+
+    Handle<PushButton> icon() const { return icon_; }
+    Handle<PushButton> rankingButton() const { return ranking_; }
+    Handle<PushButton> battleButton() const { return battle_; }
+    Handle<PushButton> closeButton() const { return close_; }
+
+private:
+    void buildIcon(Handle<ScrollView> map, AssetFiles& files);
+    void buildDialog(Group& page);
+    void floatUpAndDown(Handle<DisplayObject> object, double by);
+
+    Stage& stage_;
+    Actions actions_;
+    Scope scope_;
+    Handle<PushButton> icon_, ranking_, battle_, close_;
+    Handle<Group> dialog_;
+};
+
+}  // namespace fivefold
