@@ -34,9 +34,14 @@ double weightOf(const std::string& file) {
     return 1;
 }
 
+const Json* shown(const Json& pictures, std::string_view file) {
+    const auto found = std::find_if(pictures.begin(), pictures.end(),
+                                    [file](const Json& picture) { return picture.value("file", "") == file; });
+    return found == pictures.end() ? nullptr : &*found;
+}
+
 bool shows(const Json& pictures, std::string_view file) {
-    return std::any_of(pictures.begin(), pictures.end(),
-                       [file](const Json& picture) { return picture.value("file", "") == file; });
+    return shown(pictures, file) != nullptr;
 }
 
 }  // namespace
@@ -90,6 +95,15 @@ SoakMoves::Move SoakMoves::next(const Json& seen) {
     const std::string page = seen.value("page", "");
     if (page == page::inMenu && seen.value("overlay", "").empty() && chance(0.03)) {
         return {scriptedWays[std::size_t(between(0, int(scriptedWays.size()) - 1))], true};
+    }
+    // The tutorial takes every touch but the one its finger points to; its tip lies 0.17 down the picture.
+    if (const Json* finger = shown(pictures, "teaching/finger.png"); finger && chance(0.7)) {
+        return {{fmt::format("tap {} {}", finger->value("x", 0.0) + 0.5 * finger->value("width", 0.0),
+                             finger->value("y", 0.0) + 0.17 * finger->value("height", 0.0))}};
+    }
+    if (const Json* frame = shown(pictures, "teaching/tframe.png"); frame && chance(0.5)) {
+        return {{fmt::format("tap {} {}", frame->value("x", 0.0) + 0.5 * frame->value("width", 0.0),
+                             frame->value("y", 0.0) + 0.5 * frame->value("height", 0.0))}};
     }
     if (shows(pictures, "frontpage/name.png") && chance(0.3)) return {{fmt::format("type Soak{}", between(1, 999))}};
     // A battle runs by itself: let it, with a touch now and then.
