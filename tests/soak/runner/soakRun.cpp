@@ -64,7 +64,8 @@ public:
 
     SoakReport run() {
         // Each soak starts on a new device and a new server.
-        for (const char* folder : {"documents", "server", "faults"}) fs::remove_all(options_.work / folder);
+        for (const char* folder : {"documents", "documents2", "server", "faults"})
+            fs::remove_all(options_.work / folder);
         fs::create_directories(options_.work / "faults");
         while (report_.played < options_.gameTime) {
             if (!startGame()) break;
@@ -77,7 +78,8 @@ public:
 private:
     PlaytestOptions gameOptions() const {
         PlaytestOptions game;
-        game.app.documents = options_.work / "documents";
+        // Two devices take turns on the one server, so that each finds the other's team as a PvP opponent.
+        game.app.documents = documents();
         game.app.serverData = options_.work / "server";
         game.app.data = options_.data;
         game.seed = options_.seed + std::uint64_t(report_.sessions);
@@ -89,7 +91,10 @@ private:
         return game;
     }
 
+    fs::path documents() const { return options_.work / (device_ == 0 ? "documents" : "documents2"); }
+
     bool startGame() {
+        device_ = report_.sessions % 2;
         try {
             driver_ = std::make_unique<PlaytestDriver>(gameOptions());
         } catch (const std::exception& error) {
@@ -198,7 +203,7 @@ private:
         addCounts(report_.httpFaults, driver_->httpFaults());
         driver_.reset();
         // The game is closed: its folder is free to read.
-        const fs::path documents = options_.work / "documents";
+        const fs::path documents = this->documents();
         if (fs::exists(documents / "player.json")) {
             DiskFileStore files(documents);
             for (const std::string& problem : recordFaults(files)) fault("record: " + problem);
@@ -229,6 +234,7 @@ private:
     Millis sessionStart_{}, screenSince_{}, sceneSince_{};
     std::string page_, screen_, scene_;
     int blockedLaunches_ = 0;
+    int device_ = 0;  ///< Which of the two documents folders plays.
     std::set<std::string> missing_;
     std::deque<std::string> history_;
 };
