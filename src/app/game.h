@@ -107,7 +107,8 @@ private:
     CollectionMenuPages collection_{context_, CollectionSetup{.gameSet = gameSet_,
                                                               .now = [this] { return dataPorts_.clock.now(); },
                                                               .savePlayer = [this] { savePlayerFile(); },
-                                                              .teach = &teach_}};
+                                                              .teach = &teach_,
+                                                              .animSets = &animSets_}};
     std::optional<RaidStage> raid_;       ///< The boss accepted for the raid about to start.
     BossDialogs* bossShown_ = nullptr;    ///< The shown menu's boss dialogs, which hear the server's answers.
     PvpOnMap* pvpShown_ = nullptr;        ///< The shown menu's PvP lobby, which hears the server's answers.
@@ -115,6 +116,7 @@ private:
     PvpReportSender pvpReports_{link_};   ///< Outlives the duel's scene, so that a report is sent until it arrives.
     std::unique_ptr<Tutorial> tutorial_;
     std::optional<TeachingPages> teachingPages_;  ///< Over the tutorial battle while they are read.
+    std::optional<int> levelAtLaunch_;  ///< The player's level as the last battle began, until the menu is back.
     Scope scope_;
 };
 

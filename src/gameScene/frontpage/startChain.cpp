@@ -5,6 +5,8 @@
 
 #include "engine/stage/stage.h"
 #include "gameScene/frontpage/languageChooser.h"
+#include "gameScene/shared/storePage.h"
+#include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
 
@@ -65,9 +67,16 @@ void StartChain::appVersionStep() {
         context_.network.hideConnecting();
         switch (standing) {
             case AppStanding::current: assetVersionStep(); return;
-            case AppStanding::newer: context_.calls.openStore(); return;  // The start tap stays locked.
+            case AppStanding::newer: toAppStore(); return;  // The start tap stays locked.
             case AppStanding::failed: failed([this] { appVersionStep(); }); return;
         }
+    });
+}
+
+void StartChain::toAppStore() {
+    context_.stage.scheduler().after(scope_, 500ms, [this] {
+        const auto url = storePageUrl(context_.settings, checkDeviceForAppVersion(context_.platformName));
+        if (!url || !context_.calls.openStore(*url)) context_.network.showNoStore();
     });
 }
 
