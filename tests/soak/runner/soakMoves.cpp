@@ -16,40 +16,30 @@ using Json = nlohmann::json;
 constexpr double screenWidth = 576, screenHeight = 1024;
 
 /// The ways from the world map to a battle (a stage, the raid, a PvP match), as the playtest scripts take them.
-const std::vector<std::vector<std::string>> scriptedWays = {
-    {"tap menu/stage.png", "wait 1500", "tap stagemenu/micon1.png", "wait 1500", "tap stagemenu/stage/b.png",
-     "wait 1500", "tap stagemenu/stage/l.png", "wait 1500", "tap menu/fight.png", "until page:InFight 8000"},
-    {"tap menu/stage.png", "wait 1500", "tap stagemenu/boss/boss.png", "until stagemenu/boss/frame.png 3000",
-     "wait 800", "tap button/sure.png", "until menu/fight.png 2000", "wait 800", "tap menu/fight.png",
-     "until page:InBoss 8000"},
-    {"tap menu/stage.png",
-     "wait 1500",
-     "down 400 900",
-     "move 300 800",
-     "move 200 700",
-     "move 100 600",
-     "move 50 500",
-     "up 50 500",
-     "wait 300",
-     "down 400 900",
-     "move 300 800",
-     "move 200 700",
-     "move 100 600",
-     "move 50 500",
-     "up 50 500",
-     "wait 1000",
-     "tap stagemenu/pvp/pvp.png",
-     "until boxmenu/bg.png 3000",
-     "wait 500",
-     "tap stagemenu/pvp/title.png",
-     "until pvp/menu/battle.png 3000",
-     "wait 800",
-     "tap pvp/menu/battle.png",
-     "until pvp/menu/start.png 3000",
-     "wait 800",
-     "tap pvp/menu/start.png",
-     "until page:InPvp 8000"},
-};
+std::vector<std::vector<std::string>> makeScriptedWays() {
+    // The PvP entry lies at the map's far end: two swipes bring it in.
+    std::vector<std::string> pvp{"tap menu/stage.png", "wait 1500"};
+    for (int swipe = 0; swipe < 2; ++swipe) {
+        for (const char* line :
+             {"down 400 900", "move 300 800", "move 200 700", "move 100 600", "move 50 500", "up 50 500", "wait 300"})
+            pvp.push_back(line);
+    }
+    for (const char* line :
+         {"wait 700", "tap stagemenu/pvp/pvp.png", "until boxmenu/bg.png 3000", "wait 500",
+          "tap stagemenu/pvp/title.png", "until pvp/menu/battle.png 3000", "wait 800", "tap pvp/menu/battle.png",
+          "until pvp/menu/start.png 3000", "wait 800", "tap pvp/menu/start.png", "until page:InPvp 8000"})
+        pvp.push_back(line);
+    return {
+        {"tap menu/stage.png", "wait 1500", "tap stagemenu/micon1.png", "wait 1500", "tap stagemenu/stage/b.png",
+         "wait 1500", "tap stagemenu/stage/l.png", "wait 1500", "tap menu/fight.png", "until page:InFight 8000"},
+        {"tap menu/stage.png", "wait 1500", "tap stagemenu/boss/boss.png", "until stagemenu/boss/frame.png 3000",
+         "wait 800", "tap button/sure.png", "until menu/fight.png 2000", "wait 800", "tap menu/fight.png",
+         "until page:InBoss 8000"},
+        pvp,
+    };
+}
+
+const std::vector<std::vector<std::string>> scriptedWays = makeScriptedWays();
 
 /// How much more often a picture is tapped than a plain one: buttons most, then what looks like one.
 double weightOf(const std::string& file) {
