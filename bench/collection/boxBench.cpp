@@ -1,4 +1,4 @@
-// The box page with the 100 cards of the prepared record tests/playtest/records/fullBox.json, drawn with the built
+// The box page with the 100 cards of the prepared record tests/playtest/records/fullCollection.json, drawn with the built
 // pictures by the software renderer: opening the card box, sorting it and scrolling its grid by a finger, each a
 // frame of its own. The counter `worstFrameMs` is the slowest frame of an iteration; it should stay under 33. Run
 // after the asset build (scripts/bench makes it first).
@@ -73,7 +73,7 @@ private:
 
 /// The cards of the prepared record at their levels.
 Player preparedBox(const Catalogue& catalogue, const GameSet& gameSet) {
-    std::ifstream file(test::sourceFolder() / "tests/playtest/records/fullBox.json");
+    std::ifstream file(test::sourceFolder() / "tests/playtest/records/fullCollection.json");
     const auto record = nlohmann::json::parse(file);
     Player player;
     for (const auto& card : record.at("give").at("cards")) {

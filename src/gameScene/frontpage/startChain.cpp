@@ -74,10 +74,7 @@ void StartChain::appVersionStep() {
 }
 
 void StartChain::toAppStore() {
-    context_.stage.scheduler().after(scope_, 500ms, [this] {
-        const auto url = storePageUrl(context_.settings, checkDeviceForAppVersion(context_.platformName));
-        if (!url || !context_.calls.openStore(*url)) context_.network.showNoStore();
-    });
+    context_.stage.scheduler().after(scope_, 500ms, [this] { openStorePage(context_); });
 }
 
 void StartChain::assetVersionStep() {

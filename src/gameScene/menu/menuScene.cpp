@@ -7,6 +7,7 @@
 #include "gameFunction/datahandle/shellRecords.h"
 #include "gameFunction/menu/teamEditing.h"
 #include "gameScene/shared/menuKit/words.h"
+#include "gameScene/shared/storePage.h"
 
 namespace fivefold {
 namespace {
@@ -230,7 +231,7 @@ void MenuScene::askForRating() {
                             thankForRating(player());
                             header_->refresh(player());
                             services_.game.calls.saveAccount();
-                            stage().scheduler().after(scope(), 500ms, [this] { services_.game.calls.openStore(); });
+                            stage().scheduler().after(scope(), 500ms, [this] { openStorePage(services_.game); });
                         }});
 }
 

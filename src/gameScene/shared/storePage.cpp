@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "gameScene/shared/gameContext.h"
+#include "gameScene/shared/uiHelpers.h"
+
 namespace fivefold {
 namespace {
 
@@ -35,6 +38,11 @@ std::optional<std::string> storePageUrl(const GameSettings& settings, std::strin
     if (platformKey == "android" && packageName(settings.androidPackage))
         return "market://details?id=" + settings.androidPackage;
     return std::nullopt;
+}
+
+void openStorePage(GameContext& context) {
+    const auto url = storePageUrl(context.settings, checkDeviceForAppVersion(context.platformName));
+    if (!url || !context.calls.openStore(*url)) context.network.showNoStore();
 }
 
 }  // namespace fivefold
