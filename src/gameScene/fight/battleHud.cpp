@@ -89,7 +89,10 @@ Handle<Group> BattleHud::buildBar(Group& layer, const std::string& folder, bool 
 void BattleHud::buildEnemyBar(const std::vector<Fighter>& enemies) {
     enemyStatus_ = buildBar(enemyLayer_, "fightScene/his/", false, theirs_);
     for (const Fighter& enemy : enemies) {
-        theirs_.faces.push_back(put(stage_, *enemyStatus_, "facehe/" + enemy.id + ".png", {472, enemyBarTop + 2}));
+        // A PvP team may leave slots empty: they have no face.
+        theirs_.faces.push_back(enemy.filled()
+                                    ? put(stage_, *enemyStatus_, "facehe/" + enemy.id + ".png", {472, enemyBarTop + 2})
+                                    : Handle<Picture>());
         theirs_.faces.back()->alpha = 0;
     }
     for (const Fighter& enemy : enemies) {

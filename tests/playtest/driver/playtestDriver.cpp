@@ -153,6 +153,7 @@ struct PlaytestGame {
           assets(shippedFolder(), options.app.documents),
           canvas(assets, font, options.width, options.height),
           http(documents),
+          faultyHttp(http, documents, options.faults),
           unzipper(documents),
           device(options.app.platform.value_or("Linux")),
           clock(UnixTime(std::chrono::seconds(options.now))),
@@ -167,7 +168,7 @@ struct PlaytestGame {
                                                 canvas.graphics(),
                                                 audio,
                                                 textEntry,
-                                                {http, unzipper, documents, digest, random, clock, device}},
+                                                {faultyHttp, unzipper, documents, digest, random, clock, device}},
                                       catalogue, loadFontRoster(options.app.data),
                                       loadFighterAnimSets(options.app.data), connection.settings, options.seed + 1);
         game->stage().system(SystemEvent::start);
@@ -207,6 +208,7 @@ struct PlaytestGame {
     SilentAudio audio;
     ScriptedTextEntry textEntry;
     CurlHttp http;
+    FaultyHttp faultyHttp;
     ZipUnzipper unzipper;
     DesktopDevice device;
     OpenSslDigest digest;
@@ -218,6 +220,10 @@ struct PlaytestGame {
 };
 
 PlaytestDriver::PlaytestDriver(const PlaytestOptions& options) : game_(std::make_unique<PlaytestGame>(options)) {}
+
+const HttpFaultCount& PlaytestDriver::httpFaults() const {
+    return game_->faultyHttp.count();
+}
 
 PlaytestDriver::~PlaytestDriver() {
     if (!quitted_) game_->game->stage().system(SystemEvent::exit);
