@@ -4,6 +4,7 @@
 
 #include "gameAnimSet/descriptorError.h"
 #include "platform/core/diskFileStore.h"
+#include "platform/core/installedFolder.h"
 
 namespace fivefold {
 
@@ -52,7 +53,7 @@ FighterAnimSets loadFighterAnimSets(const std::filesystem::path& dataFolder) {
 }
 
 std::filesystem::path shippedFolder() {
-    return FIVEFOLD_SHIPPED_FOLDER;
+    return installedOr("shipped", FIVEFOLD_SHIPPED_FOLDER);
 }
 
 ServerConnection connectServer(const AppOptions& options) {

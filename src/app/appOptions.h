@@ -31,7 +31,7 @@ std::vector<FontRosterEntry> loadFontRoster(const std::filesystem::path& dataFol
 /// The fighters' animation sets of the data folder's gameAnimSet/fighterAnimSets.json. Throws DescriptorError.
 FighterAnimSets loadFighterAnimSets(const std::filesystem::path& dataFolder);
 
-/// The shipped files of this build.
+/// The shipped files: the installed game's, or this build's.
 std::filesystem::path shippedFolder();
 
 /// The server the game talks to: the one named, or the bundled one on a free loopback port.

@@ -91,6 +91,8 @@ std::unique_ptr<Scene> Game::makeMenu() {
         .teach = &teach_,
         .buildPage = pvpOnMap(bossOnMap()),
         .staminaCountdown = &stamina_.countdown,
+        .levelAtLaunch = &levelAtLaunch_,
+        .pushAlert = &records_.bossPushAlert,
         .teachCreated = [this] { tutorial_->menuCreated(); },
         .teachReady = [this] { tutorial_->menuReady(); },
         .pageChosen = [this] { tutorial_->closeClosingText(); },

@@ -115,6 +115,7 @@ private:
     PvpReportSender pvpReports_{link_};   ///< Outlives the duel's scene, so that a report is sent until it arrives.
     std::unique_ptr<Tutorial> tutorial_;
     std::optional<TeachingPages> teachingPages_;  ///< Over the tutorial battle while they are read.
+    std::optional<int> levelAtLaunch_;  ///< The player's level as the last battle began, until the menu is back.
     Scope scope_;
 };
 

@@ -1,6 +1,7 @@
 // The menu's pages and the world map's boss over the game's records and server calls.
 #include "app/game.h"
 #include "gameFunction/datahandle/mailBox.h"
+#include "gameFunction/datahandle/versionRecord.h"
 #include "gameFunction/menu/battleLaunch.h"
 #include "gameFunction/menu/teamEditing.h"
 #include "gameScene/boss/bossDialogs.h"
@@ -12,9 +13,11 @@ namespace {
 /// Page 6 with the world map's boss beside it: both live as long as the menu they were built for.
 class BossMapPage final : public MenuPage {
 public:
-    BossMapPage(std::unique_ptr<MenuPage> inner, std::unique_ptr<BossDialogs> boss, BossDialogs*& shown)
+    BossMapPage(std::unique_ptr<MenuPage> inner, std::unique_ptr<BossDialogs> boss, BossDialogs*& shown,
+                MenuScene& menu)
         : inner_(std::move(inner)), boss_(std::move(boss)), shown_(shown) {
         shown_ = boss_.get();
+        menu.pageSwitched.connect(scope_, [this](int) { boss_->hide(); });  // They lie over the map only.
     }
     ~BossMapPage() override {
         if (shown_ == boss_.get()) shown_ = nullptr;
@@ -31,6 +34,7 @@ private:
     std::unique_ptr<MenuPage> inner_;
     std::unique_ptr<BossDialogs> boss_;
     BossDialogs*& shown_;  ///< Where the server's answers find the dialogs.
+    Scope scope_;
 };
 
 /// The team page, drawn again when the store has added a team since it was drawn. Other entries (a picker's
@@ -83,9 +87,24 @@ void Game::wireDesk() {
     desk_.saveName = [this](const std::string& name) { calls_.savePlayerName(name); };
     desk_.changeLanguage = [this](Language language) {
         calls_.chooseLanguage(language);
+        // The next start fetches the new language's package, and reads back a record that holds the choice.
+        records_.version.loadComplete = false;
+        saveVersionRecord(saved_.files(), records_.version);
+        calls_.account().uploadNow();
         calls_.versions().changeLanguage();
         context_.sounds.stopAll();
         stage_.scenes().gotoScene("frontpage");
+    };
+    // A drawn card opens on the card details page, over the capsule page until that page is left.
+    pageServices_.showCard = [this](int posId) {
+        CollectionPages* pages = collection_.pages();
+        if (!pages) return;
+        pages->box().refresh();  // The new card joins the grids at its place in the chosen order.
+        pages->team().refresh();
+        pages->details().open(posId);
+    };
+    pageServices_.closeCard = [this] {
+        if (CollectionPages* pages = collection_.pages()) pages->details().close();
     };
     desk_.askTransferCode = [this] { calls_.transfer().sendTransformToApp(); };
     desk_.capsuleChances = [this] { return records_.cardChance; };
@@ -123,7 +142,7 @@ MenuPageBuilder Game::bossOnMap() {
             stage_, map, dialogs, context_.catalogue, context_.language(), rules_,
             BossDialogs::Actions{.ask = [this](int request) { askBoss(request); },
                                  .accepted = [this, &menu](RaidStage raid) { chooseRaidTeam(menu, raid); }});
-        return std::make_unique<BossMapPage>(std::move(inner), std::move(boss), bossShown_);
+        return std::make_unique<BossMapPage>(std::move(inner), std::move(boss), bossShown_, menu);
     };
 }
 
@@ -149,9 +168,13 @@ void Game::chooseRaidTeam(MenuScene& menu, const RaidStage& raid) {
             Player& player = records_.player.value();
             context_.sounds.buttonAudio();
             setCurrentTeam(player, team);
-            if (launchBattle(player, raid.energe, std::nullopt, dataPorts_.clock.now(), gameSet_) != LaunchCheck::ready)
+            const LaunchCheck check = launchBattle(player, raid.energe, std::nullopt, dataPorts_.clock.now(), gameSet_);
+            if (check != LaunchCheck::ready) {
+                menu.refuseLaunch(check, raid.energe);
                 return false;
+            }
             menu.header().refresh(player);
+            levelAtLaunch_ = player.lv;
             raid_ = raid;
             records_.page = std::string(page::menuToBoss);
             context_.gotoScene("boss");

@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include "platform/core/installedFolder.h"
 #include "server/calls.h"
 #include "server/database.h"
 #include "server/rivals.h"
@@ -92,7 +93,9 @@ struct GameServer::Running {
         const auto form = Form::parse(body);
         if (!form || !form->allUtf8()) return fail;
         const std::string host = baseUrl(request, fallbackHost);
-        const Request info{*form, body, host, request.get_header_value("Accept-Language")};
+        // Held here: the request's fields only view it, and the header comes back as a temporary.
+        const std::string language = request.get_header_value("Accept-Language");
+        const Request info{*form, body, host, language};
         std::lock_guard guard(state->lock);
         try {
             SQLite::Transaction transaction(state->db);
@@ -107,11 +110,11 @@ struct GameServer::Running {
 };
 
 std::filesystem::path defaultDataFolder() {
-    return FIVEFOLD_DATA_FOLDER;
+    return installedOr("data", FIVEFOLD_DATA_FOLDER);
 }
 
 std::filesystem::path defaultPackageFolder() {
-    return FIVEFOLD_PACKAGE_FOLDER;
+    return installedOr("packages", FIVEFOLD_PACKAGE_FOLDER);
 }
 
 namespace {
@@ -134,7 +137,9 @@ std::unique_ptr<ServerState> openState(const ServerOptions& options) {
                                                Packages(options.packageFolder));
     SQLite::Transaction transaction(state->db);
     if (isNew) seedRivals(state->db, state->content, state->random);
-    state->packages.refresh(state->db);
+    // The packages are fingerprinted by the first call that asks their versions, not here: reading them all would
+    // hold up the game's start by a good part of a second.
+    state->packages.noteStart();
     transaction.commit();
     return state;
 }

@@ -25,7 +25,8 @@ struct ServerOptions {
     const Clock* clock = nullptr;  ///< The system clock when nothing.
 };
 
-/// The defaults of this build: the source tree's data/ and the art build's packages.
+/// The defaults: the installed game's data/ and packages/, or when it runs from its build, the source tree's data/
+/// and the art build's packages.
 std::filesystem::path defaultDataFolder();
 std::filesystem::path defaultPackageFolder();
 

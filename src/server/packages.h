@@ -18,6 +18,9 @@ public:
 
     explicit Packages(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+    /// Notes each file's size and time at the server's start, without reading it: the fingerprints are taken by the
+    /// first refresh, and a file that changed in between counts as changed from what it was at the start.
+    void noteStart();
     /// Brings the stored versions up to date with the files; cheap when nothing changed.
     void refresh(SQLite::Database& db);
     /// 0 while the package is missing.
@@ -31,8 +34,11 @@ private:
         std::filesystem::file_time_type modified{};
         int version = 0;
     };
+    std::optional<Seen> stamp(int language) const;
+
     std::filesystem::path folder_;
     std::array<std::optional<Seen>, languages> seen_;
+    std::array<std::optional<Seen>, languages> atStart_;  ///< Size and time only.
 };
 
 }  // namespace fivefold::server

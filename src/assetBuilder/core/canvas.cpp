@@ -1,6 +1,7 @@
 #include "assetBuilder/core/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -31,7 +32,7 @@ Canvas& Canvas::operator=(Canvas&& other) noexcept {
 }
 
 Canvas Canvas::painted(int width, int height, double scale, const Painter& painter) {
-    Canvas canvas(int(width * scale + 0.5), int(height * scale + 0.5));
+    Canvas canvas(int(std::lround(width * scale)), int(std::lround(height * scale)));
     paintInto(canvas, scale, 0, 0, painter);
     return canvas;
 }

@@ -43,7 +43,8 @@ void writeContactSheet(const std::filesystem::path& file, std::string_view title
         drawText(context, heading, title, {double(pad), 6});
         const TextStyle label{.weight = 400, .size = 13, .fill = Color::rgb(0xe8e4ff)};
         for (std::size_t i = 0; i < items.size(); ++i) {
-            const double x = pad + int(i) % columns * cellWidth, y = titleHeight + int(i) / columns * cellHeight;
+            const int row = int(i) / columns, column = int(i) % columns;
+            const double x = pad + column * cellWidth, y = titleHeight + row * cellHeight;
             checker(context, x, y, tile);
             const Canvas picture = readPng(items[i].picture);
             const double scale = std::min(1.0, double(tile) / std::max(picture.width(), picture.height()));

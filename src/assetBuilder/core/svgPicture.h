@@ -9,7 +9,7 @@
 
 #include "engine/core/geometry.h"
 
-typedef struct _RsvgHandle RsvgHandle;
+typedef struct _RsvgHandle RsvgHandle;  // NOLINT(bugprone-reserved-identifier): the library's own name.
 
 namespace fivefold {
 

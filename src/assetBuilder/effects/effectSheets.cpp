@@ -77,7 +77,7 @@ EffectSheet readEffectSheet(const fs::path& path) {
         }
     for (std::size_t index = 0; index < names.size(); ++index) {
         const std::string& name = names[index];
-        auto [width, height] = std::pair{cellWidth, cellHeight};
+        int width = cellWidth, height = cellHeight;
         if (cells.contains(name)) std::tie(width, height) = cellOf(cells[name], file, "cells." + name);
         const bool blank = std::find(empty.begin(), empty.end(), name) != empty.end();
         const std::string drawn = same.contains(name) ? same[name].get<std::string>() : name;

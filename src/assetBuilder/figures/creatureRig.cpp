@@ -40,7 +40,8 @@ std::string drawCreature(const FigureLook& look, const PartLibrary& parts, const
         fmt::format("translate({:.2f},{:.2f})", stage.groundX + v("x") * s * flip, stage.groundY + v("y") * s) +
         fmt::format(" scale({:.3f},{:.3f})", s * flip / std::sqrt(squash), s * squash) +
         fmt::format(" rotate({:.2f})", v("rot"));
-    const auto [bodyX, bodyY] = anchor("body");
+    const std::pair<double, double> bodyAnchor = anchor("body");
+    const double bodyX = bodyAnchor.first, bodyY = bodyAnchor.second;
     const std::string body = root + place(bodyX, bodyY + v("bob"), -v("lean"));
     const auto draw = [&](const std::string& slot, const std::string& suffix, const std::string& transform) {
         const std::string& name = look.part(slot);

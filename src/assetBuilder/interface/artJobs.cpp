@@ -71,7 +71,8 @@ void toolkitContactSheet(const BuildSettings& settings, const fs::path& folder) 
     std::vector<ContactRow> rows;
     for (const auto& shape : kit.templateNames()) {
         auto& row = rows.emplace_back(ContactRow{shape, {}});
-        const auto [width, height] = sizes.contains(shape) ? sizes.at(shape) : std::pair(120, 80);
+        const std::pair<int, int> shapeSize = sizes.contains(shape) ? sizes.at(shape) : std::pair(120, 80);
+        const int width = shapeSize.first, height = shapeSize.second;
         for (const auto& palette : kit.paletteNames()) {
             const Canvas picture = Canvas::painted(width, height, 1, [&](cairo_t* c) {
                 kit.paint(c, shape, palette, {0, 0, double(width), double(height)});

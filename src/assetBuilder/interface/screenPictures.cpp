@@ -215,7 +215,8 @@ void buildPicture(JobOutput& out, const BuildSettings& settings, const Toolkit& 
                   const std::string& folder, const std::string& name, const Description& picture) {
     allowPartKeys(picture, true);
     if (!name.ends_with(".png")) picture.fail("a picture's name ends in .png");
-    const auto [width, height] = picture.at("size").size2();
+    const std::pair<int, int> pictureSize = picture.at("size").size2();
+    const int width = pictureSize.first, height = pictureSize.second;
     const Size size{double(width), double(height)};
     const bool ships = picture.get("ships", false);
     const bool localised = usesLanguage(picture, captions);

@@ -11,7 +11,7 @@ namespace {
 using Kind = nlohmann::json::value_t;
 
 FighterSheetEntry readEntry(const std::string& id, const nlohmann::json& json, std::string_view source) {
-    const std::string where = id;
+    const std::string& where = id;
     FighterSheetEntry entry{.id = id};
     const auto& cell = descriptorJson::member(json, "cell", Kind::array, source, where);
     if (cell.size() != 2 || !cell[0].is_number_integer() || !cell[1].is_number_integer() || cell[0] <= 0 ||

@@ -28,4 +28,27 @@ LaunchCheck launchBattle(Player& player, int cost, const std::optional<std::stri
     return LaunchCheck::ready;
 }
 
+bool levelBonus(Player& player, int levelBefore) {
+    constexpr int every = 5;
+    constexpr int soul = 3;
+    if (player.lv <= levelBefore || player.lv % every != 0) return false;
+    player.mat3 += soul;
+    player.mat3Cal.mat3 += soul;
+    return true;
+}
+
+bool askRating(Player& player) {
+    // "map00" before the first map is complete, "map01" once it is.
+    const bool firstMapDone = player.recordMap.size() > 3 && player.recordMap.substr(3) != "00";
+    if (!firstMapDone || player.commentMap01.value_or(false)) return false;
+    player.commentMap01 = true;
+    return true;
+}
+
+void thankForRating(Player& player) {
+    constexpr int soul = 5;
+    player.mat3 += soul;
+    player.mat3Cal.mat3 += soul;
+}
+
 }  // namespace fivefold

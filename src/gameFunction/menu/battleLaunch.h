@@ -22,4 +22,14 @@ LaunchCheck checkLaunch(const Player& player, int cost);
 LaunchCheck launchBattle(Player& player, int cost, const std::optional<std::string>& stageId, UnixTime now,
                          const GameSet& gameSet);
 
+/// Back from a battle that began at level `levelBefore`: a level raised to a multiple of 5 brings 3 soul, counted as
+/// earned. Answers whether the soul came, so that the caller saves the record.
+bool levelBonus(Player& player, int levelBefore);
+
+/// Back from a battle once the first map is complete, the one time the player is asked to rate the game: marks the
+/// question asked and answers true that one time.
+bool askRating(Player& player);
+/// The rating's thanks: 5 soul, counted as earned.
+void thankForRating(Player& player);
+
 }  // namespace fivefold

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/stage/stage.h"
+#include "engine/widget/alert.h"
 #include "gameFunction/datahandle/shellRecords.h"
 #include "gameFunction/menu/teamEditing.h"
 #include "gameScene/shared/menuKit/words.h"
@@ -19,25 +20,31 @@ constexpr double hiddenX = 500;
 constexpr auto touchGate = 800ms;
 constexpr auto firstBuild = 400ms;  // Then one page a tick, so that no frame carries the whole menu.
 constexpr auto buildStep = 20ms;
-constexpr auto finishAfter = 500ms;  // After the last page, before the menu shows.
+constexpr auto finishAfter = 500ms;      // After the last page, before the menu shows.
+constexpr Point backgroundAt{288, 577};  // The 576 x 894 background under the header, behind the side buttons.
 
 constexpr std::array<const char*, MenuScene::pageCount> sidePictures{"stage", "team",  "strengthen",
                                                                      "box",   "store", "set"};
 constexpr std::array<const char*, 4> sideRoles{"stage", "team", "cap", "box"};
 
-constexpr Words noStamina{"體力不足：這一關要 {} 點，你有 {} 點。\n體力每 3 分鐘恢復 1 點，也可在商店購買。",
-                          "体力不足：这一关要 {} 点，你有 {} 点。\n体力每 3 分钟恢复 1 点，也可在商店购买。",
-                          "Not enough stamina: this stage takes {} and you have {}.\nOne point comes back every 3 "
-                          "minutes, or buy more in the Store."};
-constexpr Words boxFull{"{}已滿，戰利品放不下。\n請先到背包整理，再出發。",
-                        "{}已满，战利品放不下。\n请先到背包整理，再出发。",
-                        "Your {} is full: a win's reward would have no room.\nMake room in the Box first."};
+constexpr Words noStamina{"體力不足：這場戰鬥要 {} 點，你有 {} 點。\n體力每 3 分鐘恢復 1 點。要到商店購買嗎？",
+                          "体力不足：这场战斗要 {} 点，你有 {} 点。\n体力每 3 分钟恢复 1 点。要到商店购买吗？",
+                          "Not enough stamina: this battle takes {} and you have {}.\nOne point comes back every 3 "
+                          "minutes. Buy more in the Store?"};
+constexpr Words boxFull{"{}已滿，戰利品放不下。\n要到背包整理嗎？", "{}已满，战利品放不下。\n要到背包整理吗？",
+                        "Your {} is full: a win's reward would have no room.\nGo to the Box to make room?"};
 constexpr Words cardBoxName{"卡片箱", "卡片箱", "card box"};
 constexpr Words possessionBoxName{"附身箱", "附身箱", "possession box"};
 constexpr Words itemBoxName{"道具箱", "道具箱", "item box"};
 constexpr Words emptyTeam{"這個隊伍沒有卡片。\n請先在「隊伍」頁放入卡片。",
                           "这个队伍没有卡片。\n请先在“队伍”页放入卡片。",
                           "This team has no card.\nPut a card in it on the Team page first."};
+
+constexpr Words ratingTitle{"恭喜", "恭喜", "Congratulations"};
+constexpr Words ratingText{"恭喜破完第一章節，歡迎給我們評論喔~如果給五星評論就會有小禮物噢！",
+                           "恭喜破完第一章节，欢迎给我们评论喔~如果给五星评论就会有小礼物噢！",
+                           "Congratulations , you finish the first section , please leave us a comment ~ p.s. if you "
+                           "left high score comment , there will be a small gift!"};
 
 /// Why the battle did not start, in the player's words.
 std::string refusalText(LaunchCheck check, int cost, int stamina, Language language) {
@@ -71,6 +78,8 @@ void MenuScene::create() {
         pages_[i].group = view().add(std::make_shared<Group>());
         pages_[i].group->alpha = 0;
         pages_[i].group->x = hiddenX;
+        // Every page but the world map lies on the menu's background, whatever part of the game builds it.
+        if (i > 0) pages_[i].group->add(assets.picture("appDownload/menu/menubg.png"))->setPosition(backgroundAt);
     }
     pages_[0].group->alpha = 1;
     pages_[0].group->x = 0;
@@ -86,6 +95,7 @@ void MenuScene::create() {
         StagePanel::Hooks{.chosen = [this](const MapRecord& map, const StageRecord& row) { chooseTeamFor(map, row); },
                           .back = [this] { services_.game.sounds.buttonAudio(); }});
     auto frame = view().add(std::make_shared<Group>());  // The header lies above the pages.
+    frame_ = frame;
     header_.emplace(assets, *frame);
     header_->refresh(player());
     buildSideButtons(*frame);
@@ -149,8 +159,16 @@ bool MenuScene::menuChoose(int page) {
     slide(page_, true);
     if (auto& entered = pages_[page_ - 1].content) entered->enter();
     sideButtons_[page_ - 1]->toFront();
+    pageSwitched.emit(page_);
     if (services_.pageChosen) services_.pageChosen();
     return true;
+}
+
+void MenuScene::headerOverDialogs(bool over) {
+    const auto frame = frame_.lock();
+    if (!frame) return;
+    if (over) return frame->toFront();
+    view().insertAt(pageCount, frame);  // Back to just above the pages.
 }
 
 void MenuScene::slide(int page, bool in) {
@@ -189,12 +207,43 @@ bool MenuScene::launch(const std::string& stageId, int team) {
     const LaunchCheck check = launchBattle(player(), cost, stageId, road.clock.now(), road.gameSet);
     if (check == LaunchCheck::ready) {
         header_->refresh(player());  // The stamina just spent.
+        if (services_.levelAtLaunch) *services_.levelAtLaunch = player().lv;
         game.page = page::menuToFight;
         if (road.startBattle) road.startBattle(stageId);
         return true;
     }
-    showNotice(refusalText(check, cost, player().stamina, language));
+    refuseLaunch(check, cost);
     return false;
+}
+
+void MenuScene::askForRating() {
+    services_.game.calls.saveAccount();  // Asked once: the mark is saved before any answer.
+    const Language language = services_.game.language();
+    showAlert(stage(), {.title = std::string(ratingTitle.in(language)),
+                        .text = std::string(ratingText.in(language)),
+                        .buttons = {"OK", "NO"},
+                        .onButton = [this](std::size_t button) {
+                            if (button != 0) return;
+                            thankForRating(player());
+                            header_->refresh(player());
+                            services_.game.calls.saveAccount();
+                            stage().scheduler().after(scope(), 500ms, [this] { services_.game.calls.openStore(); });
+                        }});
+}
+
+void MenuScene::refuseLaunch(LaunchCheck check, int cost) {
+    const Language language = services_.game.language();
+    std::string text = refusalText(check, cost, player().stamina, language);
+    if (check == LaunchCheck::emptyTeam) return showNotice(std::move(text));
+    // OK leads where the want is met: the store sells stamina, the box page makes room.
+    const int remedy = check == LaunchCheck::noStamina ? 5 : 4;
+    notice_.emplace(stage(), *dialogs_, ConfirmDialog::Options{.text = std::move(text), .language = language},
+                    [this, remedy](bool sure) {
+                        stage().scheduler().after(scope(), 0ms, [this, sure, remedy] {
+                            notice_.reset();
+                            if (sure) menuChoose(remedy);
+                        });
+                    });
 }
 
 void MenuScene::showNotice(std::string text) {
@@ -207,7 +256,24 @@ void MenuScene::staminaStatus(int minutes, int seconds) {
 }
 
 void MenuScene::show(ScenePhase phase) {
-    if (phase == ScenePhase::did) services_.game.page = page::inMenu;
+    if (phase != ScenePhase::did) return;
+    services_.game.page = page::inMenu;
+    welcomeBack();
+}
+
+void MenuScene::welcomeBack() {
+    const bool fromBattle = services_.levelAtLaunch && services_.levelAtLaunch->has_value();
+    if (fromBattle && askRating(player())) askForRating();
+    if (fromBattle) {
+        const int before = **services_.levelAtLaunch;
+        services_.levelAtLaunch->reset();
+        // The header shows the soul at its next refresh.
+        if (levelBonus(player(), before)) services_.game.calls.saveAccount();
+    }
+    if (services_.pushAlert && services_.pushAlert->has_value()) {
+        showAlert(stage(), {.title = "Notice", .text = **services_.pushAlert, .buttons = {"OK"}});
+        services_.pushAlert->reset();
+    }
 }
 
 void MenuScene::hide(ScenePhase phase) {

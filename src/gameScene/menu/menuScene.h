@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/signal.h"
 #include "engine/stage/scene.h"
 #include "engine/widget/pushButton.h"
 #include "gameFunction/datahandle/staminaClock.h"
@@ -33,6 +34,10 @@ struct MenuServices {
     MenuPageBuilder buildPage;
     /// The stamina clock's countdown, every second; the header follows it while it lasts.
     Signal<StaminaCountdown>* staminaCountdown = nullptr;
+    /// The player's level as the last battle began: the menu, back, gives the level bonus once and clears it.
+    std::optional<int>* levelAtLaunch = nullptr;
+    /// A remote message that came while the player was away from the menu: shown once the menu is back.
+    std::optional<std::string>* pushAlert = nullptr;
     /// The tutorial's part: at the end of the menu's creation, once its pages are built, at each page switch.
     std::function<void()> teachCreated, teachReady, pageChosen;
 };
@@ -64,6 +69,17 @@ public:
     StagePanel& stagePanel() { return *stagePanel_; }
     TeamChooser& teamChooser() { return *teamChooser_; }
     bool noticeShown() const { return notice_.has_value() && notice_->open(); }
+    /// The notice's OK, while it shows.
+    Handle<PushButton> noticeSure() const { return noticeShown() ? notice_->sureButton() : Handle<PushButton>{}; }
+    /// Says why a battle of `cost` stamina did not start (a stage or a raid); nothing is spent. Short of stamina
+    /// OK leads to the store, with a full box to the box page; Cancel leaves the team choice open behind.
+    void refuseLaunch(LaunchCheck check, int cost);
+    /// Lays the header and the side buttons over the dialogs, so that a page that the menu's pages open (a drawn
+    /// card's details) is left by a side button; `false` puts them back under the dialogs.
+    void headerOverDialogs(bool over);
+    /// Heard on every page switch, with the page now shown; what lies over a page but is not built by it (the
+    /// world map's boss dialogs) closes here.
+    Signal<int> pageSwitched;
 
 private:
     struct Page {
@@ -83,6 +99,9 @@ private:
     void showNotice(std::string text);
     void slide(int page, bool in);
     void settlePages();
+    /// Back from a battle: the one-time rating question, the level bonus, a message that came meanwhile.
+    void welcomeBack();
+    void askForRating();
 
     MenuServices services_;
     std::array<Page, pageCount> pages_;
@@ -95,6 +114,7 @@ private:
     std::optional<TeamChooser> teamChooser_;
     std::optional<ConfirmDialog> notice_;
     Handle<Group> dialogs_;
+    Handle<Group> frame_;  ///< The header and the side buttons.
 };
 
 }  // namespace fivefold

@@ -15,6 +15,10 @@ constexpr Size windowSize{494, 894};
 constexpr double buttonSize = 150;
 constexpr double dragSlop = 15;  // Summed over both axes.
 constexpr Point firstMapPoint{259.2, 614.4};
+constexpr double markAbove = 128;  // From the button's centre to the marker's.
+constexpr double arrowAbove = 92;  // And to the arrow's, which points down at the button.
+constexpr double arrowFloat = 20;  // Up and down, each way in `floatTime`.
+constexpr auto floatTime = 400ms;
 
 Point buttonCentre(const MapRecord& map) {
     return {worldSize.width * map.posx + buttonSize / 2, worldSize.height * map.posy + buttonSize / 2};
@@ -43,6 +47,7 @@ WorldMapPage::WorldMapPage(Stage& stage, Group& page, const Catalogue& catalogue
         button->listener = dragOrTap(map_, dragSlop, [opened, map] { opened(map); });
         buttons_.push_back(button);
         if (teach && player.teaching && map.map == "map01") (*teach)["city"] = button;
+        if (map.map == player.lastPlayMap) markLastPlayed(stage, centre);
     }
     scrollToMap(player.lastPlayMap);
 }
@@ -51,6 +56,21 @@ Handle<PushButton> WorldMapPage::button(std::string_view mapId) const {
     for (std::size_t i = 0; i < maps_.size(); ++i)
         if (maps_[i].map == mapId) return buttons_[i];
     return {};
+}
+
+void WorldMapPage::markLastPlayed(Stage& stage, Point button) {
+    Assets& assets = stage.assets();
+    mark_ = map_->insert(assets.picture("appDownload/stagemenu/hint.png"));
+    mark_->setPosition({button.x, button.y - markAbove});
+    arrow_ = map_->insert(assets.picture("appDownload/stagemenu/arrow.png"));
+    arrow_->setPosition({button.x, button.y - arrowAbove});
+    floatArrow(stage, true);
+}
+
+void WorldMapPage::floatArrow(Stage& stage, bool up) {
+    const double y = map_ && arrow_ ? arrow_->y + (up ? -arrowFloat : arrowFloat) : 0;
+    stage.tweens().to(scope_, arrow_, {.y = y},
+                      {.time = floatTime, .onComplete = [this, &stage, up] { floatArrow(stage, !up); }});
 }
 
 void WorldMapPage::scrollToMap(std::string_view mapId) {

@@ -3,7 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/scope.h"
 #include "engine/display/group.h"
+#include "engine/display/picture.h"
 #include "engine/widget/pushButton.h"
 #include "engine/widget/scrollView.h"
 #include "gameDataSet/catalogue.h"
@@ -15,7 +17,7 @@ namespace fivefold {
 class Stage;
 
 /// The world map that the finger drags, in the column beside the side buttons, with a button on every map the
-/// player has reached. It opens on the map played last.
+/// player has reached. It opens on the map played last, which a marker with a floating arrow points out.
 class WorldMapPage {
 public:
     WorldMapPage(Stage& stage, Group& page, const Catalogue& catalogue, const Player& player, Language language,
@@ -26,11 +28,18 @@ public:
     Handle<PushButton> button(std::string_view mapId) const;
     /// Scrolls so that the map's button stands where the tutorial points at the first map.
     void scrollToMap(std::string_view mapId);
+    /// The marker over the map played last; empty when none was played.
+    Handle<Picture> lastPlayedMark() const { return mark_; }
 
 private:
+    void markLastPlayed(Stage& stage, Point button);
+    void floatArrow(Stage& stage, bool up);
+
     std::vector<MapRecord> maps_;
     std::vector<Handle<PushButton>> buttons_;
     Handle<ScrollView> map_;
+    Handle<Picture> mark_, arrow_;
+    Scope scope_;
 };
 
 }  // namespace fivefold

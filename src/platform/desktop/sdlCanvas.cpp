@@ -191,7 +191,7 @@ void SdlCanvas::applyMask(const Quad& mask, const SDL_Rect& area, std::vector<st
     const double strength = std::clamp(mask.color.alpha, 0.f, 1.f);
     for (int row = 0; row < area.h; ++row) {
         for (int column = 0; column < area.w; ++column) {
-            std::uint32_t& pixel = pixels[static_cast<std::size_t>(row * area.w + column)];
+            std::uint32_t& pixel = pixels[static_cast<std::size_t>(row) * area.w + column];
             const std::uint32_t alpha = pixel >> 24;
             if (alpha == 0) continue;
             const Point local = back.apply(Point{area.x + column + 0.5, area.y + row + 0.5});

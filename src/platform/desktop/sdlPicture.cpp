@@ -15,17 +15,23 @@ SDL_Texture* textureOf(SDL_Renderer* renderer, SDL_Surface& pixels) {
 }  // namespace
 
 SdlPicture::SdlPicture(SDL_Renderer* renderer, SurfacePointer pixels, Size size)
-    : renderer_(renderer), pixels_(std::move(pixels)), size_(size) {
-    texture_.reset(textureOf(renderer_, *pixels_));
+    : renderer_(renderer), width_(pixels->w), height_(pixels->h), size_(size) {
+    texture_.reset(textureOf(renderer_, *pixels));
     if (texture_) SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
+    alpha_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    for (int row = 0; row < height_; ++row) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels->pixels) +
+                                                                  row * pixels->pitch);
+        std::uint8_t* out = alpha_.data() + static_cast<std::size_t>(row) * width_;
+        for (int column = 0; column < width_; ++column) out[column] = static_cast<std::uint8_t>(line[column] >> 24);
+    }
 }
 
 std::uint8_t SdlPicture::alphaAt(double x, double y) const {
-    if (x < 0 || y < 0 || x >= size_.width || y >= size_.height) return 0;
-    const int column = std::min(pixels_->w - 1, static_cast<int>(x * pixels_->w / size_.width));
-    const int row = std::min(pixels_->h - 1, static_cast<int>(y * pixels_->h / size_.height));
-    const auto* line = static_cast<const std::uint8_t*>(pixels_->pixels) + row * pixels_->pitch;
-    return static_cast<std::uint8_t>(reinterpret_cast<const std::uint32_t*>(line)[column] >> 24);
+    if (x < 0 || y < 0 || x >= size_.width || y >= size_.height || alpha_.empty()) return 0;
+    const int column = std::min(width_ - 1, static_cast<int>(x * width_ / size_.width));
+    const int row = std::min(height_ - 1, static_cast<int>(y * height_ / size_.height));
+    return alpha_[static_cast<std::size_t>(row) * width_ + column];
 }
 
 double SdlPicture::opacityAt(Point point) const {
@@ -34,11 +40,12 @@ double SdlPicture::opacityAt(Point point) const {
 
 SDL_Texture* SdlPicture::silhouette() const {
     if (silhouette_ || !texture_) return silhouette_.get();
-    SurfacePointer white(SDL_ConvertSurfaceFormat(pixels_.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    SurfacePointer white(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!white) return nullptr;
-    for (int row = 0; row < white->h; ++row) {
+    for (int row = 0; row < height_; ++row) {
         auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(white->pixels) + row * white->pitch);
-        for (int column = 0; column < white->w; ++column) line[column] |= 0x00ffffff;
+        const std::uint8_t* alpha = alpha_.data() + static_cast<std::size_t>(row) * width_;
+        for (int column = 0; column < width_; ++column) line[column] = std::uint32_t{alpha[column]} << 24 | 0x00ffffff;
     }
     silhouette_.reset(textureOf(renderer_, *white));
     if (silhouette_) SDL_SetTextureBlendMode(silhouette_.get(), SDL_BLENDMODE_ADD);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 
@@ -17,7 +18,8 @@ struct TextureRelease {
 using SurfacePointer = std::unique_ptr<SDL_Surface, SurfaceRelease>;
 using TexturePointer = std::unique_ptr<SDL_Texture, TextureRelease>;
 
-/// A picture or a rendered text on one renderer, with its pixels kept for hit tests and masks.
+/// A picture or a rendered text on one renderer, with its opacity kept for hit tests and masks (one byte a pixel:
+/// the colours live in the texture alone).
 class SdlPicture final : public Texture {
 public:
     /// `pixels` is in ARGB8888; `size` in content units.
@@ -32,11 +34,13 @@ public:
     /// Opacity from 0 to 255 at a point in content units of the picture; 0 outside.
     std::uint8_t alphaAt(double x, double y) const;
     bool loaded() const { return texture_ != nullptr; }
-    SDL_Point pixelSize() const { return {pixels_->w, pixels_->h}; }
+    SDL_Point pixelSize() const { return {width_, height_}; }
 
 private:
     SDL_Renderer* renderer_;
-    SurfacePointer pixels_;
+    std::vector<std::uint8_t> alpha_;  ///< Row by row, `width_` a row.
+    int width_ = 0;
+    int height_ = 0;
     TexturePointer texture_;
     mutable TexturePointer silhouette_;
     Size size_;

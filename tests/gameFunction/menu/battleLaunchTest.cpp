@@ -50,5 +50,36 @@ TEST_F(BattleLaunchTest, EachRefusalComesBeforeAnyStaminaIsSpent) {
     }
 }
 
+TEST(LevelBonusTest, OnlyALevelRaisedToAMultipleOfFiveBringsSoul) {
+    struct Case {
+        int before, after;
+        bool soul;
+    };
+    for (const Case& c :
+         {Case{9, 10, true}, Case{4, 5, true}, Case{10, 11, false}, Case{4, 6, false}, Case{10, 10, false}}) {
+        Player player;
+        player.lv = c.after;
+        player.mat3 = 1;
+        EXPECT_EQ(levelBonus(player, c.before), c.soul) << c.before << " to " << c.after;
+        EXPECT_EQ(player.mat3, c.soul ? 4 : 1);
+        EXPECT_EQ(player.mat3Cal.mat3, c.soul ? 3 : 0);
+    }
+}
+
+TEST(LevelBonusTest, TheRatingIsAskedOnceTheFirstMapIsCompleteAndOnlyOnce) {
+    Player player;
+    player.recordMap = "map00";
+    player.commentMap01 = false;
+    EXPECT_FALSE(askRating(player));
+    player.recordMap = "map01";
+    EXPECT_TRUE(askRating(player));
+    EXPECT_FALSE(askRating(player));
+    EXPECT_EQ(player.commentMap01, true);
+    player.mat3 = 0;
+    thankForRating(player);
+    EXPECT_EQ(player.mat3, 5);
+    EXPECT_EQ(player.mat3Cal.mat3, 5);
+}
+
 }  // namespace
 }  // namespace fivefold

@@ -101,6 +101,24 @@ TEST_F(MenuKitTest, TheTeamChooserStaysOpenOnARefusalAndChoosesOncePerTap) {
     EXPECT_FALSE(chooser.isOpen());
 }
 
+TEST_F(MenuKitTest, TheTeamChoiceRowsShowAbilitiesFirstAndSkillsAfterTheToggle) {
+    Player player = playerWithTeams();
+    player.myCards[0].id = "c1";
+    player.currentteam = 1;
+    const Catalogue& catalogue = test::shippedCatalogue();
+    const auto card = catalogue.getCharAttr("c1", Language::english);
+    ASSERT_TRUE(card);
+    TeamChooser chooser(stage, stage.front(), catalogue, player, Language::english);
+    chooser.open([](int) { return false; }, [] {});
+    EXPECT_EQ(chooser.rowHeading(0)->text(), catalogue.getAbiliesAttr(card->passiveSkill, Language::english)->name);
+    EXPECT_EQ(chooser.rowHeading(1)->text(), "");  // An empty slot.
+    EXPECT_TRUE(sendSyntheticTouch(chooser.skillToggle(), TouchPhase::ended));
+    EXPECT_EQ(chooser.rowHeading(0)->text(), catalogue.getSkillAttr(card->activeSkill, Language::english)->name);
+    chooser.close();
+    chooser.open([](int) { return false; }, [] {});
+    EXPECT_FALSE(chooser.showsSkills());
+}
+
 TEST_F(MenuKitTest, ARowListAndATileGridTellTheTappedIndexAndScrollOnADrag) {
     std::vector<std::size_t> tapped;
     RowList list(stage, stage.front(), {0, 100, 400, 300}, 100);

@@ -41,10 +41,12 @@ struct MenuSceneTest : testing::Test, test::SceneFixture {
                                         .startBattle = [this](const std::string& stage) { launches.push_back(stage); }},
                              .teach = &teach,
                              .buildPage = [this](int page, Group&, MenuScene&) -> std::unique_ptr<MenuPage> {
-                                 if (page != 2) return nullptr;
+                                 if (page != 2 && page != 4 && page != 5) return nullptr;
                                  return std::make_unique<CountingPage>(pageLog);
                              },
-                             .staminaCountdown = &countdown});
+                             .staminaCountdown = &countdown,
+                             .levelAtLaunch = &levelAtLaunch,
+                             .pushAlert = &pushAlert});
             menu = scene.get();
             return scene;
         });
@@ -60,6 +62,8 @@ struct MenuSceneTest : testing::Test, test::SceneFixture {
     }
 
     MenuScene* menu = nullptr;
+    std::optional<int> levelAtLaunch;
+    std::optional<std::string> pushAlert;
     TeachButtons teach;
     std::vector<std::string> launches;
     VirtualClock clock{UnixTime{std::chrono::seconds{1'800'000'000}}};
@@ -124,9 +128,86 @@ TEST_F(MenuSceneTest, ARefusedLaunchSpendsNothingAndOneLaunchSpendsOnce) {
     EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::ended));
     EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::ended));  // The choice has closed.
     EXPECT_EQ(launches, std::vector<std::string>{"m01"});
+    EXPECT_EQ(levelAtLaunch, player->lv);
     EXPECT_EQ(player->stamina, 19);
     EXPECT_EQ(player->playingStage, "m01");
     EXPECT_EQ(page, page::menuToFight);
+}
+
+TEST_F(MenuSceneTest, EveryPageButTheMapLiesOnTheMenuBackground) {
+    const auto firstPicture = [this](int page) -> std::string {
+        for (const auto& child : menu->pageGroup(page)->children())
+            if (const auto* picture = dynamic_cast<const Picture*>(child.get())) return picture->file();
+        return "";
+    };
+    EXPECT_NE(firstPicture(1), "appDownload/menu/menubg.png");
+    for (int page = 2; page <= MenuScene::pageCount; ++page)
+        EXPECT_EQ(firstPicture(page), "appDownload/menu/menubg.png") << page;
+}
+
+TEST_F(MenuSceneTest, SwitchesAreHeardAndARefusalOfAnyBattleIsTold) {
+    std::vector<int> heard;
+    Scope listening;
+    menu->pageSwitched.connect(listening, [&heard](int page) { heard.push_back(page); });
+    EXPECT_TRUE(menu->menuChoose(2));
+    EXPECT_FALSE(menu->menuChoose(3));  // Not whole: nothing to hear.
+    EXPECT_TRUE(menu->menuChoose(1));
+    EXPECT_EQ(heard, (std::vector<int>{2, 1}));
+
+    menu->refuseLaunch(LaunchCheck::noStamina, 30);  // As a raid that costs 30 does.
+    EXPECT_TRUE(menu->noticeShown());
+    EXPECT_TRUE(menu->menuChoose(2));
+    EXPECT_FALSE(menu->noticeShown());
+}
+
+TEST_F(MenuSceneTest, ARefusalsOkLeadsWhereTheWantIsMet) {
+    struct Case {
+        LaunchCheck check;
+        int page;  ///< Where OK leads.
+    };
+    for (const Case& c : {Case{LaunchCheck::noStamina, 5}, Case{LaunchCheck::cardBoxFull, 4},
+                          Case{LaunchCheck::stuffBoxFull, 4}, Case{LaunchCheck::emptyTeam, 1}}) {
+        menu->menuChoose(1);
+        menu->refuseLaunch(c.check, 1);
+        ASSERT_TRUE(menu->noticeShown());
+        EXPECT_TRUE(sendSyntheticTouch(menu->noticeSure(), TouchPhase::ended));
+        frames(2);
+        EXPECT_FALSE(menu->noticeShown());
+        EXPECT_EQ(menu->page(), c.page) << static_cast<int>(c.check);
+    }
+}
+
+TEST_F(MenuSceneTest, BackFromABattleTheLevelBonusAndAWaitingMessageComeOnce) {
+    player->lv = 10;
+    player->mat3 = 0;
+    levelAtLaunch = 9;
+    pushAlert = "The boss is up";
+    menu->show(ScenePhase::did);
+    menu->show(ScenePhase::did);
+    EXPECT_EQ(player->mat3, 3);
+    EXPECT_FALSE(levelAtLaunch.has_value());
+    EXPECT_FALSE(pushAlert.has_value());
+    int alerts = 0;
+    for (const auto& text : stage.look().texts) alerts += text.text == "The boss is up" ? 1 : 0;
+    EXPECT_EQ(alerts, 1);
+}
+
+TEST_F(MenuSceneTest, TheFirstReturnAfterTheFirstMapAsksForARatingOnce) {
+    player->recordMap = "map01";
+    player->commentMap01 = false;
+    const auto asked = [this] {
+        int shown = 0;
+        for (const auto& text : stage.look().texts) shown += text.text == "Congratulations" ? 1 : 0;
+        return shown;
+    };
+    menu->show(ScenePhase::did);  // Not from a battle: nothing is asked.
+    EXPECT_EQ(asked(), 0);
+    for (int battle = 0; battle < 2; ++battle) {
+        levelAtLaunch = player->lv;
+        menu->show(ScenePhase::did);
+    }
+    EXPECT_EQ(asked(), 1);
+    EXPECT_EQ(player->commentMap01, true);
 }
 
 }  // namespace

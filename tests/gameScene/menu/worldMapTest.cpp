@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,21 @@ TEST_F(WorldMapTest, AFingerThatMovesDragsTheMapAndOpensNothing) {
     frames(60);
     EXPECT_EQ(opened, 0);
     EXPECT_NE(page.map()->offset().x, before.x);
+}
+
+TEST_F(WorldMapTest, TheMapPlayedLastIsMarkedWithAFloatingArrow) {
+    const auto open = [&] {
+        return std::make_unique<WorldMapPage>(stage, stage.front(), catalogue, player, Language::english, &teach,
+                                              [](const MapRecord&) {});
+    };
+    player.lastPlayMap.clear();
+    EXPECT_FALSE(open()->lastPlayedMark());
+    player.lastPlayMap = "map01";
+    const auto page = open();
+    ASSERT_TRUE(page->lastPlayedMark());
+    EXPECT_LT(page->lastPlayedMark()->y, page->button("map01")->y);  // Above its button.
+    frames(60);                                                      // The arrow's float keeps going.
+    EXPECT_TRUE(page->lastPlayedMark());
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ constexpr Words tapFloor{"點一下地面，看看新卡片。", "点一下地�
 CapsulePage::CapsulePage(Stage& stage, Group& page, Group& dialogs, GameContext& game, MenuDesk& desk,
                          MenuPageHooks hooks, TeachButtons* teach)
     : stage_(stage), dialogs_(dialogs), game_(game), desk_(desk), hooks_(std::move(hooks)), teach_(teach) {
-    page.add(stage.assets().picture("appDownload/menu/menubg.png"))->setPosition(menuBackAt);
     buildPanels(page);
     buildZone(page);
     if (teach && game.player->teaching) (*teach)["capstart"] = draw_;
@@ -50,7 +49,8 @@ void CapsulePage::buildPanels(Group& page) {
             ->add(assets.picture(i == 0 ? "appDownload/capsule/frontpage/frame.png"
                                         : "appDownload/capsule/frontpage/specframe.png"))
             ->setPosition(frameAt);
-        addCaption(stage_, *panels_[i], (i == 0 ? plainTitle : specialTitle).in(language), {frameAt.x, 200}, 30, 420);
+        // Clear of the mail envelope at the column's top right.
+        addCaption(stage_, *panels_[i], (i == 0 ? plainTitle : specialTitle).in(language), {frameAt.x, 200}, 28, 300);
     }
     const auto pressed = [this](auto act) {
         return [this, act](const TouchEvent& event) {

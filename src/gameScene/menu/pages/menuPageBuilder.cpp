@@ -10,7 +10,12 @@ namespace {
 
 MenuPageHooks hooksFor(MenuPagesServices& services, MenuScene& menu) {
     return {.choosePage = [&menu](int page) { return menu.menuChoose(page); },
-            .showCard = services.showCard,
+            .showCard =
+                [&services, &menu](int posId) {
+                    if (!services.showCard) return;
+                    services.showCard(posId);
+                    menu.headerOverDialogs(true);  // The side buttons lead away from the card, as from the draw.
+                },
             .refreshHeader = [&menu, &services] { menu.header().refresh(*services.game.player); },
             .openMakerPage = services.openMakerPage};
 }
@@ -24,11 +29,21 @@ class CapsuleMenuPage final : public MenuPage {
 public:
     CapsuleMenuPage(Group& group, MenuScene& menu, MenuPagesServices& services)
         : page(menu.stage(), group, dialogLayer(menu), services.game, services.desk, hooksFor(services, menu),
-               services.teach) {}
-    void leave() override { page.closeDialogs(); }
+               services.teach),
+          closeCard_(services.closeCard),
+          menu_(menu) {}
+    void leave() override {
+        page.closeDialogs();
+        if (closeCard_) closeCard_();
+        menu_.headerOverDialogs(false);
+    }
     bool holdsMenu() const override { return page.drawing(); }
 
     CapsulePage page;
+
+private:
+    std::function<void()> closeCard_;
+    MenuScene& menu_;
 };
 
 class StoreMenuPage final : public MenuPage {
@@ -52,6 +67,8 @@ public:
         desk_.mailChanged.connect(scope_, [this] { mail.refresh(); });
         desk_.newsChanged.connect(scope_, [this] { page.newsChanged(); });
         desk_.transferCode.connect(scope_, [this](const std::string& code) { page.showTransferCode(code); });
+        // The envelope opens the mail box on every page, and every switch closes it.
+        menu.pageSwitched.connect(scope_, [this](int) { mail.close(); });
     }
     void enter() override {
         page.newsChanged();

@@ -12,6 +12,8 @@ struct MenuPagesServices {
     TeachButtons* teach = nullptr;
     /// Opens the card details page on an owned card, after a draw.
     std::function<void(int posId)> showCard;
+    /// Closes that page when the capsule page is left.
+    std::function<void()> closeCard;
     std::function<void()> openMakerPage;
 };
 

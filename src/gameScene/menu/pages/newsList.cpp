@@ -13,6 +13,7 @@ namespace {
 constexpr Rect listWindow{58, 240, 460, 590};
 constexpr Size rowSize{440, 100};
 constexpr Rect pageWindow{93, 230, 390, 520};
+constexpr Color paper = Color::rgb(0xf3ead7);  // The page's dark print needs a light sheet under it.
 
 constexpr Words title{"最新消息", "最新消息", "News"};
 constexpr Words none{"目前沒有消息。", "目前没有消息。", "No news yet."};
@@ -28,7 +29,7 @@ NewsListView::NewsListView(Stage& stage, Group& dialogs, GameContext& game, Menu
       rows_(stage, list_.body(), listWindow, rowSize.height),
       item_(stage, dialogs, "appDownload/mail/mailbg.png", 860) {
     page_ = item_.body().add(std::make_shared<WebPageView>(
-        stage, verticalOnly({.size = {pageWindow.width, pageWindow.height}, .hideBackground = true})));
+        stage, verticalOnly({.size = {pageWindow.width, pageWindow.height}, .background = paper})));
     page_->setPosition({pageWindow.x, pageWindow.y});
     list_.closed = [this] {
         if (closed) closed();

@@ -13,9 +13,6 @@ namespace fivefold {
 
 class Stage;
 
-/// Where the menu's page backdrop lies: the whole screen below the header.
-inline constexpr Point menuBackAt{288, 577};
-
 /// A panel over a dimmed backdrop that swallows touches: a title, room for what its owner lays in `body()`, and an
 /// OK button at the foot that closes it. Kept hidden between openings, so that its parts keep their handles.
 class PagePanel {

@@ -69,7 +69,6 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
       sound_(stage, dialogs, "appDownload/setmenu/panel.png", okY),
       language_(stage, dialogs, "appDownload/setmenu/panel.png", okY) {
     Assets& assets = stage.assets();
-    page.add(assets.picture("appDownload/menu/menubg.png"))->setPosition(menuBackAt);
     page.add(assets.picture("appDownload/setmenu/frame.png"))->setPosition({247, 580});
     rows_.view()->toFront();
     const Language language = game.language();

@@ -39,7 +39,6 @@ constexpr Words title{"商店", "商店", "Store"};
 StorePage::StorePage(Stage& stage, Group& page, Group& dialogs, GameContext& game, MenuDesk& desk, MenuPageHooks hooks)
     : stage_(stage), dialogs_(dialogs), game_(game), desk_(desk), hooks_(std::move(hooks)) {
     Assets& assets = stage.assets();
-    page.add(assets.picture("appDownload/menu/menubg.png"))->setPosition(menuBackAt);
     page.add(assets.picture("appDownload/storemenu/frame.png"))->setPosition({goodsX, 590});
     addCaption(stage, page, title.in(game.language()), {goodsX, 190}, 34);
     for (std::size_t i = 0; i < goodCount; ++i) {

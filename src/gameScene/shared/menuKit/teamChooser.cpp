@@ -5,6 +5,7 @@
 #include "engine/stage/stage.h"
 #include "engine/widget/blocker.h"
 #include "gameFunction/player/ownedLists.h"
+#include "gameScene/shared/menuKit/words.h"
 
 namespace fivefold {
 namespace {
@@ -13,8 +14,18 @@ namespace {
 constexpr Point panelAt{247, 577};
 constexpr Point fightAt{241, 966};
 constexpr Point backAt{60, 190};
-constexpr double tilesY = 540;
-constexpr double tilePitch = 92;
+constexpr Point titleAt{200, 262};
+constexpr Point toggleAt{382, 262};
+constexpr double toggleScale = 0.6;  // Of the 300 x 80 settings button.
+constexpr double arrowsY = 888;
+constexpr double tileX = 92;
+constexpr double firstRowY = 350;
+constexpr double rowPitch = 104;
+constexpr double textX = 146;
+constexpr double textWidth = 330;  // To the panel's right edge.
+
+constexpr Words showSkills{"看主動技能", "看主动技能", "Show skills"};
+constexpr Words showAbilities{"看被動能力", "看被动能力", "Show abilities"};
 
 }  // namespace
 
@@ -25,10 +36,7 @@ TeamChooser::TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue,
     group_ = layer.add(std::make_shared<Group>());
     group_->add(makeBlocker());
     group_->add(assets.picture("appDownload/menu/teampanel.png"))->setPosition(panelAt);
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        tiles_[i] = group_->add(std::make_shared<CardTile>(assets));
-        tiles_[i]->setPosition({panelAt.x + (static_cast<double>(i) - 2) * tilePitch, tilesY});
-    }
+    buildRows(assets);
     const auto listener = [this](const TouchEvent& event) { return onButton(event); };
     fight_ =
         group_->add(makeButton(assets, "appDownload/menu/fight.png", "appDownload/menu/fightp.png", "fight", listener));
@@ -36,16 +44,39 @@ TeamChooser::TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue,
     back_ =
         group_->add(makeButton(assets, "appDownload/menu/back.png", "appDownload/menu/backp.png", "back", listener));
     back_->setPosition(backAt);
-    pager_.emplace(
-        assets, *group_, player, language,
-        TeamPager::Layout{.title = {panelAt.x, 400}, .left = {60, tilesY + 130}, .right = {434, tilesY + 130}},
-        [this](int team) { redraw(team); });
+    toggle_ = group_->add(
+        makeButton(assets, "appDownload/setmenu/switch.png", "appDownload/setmenu/switchp.png", "skills", listener));
+    toggle_->setPosition(toggleAt);
+    toggle_->setScale(toggleScale);
+    toggleCaption_ = group_->add(assets.text(
+        "",
+        {.size = 20, .color = Color::rgb(0xffffff), .bold = true, .width = 170, .align = Align::centre, .outline = 2}));
+    toggleCaption_->setPosition(toggleAt);
+    pager_.emplace(assets, *group_, player, language,
+                   TeamPager::Layout{.title = titleAt, .left = {70, arrowsY}, .right = {424, arrowsY}},
+                   [this](int team) { redraw(team); });
     group_->visible = false;
+}
+
+void TeamChooser::buildRows(Assets& assets) {
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        const double y = firstRowY + rowPitch * static_cast<double>(i);
+        tiles_[i] = group_->add(std::make_shared<CardTile>(assets));
+        tiles_[i]->setPosition({tileX, y});
+        headings_[i] = group_->add(assets.text(
+            "", {.size = 21, .color = Color::rgb(0xffd27a), .bold = true, .width = textWidth, .outline = 2}));
+        headings_[i]->anchor = {0, 0};
+        headings_[i]->setPosition({textX, y - 38});
+        notes_[i] = group_->add(assets.text("", {.size = 15, .color = Color::rgb(0xffffff), .width = textWidth}));
+        notes_[i]->anchor = {0, 0};
+        notes_[i]->setPosition({textX, y - 10});
+    }
 }
 
 void TeamChooser::open(Choose choose, std::function<void()> back) {
     choose_ = std::move(choose);
     backed_ = std::move(back);
+    skills_ = false;  // Each opening starts on the abilities.
     group_->visible = true;
     group_->toFront();
     showTeam(player_.currentteam);
@@ -63,13 +94,29 @@ void TeamChooser::redraw(int number) {
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
         const auto record = cards[i] ? catalogue_.getCharAttr(cards[i]->id, language_) : Found<CardRecord>{};
         tiles_[i]->show(cards[i], record ? record->name : std::string());
+        std::string heading, note;
+        if (record && skills_) {
+            if (const auto skill = catalogue_.getSkillAttr(record->activeSkill, language_))
+                heading = skill->name, note = skill->note;
+        } else if (record) {
+            if (const auto ability = catalogue_.getAbiliesAttr(record->passiveSkill, language_))
+                heading = ability->name, note = ability->note;
+        }
+        headings_[i]->setText(heading);
+        notes_[i]->setText(note);
     }
+    toggleCaption_->setText((skills_ ? showAbilities : showSkills).in(language_));
 }
 
 bool TeamChooser::onButton(const TouchEvent& event) {
     if (event.phase != TouchPhase::ended || !isOpen()) return true;
     if (event.target->id == "fight") {
         fight();
+        return true;
+    }
+    if (event.target->id == "skills") {
+        skills_ = !skills_;
+        redraw(shownTeam());
         return true;
     }
     auto backed = backed_;

@@ -17,8 +17,9 @@ namespace fivefold {
 
 class Stage;
 
-/// The team choice before a battle, the same for a stage, a raid and a duel: one team at a time with its five
-/// cards, arrows to the others, "Fight" and a back button. It draws from the record each time it opens.
+/// The team choice before a battle, the same for a stage, a raid and a duel: one team at a time, its five cards in
+/// rows, each with its passive ability or, after the toggle, its active skill; arrows to the others, "Fight" and a
+/// back button. It draws from the record each time it opens.
 class TeamChooser {
 public:
     /// Answers whether the battle starts; a refused team keeps the choice open, behind what says why.
@@ -40,11 +41,17 @@ public:
     Handle<PushButton> fightButton() const { return fight_; }
     Handle<PushButton> backButton() const { return back_; }
     Handle<PushButton> arrow(bool right) const { return pager_->arrow(right); }
+    /// Switches the rows between the cards' passive abilities (shown first) and their active skills.
+    Handle<PushButton> skillToggle() const { return toggle_; }
+    bool showsSkills() const { return skills_; }
+    /// The heading of row 0 to 4: the ability's or the skill's name, empty for an empty slot.
+    const Text* rowHeading(std::size_t row) const { return headings_.at(row).get(); }
 
 private:
     bool onButton(const TouchEvent& event);
     void fight();
     void redraw(int team);
+    void buildRows(Assets& assets);
 
     Stage& stage_;
     const Catalogue& catalogue_;
@@ -52,7 +59,10 @@ private:
     Language language_;
     Handle<Group> group_;
     std::array<Handle<CardTile>, 5> tiles_;
-    Handle<PushButton> fight_, back_;
+    std::array<Handle<Text>, 5> headings_, notes_;
+    Handle<PushButton> fight_, back_, toggle_;
+    Handle<Text> toggleCaption_;
+    bool skills_ = false;
     std::optional<TeamPager> pager_;
     Choose choose_;
     std::function<void()> backed_;
