@@ -88,10 +88,7 @@ void FightScene::create() {
     for (auto* hidden : {&backgroundLayer_, &enemyLayer_, &myLayer_, &cardLayer_}) (*hidden)->alpha = 0;
 
     // The loading cover stays until the last step; the build goes on whatever the application does meanwhile.
-    auto cover = stage().assets().picture("black.png");
-    cover->anchor = {0, 0};
-    cover->onTouch = [](const TouchEvent&) { return true; };
-    loadingCover_ = stage().front().add(cover);
+    loadingCover_.emplace(stage(), stage().front(), services_.files);
     stage().scheduler().after(scope(), firstStep, [this] { buildStep(0); });
     stage().enterFrame.connect(scope(), [this](Millis elapsed) { frame(elapsed); });
     stage().systemEvents.connect(scope(), [this](SystemEvent event) { system(event); });
@@ -103,7 +100,7 @@ void FightScene::show(ScenePhase) {
 
 void FightScene::hide(ScenePhase phase) {
     if (phase != ScenePhase::will) return;
-    loadingCover_->removeSelf();
+    loadingCover_.reset();
     sounds_->stopAll();
     stage().tweens().cancelAll();
     view().alpha = 0;
@@ -250,7 +247,7 @@ void FightScene::buildFailPage() {
 }
 
 void FightScene::intoBattle() {
-    loadingCover_->removeSelf();
+    loadingCover_.reset();
     built_ = true;
     view().alpha = 1;
     redraw();

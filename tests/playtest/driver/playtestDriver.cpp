@@ -13,6 +13,7 @@
 #include "app/game.h"
 #include "gameDataSet/catalogueLoader.h"
 #include "gameFunction/player/cardStats.h"
+#include "gameFunction/player/levels.h"
 #include "gameFunction/player/newEntries.h"
 #include "gameFunction/player/playerJson.h"
 #include "platform/core/curlHttp.h"
@@ -95,6 +96,8 @@ bool give(Player& player, const Json& gifts, const Catalogue& catalogue, const G
         OwnedCard& owned = player.myCards.back();
         owned.lv = card[1].get<int>();
         owned.maxLv = std::max(owned.maxLv, owned.lv);
+        owned.maxExp = cardExpCalculus(owned.racetype, owned.lv, gameSet).need;  // The requirement of that level.
+        owned.nextLvExp = owned.maxExp - owned.expValue;
         cardConstitution(owned, catalogue, gameSet);
         if (placed < team.size()) team[placed++] = *posId;
     }
