@@ -119,8 +119,8 @@ void DataStartCalls::appVersion(std::function<void(AppStanding)> done) {
     versions_.getAppVersion();
 }
 
-void DataStartCalls::openStore() {
-    // Without store identifiers in the settings there is no page to open.
+bool DataStartCalls::openStore(const std::string& url) {
+    return ports_.device.openUrl(url);
 }
 
 void DataStartCalls::assetVersion(std::function<void(AssetStanding)> done) {

@@ -27,7 +27,7 @@ public:
     Language language() const override;
     void chooseLanguage(Language language) override;
     void appVersion(std::function<void(AppStanding)> done) override;
-    void openStore() override;
+    bool openStore(const std::string& url) override;
     void assetVersion(std::function<void(AssetStanding)> done) override;
     void downloadAssets(std::function<void(double, const std::string&)> progress,
                         std::function<void(StepResult)> done) override;

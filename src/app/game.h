@@ -107,7 +107,8 @@ private:
     CollectionMenuPages collection_{context_, CollectionSetup{.gameSet = gameSet_,
                                                               .now = [this] { return dataPorts_.clock.now(); },
                                                               .savePlayer = [this] { savePlayerFile(); },
-                                                              .teach = &teach_}};
+                                                              .teach = &teach_,
+                                                              .animSets = &animSets_}};
     std::optional<RaidStage> raid_;       ///< The boss accepted for the raid about to start.
     BossDialogs* bossShown_ = nullptr;    ///< The shown menu's boss dialogs, which hear the server's answers.
     PvpOnMap* pvpShown_ = nullptr;        ///< The shown menu's PvP lobby, which hears the server's answers.

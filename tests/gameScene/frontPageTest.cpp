@@ -5,6 +5,7 @@
 #include "gameScene/frontpage/frontPageScene.h"
 #include "gameScene/frontpage/startChain.h"
 #include "gameScene/loading/loadingScene.h"
+#include "gameScene/shared/storePage.h"
 #include "sceneFixture.h"
 
 namespace fivefold::test {
@@ -115,9 +116,34 @@ TEST_F(FrontPageTest, ANewerApplicationEndsTheChainAtTheStoreWithTheTapLocked) {
     calls.appStanding = AppStanding::newer;
     startTap();
     answerUpTo({"read", "askTrans", "appver"});
-    EXPECT_TRUE(calls.storeOpened);
+    EXPECT_TRUE(calls.storeOpened.empty());  // Half a second later.
+    frames(32);
+    EXPECT_EQ(calls.storeOpened, "market://details?id=com.example.fivefold");
+    EXPECT_FALSE(context.network.noStoreShown());
     startTap();
     EXPECT_FALSE(calls.waits("askTrans"));
+}
+
+TEST_F(FrontPageTest, AStorePageTheDeviceCannotOpenIsSaidPlainly) {
+    calls.appStanding = AppStanding::newer;
+    calls.storeOpens = false;
+    startTap();
+    answerUpTo({"read", "askTrans", "appver"});
+    frames(32);
+    EXPECT_TRUE(context.network.noStoreShown());
+}
+
+TEST(StorePageTest, NamesTheStoreOfThePlatformOnlyByAnIdentifierOfItsForm) {
+    const GameSettings both{.appleStoreId = "1234567", .androidPackage = "com.example.game_2"};
+    EXPECT_EQ(storePageUrl(both, "ios"), "https://apps.apple.com/app/id1234567");
+    EXPECT_EQ(storePageUrl(both, "android"), "market://details?id=com.example.game_2");
+    EXPECT_EQ(storePageUrl(both, "windows"), std::nullopt);
+    for (const GameSettings& odd :
+         {GameSettings{}, GameSettings{.appleStoreId = "12a", .androidPackage = "game"},
+          GameSettings{.appleStoreId = "", .androidPackage = "com..x"}, GameSettings{.androidPackage = "com.x&y=1"}}) {
+        EXPECT_EQ(storePageUrl(odd, "ios"), std::nullopt);
+        EXPECT_EQ(storePageUrl(odd, "android"), std::nullopt);
+    }
 }
 
 TEST_F(FrontPageTest, ATakeOverNeedsBothTextsAndARefusalOffersAnotherTry) {

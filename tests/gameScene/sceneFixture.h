@@ -29,7 +29,10 @@ public:
     void appVersion(std::function<void(AppStanding)> done) override {
         hold("appver", [this, done] { done(appStanding); });
     }
-    void openStore() override { storeOpened = true; }
+    bool openStore(const std::string& url) override {
+        storeOpened = url;
+        return storeOpens;
+    }
     void assetVersion(std::function<void(AssetStanding)> done) override {
         hold("ver", [this, done] { done(assetStanding); });
     }
@@ -76,7 +79,8 @@ public:
     NameAnswer nameAnswer{.result = StepResult::done, .name = "Aria"};
     std::string savedName;
     std::string tag;
-    bool storeOpened = false;
+    std::string storeOpened;  ///< The store page asked for.
+    bool storeOpens = true;   ///< Whether the device opens it.
 
 private:
     void hold(std::string name, std::function<void()> run) {
@@ -123,8 +127,16 @@ struct SceneFixture : StageFixture {
     ScriptedStartCalls calls;
     SeededRandom random{7};
     FakeAssetFiles assetFiles;
-    GameContext context{stage,  shippedCatalogue(), player,  page,       calls,
-                        random, GameSettings{},     "Linux", assetFiles, {}};
+    GameContext context{stage,
+                        shippedCatalogue(),
+                        player,
+                        page,
+                        calls,
+                        random,
+                        GameSettings{.androidPackage = "com.example.fivefold"},
+                        "Linux",
+                        assetFiles,
+                        {}};
 };
 
 }  // namespace fivefold::test

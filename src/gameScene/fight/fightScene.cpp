@@ -1,8 +1,11 @@
 #include "gameScene/fight/fightScene.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/widget/pushButton.h"
+#include "gameAnimSet/fighter/fighterScale.h"
 #include "gameFunction/fight/enemyTriggers.h"
 #include "gameFunction/fight/stageSetup.h"
 #include "gameScene/fight/fightFonts.h"
@@ -13,6 +16,7 @@ namespace fivefold {
 namespace {
 
 constexpr Millis firstStep{50};
+constexpr double giantSize = fighterScale("c116");  // The largest battle scale a fighter is drawn at.
 constexpr Millis nextStep{80};
 
 std::optional<StageSettings> settingsOf(const Catalogue& catalogue, std::string_view stageId, Language language) {
@@ -88,10 +92,7 @@ void FightScene::create() {
     for (auto* hidden : {&backgroundLayer_, &enemyLayer_, &myLayer_, &cardLayer_}) (*hidden)->alpha = 0;
 
     // The loading cover stays until the last step; the build goes on whatever the application does meanwhile.
-    auto cover = stage().assets().picture("black.png");
-    cover->anchor = {0, 0};
-    cover->onTouch = [](const TouchEvent&) { return true; };
-    loadingCover_ = stage().front().add(cover);
+    loadingCover_.emplace(stage(), stage().front(), services_.files);
     stage().scheduler().after(scope(), firstStep, [this] { buildStep(0); });
     stage().enterFrame.connect(scope(), [this](Millis elapsed) { frame(elapsed); });
     stage().systemEvents.connect(scope(), [this](SystemEvent event) { system(event); });
@@ -103,7 +104,7 @@ void FightScene::show(ScenePhase) {
 
 void FightScene::hide(ScenePhase phase) {
     if (phase != ScenePhase::will) return;
-    loadingCover_->removeSelf();
+    loadingCover_.reset();
     sounds_->stopAll();
     stage().tweens().cancelAll();
     view().alpha = 0;
@@ -213,8 +214,11 @@ void FightScene::buildEffects() {
     view_->build(*fieldLayer_, *battle_, names, veil_, language_ == Language::english);
     for (std::size_t slot = 0; slot < names[1].size(); ++slot) {
         if (const Handle<Sprite> enemy = view_->figure(Side::theirs, static_cast<int>(slot))) {
-            enemy->xScale *= enemyScale_;
-            enemy->yScale *= enemyScale_;
+            // A mode's growth takes no foe past the size the giants already stand at, which fills the field.
+            const std::string& id = battle_->side(Side::theirs).fighters[slot].id;
+            const double grow = std::max(1.0, std::min(enemyScale_, giantSize / fighterScale(id)));
+            enemy->xScale *= grow;
+            enemy->yScale *= grow;
         }
     }
     stageClear_ = fieldLayer_->add(std::make_shared<Group>());
@@ -250,7 +254,7 @@ void FightScene::buildFailPage() {
 }
 
 void FightScene::intoBattle() {
-    loadingCover_->removeSelf();
+    loadingCover_.reset();
     built_ = true;
     view().alpha = 1;
     redraw();

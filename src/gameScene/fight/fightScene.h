@@ -28,6 +28,7 @@
 #include "gameScene/fight/storyView.h"
 #include "gameScene/shared/bitmapText.h"
 #include "gameScene/shared/gameSounds.h"
+#include "gameScene/shared/loadingCover.h"
 
 namespace fivefold {
 
@@ -151,7 +152,7 @@ private:
     Handle<DisplayObject> pauseButton_;
     Handle<BitmapString> comboText_;
     Handle<Group> stageClear_;
-    Handle<Picture> loadingCover_;
+    std::optional<LoadingCover> loadingCover_;  ///< Over the battle until its last build step.
     std::unique_ptr<BattleHud> hud_;
     std::unique_ptr<BattleView> view_;
     std::unique_ptr<StoryView> storyView_;

@@ -5,6 +5,8 @@
 
 #include "engine/stage/stage.h"
 #include "gameScene/frontpage/languageChooser.h"
+#include "gameScene/shared/storePage.h"
+#include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
 
@@ -65,10 +67,14 @@ void StartChain::appVersionStep() {
         context_.network.hideConnecting();
         switch (standing) {
             case AppStanding::current: assetVersionStep(); return;
-            case AppStanding::newer: context_.calls.openStore(); return;  // The start tap stays locked.
+            case AppStanding::newer: toAppStore(); return;  // The start tap stays locked.
             case AppStanding::failed: failed([this] { appVersionStep(); }); return;
         }
     });
+}
+
+void StartChain::toAppStore() {
+    context_.stage.scheduler().after(scope_, 500ms, [this] { openStorePage(context_); });
 }
 
 void StartChain::assetVersionStep() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/scope.h"
 #include "gameScene/shared/gameContext.h"
 
 namespace fivefold {
@@ -26,6 +27,9 @@ private:
     void transferStep();
     void languageStep();
     void appVersionStep();
+    /// The store page of this game 500 ms later, or, when the build names no store or the device opens none, the
+    /// notice that says so.
+    void toAppStore();
     void assetVersionStep();
     void download();
     void frontToMenu();
@@ -37,6 +41,7 @@ private:
     LanguageChooser& chooser_;
     std::function<void()> backToFront_;
     std::function<void()> unlock_;
+    Scope scope_;
 };
 
 /// Whether OK on the connection error repeats the call of this retry tag (else it only closes the overlay).

@@ -1,30 +1,12 @@
 #include "gameScene/loading/loadingScene.h"
 
-#include <fmt/format.h>
-
 #include "engine/stage/stage.h"
-#include "engine/widget/blocker.h"
 #include "gameFunction/datahandle/shellRecords.h"
-#include "gameScene/fight/sheetShelf.h"
-#include "gameScene/shared/layout.h"
 
 namespace fivefold {
 
 void LoadingScene::create() {
-    Assets& assets = stage().assets();
-    auto black = view().add(assets.picture("black.png"));
-    black->anchor = {0, 0};
-    black->onTouch = blockTouch;
-    // The loading animation ships with the game: fourteen frames, 1500 ms a run, looping without end.
-    SheetShelf shipped(context_.assetFiles, "");
-    const auto sheet = shipped.sheet(assets, "hint/loading");
-    std::vector<std::string> names;
-    for (int frame = 1; frame <= 14; ++frame) names.push_back(fmt::format("Loading-{:02}", frame));
-    auto animation = view().add(
-        assets.sprite(sheet, {{.name = "loading", .frames = framesNamed(sheet->frames, names), .time = 1500ms}}));
-    animation->setPosition({200, 0.9 * layout::displayY});
-    animation->setSequence("loading");
-    animation->play();
+    cover_.emplace(stage(), view(), context_.assetFiles);
     context_.hint.show();
 }
 
@@ -37,6 +19,7 @@ void LoadingScene::show(ScenePhase phase) {
 }
 
 void LoadingScene::destroy() {
+    cover_.reset();
     context_.hint.hide();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/stage/scene.h"
 #include "gameScene/shared/gameContext.h"
+#include "gameScene/shared/loadingCover.h"
 
 namespace fivefold {
 
@@ -18,6 +21,7 @@ private:
     void advancePage();
 
     GameContext& context_;
+    std::optional<LoadingCover> cover_;
 };
 
 }  // namespace fivefold

@@ -7,6 +7,7 @@
 #include "gameFunction/datahandle/shellRecords.h"
 #include "gameFunction/menu/teamEditing.h"
 #include "gameScene/shared/menuKit/words.h"
+#include "gameScene/shared/storePage.h"
 
 namespace fivefold {
 namespace {
@@ -72,6 +73,7 @@ void MenuScene::create() {
     game.network.hideConnecting();
     game.network.hideError();
     game.hint.refreshHint(game.cosmetic, language);
+    loadingCover_.emplace(stage(), stage().front(), game.assetFiles);
     game.hint.show();  // Until every page is built.
     view().alpha = 0;
     for (int i = 0; i < pageCount; ++i) {
@@ -116,12 +118,14 @@ void MenuScene::buildPage(int page) {
         slot.content = services_.buildPage(page, *slot.group, *this);
         slot.whole = slot.content != nullptr;  // A page is reached only once it is whole.
     }
+    loadingCover_->toFront(&services_.game.hint);
     if (page < pageCount) {
         stage().scheduler().after(scope(), buildStep, [this, page] { buildPage(page + 1); });
         return;
     }
     stage().scheduler().after(scope(), finishAfter, [this] {
         services_.game.hint.hide();
+        loadingCover_.reset();
         view().alpha = 1;
         services_.game.sounds.musicPlay("menu");
         if (services_.teachReady) services_.teachReady();
@@ -227,7 +231,7 @@ void MenuScene::askForRating() {
                             thankForRating(player());
                             header_->refresh(player());
                             services_.game.calls.saveAccount();
-                            stage().scheduler().after(scope(), 500ms, [this] { services_.game.calls.openStore(); });
+                            stage().scheduler().after(scope(), 500ms, [this] { openStorePage(services_.game); });
                         }});
 }
 
@@ -280,6 +284,7 @@ void MenuScene::hide(ScenePhase phase) {
     if (phase != ScenePhase::will) return;
     view().alpha = 0;
     services_.game.hint.hide();
+    loadingCover_.reset();
     stage().tweens().cancelAll();
 }
 

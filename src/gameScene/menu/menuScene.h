@@ -16,6 +16,7 @@
 #include "gameScene/menu/teachButtons.h"
 #include "gameScene/menu/worldMapPage.h"
 #include "gameScene/shared/gameContext.h"
+#include "gameScene/shared/loadingCover.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
 #include "gameScene/shared/menuKit/teamChooser.h"
 
@@ -112,6 +113,7 @@ private:
     std::optional<WorldMapPage> worldMap_;
     std::optional<StagePanel> stagePanel_;
     std::optional<TeamChooser> teamChooser_;
+    std::optional<LoadingCover> loadingCover_;  ///< Over the scene while its pages are built.
     std::optional<ConfirmDialog> notice_;
     Handle<Group> dialogs_;
     Handle<Group> frame_;  ///< The header and the side buttons.

@@ -15,6 +15,7 @@ NetworkOverlays::NetworkOverlays(Stage& stage, GameSounds& sounds) : stage_(stag
 NetworkOverlays::~NetworkOverlays() {
     connecting_->removeSelf();
     error_->removeSelf();
+    noStore_->removeSelf();
 }
 
 void NetworkOverlays::build() {
@@ -47,6 +48,25 @@ void NetworkOverlays::build() {
     auto cancel = error_->add(makeButton(assets, "button/cancel.png", "button/cancelp.png", "cancel", onButton));
     cancel->setPosition({layout::centreX + 100, layout::centre.y + 200});
     error_->visible = false;
+
+    noStore_ = stage_.front().add(make<Group>());
+    noStore_->add(dimmedBackdrop(assets));
+    noStore_->add(assets.picture("network/store.png"))->setPosition(layout::centre);
+    auto close =
+        noStore_->add(makeButton(assets, "button/sure.png", "button/surep.png", "ok", [this](const TouchEvent& event) {
+            if (event.phase != TouchPhase::ended) return true;
+            noStore_->visible = false;
+            sounds_.buttonAudio();
+            return true;
+        }));
+    close->setPosition({layout::centreX, layout::centre.y + 200});
+    noStore_->visible = false;
+}
+
+void NetworkOverlays::showNoStore() {
+    hideConnecting();
+    noStore_->visible = true;
+    noStore_->toFront();
 }
 
 void NetworkOverlays::showConnecting() {

@@ -12,7 +12,8 @@ class GameSounds;
 class Stage;
 
 /// The two overlays of every server call, in the stage's front layer: "connecting", which lets touches through, and
-/// the connection error with OK and Cancel, which blocks them. Each lasts for the whole game.
+/// the connection error with OK and Cancel, which blocks them; and the notice that a newer version is out with no
+/// store named to get it from, whose OK only closes it. Each lasts for the whole game.
 class NetworkOverlays {
 public:
     NetworkOverlays(Stage& stage, GameSounds& sounds);
@@ -26,6 +27,8 @@ public:
     void showError(std::function<void()> onOk, std::function<void()> onCancel);
     void hideError();
     bool errorShown() const { return error_->visible && error_->alpha == 1; }
+    void showNoStore();
+    bool noStoreShown() const { return noStore_->visible; }
     /// Raises the error overlay above everything else of the front layer.
     void raiseError() { error_->toFront(); }
 
@@ -37,6 +40,7 @@ private:
     Handle<Group> connecting_;
     Handle<Picture> circle_;
     Handle<Group> error_;
+    Handle<Group> noStore_;
     std::function<void()> onOk_;
     std::function<void()> onCancel_;
     Scope scope_;

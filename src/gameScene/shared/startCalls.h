@@ -37,8 +37,8 @@ public:
     virtual Language language() const = 0;
     virtual void chooseLanguage(Language language) = 0;
     virtual void appVersion(std::function<void(AppStanding)> done) = 0;
-    /// Opens the store page of the newer application.
-    virtual void openStore() = 0;
+    /// Opens the store page of the newer application at `url`; answers whether the device could open it.
+    virtual bool openStore(const std::string& url) = 0;
     virtual void assetVersion(std::function<void(AssetStanding)> done) = 0;
     /// Downloads and unpacks the package on offer; `progress` hears shares from 0 to 1 with the line to show.
     virtual void downloadAssets(std::function<void(double, const std::string&)> progress,

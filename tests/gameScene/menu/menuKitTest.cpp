@@ -5,6 +5,7 @@
 #include "gameScene/shared/menuKit/maskedBar.h"
 #include "gameScene/shared/menuKit/rowList.h"
 #include "gameScene/shared/menuKit/teamChooser.h"
+#include "gameScene/shared/menuKit/tileGrid.h"
 #include "gameScene/shared/menuKit/words.h"
 #include "stageFixture.h"
 #include "support/shippedCatalogue.h"
@@ -135,16 +136,20 @@ TEST_F(MenuKitTest, ARowListAndATileGridTellTheTappedIndexAndScrollOnADrag) {
     touch(TouchPhase::ended, {200, 200});
     frames(60);
     EXPECT_LT(list.view()->offset().y, 0);
-    TileGrid grid(stage, stage.front(), {0, 500, 300, 300}, {100, 100}, 3);
-    grid.setTiles(
-        5,
-        [&](std::size_t) {
-            return card({0, 0});
-        },
-        [&](std::size_t i) { tapped.push_back(i + 100); });
+    // Three tiles 100 apart to a row, the first centred at (50, 50) of a grid whose top left lies at (0, 500).
+    auto grid = stage.front().add(std::make_shared<TileGrid>(stage, stage.assets(), 300, GridLayout{3, 100, {50, 50}}));
+    grid->setPosition({0, 500});
+    std::vector<GridEntry> entries(5);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i] = {.posId = static_cast<int>(i) + 100, .picture = "card.png"};
+    entries[1].dimmed = true;
+    grid->show(entries);
+    grid->onPick = [&](int posId) { tapped.push_back(static_cast<std::size_t>(posId)); };
+    frames(1);
     tap({250, 650});  // Second line, third column: none there (tile 5 of 5 is the second of that line).
     tap({150, 650});
-    EXPECT_TRUE(sendSyntheticTouch(grid.tile(0), TouchPhase::ended));
+    tap({150, 550});  // Dimmed: picks nothing.
+    EXPECT_TRUE(sendSyntheticTouch(grid->tile(0), TouchPhase::ended));
     EXPECT_EQ(tapped, (std::vector<std::size_t>{1, 104, 100}));
 }
 

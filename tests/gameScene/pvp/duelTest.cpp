@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "fight/fightFixture.h"
@@ -124,6 +126,18 @@ TEST(DuelTest, TheOpponentsPanelHoldsHisCardsAndSlidesInWithTheFight) {
     // His empty slots ask the status bar for no face.
     for (const std::string& file : fixture.screen.stage.assets().missing())
         EXPECT_EQ(file.find("facehe/0"), std::string::npos) << file;
+}
+
+TEST(DuelTest, TheOpponentsEmptySlotsAskForNoFace) {
+    DuelFixture fixture;
+    fixture.run(Millis(800));
+    const auto missing = fixture.screen.stage.look().missing;
+    const auto asked = [&missing](std::string_view file) {
+        return std::find(missing.begin(), missing.end(), file) != missing.end();
+    };
+    // The fake screen has no faces: those of his cards are missing, and none for a slot without a card.
+    EXPECT_TRUE(asked("appDownload/facehe/c2.png"));
+    EXPECT_FALSE(asked("appDownload/facehe/0.png"));
 }
 
 TEST(DuelTest, AWonDuelIsSettledAndReportedOnceAndItsEndPageLeaves) {

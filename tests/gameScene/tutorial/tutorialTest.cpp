@@ -76,9 +76,8 @@ TEST_F(TutorialTest, ANewAccountPlaysToTheEndOverTheMenusOwnPagesInEveryLanguage
             if (step() == before) break;
         }
         ASSERT_EQ(step(), teachEndStep);
-        // The strengthening has no result page with an OK button yet, and a card already in the team offers no
-        // choice to place it; their steps go on without pressing anything.
-        EXPECT_EQ(unplayed, (std::vector<std::string>{"18 resultsure", "22 changeteam", "47 resultsure"}));
+        // A card already in the team offers no choice to place it; that step goes on without pressing anything.
+        EXPECT_EQ(unplayed, (std::vector<std::string>{"22 changeteam"}));
         const int savesBefore = saves;
         tutorial.saveAnswered(true);
         tap({288, 300});

@@ -57,9 +57,17 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
     count_ = opened_->add(assets.text("", {.size = 20, .color = Color::rgb(0xffffff), .outline = 2}));
     count_->anchor = {0, 0.5};
     count_->setPosition({24, 235});
-    grid_ = opened_->add(make<BoxGrid>(s_.stage, assets, gridHeight));
+    empty_ = opened_->add(assets.text(std::string(collectionWords::boxEmpty.in(s_.language)),
+                                      {.size = 24, .color = Color::rgb(0xc8c8e0), .outline = 2}));
+    empty_->setPosition({centreX, 520});
+    empty_->visible = false;
+    grid_ = opened_->add(make<TileGrid>(s_.stage, assets, gridHeight));
     grid_->setPosition({0, gridTop});
     grid_->onPick = [this](int posId) { onPick(posId); };
+    grid_->onLongPress = [this](int posId) {  // A card held opens its details.
+        if (tab_ == Tab::cards && mode_ == PickingMode::box && !popUpOpen() && !dialog_ && s_.details)
+            s_.details(posId);
+    };
     if (s_.teach)
         grid_->onTileDrawn = [this](std::size_t index, const Handle<DisplayObject>& tile) {
             if (index == 0 && tab_ != Tab::cards) (*s_.teach)[tab_ == Tab::items ? "stuff1" : "csp1"] = tile;
@@ -148,6 +156,7 @@ void BoxPage::refresh() {
     const Player& player = s_.player;
     const int size = tab_ == Tab::cards ? player.cardBox : tab_ == Tab::possessions ? player.cspBox : player.stuffBox;
     count_->setText(std::to_string(shown.size()) + " / " + std::to_string(size));
+    empty_->visible = shown.empty();
 }
 
 std::vector<GridEntry> BoxPage::entries() const {
@@ -209,7 +218,8 @@ void BoxPage::openCard(const OwnedCard& card) {
     }
     popUp_->open(textsOf(s_.catalogue, card, language).name,
                  fill(collectionWords::cardLine.in(language), {std::to_string(card.lv), std::to_string(card.maxLv)}),
-                 std::move(actions));
+                 std::move(actions), EntryPopUp::defaultFirstY, "appDownload/teammenu/listzone/" + card.id + ".png");
+    popUp_->showStars(cardStars(s_.catalogue, card), EntryPopUp::defaultFirstY - 80);
 }
 
 void BoxPage::openPossession(const OwnedPossession& possession) {
@@ -243,7 +253,8 @@ void BoxPage::openPossession(const OwnedPossession& possession) {
         body += "\n" + fill(collectionWords::fragments.in(language),
                             {std::to_string(fragmentsOwned(s_.player, posId)), std::to_string(possession.need)});
     const bool composing = possessionPopUp(possession, mode_) == PossessionPopUp::compose;
-    popUp_->open(texts.name, body, std::move(actions), composing ? composeFirstY : possessionFirstY);
+    popUp_->open(texts.name, body, std::move(actions), composing ? composeFirstY : possessionFirstY,
+                 "appDownload/boxmenu/csp/" + possession.icon + ".png");
     if (s_.teach) (*s_.teach)[composing ? "cspmix" : "choosecsp"] = popUp_->button(0);
 }
 
@@ -264,7 +275,8 @@ void BoxPage::openItem(const OwnedItem& item) {
         actions.push_back({"choose", [this, posId] { pickedOut(posId); }});
     }
     const EntryTexts texts = textsOf(s_.catalogue, item, s_.language);
-    popUp_->open(texts.name, texts.note, std::move(actions), itemFirstY);
+    popUp_->open(texts.name, texts.note, std::move(actions), itemFirstY,
+                 "appDownload/boxmenu/stuff/" + item.no + ".png");
     if (s_.teach) (*s_.teach)["stuffuse"] = popUp_->button(0);
 }
 

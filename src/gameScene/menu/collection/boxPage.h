@@ -13,11 +13,11 @@
 #include "gameFunction/menu/collectionFilters.h"
 #include "gameFunction/player/gameSet.h"
 #include "gameFunction/player/player.h"
-#include "gameScene/menu/collection/boxGrid.h"
 #include "gameScene/menu/collection/dialogSlot.h"
 #include "gameScene/menu/collection/entryPopUp.h"
 #include "gameScene/menu/teachButtons.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
+#include "gameScene/shared/menuKit/tileGrid.h"
 
 namespace fivefold {
 
@@ -65,7 +65,7 @@ public:
     /// Sorts the shown box by its n-th order (0 ..), stores the order and writes the record.
     void sortBy(int order);
 
-    BoxGrid& grid() { return *grid_; }
+    TileGrid& grid() { return *grid_; }
     bool popUpOpen() const { return popUp_->isOpen(); }
     Handle<PushButton> popUpButton(std::size_t n) const { return popUp_->button(n); }
     /// The three buttons that open a box.
@@ -98,9 +98,10 @@ private:
     Handle<Group> chooser_;  ///< The three box buttons.
     Handle<Group> opened_;   ///< The open box: its grid and buttons.
     Handle<PushButton> back_, sort_;
-    Handle<BoxGrid> grid_;
+    Handle<TileGrid> grid_;
     std::array<Handle<PushButton>, 3> tabs_;
     Handle<Text> count_;
+    Handle<Text> empty_;  ///< Over an empty grid.
     std::optional<EntryPopUp> popUp_;
     Handle<Group> sortPanel_;
     DialogSlot dialog_;

@@ -5,6 +5,7 @@
 #include "gameFunction/menu/equipping.h"
 #include "gameFunction/player/ownedLists.h"
 #include "gameScene/menu/collection/collectionWords.h"
+#include "gameScene/menu/collection/entryPopUp.h"
 #include "gameScene/menu/collection/entryTexts.h"
 #include "gameScene/shared/uiHelpers.h"
 
@@ -28,7 +29,7 @@ std::optional<PossessionRecord> wornBy(const Player& player, int card, const Cat
 }  // namespace
 
 CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catalogue& catalogue, const GameSet& gameSet,
-                         Language language, Hooks hooks, TeachButtons* teach)
+                         Language language, Hooks hooks, EffectSources effect, TeachButtons* teach)
     : stage_(stage),
       player_(player),
       catalogue_(catalogue),
@@ -55,7 +56,8 @@ CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catal
         make<MaskedBar>(assets, "appDownload/boxmenu/expframe.png", "appDownload/boxmenu/exp.png", Size{300, 20}));
     bar_->setPosition({centreX, 350});
     figures_ = group_->add(assets.text("", bodyStyle));
-    figures_->setPosition({centreX, 480});
+    figures_->setPosition({centreX, 470});
+    stars_ = group_->add(make<Group>());
     strTab_ = group_->add(
         makeButton(assets, "appDownload/boxmenu/zonestr.png", "appDownload/boxmenu/zonestrp.png", "str", handler));
     strTab_->setPosition({345, zoneTabsY});
@@ -81,7 +83,7 @@ CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catal
                                                       if (hooks_.changed) hooks_.changed();
                                                       refresh();
                                                   }},
-                        teach);
+                        std::move(effect), teach);
     if (teach) {
         (*teach)["return"] = back_;
         (*teach)["strzone"] = strTab_;
@@ -127,6 +129,8 @@ void CardDetails::refresh() {
         fill(collectionWords::experience.in(language_),
              {std::to_string(static_cast<int>(card.expValue)), std::to_string(card.maxExp)}));
     bar_->setShare(card.expValue, card.maxExp);
+    stars_->clear();
+    addStars(stage_.assets(), *stars_, cardStars(catalogue_, card), {centreX, 600});
     figures_->setText(
         fill(collectionWords::figures.in(language_), {std::to_string(card.hp), std::to_string(card.damage),
                                                       std::to_string(card.avoid), oneDecimalFormat(card.crit)}));

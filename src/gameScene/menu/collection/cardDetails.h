@@ -36,7 +36,7 @@ public:
     enum class Zone { possession, strengthening };
 
     CardDetails(Stage& stage, Group& layer, Player& player, const Catalogue& catalogue, const GameSet& gameSet,
-                Language language, Hooks hooks, TeachButtons* teach = nullptr);
+                Language language, Hooks hooks, EffectSources effect = {}, TeachButtons* teach = nullptr);
     CardDetails(const CardDetails&) = delete;
     CardDetails& operator=(const CardDetails&) = delete;
     ~CardDetails();
@@ -74,6 +74,7 @@ private:
     Handle<Group> group_;
     Handle<Text> name_, level_, figures_, possession_;
     Handle<MaskedBar> bar_;
+    Handle<Group> stars_;  ///< VIT, POW and AGI.
     Handle<PushButton> equip_, takeOff_, back_, strTab_, cspTab_;
     Handle<Group> possessionZone_, strengthenZone_;
     std::optional<StrengthenZone> strengthen_;

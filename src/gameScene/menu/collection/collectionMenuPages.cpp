@@ -30,7 +30,10 @@ std::unique_ptr<MenuPage> CollectionMenuPages::build(int page, Group& group, Men
                                .savePlayer = setup_.savePlayer,
                                .saveAccount = [this] { game_.calls.saveAccount(); },
                                .showPage = [&menu](int shown) { menu.menuChoose(shown); },
-                               .teach = game_.player->teaching ? setup_.teach : nullptr},
+                               .teach = game_.player->teaching ? setup_.teach : nullptr,
+                               .effect = {.files = &game_.assetFiles,
+                                          .animSets = setup_.animSets,
+                                          .sound = [this](std::string_view key) { game_.sounds.soundPlay(key); }}},
             group, *menu.pageGroup(CollectionPages::boxPage), dialogs);
     }
     if ((page == CollectionPages::teamPage || page == CollectionPages::boxPage) && pages_)

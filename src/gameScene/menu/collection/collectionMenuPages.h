@@ -17,6 +17,7 @@ struct CollectionSetup {
     std::function<UnixTime()> now;
     std::function<void()> savePlayer;  ///< Writes the record's file.
     TeachButtons* teach = nullptr;
+    const FighterAnimSets* animSets = nullptr;  ///< The card's figure in the strengthening effect.
 };
 
 /// The collection's share of the menu's page builder. Page 2 builds the team page and, into the menu's group of

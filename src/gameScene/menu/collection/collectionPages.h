@@ -23,6 +23,7 @@ struct CollectionServices {
     /// Brings menu page 2 (team) or 4 (box) to the front for a picker, which is no leaving of the collection.
     std::function<void(int page)> showPage;
     TeachButtons* teach = nullptr;  ///< Given while the tutorial runs.
+    EffectSources effect;           ///< The strengthening effect's sheets, figures and sound.
 };
 
 /// The collection's pages on the menu: the team page, the box page and the card details page over them, whose

@@ -76,5 +76,6 @@ constexpr Words upTimesFull{"強化次數已滿，加成素材不能再用。", 
                             "This card has been raised all it can: bonus items give it nothing more."};
 constexpr Words chooseCard{"先選一張卡", "先选一张卡", "Choose a card first"};
 constexpr Words strengthened{"強化成功！", "强化成功！", "Strengthened!"};
+constexpr Words boxEmpty{"這裡還沒有東西", "这里还没有东西", "Nothing here yet"};
 
 }  // namespace fivefold::collectionWords

@@ -1,10 +1,22 @@
 #include "gameScene/menu/collection/entryTexts.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace fivefold {
 
 EntryTexts textsOf(const Catalogue& catalogue, const OwnedCard& card, Language language) {
     const auto record = catalogue.getCharAttr(card.id, language);
     return {record ? record->name : card.name, {}};
+}
+
+std::array<int, 3> cardStars(const Catalogue& catalogue, const OwnedCard& card) {
+    const auto record = catalogue.getCharAttr(card.id, Language::english);
+    if (!record) return {};
+    const auto stars = [](double base, double per) {
+        return std::min(5, static_cast<int>(std::trunc(std::ceil(base) / per)) + 1);
+    };
+    return {stars(record->inGameVIT, 1000), stars(record->inGamePOW, 200), stars(record->inGameAGI, 200)};
 }
 
 EntryTexts possessionTexts(const Catalogue& catalogue, const std::string& key, Language language) {

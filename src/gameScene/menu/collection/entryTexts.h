@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "gameDataSet/catalogue.h"
@@ -15,6 +16,9 @@ struct EntryTexts {
     std::string note;
 };
 EntryTexts textsOf(const Catalogue& catalogue, const OwnedCard& card, Language language);
+/// The stars of a card's pop-up, VIT, POW and AGI, each from 1 to 5: one for every 1000 VIT or 200 POW or AGI of
+/// the card's first level, and one more; none for a card the catalogue lacks.
+std::array<int, 3> cardStars(const Catalogue& catalogue, const OwnedCard& card);
 EntryTexts textsOf(const Catalogue& catalogue, const OwnedPossession& possession, Language language);
 EntryTexts textsOf(const Catalogue& catalogue, const OwnedItem& item, Language language);
 /// The catalogue record of a possession by its key, such as the one a card wears.

@@ -3,9 +3,9 @@
 #include "engine/display/picture.h"
 #include "engine/stage/stage.h"
 #include "gameFunction/player/ownedLists.h"
-#include "gameScene/menu/collection/boxGrid.h"
 #include "gameScene/menu/collection/collectionWords.h"
 #include "gameScene/menu/collection/entryTexts.h"
+#include "gameScene/shared/menuKit/tileGrid.h"
 #include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
@@ -18,6 +18,9 @@ constexpr double boxPitch = 75;
 constexpr double boxesY = 872;
 constexpr double beginY = 969;
 const TextStyle columnStyle{.size = 16, .color = Color::rgb(0xffffff), .outline = 1};
+const TextStyle afterStyle{.size = 16, .color = Color::rgb(0x9affa0), .outline = 1};
+constexpr double resultX = 288;  // The result panel's centre, clear of the header.
+constexpr double resultY = 420;
 
 std::string column(const StrengthenFigures& figures, Language language) {
     return fill(collectionWords::column.in(language),
@@ -28,7 +31,8 @@ std::string column(const StrengthenFigures& figures, Language language) {
 }  // namespace
 
 StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const Catalogue& catalogue,
-                               const GameSet& gameSet, Language language, Hooks hooks, TeachButtons* teach)
+                               const GameSet& gameSet, Language language, Hooks hooks, EffectSources effect,
+                               TeachButtons* teach)
     : stage_(stage),
       player_(player),
       catalogue_(catalogue),
@@ -43,7 +47,7 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
     before_ = group_->add(assets.text("", columnStyle));
     before_->anchor = {0, 0};
     before_->setPosition({40, previewTop});
-    after_ = group_->add(assets.text("", {.size = 16, .color = Color::rgb(0x9affa0), .outline = 1}));
+    after_ = group_->add(assets.text("", afterStyle));
     after_->anchor = {0, 0};
     after_->setPosition({260, previewTop});
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
@@ -63,16 +67,12 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
     begin_ = group_->add(makeButton(assets, "appDownload/strengthen/begin.png", "appDownload/strengthen/beginp.png",
                                     "begin", [this](const TouchEvent& event) { return onButton(event); }));
     begin_->setPosition({399, beginY});
-    effect_ = dialogs_->add(make<Group>());
-    effect_->add(assets.picture("appDownload/strengthen/effect.png"))->setPosition({247, 560});
-    effect_
-        ->add(assets.text(collectionWords::strengthened.in(language),
-                          {.size = 36, .color = Color::rgb(0xffe08a), .outline = 3}))
-        ->setPosition({247, 560});
-    effect_->visible = false;
+    effect_.emplace(stage, *dialogs_, std::move(effect));
+    buildResult();
     if (teach) {
         (*teach)["strbox"] = boxes_[0];
         (*teach)["strstart"] = begin_;
+        (*teach)["resultsure"] = resultOk_;
     }
 }
 
@@ -80,6 +80,29 @@ StrengthenZone::~StrengthenZone() {
     dialog_.close();
     group_->removeSelf();
     dialogs_->removeSelf();
+}
+
+void StrengthenZone::buildResult() {
+    Assets& assets = stage_.assets();
+    Group& result = effect_->result();
+    result.add(assets.picture("appDownload/strengthen/result.png"))->setPosition({resultX, resultY});
+    result.add(assets.picture("appDownload/strengthen/effect.png"))->setPosition({resultX, resultY - 150});
+    result
+        .add(assets.text(collectionWords::strengthened.in(language_),
+                         {.size = 36, .color = Color::rgb(0xffe08a), .outline = 3}))
+        ->setPosition({resultX, resultY - 150});
+    resultBefore_ = result.add(assets.text("", columnStyle));
+    resultBefore_->anchor = {0, 0};
+    resultBefore_->setPosition({resultX - 170, resultY - 70});
+    resultAfter_ = result.add(assets.text("", afterStyle));
+    resultAfter_->anchor = {0, 0};
+    resultAfter_->setPosition({resultX + 30, resultY - 70});
+    resultOk_ = result.add(
+        makeButton(assets, "button/sure.png", "button/surep.png", "resultsure", [this](const TouchEvent& event) {
+            if (event.phase == TouchPhase::ended) effect_->stop();
+            return true;
+        }));
+    resultOk_->setPosition({resultX, resultY + 140});
 }
 
 void StrengthenZone::choose(int cardPosId) {
@@ -101,8 +124,7 @@ void StrengthenZone::takeChosenItems() {
 }
 
 void StrengthenZone::leave() {
-    effectScope_.cancel();
-    effect_->visible = false;
+    effect_->stop();
     dialog_.close();
     slots_.clear();
     clearItemChoice(player_);
@@ -147,16 +169,16 @@ void StrengthenZone::begin() {
         if (hooks_.savePlayer) hooks_.savePlayer();
         if (hooks_.changed) hooks_.changed();
         refresh();
-        playEffect();
+        playEffect(plan);
     });
     if (teach_ && dialog_.get()) (*teach_)["strsure"] = dialog_.get()->sureButton();
 }
 
-void StrengthenZone::playEffect() {
-    effect_->visible = true;
-    effect_->toFront();
-    displayObjbright(stage_, effectScope_, effect_, 0ms, effectTime / 2);
-    stage_.scheduler().after(effectScope_, effectTime, [this] { effect_->visible = false; });
+void StrengthenZone::playEffect(const StrengthenPlan& done) {
+    resultBefore_->setText(column(done.before, language_));
+    resultAfter_->setText(column(done.after, language_));
+    const auto position = findCards(player_, card_);
+    effect_->play(position ? player_.myCards[*position].id : std::string("c0"));
 }
 
 void StrengthenZone::tell(std::string text) {

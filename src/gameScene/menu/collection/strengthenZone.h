@@ -13,6 +13,7 @@
 #include "gameFunction/player/gameSet.h"
 #include "gameFunction/player/player.h"
 #include "gameScene/menu/collection/dialogSlot.h"
+#include "gameScene/menu/collection/strengthenEffect.h"
 #include "gameScene/menu/teachButtons.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
 
@@ -31,10 +32,8 @@ public:
         std::function<void()> savePlayer;
         std::function<void()> changed;  ///< Other grids draw again.
     };
-    static constexpr auto effectTime = 1200ms;
-
     StrengthenZone(Stage& stage, Group& zone, Player& player, const Catalogue& catalogue, const GameSet& gameSet,
-                   Language language, Hooks hooks, TeachButtons* teach);
+                   Language language, Hooks hooks, EffectSources effect, TeachButtons* teach);
     StrengthenZone(const StrengthenZone&) = delete;
     StrengthenZone& operator=(const StrengthenZone&) = delete;
     ~StrengthenZone();
@@ -48,7 +47,10 @@ public:
     void refresh();
 
     const StrengthenPlan& plan() const { return plan_; }
-    bool effectPlaying() const { return effect_ && effect_->visible; }
+    /// From the confirm until the result's OK.
+    bool effectPlaying() const { return effect_->playing(); }
+    StrengthenEffect& effect() { return *effect_; }
+    Handle<PushButton> resultButton() const { return resultOk_; }
     Handle<PushButton> beginButton() const { return begin_; }
     ConfirmDialog* dialog() { return dialog_.get(); }
     Handle<DisplayObject> itemBox(std::size_t n) const { return boxes_.at(n); }
@@ -58,7 +60,8 @@ private:
     bool onButton(const TouchEvent& event);
     void pickItems();
     void begin();
-    void playEffect();
+    void buildResult();
+    void playEffect(const StrengthenPlan& done);
     void tell(std::string text);
 
     Stage& stage_;
@@ -76,10 +79,11 @@ private:
     std::array<Handle<Text>, strengthenSlots> boxNames_;
     Handle<Text> cost_, before_, after_;
     Handle<PushButton> begin_;
-    Handle<Group> effect_;
+    std::optional<StrengthenEffect> effect_;
+    Handle<Text> resultBefore_, resultAfter_;
+    Handle<PushButton> resultOk_;
     DialogSlot dialog_;
     TeachButtons* teach_;  ///< Given while the tutorial runs.
-    Scope effectScope_;
     Scope scope_;
 };
 

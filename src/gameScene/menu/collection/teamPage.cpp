@@ -5,6 +5,7 @@
 #include "engine/display/picture.h"
 #include "engine/stage/stage.h"
 #include "gameFunction/player/ownedLists.h"
+#include "gameScene/fight/sheetShelf.h"
 #include "gameScene/menu/collection/collectionWords.h"
 #include "gameScene/menu/collection/entryTexts.h"
 
@@ -21,6 +22,21 @@ constexpr double gridTop = 548;
 constexpr double gridHeight = 452;
 constexpr GridLayout gridLayout{.columns = 3, .pitch = 145, .first = {100, 70}};
 constexpr double chooseY = 557;  // The pop-up's choose button; the details button follows below it.
+// The strip of teams: one page a team, the slots at the same places on every page.
+constexpr Rect stripWindow{3, slotsY - 100, 488, 200};
+
+/// The change marker of a slot: the three frames of the downloaded sheet "teammenu/teamchange" in 600 ms, looping
+/// from its creation; without the asset files, the still marker.
+std::shared_ptr<DisplayObject> changeMarker(Assets& assets, AssetFiles* files) {
+    if (!files) return assets.picture("appDownload/teammenu/marker.png");
+    SheetShelf shelf(*files);
+    const auto sheet = shelf.sheet(assets, "teammenu/teamchange");
+    auto marker = assets.sprite(
+        sheet, {{"choose", framesNamed(sheet->frames, {"teamchange1", "teamchange2", "teamchange3"}), Millis(600)}});
+    marker->setSequence("choose");
+    marker->play();
+    return marker;
+}
 
 const OwnedCard* cardOf(const Player& player, int posId) {
     const auto position = findCards(player, posId);
@@ -30,7 +46,7 @@ const OwnedCard* cardOf(const Player& player, int posId) {
 }  // namespace
 
 TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, const Catalogue& catalogue,
-                   Language language, Hooks hooks, TeachButtons* teach)
+                   Language language, Hooks hooks, TeachButtons* teach, AssetFiles* files)
     : stage_(stage),
       player_(player),
       catalogue_(catalogue),
@@ -52,20 +68,25 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
     right_ = group_->add(
         makeButton(assets, "appDownload/menu/right.png", "appDownload/menu/rightp.png", "right", arrowHandler));
     right_->setPosition({434, titleY});
+    strip_ = group_->add(make<PagedScrollView>(stage, Size{stripWindow.width, stripWindow.height}, 1, [this](int team) {
+        if (team == player_.currentteam) return;
+        setCurrentTeam(player_, team);
+        refresh();
+    }));
+    strip_->setPosition({stripWindow.x, stripWindow.y});
     for (int n = 1; n <= 5; ++n) {
-        const Point at{firstSlotX + slotPitch * (n - 1), slotsY};
-        auto slot = group_->add(make<CardTile>(assets));
-        slot->setPosition(at);
-        slot->onTouch = [this, n](const TouchEvent& event) { return onSlot(event, n); };
-        slots_[static_cast<std::size_t>(n - 1)] = slot;
-        auto marker = group_->add(assets.picture("appDownload/teammenu/marker.png"));
-        marker->setPosition(at);
+        auto marker = group_->add(changeMarker(assets, files));
+        marker->setPosition({firstSlotX + slotPitch * (n - 1), slotsY});
         marker->visible = false;
         markers_[static_cast<std::size_t>(n - 1)] = marker;
     }
-    grid_ = group_->add(make<BoxGrid>(stage, assets, gridHeight, gridLayout));
+    grid_ = group_->add(make<TileGrid>(stage, assets, gridHeight, gridLayout));
     grid_->setPosition({0, gridTop});
     grid_->onPick = [this](int posId) { onCard(posId); };
+    if (!teach_)  // Outside the tutorial a card held opens its details.
+        grid_->onLongPress = [this](int posId) {
+            if (posId != removeTile && !popUp_->isOpen() && !notice_ && hooks_.details) hooks_.details(posId);
+        };
     if (teach_)
         grid_->onTileDrawn = [this](std::size_t index, const Handle<DisplayObject>& tile) {
             if (index == 1 || index == 2) (*teach_)[index == 1 ? "icon1" : "icon2"] = tile;
@@ -89,6 +110,21 @@ void TeamPage::refresh() {
     grid_->show(entries);
 }
 
+void TeamPage::buildStrip() {
+    strip_->content().clear();
+    teamSlots_.assign(static_cast<std::size_t>(std::max(1, player_.maxteam)), {});
+    strip_->setPages(static_cast<int>(teamSlots_.size()));
+    for (std::size_t team = 0; team < teamSlots_.size(); ++team) {
+        auto page = strip_->insert(make<Group>());
+        page->setPosition(strip_->pageOrigin(static_cast<int>(team) + 1));
+        for (int n = 1; n <= 5; ++n) {
+            auto slot = page->add(make<CardTile>(stage_.assets()));
+            slot->setPosition({firstSlotX + slotPitch * (n - 1) - stripWindow.x, slotsY - stripWindow.y});
+            teamSlots_[team][static_cast<std::size_t>(n - 1)] = slot;
+        }
+    }
+}
+
 void TeamPage::reset() {
     popUp_->close();
     notice_.reset();
@@ -100,6 +136,7 @@ void TeamPage::page(int step) {
     // The arrows follow the team shown, which is the current team.
     setCurrentTeam(player_, player_.currentteam + step);
     refresh();
+    strip_->setPage(player_.currentteam);
 }
 
 void TeamPage::setEdit(TeamEdit edit) {
@@ -111,11 +148,24 @@ void TeamPage::setEdit(TeamEdit edit) {
 void TeamPage::redrawSlots() {
     title_->setText(fill(collectionWords::teamTitle.in(language_),
                          {std::to_string(player_.currentteam), std::to_string(player_.maxteam)}));
-    const Team* team = battleTeam(player_);
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
-        const OwnedCard* card = team ? cardOf(player_, (*team)[i]) : nullptr;
-        slots_[i]->show(card, card ? textsOf(catalogue_, *card, language_).name : std::string());
+    if (teamSlots_.size() != static_cast<std::size_t>(std::max(1, player_.maxteam))) buildStrip();
+    for (std::size_t t = 0; t < teamSlots_.size(); ++t) {
+        const auto found = player_.team.find("t" + std::to_string(t + 1));
+        const bool current = static_cast<int>(t) + 1 == player_.currentteam;
+        for (std::size_t i = 0; i < 5; ++i) {
+            const OwnedCard* card = found != player_.team.end() ? cardOf(player_, found->second[i]) : nullptr;
+            const Handle<CardTile>& slot = teamSlots_[t][i];
+            slot->show(card, card ? textsOf(catalogue_, *card, language_).name : std::string());
+            const int n = static_cast<int>(i) + 1;
+            if (current) slots_[i] = slot;
+            slot->onTouch = current ? TouchListener([this, n](const TouchEvent& event) { return onSlot(event, n); })
+                                    : TouchListener{};
+        }
     }
+    if (!strip_->moving() && strip_->page() != player_.currentteam) strip_->initPage(player_.currentteam);
+    left_->visible = player_.currentteam > 1;  // A hidden arrow takes no touch: the team stays within the pages.
+    right_->visible = player_.currentteam < player_.maxteam;
+    const Team* team = battleTeam(player_);
     if (teach_ && player_.currentteam == 1 && team && !cardOf(player_, (*team)[1]))
         (*teach_)["changeteampos"] = slots_[1];
     setEdit(edit_);
@@ -151,9 +201,11 @@ bool TeamPage::onSlot(const TouchEvent& event, int n) {
     if (event.phase == TouchPhase::moved && event.distance() > slotSlide) {
         pressScope_.cancel();
         held_.reset();
+        if (edit_.mode == TeamEdit::Mode::none) strip_->handOver(event);  // A slide turns the strip's page.
+        return true;
     }
     if (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled) {
-        const bool tapped = event.phase == TouchPhase::ended && held_ == n && event.distance() < BoxGrid::tapDistance;
+        const bool tapped = event.phase == TouchPhase::ended && held_ == n && event.distance() < TileGrid::tapDistance;
         pressScope_.cancel();  // The long press ends with its touch.
         held_.reset();
         if (tapped && edit_.mode == TeamEdit::Mode::none) setEdit(startSwapping(player_, n));
@@ -174,8 +226,10 @@ void TeamPage::onCard(int posId) {
     std::string body =
         fill(collectionWords::cardLine.in(language_), {std::to_string(card->lv), std::to_string(card->maxLv)});
     if (inShownTeam) body += "\n" + std::string(collectionWords::alreadyInTeam.in(language_));
-    popUp_->open(textsOf(catalogue_, *card, language_).name, body, std::move(actions),
-                 inShownTeam ? chooseY + EntryPopUp::buttonPitch : chooseY);
+    const double firstY = inShownTeam ? chooseY + EntryPopUp::buttonPitch : chooseY;
+    popUp_->open(textsOf(catalogue_, *card, language_).name, body, std::move(actions), firstY,
+                 "appDownload/teammenu/listzone/" + card->id + ".png");
+    popUp_->showStars(cardStars(catalogue_, *card), firstY - 80);
     if (teach_) {
         if (inShownTeam)
             teach_->erase("changeteam");  // No choice here: an earlier pop-up's button must not be pressed.

@@ -7,15 +7,17 @@
 #include "engine/core/scope.h"
 #include "engine/display/group.h"
 #include "engine/display/text.h"
+#include "engine/ports/assetFiles.h"
 #include "engine/widget/pushButton.h"
 #include "gameDataSet/catalogue.h"
 #include "gameFunction/menu/teamEditing.h"
 #include "gameFunction/player/player.h"
-#include "gameScene/menu/collection/boxGrid.h"
 #include "gameScene/menu/collection/entryPopUp.h"
 #include "gameScene/menu/teachButtons.h"
 #include "gameScene/shared/menuKit/cardTile.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
+#include "gameScene/shared/menuKit/tileGrid.h"
+#include "gameScene/shared/pagedScrollView.h"
 
 namespace fivefold {
 
@@ -38,7 +40,7 @@ public:
     static constexpr int removeTile = 0;
 
     TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, const Catalogue& catalogue, Language language,
-             Hooks hooks, TeachButtons* teach = nullptr);
+             Hooks hooks, TeachButtons* teach = nullptr, AssetFiles* files = nullptr);
     TeamPage(const TeamPage&) = delete;
     TeamPage& operator=(const TeamPage&) = delete;
     ~TeamPage();
@@ -53,7 +55,7 @@ public:
     Handle<CardTile> slot(int n) const { return slots_.at(static_cast<std::size_t>(n - 1)); }
     bool marked(int n) const { return markers_.at(static_cast<std::size_t>(n - 1))->visible; }
     Handle<PushButton> arrow(bool right) const { return right ? right_ : left_; }
-    BoxGrid& grid() { return *grid_; }
+    TileGrid& grid() { return *grid_; }
     EntryPopUp& popUp() { return *popUp_; }
     const std::string& title() const { return title_->text(); }
 
@@ -62,6 +64,7 @@ private:
     bool onSlot(const TouchEvent& event, int n);
     void onCard(int posId);
     void redrawSlots();
+    void buildStrip();
 
     Stage& stage_;
     Player& player_;
@@ -72,10 +75,13 @@ private:
     TeamEdit edit_;
     Handle<Group> group_;
     Handle<Text> title_;
+    /// One page of five slots for each team; the slots of the current team's page are the ones that edit.
+    Handle<PagedScrollView> strip_;
+    std::vector<std::array<Handle<CardTile>, 5>> teamSlots_;
     std::array<Handle<CardTile>, 5> slots_;
     std::array<Handle<DisplayObject>, 5> markers_;
     Handle<PushButton> left_, right_;
-    Handle<BoxGrid> grid_;
+    Handle<TileGrid> grid_;
     std::optional<EntryPopUp> popUp_;
     std::optional<ConfirmDialog> notice_;
     std::optional<int> held_;  ///< The slot whose touch may still be a tap.

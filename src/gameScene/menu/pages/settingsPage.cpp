@@ -6,6 +6,7 @@
 #include "engine/widget/blocker.h"
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/menuKit/words.h"
+#include "gameScene/shared/newBadge.h"
 
 namespace fivefold {
 namespace {
@@ -72,14 +73,16 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
     page.add(assets.picture("appDownload/setmenu/frame.png"))->setPosition({247, 580});
     rows_.view()->toFront();
     const Language language = game.language();
+    SheetShelf sheets(game.assetFiles);
     const auto build = [&](std::size_t index) {
         auto row = std::make_shared<Group>();
         row->add(std::make_shared<Rectangle>(rowSize, Color{0, 0, 0, 0}));  // The whole row takes the touch.
         row->add(assets.picture("appDownload/setmenu/row.png"));
         addCaption(stage, *row, rowTitles.at(index).in(language), {0, 0}, 28, 380);
         if (index == 1) {
-            newsMark_ = row->add(assets.picture("appDownload/mail/new.png"));
+            newsMark_ = row->add(makeNewBadge(assets, sheets));
             newsMark_->setPosition({-180, -30});
+            newsMark_->play();
         }
         return std::shared_ptr<DisplayObject>(row);
     };

@@ -6,6 +6,7 @@
 #include "engine/core/scope.h"
 #include "engine/display/group.h"
 #include "engine/display/picture.h"
+#include "engine/display/sprite.h"
 #include "engine/display/text.h"
 #include "engine/widget/pushButton.h"
 #include "engine/widget/textField.h"
@@ -42,7 +43,7 @@ public:
     Handle<PushButton> button(std::string_view id) const;
     Handle<TextField> nameField() const { return nameField_; }
     Handle<Text> transferCode() const { return code_; }
-    Handle<Picture> newsMark() const { return newsMark_; }
+    Handle<Sprite> newsMark() const { return newsMark_; }
     bool creditsRolling() const { return creditsGroup_->visible; }
 
 private:
@@ -58,7 +59,7 @@ private:
     MenuDesk& desk_;
     MenuPageHooks hooks_;
     RowList rows_;
-    Handle<Picture> newsMark_;
+    Handle<Sprite> newsMark_;  ///< The "new" badge on the news row, shown while any news is unread.
     NewsListView news_;
     PagePanel name_, service_, transfer_, sound_, language_;
     Handle<TextField> nameField_;

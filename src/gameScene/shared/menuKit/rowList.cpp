@@ -46,17 +46,4 @@ void RowList::setRows(std::size_t count, const Build& build, Tapped tapped) {
     view_->setContentSize(Size{width, rowHeight_ * static_cast<double>(count)});
 }
 
-TileGrid::TileGrid(Stage& stage, Group& layer, Rect window, Size cell, int columns)
-    : view_(makeWindow(stage, layer, window)), cell_(cell), columns_(std::max(1, columns)) {}
-
-void TileGrid::setTiles(std::size_t count, const RowList::Build& build, RowList::Tapped tapped) {
-    const auto columns = static_cast<std::size_t>(columns_);
-    tiles_ = fill(view_, count, build, tapped, [this, columns](std::size_t i) {
-        return Point{cell_.width * (static_cast<double>(i % columns) + 0.5),
-                     cell_.height * (static_cast<double>(i / columns) + 0.5)};
-    });
-    const std::size_t lines = (count + columns - 1) / columns;
-    view_->setContentSize(Size{cell_.width * static_cast<double>(columns), cell_.height * static_cast<double>(lines)});
-}
-
 }  // namespace fivefold

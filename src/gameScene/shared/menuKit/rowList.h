@@ -30,21 +30,4 @@ private:
     std::vector<Handle<DisplayObject>> rows_;
 };
 
-/// Tiles in rows of `columns` in a window that scrolls up and down, laid out and tapped like a row list.
-class TileGrid {
-public:
-    TileGrid(Stage& stage, Group& layer, Rect window, Size cell, int columns);
-
-    void setTiles(std::size_t count, const RowList::Build& build, RowList::Tapped tapped);
-    std::size_t size() const { return tiles_.size(); }
-    Handle<DisplayObject> tile(std::size_t index) const { return index < tiles_.size() ? tiles_[index] : nullptr; }
-    Handle<ScrollView> view() const { return view_; }
-
-private:
-    Handle<ScrollView> view_;
-    Size cell_;
-    int columns_;
-    std::vector<Handle<DisplayObject>> tiles_;
-};
-
 }  // namespace fivefold

@@ -49,7 +49,7 @@ struct CollectionPagesTest : testing::Test, test::StageFixture, test::MenuRecord
         tap(object->contentBounds().centre());
         frames(3);
     }
-    void pressTile(BoxGrid& grid, std::size_t n) {
+    void pressTile(TileGrid& grid, std::size_t n) {
         tap(grid.contentTransform().apply(grid.tileCentre(n)));
         frames(3);
     }
@@ -156,14 +156,35 @@ TEST_F(CollectionPagesTest, StrengtheningTakesTheItemsChosenInTheBoxAndLeavingSt
     EXPECT_EQ(uploads, 0);  // No team was edited.
 }
 
+TEST_F(CollectionPagesTest, ACardHeldInTheBoxOpensItsDetailsUnlessItMovedAndItsReleaseOpensNothing) {
+    player.teaching = false;
+    pages().box().showTab(BoxPage::Tab::cards);
+    frames(2);
+    TileGrid& grid = pages().box().grid();
+    const Point at = grid.contentTransform().apply(grid.tileCentre(0));
+    touch(TouchPhase::began, at);
+    touch(TouchPhase::moved, at + Point{2, 2});  // Four units across plus down: no long press.
+    frames(40);
+    touch(TouchPhase::cancelled, at);
+    frames(3);
+    EXPECT_FALSE(pages().details().isOpen());
+    touch(TouchPhase::began, at);
+    touch(TouchPhase::moved, at + Point{1, 2});
+    frames(40);  // 600 ms and a little.
+    EXPECT_TRUE(pages().details().isOpen());
+    touch(TouchPhase::ended, at + Point{1, 2});
+    frames(3);
+    EXPECT_FALSE(pages().box().popUpOpen());
+}
+
 TEST_F(CollectionPagesTest, AnEditedTeamIsUploadedAtTheNextPageSwitchOnly) {
     const int spare = MenuRecord::card("c1");
     box.visible = false;
     pages().team().refresh();
     pressTile(pages().team().grid(), static_cast<std::size_t>(*findCards(player, spare)) + 1);
     press(pages().team().popUp().button(0));
-    touch(TouchPhase::began, pages().team().slot(2)->position());
-    touch(TouchPhase::ended, pages().team().slot(2)->position());
+    touch(TouchPhase::began, pages().team().slot(2)->contentBounds().centre());
+    touch(TouchPhase::ended, pages().team().slot(2)->contentBounds().centre());
     EXPECT_EQ(uploads, 0);
     pages().leave();
     pages().leave();

@@ -29,7 +29,7 @@ struct TeamPageTest : testing::Test, test::StageFixture, test::MenuRecord {
                                           .changed = [this] { ++changes; }});
         return *page_;
     }
-    Point slotAt(int n) { return page().slot(n)->position(); }
+    Point slotAt(int n) { return page().slot(n)->contentBounds().centre(); }
     void press(const Handle<PushButton>& button) {
         ASSERT_TRUE(button);
         tap(button->contentBounds().centre());
@@ -56,6 +56,21 @@ TEST_F(TeamPageTest, AChosenCardGoesIntoTheSlotTouchedAndTheMarkersHide) {
     EXPECT_EQ(changes, 1);
     for (int n = 1; n <= 5; ++n) EXPECT_FALSE(page().marked(n)) << n;
     EXPECT_EQ(page().edit(), TeamEdit{});
+}
+
+TEST_F(TeamPageTest, ASlideOnTheStripTurnsToTheNextTeamWhoseSlotsThenEdit) {
+    const Handle<CardTile> first = page().slot(3);
+    const Point from = slotAt(3);
+    touch(TouchPhase::began, from);
+    for (int step = 1; step <= 4; ++step) touch(TouchPhase::moved, from - Point{50.0 * step, 0});
+    touch(TouchPhase::ended, from - Point{200, 0});
+    EXPECT_EQ(player.currentteam, 2);
+    EXPECT_EQ(page().title(), "Team 2 of 2");
+    frames(40);
+    EXPECT_EQ(slotAt(3), from);  // Team 2's slots now stand where team 1's stood.
+    EXPECT_NE(page().slot(3), first);
+    EXPECT_TRUE(page().slot(3)->onTouch);
+    EXPECT_FALSE(first->onTouch);  // Only the shown team's slots edit.
 }
 
 TEST_F(TeamPageTest, PagingToAnotherTeamEndsTheModeAndTheArrowsFollowIt) {

@@ -1,38 +1,57 @@
-#include "gameScene/menu/collection/boxGrid.h"
+#include "gameScene/shared/menuKit/tileGrid.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/display/picture.h"
 #include "engine/display/text.h"
+#include "engine/stage/stage.h"
 
 namespace fivefold {
 namespace {
 
 constexpr Color dimmedTint = Color{0.45f, 0.45f, 0.45f, 1};
+constexpr double titleWidth = 104;
+constexpr double twoLines = 46;  // Two lines of the largest size; a third would cover the tile's picture.
+
+/// The title at the largest of the sizes that keeps it within two lines, or the smallest.
+std::shared_ptr<Text> titleText(Assets& assets, const std::string& title) {
+    TextStyle style{
+        .size = 17, .color = Color::rgb(0xffffff), .width = titleWidth, .align = Align::centre, .outline = 2};
+    auto text = assets.text(title, style);
+    for (const double size : {15.0, 13.0, 11.0}) {
+        if (text->size().height <= twoLines) break;
+        style.size = size;
+        text->setStyle(style);
+    }
+    return text;
+}
 
 }  // namespace
 
-BoxGrid::BoxGrid(Stage& stage, Assets& assets, double height, GridLayout layout)
+TileGrid::TileGrid(Stage& stage, Assets& assets, double height, GridLayout layout)
     : TableView(stage, verticalOnly({.size = {width, height}, .hideBackground = true})),
       assets_(&assets),
       layout_(layout) {
     onRowRender = [this](const RowRender& row) { drawRow(row); };
 }
 
-Point BoxGrid::tileCentre(std::size_t index) const {
+Point TileGrid::tileCentre(std::size_t index) const {
     const auto columns = static_cast<std::size_t>(layout_.columns);
     const auto column = static_cast<double>(index % columns);
     const auto row = static_cast<double>(index / columns);
     return {layout_.first.x + layout_.pitch * column, layout_.first.y + layout_.pitch * row};
 }
 
-Handle<DisplayObject> BoxGrid::tile(std::size_t index) const {
+Handle<DisplayObject> TileGrid::tile(std::size_t index) const {
     const auto columns = static_cast<std::size_t>(layout_.columns);
     const Handle<Group> drawn = row(index / columns);
-    return drawn ? drawn->child(index % columns) : Handle<DisplayObject>{};
+    // A drawn row holds its background first, then its tiles.
+    return drawn ? drawn->child(index % columns + 1) : Handle<DisplayObject>{};
 }
 
-void BoxGrid::show(std::span<const GridEntry> entries) {
+void TileGrid::show(std::span<const GridEntry> entries) {
     const Point kept = offset();
     entries_.assign(entries.begin(), entries.end());
     deleteAllRows();
@@ -42,7 +61,7 @@ void BoxGrid::show(std::span<const GridEntry> entries) {
     scrollTo(kept);
 }
 
-void BoxGrid::drawRow(const RowRender& row) {
+void TileGrid::drawRow(const RowRender& row) {
     const auto columns = static_cast<std::size_t>(layout_.columns);
     for (std::size_t i = row.index * columns; i < std::min(entries_.size(), (row.index + 1) * columns); ++i) {
         const GridEntry& entry = entries_[i];
@@ -58,9 +77,7 @@ void BoxGrid::drawRow(const RowRender& row) {
             const double scale = std::min(1.0, inTile / std::max({icon->width, icon->height, 1.0}));
             icon->xScale = icon->yScale = scale;
         }
-        auto title = tile->add(assets_->text(
-            entry.title,
-            {.size = 17, .color = Color::rgb(0xffffff), .width = 100, .align = Align::centre, .outline = 2}));
+        auto title = tile->add(titleText(*assets_, entry.title));
         // Over the picture's top edge when there is one, so the picture stays clear; else in the middle.
         title->setPosition({0, iconShown ? -44.0 : -14.0});
         auto caption = tile->add(assets_->text(
@@ -75,12 +92,34 @@ void BoxGrid::drawRow(const RowRender& row) {
     }
 }
 
-bool BoxGrid::onTile(const TouchEvent& event, int posId, bool dimmed) {
+bool TileGrid::onTile(const TouchEvent& event, int posId, bool dimmed) {
+    constexpr double pressSlop = 3;  // Across plus down, from the touch-down.
+    if (event.phase == TouchPhase::began && onLongPress && event.control) {
+        held_ = true;
+        pressed_ = false;
+        stage()->scheduler().after(pressScope_, longPress, [this, posId] {
+            if (!held_) return;
+            held_ = false;
+            pressed_ = true;
+            onLongPress(posId);
+        });
+    }
+    if (event.phase == TouchPhase::moved &&
+        std::abs(event.point.x - event.start.x) + std::abs(event.point.y - event.start.y) > pressSlop) {
+        held_ = false;
+        pressScope_.cancel();
+    }
     if (event.phase == TouchPhase::moved && event.distance() > tapDistance) {
         takeFocus(event);  // A slide scrolls the grid and picks nothing.
         return true;
     }
-    if (event.phase == TouchPhase::ended && event.distance() < tapDistance && !dimmed && onPick) onPick(posId);
+    if (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled) {
+        held_ = false;
+        pressScope_.cancel();
+        const bool longPressed = std::exchange(pressed_, false);
+        if (event.phase == TouchPhase::ended && !longPressed && event.distance() < tapDistance && !dimmed && onPick)
+            onPick(posId);
+    }
     return true;
 }
 

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/scope.h"
 #include "engine/display/assets.h"
 #include "engine/widget/tableView.h"
 
 namespace fivefold {
 
-/// One tile of a box grid: the entry it stands for, held by `posId`, and what it shows.
+/// One tile of a grid: the entry it stands for, held by `posId`, and what it shows.
 struct GridEntry {
     int posId = 0;
     std::string title;
@@ -29,16 +30,17 @@ struct GridLayout {
     Point first{108, 70};
 };
 
-/// The tiles of one box, a few to a row, in a window that scrolls up and down; only the rows in view are drawn. A
-/// tap (a touch that ends less than 10 units from where it began) on a tile that is not dimmed names its entry; a
-/// longer slide drags the grid.
-class BoxGrid : public TableView {
+/// The menu's one grid of tiles (the boxes of cards, items and possessions, the team page's cards), a few to a row,
+/// in a window that scrolls up and down; only the rows in view are drawn. A tap (a touch that ends less than 10
+/// units from where it began, or a lone release) on a tile that is not dimmed names its entry; a longer slide
+/// drags the grid. A title too long for two lines is lettered smaller.
+class TileGrid : public TableView {
 public:
     static constexpr double width = 494;
     static constexpr double tapDistance = 10;
 
-    BoxGrid() = default;
-    BoxGrid(Stage& stage, Assets& assets, double height, GridLayout layout = {});
+    TileGrid() = default;
+    TileGrid(Stage& stage, Assets& assets, double height, GridLayout layout = {});
 
     /// Draws the entries anew, in their order, and keeps the scroll position where it can.
     void show(std::span<const GridEntry> entries);
@@ -49,6 +51,10 @@ public:
     Handle<DisplayObject> tile(std::size_t index) const;
 
     std::function<void(int posId)> onPick;
+    /// Hears a touch held `longPress` on a tile that moved no more than 3 units (across plus down); its release
+    /// then picks nothing. Unset, a held touch is only a slow tap.
+    std::function<void(int posId)> onLongPress;
+    static constexpr Millis longPress{600};
     /// Hears each tile as it is drawn, by its entry's place: a row is drawn anew each time it comes into view.
     std::function<void(std::size_t index, const Handle<DisplayObject>& tile)> onTileDrawn;
 
@@ -59,6 +65,9 @@ private:
     Assets* assets_ = nullptr;
     GridLayout layout_;
     std::vector<GridEntry> entries_;
+    bool held_ = false;     ///< The touch on a tile may still become a long press.
+    bool pressed_ = false;  ///< A long press fired: the release picks nothing.
+    Scope pressScope_;
 };
 
 }  // namespace fivefold
