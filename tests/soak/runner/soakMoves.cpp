@@ -29,12 +29,21 @@ std::vector<std::vector<std::string>> makeScriptedWays() {
           "tap stagemenu/pvp/title.png", "until pvp/menu/battle.png 3000", "wait 800", "tap pvp/menu/battle.png",
           "until pvp/menu/start.png 3000", "wait 800", "tap pvp/menu/start.png", "until page:InPvp 8000"})
         pvp.push_back(line);
+    // The boss lies at the map's near corner: four swipes the other way bring it in.
+    std::vector<std::string> boss{"tap menu/stage.png", "wait 1500"};
+    for (int swipe = 0; swipe < 4; ++swipe) {
+        for (const char* line :
+             {"down 40 250", "move 150 400", "move 260 550", "move 370 700", "move 480 850", "up 480 850", "wait 300"})
+            boss.push_back(line);
+    }
+    for (const char* line : {"wait 700", "tap stagemenu/boss/boss.png", "until stagemenu/boss/frame.png 3000",
+                             "wait 800", "tap button/sure.png", "until menu/fight.png 2000", "wait 800",
+                             "tap menu/fight.png", "until page:InBoss 8000"})
+        boss.push_back(line);
     return {
         {"tap menu/stage.png", "wait 1500", "tap stagemenu/micon1.png", "wait 1500", "tap stagemenu/stage/b.png",
          "wait 1500", "tap stagemenu/stage/l.png", "wait 1500", "tap menu/fight.png", "until page:InFight 8000"},
-        {"tap menu/stage.png", "wait 1500", "tap stagemenu/boss/boss.png", "until stagemenu/boss/frame.png 3000",
-         "wait 800", "tap button/sure.png", "until menu/fight.png 2000", "wait 800", "tap menu/fight.png",
-         "until page:InBoss 8000"},
+        boss,
         pvp,
     };
 }
