@@ -98,9 +98,10 @@ std::string shownName(const std::string& file) {
 }
 
 /// New cards at their level, items and possessions, from {"cards": [["c1", 30], ...], "items": ["mat1", ...],
-/// "possessions": ["csp1", ...]}; the first five new cards become team "t1".
+/// "possessions": ["csp1", ...]}; the first five new cards become team "t1", unless "team" is false.
 bool give(Player& player, const Json& gifts, const Catalogue& catalogue, const GameSet& gameSet) {
-    Team team{};
+    Team team;
+    team.fill(-1);
     std::size_t placed = 0;
     for (const Json& card : gifts.value("cards", Json::array())) {
         if (!card.is_array() || card.size() != 2 || !card[0].is_string() || !card[1].is_number_integer()) return false;
@@ -114,7 +115,7 @@ bool give(Player& player, const Json& gifts, const Catalogue& catalogue, const G
         cardConstitution(owned, catalogue, gameSet);
         if (placed < team.size()) team[placed++] = *posId;
     }
-    if (placed > 0) player.team["t1"] = team;
+    if (placed > 0 && gifts.value("team", true)) player.team["t1"] = team;
     for (const Json& item : gifts.value("items", Json::array())) {
         if (!item.is_string() || !newStuff(player, item.get<std::string>(), catalogue)) return false;
     }
