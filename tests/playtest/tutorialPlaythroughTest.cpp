@@ -182,7 +182,7 @@ const std::map<int, std::string> buttons{
     {4, "stagemenu/stage/l.png"},
     {5, "menu/fight.png"},
     {8, "menu/team.png"},
-    {9, "teammenu/listzone/c92.png"},
+    {9, "teammenu/listzone/c91.png"},
     {10, "boxmenu/details.png"},
     {11, "boxmenu/zonestr.png"},
     {12, "boxmenu/itembox.png"},
@@ -190,33 +190,36 @@ const std::map<int, std::string> buttons{
     {14, "boxmenu/choose.png"},
     {15, "boxmenu/done.png"},
     {16, "strengthen/begin.png"},
+    {17, "menu/sure.png"},
+    {18, "button/sure.png"},
     {20, "boxmenu/back.png"},
-    {21, "teammenu/listzone/c91.png"},
+    {21, "teammenu/listzone/c92.png"},
+    {22, "boxmenu/choose.png"},
+    {23, "teammenu/teamchange.png"},
     {27, "menu/box.png"},
     {28, "boxmenu/tabcsp.png"},
     {29, "boxmenu/csp/sitem0.png"},
     {30, "boxmenu/compose.png"},
     {31, "menu/team.png"},
-    {32, "teammenu/listzone/c92.png"},
+    {32, "teammenu/listzone/c91.png"},
     {33, "boxmenu/details.png"},
     {34, "boxmenu/zonecsp.png"},
     {35, "boxmenu/equip.png"},
     {36, "boxmenu/csp/sitem3.png"},
     {37, "boxmenu/equip.png"},
+    {38, "menu/sure.png"},
     {40, "boxmenu/zonestrp.png"},
     {41, "boxmenu/itembox.png"},
     {42, "boxmenu/stuff/mat9.png"},
     {43, "boxmenu/choose.png"},
     {44, "boxmenu/done.png"},
     {45, "strengthen/begin.png"},
+    {46, "menu/sure.png"},
+    {47, "button/sure.png"},
     {49, "menu/strengthen.png"},
     {50, "capsule/frontpage/cap.png"},
     {51, "menu/sure.png"},
 };
-/// Steps whose button is not where the finger points: the strengthening's and the equipping's confirmations keep
-/// their OK button elsewhere, the strengthening shows no result with an OK button, and a card already in the team
-/// offers no choice to place it.
-const std::vector<int> pointingAside{17, 18, 22, 23, 38, 46, 47};
 
 TEST_P(TutorialPlaythroughTest, ANewAccountIsLedThroughEveryStepByTheFinger) {
     const auto began = std::chrono::steady_clock::now();
@@ -237,16 +240,11 @@ TEST_P(TutorialPlaythroughTest, ANewAccountIsLedThroughEveryStepByTheFinger) {
     EXPECT_EQ(saved["teachNum"], tutorialSteps);
     EXPECT_EQ(taps, tutorialSteps);
     EXPECT_EQ(pagesRead, 7);
-    std::vector<int> aside;
     for (const auto& [step, picture] : pointedAt) {
         const auto button = buttons.find(step);
-        if (button == buttons.end()) {
-            aside.push_back(step);
-        } else {
-            EXPECT_EQ(picture, button->second) << "step " << step;
-        }
+        EXPECT_EQ(picture, button != buttons.end() ? button->second : "no button") << "step " << step;
     }
-    EXPECT_EQ(aside, pointingAside);
+    EXPECT_EQ(pointedAt.size(), buttons.size()) << "a step with a button showed no finger";
     EXPECT_EQ(saved["name"], "Aria");
     // Measured, not asserted: the whole tutorial in real time.
     const auto took = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

@@ -76,8 +76,8 @@ TEST_F(TutorialTest, ANewAccountPlaysToTheEndOverTheMenusOwnPagesInEveryLanguage
             if (step() == before) break;
         }
         ASSERT_EQ(step(), teachEndStep);
-        // A card already in the team offers no choice to place it; that step goes on without pressing anything.
-        EXPECT_EQ(unplayed, (std::vector<std::string>{"22 changeteam"}));
+        // The card the battle brought comes first in the team page's list, so step 21 opens it and 22 places it.
+        EXPECT_EQ(unplayed, std::vector<std::string>{});
         const int savesBefore = saves;
         tutorial.saveAnswered(true);
         tap({288, 300});

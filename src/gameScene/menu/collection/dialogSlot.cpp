@@ -4,8 +4,8 @@
 
 namespace fivefold {
 
-void DialogSlot::ask(Group& layer, std::string question, std::function<void()> act) {
-    dialog_.emplace(stage_, layer, ConfirmDialog::Options{.text = std::move(question), .language = language_},
+void DialogSlot::ask(Group& layer, std::string question, std::function<void()> act, Point at) {
+    dialog_.emplace(stage_, layer, ConfirmDialog::Options{.text = std::move(question), .language = language_, .at = at},
                     [this, act = std::move(act)](bool sure) {
                         // The dialog is let go after its answer has returned.
                         stage_.scheduler().after(scope_, 0ms, [this, act, sure] {

@@ -15,7 +15,7 @@ class DialogSlot {
 public:
     DialogSlot(Stage& stage, Language language) : stage_(stage), language_(language) {}
 
-    void ask(Group& layer, std::string question, std::function<void()> act);
+    void ask(Group& layer, std::string question, std::function<void()> act, Point at = ConfirmDialog::defaultCentre);
     void tell(Group& layer, std::string text);
     void close() { dialog_.reset(); }
     explicit operator bool() const { return dialog_.has_value(); }

@@ -19,8 +19,12 @@ constexpr double boxesY = 872;
 constexpr double beginY = 969;
 const TextStyle columnStyle{.size = 16, .color = Color::rgb(0xffffff), .outline = 1};
 const TextStyle afterStyle{.size = 16, .color = Color::rgb(0x9affa0), .outline = 1};
-constexpr double resultX = 288;  // The result panel's centre, clear of the header.
-constexpr double resultY = 420;
+// The tutorial points at the question's OK (321, 797) and the result's OK (261, 821): both panels sit low, over
+// the item boxes, with the card's figures in the result panel itself.
+constexpr Point questionAt{288, 797 - ConfirmDialog::buttonsBelow};
+constexpr double resultX = 288;  // The result panel's centre.
+constexpr double resultY = 680;
+constexpr double resultOkBelow = 140;
 
 std::string column(const StrengthenFigures& figures, Language language) {
     return fill(collectionWords::column.in(language),
@@ -102,7 +106,7 @@ void StrengthenZone::buildResult() {
             if (event.phase == TouchPhase::ended) effect_->stop();
             return true;
         }));
-    resultOk_->setPosition({resultX, resultY + 140});
+    resultOk_->setPosition({resultX, resultY + resultOkBelow});
 }
 
 void StrengthenZone::choose(int cardPosId) {
@@ -163,14 +167,17 @@ void StrengthenZone::begin() {
         fill(collectionWords::strengthenAsk.in(language_),
              {std::to_string(plan_.items.size()), textsOf(catalogue_, player_.myCards[*position], language_).name,
               std::to_string(plan_.cost)});
-    dialog_.ask(*dialogs_, question, [this, plan = plan_] {
-        if (!strengthen(player_, catalogue_, gameSet_, plan)) return;
-        slots_.clear();
-        if (hooks_.savePlayer) hooks_.savePlayer();
-        if (hooks_.changed) hooks_.changed();
-        refresh();
-        playEffect(plan);
-    });
+    dialog_.ask(
+        *dialogs_, question,
+        [this, plan = plan_] {
+            if (!strengthen(player_, catalogue_, gameSet_, plan)) return;
+            slots_.clear();
+            if (hooks_.savePlayer) hooks_.savePlayer();
+            if (hooks_.changed) hooks_.changed();
+            refresh();
+            playEffect(plan);
+        },
+        questionAt);
     if (teach_ && dialog_.get()) (*teach_)["strsure"] = dialog_.get()->sureButton();
 }
 

@@ -101,6 +101,9 @@ TeamPage::~TeamPage() {
 
 void TeamPage::refresh() {
     edit_ = {};
+    // A card gained in a battle or from the mail joins the end of the list: show it in the player's sort order,
+    // which for a new account puts the newest card first.
+    resortData(player_.myCards, player_.teamSort);
     redrawSlots();
     std::vector<GridEntry> entries{{.posId = removeTile, .picture = "appDownload/teammenu/remove.png"}};
     for (const OwnedCard& card : player_.myCards)

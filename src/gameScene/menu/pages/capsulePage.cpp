@@ -138,10 +138,6 @@ void CapsulePage::start() {
                         game_.sounds.buttonAudio();
                         if (sure) draw();
                     });
-    // OK on the right, where the tutorial's fixed point for it lies.
-    const Point left = dialog_->sureButton()->position();
-    dialog_->sureButton()->setPosition(dialog_->cancelButton()->position());
-    dialog_->cancelButton()->setPosition(left);
     if (teach_ && game_.player->teaching) (*teach_)["capsure"] = dialog_->sureButton();
 }
 

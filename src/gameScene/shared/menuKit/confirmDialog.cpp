@@ -2,17 +2,16 @@
 
 #include "engine/stage/stage.h"
 #include "engine/widget/blocker.h"
-#include "gameScene/shared/layout.h"
 
 namespace fivefold {
 namespace {
 
-constexpr Point panelAt{layout::centreX, 512};
 constexpr double textWidth = 380;
 
 }  // namespace
 
 ConfirmDialog::ConfirmDialog(Stage& stage, Group& layer, Options options, Answer answer) : answer_(std::move(answer)) {
+    const Point panelAt = options.at;
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
     auto backdrop = group_->add(makeBlocker());
@@ -28,10 +27,10 @@ ConfirmDialog::ConfirmDialog(Stage& stage, Group& layer, Options options, Answer
     if (options.withCancel) {
         cancel_ = group_->add(
             makeButton(assets, "appDownload/menu/cancel.png", "appDownload/menu/cancelp.png", "cancel", listener));
-        sure_->setPosition({panelAt.x - 95, panelAt.y + 110});
-        cancel_->setPosition({panelAt.x + 95, panelAt.y + 110});
+        sure_->setPosition({panelAt.x + 95, panelAt.y + buttonsBelow});
+        cancel_->setPosition({panelAt.x - 95, panelAt.y + buttonsBelow});
     } else {
-        sure_->setPosition({panelAt.x, panelAt.y + 110});
+        sure_->setPosition({panelAt.x, panelAt.y + buttonsBelow});
     }
     group_->alpha = 0;
     stage.tweens().to(scope_, group_, {.alpha = 1}, {.time = 150ms});

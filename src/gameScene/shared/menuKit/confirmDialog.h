@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/geometry.h"
 #include "engine/core/scope.h"
 #include "engine/display/group.h"
 #include "engine/display/handle.h"
@@ -13,14 +14,20 @@ namespace fivefold {
 
 class Stage;
 
-/// A question over a dimmed backdrop with "OK" and, unless it is a notice, "Cancel". A button closes the dialog
-/// first, then answers once; a touch that slides off a button answers nothing.
+/// A question over a dimmed backdrop with "OK" on the right and, unless it is a notice, "Cancel" on the left, both
+/// 110 below the panel's centre. A button closes the dialog first, then answers once; a touch that slides off a
+/// button answers nothing.
 class ConfirmDialog {
 public:
+    static constexpr Point defaultCentre{288, 552};
+    static constexpr double buttonsBelow = 110;
+
     struct Options {
         std::string text;
         bool withCancel = true;
         Language language = Language::english;
+        /// The panel's centre: by default in the middle of the screen under the header.
+        Point at = defaultCentre;
     };
     using Answer = std::function<void(bool sure)>;
 

@@ -91,7 +91,7 @@ TEST_F(CollectionPagesTest, EveryTutorialPointLiesOnItsButton) {
     };
     for (const auto& [role, point] : points) lies(role, point);
     box.visible = false;                  // One page shows at a time.
-    pressTile(pages().team().grid(), 2);  // The second card, in no team.
+    pressTile(pages().team().grid(), 1);  // The newest card, in no team, comes first.
     lies("changeteam", {253, 557});
     lies("check", {251, 669});
     pages().team().reset();

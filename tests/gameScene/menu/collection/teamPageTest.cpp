@@ -36,6 +36,7 @@ struct TeamPageTest : testing::Test, test::StageFixture, test::MenuRecord {
         frames(3);
     }
     void tapCard(int posId) {
+        page();  // Built first: the page shows the cards in their sort order.
         const auto index = posId == TeamPage::removeTile ? 0 : static_cast<std::size_t>(*findCards(player, posId)) + 1;
         tap(page().grid().tileCentre(index) + Point{0, page().grid().y});
     }
