@@ -17,9 +17,9 @@ constexpr double screenWidth = 576, screenHeight = 1024;
 
 /// The ways from the world map to a battle (a stage, the raid, a PvP match), as the playtest scripts take them.
 std::vector<std::vector<std::string>> makeScriptedWays() {
-    // The PvP entry lies at the map's far end: two swipes bring it in.
+    // The PvP entry lies at the map's far end: four swipes bring it in from wherever the map was left.
     std::vector<std::string> pvp{"tap menu/stage.png", "wait 1500"};
-    for (int swipe = 0; swipe < 2; ++swipe) {
+    for (int swipe = 0; swipe < 4; ++swipe) {
         for (const char* line :
              {"down 400 900", "move 300 800", "move 200 700", "move 100 600", "move 50 500", "up 50 500", "wait 300"})
             pvp.push_back(line);
