@@ -159,7 +159,9 @@ void CardDetails::refresh() {
     const EntryTexts texts = textsOf(catalogue_, card, language_);
     name_->setText(texts.name);
     number_->setText(fill(collectionWords::number.in(language_), {std::to_string(card.no)}));
-    description_->setText(texts.note);
+    // The owned entry's own texts are empty: the description comes from the catalogue record, in the player's language.
+    const auto record = catalogue_.getCharAttr(card.id, language_);
+    description_->setText(record ? record->note : std::string());
     drawPictures(card);
     drawSkills(card);
     level_->setText(
