@@ -60,6 +60,19 @@ void noteTeam(const Player& player, StageTries& log) {
     log.gold = player.mat1;
 }
 
+/// Stuck on `stages[at]`: plays the stage before again for experience and drops, stepping a stage further back
+/// after each replay that is lost, as a player does whose team cannot yet hold the last stage it won.
+void replayBefore(Account& account, const CampaignPlan& plan, const std::vector<std::string>& stages, std::size_t at,
+                  BattlePilot& pilot, SeedRun& run) {
+    std::size_t back = at - 1;
+    for (int replay = 0; replay < plan.replaysPerLoss; ++replay) {
+        visitMenu(account.player, plan.habits, account.catalogue, account.gameSet, account.draws);
+        const Attempt attempt = playStage(account, stages[back], pilot);
+        run.replays += attempt.launched;
+        if (attempt.launched && !attempt.won && back > 1) --back;
+    }
+}
+
 }  // namespace
 
 std::uint64_t drawSeed(std::uint64_t seed) {
@@ -91,8 +104,8 @@ Attempt playStage(Account& account, const std::string& stageId, BattlePilot& pil
     const BattleResult result = battle.result();
     account.now += std::chrono::seconds{result.playSeconds} + aroundBattle;
     if (!battle.finished() || !result.won) return {true, false};
-    settleStage(account.player, battle.side(Side::mine).fighters, result, stageId, account.catalogue,
-                account.gameSet, account.random, account.now);
+    settleStage(account.player, battle.side(Side::mine).fighters, result, stageId, account.catalogue, account.gameSet,
+                account.random, account.now);
     return {true, true};
 }
 
@@ -116,7 +129,11 @@ void finishTutorial(Account& account, const MenuHabits& habits) {
 Account freshFromTutorial(Random& random, Random& draws, const Catalogue& catalogue, const GameSet& gameSet,
                           const MenuHabits& habits) {
     Account account{initializePlayer("balance", "", accountStart, {}, Language::english, catalogue, gameSet),
-                    accountStart, random, draws, catalogue, gameSet};
+                    accountStart,
+                    random,
+                    draws,
+                    catalogue,
+                    gameSet};
     BattlePilot pilot;
     playStage(account, "m01", pilot);
     finishTutorial(account, habits);
@@ -132,7 +149,11 @@ const StageTries* SeedRun::worst() const {
 SeedRun runCampaign(std::uint64_t seed, const CampaignPlan& plan, const Catalogue& catalogue, const GameSet& gameSet) {
     SeededRandom random(seed), draws(drawSeed(seed));
     Account account{initializePlayer("balance", "", accountStart, {}, Language::english, catalogue, gameSet),
-                    accountStart, random, draws, catalogue, gameSet};
+                    accountStart,
+                    random,
+                    draws,
+                    catalogue,
+                    gameSet};
     BattlePilot pilot;
     SeedRun run;
     run.seed = seed;
@@ -147,13 +168,7 @@ SeedRun runCampaign(std::uint64_t seed, const CampaignPlan& plan, const Catalogu
             ++log.tries;
             won = attempt.won;
             if (at == 0 && log.tries == 1) finishTutorial(account, plan.habits);
-            if (!won && at > 0) {
-                // Stuck: play the stage before again for experience and drops.
-                for (int replay = 0; replay < plan.replaysPerLoss; ++replay) {
-                    visitMenu(account.player, plan.habits, catalogue, gameSet, draws);
-                    run.replays += playStage(account, stages[at - 1], pilot).launched;
-                }
-            }
+            if (!won && at > 0) replayBefore(account, plan, stages, at, pilot, run);
             visitMenu(account.player, plan.habits, catalogue, gameSet, draws);
         }
         noteTeam(account.player, log);
