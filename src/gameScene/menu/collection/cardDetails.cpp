@@ -16,8 +16,11 @@ namespace {
 constexpr double centreX = 247;
 constexpr double zoneTabsY = 676;
 constexpr double changeY = 778;
+constexpr double zoneTextY = 820;
 const TextStyle bodyStyle{
     .size = 22, .color = Color::rgb(0xffffff), .width = 420, .align = Align::centre, .outline = 1};
+const TextStyle zoneStyle{
+    .size = 18, .color = Color::rgb(0xffffff), .width = 430, .align = Align::centre, .outline = 1};
 
 /// The catalogue record of the possession the card wears, if any.
 std::optional<PossessionRecord> wornBy(const Player& player, int card, const Catalogue& catalogue, Language language) {
@@ -50,24 +53,42 @@ CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catal
     back_->setPosition({70, 240});
     name_ = group_->add(assets.text("", {.size = 30, .color = Color::rgb(0xffe08a), .width = 300, .outline = 2}));
     name_->setPosition({320, 240});
+    number_ = group_->add(assets.text("", {.size = 20, .color = Color::rgb(0xffffff), .width = 300, .outline = 1}));
+    number_->setPosition({320, 275});
+    pictures_ = group_->add(make<Group>());
     level_ = group_->add(assets.text("", bodyStyle));
     level_->setPosition({centreX, 310});
     bar_ = group_->add(
         make<MaskedBar>(assets, "appDownload/boxmenu/expframe.png", "appDownload/boxmenu/exp.png", Size{300, 20}));
     bar_->setPosition({centreX, 350});
-    figures_ = group_->add(assets.text("", bodyStyle));
-    figures_->setPosition({centreX, 470});
+    figures_ = group_->add(assets.text("", {.size = 22, .color = Color::rgb(0xffffff), .width = 260, .outline = 1}));
+    figures_->setPosition({340, 470});
     stars_ = group_->add(make<Group>());
+    skillTab_ = group_->add(makeButton(assets, "appDownload/boxmenu/zoneskill.png",
+                                       "appDownload/boxmenu/zoneskillp.png", "skill", handler));
+    skillTab_->setPosition({149, zoneTabsY});
+    noteTab_ = group_->add(
+        makeButton(assets, "appDownload/boxmenu/zonenote.png", "appDownload/boxmenu/zonenotep.png", "note", handler));
+    noteTab_->setPosition({247, zoneTabsY});
     strTab_ = group_->add(
         makeButton(assets, "appDownload/boxmenu/zonestr.png", "appDownload/boxmenu/zonestrp.png", "str", handler));
     strTab_->setPosition({345, zoneTabsY});
     cspTab_ = group_->add(
         makeButton(assets, "appDownload/boxmenu/zonecsp.png", "appDownload/boxmenu/zonecspp.png", "csp", handler));
     cspTab_->setPosition({443, zoneTabsY});
+    skillZone_ = group_->add(make<Group>());
+    skill_ = skillZone_->add(assets.text("", zoneStyle));
+    skill_->setPosition({centreX, zoneTextY});
+    descriptionZone_ = group_->add(make<Group>());
+    description_ = descriptionZone_->add(assets.text("", zoneStyle));
+    description_->setPosition({centreX, zoneTextY});
     possessionZone_ = group_->add(make<Group>());
     takeOff_ = possessionZone_->add(
         makeButton(assets, "appDownload/boxmenu/takeoff.png", "appDownload/boxmenu/takeoffp.png", "takeoff", handler));
-    takeOff_->setPosition({170, changeY});
+    takeOff_->setPosition({centreX, changeY});
+    takeOffSoul_ = possessionZone_->add(makeButton(assets, "appDownload/boxmenu/takeoffsoul.png",
+                                                   "appDownload/boxmenu/takeoffsoulp.png", "takeoffsoul", handler));
+    takeOffSoul_->setPosition({centreX - 155, changeY});
     equip_ = possessionZone_->add(
         makeButton(assets, "appDownload/boxmenu/equip.png", "appDownload/boxmenu/equipp.png", "equip", handler));
     equip_->setPosition({400, changeY});
@@ -90,10 +111,22 @@ CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catal
         (*teach)["cspzone"] = cspTab_;
         (*teach)["changecsp"] = equip_;
     }
-    showZone(Zone::possession);
+    showZone(Zone::skill);
+}
+
+Handle<PushButton> CardDetails::zoneButton(Zone zone) const {
+    switch (zone) {
+        case Zone::skill: return skillTab_;
+        case Zone::description: return noteTab_;
+        case Zone::possession: return cspTab_;
+        case Zone::strengthening: return strTab_;
+    }
+    return cspTab_;
 }
 
 void CardDetails::showZone(Zone zone) {
+    skillZone_->visible = zone == Zone::skill;
+    descriptionZone_->visible = zone == Zone::description;
     possessionZone_->visible = zone == Zone::possession;
     strengthenZone_->visible = zone == Zone::strengthening;
 }
@@ -105,7 +138,7 @@ CardDetails::~CardDetails() {
 }
 
 void CardDetails::open(int cardPosId) {
-    if (card_ != cardPosId) showZone(Zone::possession);
+    if (card_ != cardPosId) showZone(Zone::skill);
     card_ = cardPosId;
     strengthen_->choose(cardPosId);
     group_->visible = true;
@@ -123,7 +156,14 @@ void CardDetails::refresh() {
     const auto position = findCards(player_, card_);
     if (!position) return close();
     const OwnedCard& card = player_.myCards[*position];
-    name_->setText(textsOf(catalogue_, card, language_).name);
+    const EntryTexts texts = textsOf(catalogue_, card, language_);
+    name_->setText(texts.name);
+    number_->setText(fill(collectionWords::number.in(language_), {std::to_string(card.no)}));
+    // The owned entry's own texts are empty: the description comes from the catalogue record, in the player's language.
+    const auto record = catalogue_.getCharAttr(card.id, language_);
+    description_->setText(record ? record->note : std::string());
+    drawPictures(card);
+    drawSkills(card);
     level_->setText(
         fill(collectionWords::cardLine.in(language_), {std::to_string(card.lv), std::to_string(card.maxLv)}) + "    " +
         fill(collectionWords::experience.in(language_),
@@ -138,32 +178,70 @@ void CardDetails::refresh() {
     possession_->setText(worn ? worn->name + "\n" + worn->note
                               : std::string(collectionWords::noPossession.in(language_)));
     takeOff_->visible = worn.has_value();
+    takeOffSoul_->visible = worn.has_value();
     strengthen_->refresh();
+}
+
+void CardDetails::drawPictures(const OwnedCard& card) {
+    Assets& assets = stage_.assets();
+    pictures_->clear();
+    auto art = pictures_->add(assets.picture("appDownload/cardInformation/cards/" + card.id + ".png"));
+    art->setScale(0.38);
+    art->setPosition({110, 460});
+    pictures_
+        ->add(assets.picture("appDownload/cardzone/" + std::to_string(card.racetype) + std::to_string(card.property) +
+                             ".png"))
+        ->setPosition({470, 275});
+}
+
+void CardDetails::drawSkills(const OwnedCard& card) {
+    // A card without such a record shows nothing in its place.
+    std::string text;
+    if (const auto skill = catalogue_.getSkillAttr(card.activeSkill, language_); skill && !skill->name.empty()) {
+        text = fill(collectionWords::skillLine.in(language_), {skill->name, std::to_string(skill->strategypoint)}) +
+               "\n" + skill->note;
+    }
+    if (const auto passive = catalogue_.getAbiliesAttr(card.passiveSkill, language_);
+        passive && !passive->name.empty()) {
+        text += (text.empty() ? "" : "\n\n") + passive->name + "\n" + passive->note;
+    }
+    skill_->setText(text);
 }
 
 bool CardDetails::onButton(const TouchEvent& event) {
     const std::string& id = event.target->id;
-    const bool tab = id == "str" || id == "csp";  // Zone tabs act on "began", the buttons on "ended".
+    const bool tab = id == "str" || id == "csp" || id == "skill" ||
+                     id == "note";  // Zone tabs act on "began", the buttons on "ended".
     if (event.phase != (tab ? TouchPhase::began : TouchPhase::ended) || dialog_) return true;
     if (id == "back") {
         close();
     } else if (tab) {
-        showZone(id == "str" ? Zone::strengthening : Zone::possession);
+        showZone(id == "str"     ? Zone::strengthening
+                 : id == "csp"   ? Zone::possession
+                 : id == "skill" ? Zone::skill
+                                 : Zone::description);
     } else if (id == "equip" && hooks_.pickPossession) {
         hooks_.pickPossession([this](int possession) { equipChosen(possession); });
-    } else if (id == "takeoff") {
-        const auto worn = wornBy(player_, card_, catalogue_, language_);
-        if (!worn) return true;
-        ask(fill(collectionWords::takeOff.in(language_), {worn->name}), [this] {
-            const Equipping answer = takeOffForMat2(player_, card_, catalogue_);
-            if (answer == Equipping::notEnoughMat2) tell(std::string(collectionWords::tooFewMat2.in(language_)));
-            if (answer != Equipping::done) return;
-            if (hooks_.savePlayer) hooks_.savePlayer();
-            if (hooks_.changed) hooks_.changed();
-            refresh();
-        });
+    } else if (id == "takeoff" || id == "takeoffsoul") {
+        takeOff(id == "takeoffsoul");
     }
     return true;
+}
+
+void CardDetails::takeOff(bool forSoul) {
+    const auto worn = wornBy(player_, card_, catalogue_, language_);
+    if (!worn) return;
+    const auto& question = forSoul ? collectionWords::takeOffSoul : collectionWords::takeOff;
+    ask(fill(question.in(language_), {worn->name}), [this, forSoul] {
+        const Equipping answer =
+            forSoul ? takeOffForSoul(player_, card_, catalogue_) : takeOffForMat2(player_, card_, catalogue_);
+        if (answer == Equipping::notEnoughMat2) tell(std::string(collectionWords::tooFewMat2.in(language_)));
+        if (answer == Equipping::noSoul) tell(std::string(collectionWords::tooFewSoul.in(language_)));
+        if (answer != Equipping::done) return;
+        if (hooks_.savePlayer) hooks_.savePlayer();
+        if (hooks_.changed) hooks_.changed();
+        refresh();
+    });
 }
 
 void CardDetails::equipChosen(int possessionPosId) {

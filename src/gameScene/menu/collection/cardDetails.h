@@ -19,8 +19,9 @@ namespace fivefold {
 
 class Stage;
 
-/// The card details page over the menu: one card's level, experience and figures, and two zones: the possession it
-/// wears (equip one from the box, or take it off for mat2) and strengthening.
+/// The card details page over the menu: one card's art, number, type, level, experience and figures, and four
+/// zones: skill and passive ability, description, the possession it
+/// wears (equip one from the box, or take it off for mat2 or soul) and strengthening.
 class CardDetails {
 public:
     using Chosen = std::function<void(int posId)>;
@@ -33,7 +34,7 @@ public:
         std::function<void()> changed;  ///< The card or the box changed: the grids draw again.
     };
 
-    enum class Zone { possession, strengthening };
+    enum class Zone { skill, description, possession, strengthening };
 
     CardDetails(Stage& stage, Group& layer, Player& player, const Catalogue& catalogue, const GameSet& gameSet,
                 Language language, Hooks hooks, EffectSources effect = {}, TeachButtons* teach = nullptr);
@@ -52,9 +53,12 @@ public:
 
     void showZone(Zone zone);
     StrengthenZone& strengthening() { return *strengthen_; }
-    Handle<PushButton> zoneButton(Zone zone) const { return zone == Zone::possession ? cspTab_ : strTab_; }
+    Handle<PushButton> zoneButton(Zone zone) const;
     Handle<PushButton> equipButton() const { return equip_; }
     Handle<PushButton> takeOffButton() const { return takeOff_; }
+    Handle<PushButton> takeOffSoulButton() const { return takeOffSoul_; }
+    const std::string& skillText() const { return skill_->text(); }
+    const std::string& descriptionText() const { return description_->text(); }
     Handle<PushButton> backButton() const { return back_; }
     ConfirmDialog* dialog() { return dialog_.get(); }
     const std::string& possessionText() const { return possession_->text(); }
@@ -62,6 +66,9 @@ public:
 private:
     bool onButton(const TouchEvent& event);
     void equipChosen(int possessionPosId);
+    void takeOff(bool forSoul);
+    void drawPictures(const OwnedCard& card);
+    void drawSkills(const OwnedCard& card);
     void ask(std::string question, std::function<void()> act);
     void tell(std::string text);
 
@@ -72,11 +79,12 @@ private:
     Hooks hooks_;
     int card_ = 0;
     Handle<Group> group_;
-    Handle<Text> name_, level_, figures_, possession_;
+    Handle<Text> name_, number_, level_, figures_, possession_, skill_, description_;
+    Handle<Group> pictures_;  ///< The card's art and its race and property picture, made anew for each card.
     Handle<MaskedBar> bar_;
     Handle<Group> stars_;  ///< VIT, POW and AGI.
-    Handle<PushButton> equip_, takeOff_, back_, strTab_, cspTab_;
-    Handle<Group> possessionZone_, strengthenZone_;
+    Handle<PushButton> equip_, takeOff_, takeOffSoul_, back_, skillTab_, noteTab_, strTab_, cspTab_;
+    Handle<Group> skillZone_, descriptionZone_, possessionZone_, strengthenZone_;
     std::optional<StrengthenZone> strengthen_;
     DialogSlot dialog_;
     TeachButtons* teach_;  ///< Given while the tutorial runs.

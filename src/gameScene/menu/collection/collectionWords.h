@@ -57,6 +57,11 @@ constexpr Words equipOver{"裝備 {}？\n目前裝備的 {} 會消失，不會�
 constexpr Words equip{"裝備 {}？", "装备 {}？", "Equip {}?"};
 constexpr Words takeOff{"花 100 靈魂石卸下 {}，放回背包？", "花 100 灵魂石卸下 {}，放回背包？",
                         "Pay 100 spirit stones to take {} off into the box?"};
+constexpr Words takeOffSoul{"花 1 魂卸下 {}，放回背包？", "花 1 魂卸下 {}，放回背包？",
+                            "Pay 1 soul to take {} off into the box?"};
+constexpr Words tooFewSoul{"魂不足。", "魂不足。", "You need 1 soul for that."};
+constexpr Words number{"NO. {}", "NO. {}", "NO. {}"};
+constexpr Words skillLine{"{}    SP {}", "{}    SP {}", "{}    SP {}"};
 constexpr Words tooFewMat2{"靈魂石不足 100。", "灵魂石不足 100。", "You need 100 spirit stones for that."};
 
 }  // namespace fivefold::collectionWords

@@ -118,6 +118,7 @@ TEST_F(CollectionPagesTest, EquippingOverAWornPossessionSaysItIsUsedUp) {
     player.myCards.front().csp = "csp5";
     const int charm = possession("csp4");
     pages().details().open(card);
+    press(pages().details().zoneButton(CardDetails::Zone::possession));
     press(pages().details().equipButton());
     ASSERT_TRUE(pages().box().picking());
     pressTile(pages().box().grid(), static_cast<std::size_t>(*findCsp(player, charm)));
@@ -127,6 +128,28 @@ TEST_F(CollectionPagesTest, EquippingOverAWornPossessionSaysItIsUsedUp) {
     press(pages().details().dialog()->sureButton());
     EXPECT_EQ(player.myCards.front().csp, "csp4");
     EXPECT_FALSE(findCsp(player, charm));
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(CollectionPagesTest, ZoneTabsShowOneZoneAndTakingOffForSoulReturnsThePossession) {
+    const int card = player.myCards.front().posId;
+    player.myCards.front().csp = "csp5";
+    pages().details().open(card);
+    const std::string skill = pages().details().skillText();
+    const std::string worn = pages().details().possessionText();
+    ASSERT_FALSE(skill.empty());
+    EXPECT_TRUE(shows(skill));
+    EXPECT_FALSE(shows(worn));
+    press(pages().details().zoneButton(CardDetails::Zone::description));
+    EXPECT_FALSE(shows(skill));
+    EXPECT_FALSE(shows(worn));
+    press(pages().details().zoneButton(CardDetails::Zone::possession));
+    EXPECT_TRUE(shows(worn));
+    player.mat3 = 1;
+    press(pages().details().takeOffSoulButton());
+    press(pages().details().dialog()->sureButton());
+    EXPECT_FALSE(player.myCards.front().csp);
+    EXPECT_EQ(player.mat3, 0);
     EXPECT_EQ(saves, 1);
 }
 
