@@ -44,6 +44,8 @@ void FrontPageScene::create() {
     context_.sounds.stopAll();
     context_.nameEntry.hide();
     readAccount();
+    // Already decoded when the logo came before.
+    context_.sounds.prepareMusicFile(frontPageMusic);
 }
 
 void FrontPageScene::buildPage() {
@@ -94,7 +96,7 @@ void FrontPageScene::show(ScenePhase phase) {
 
 void FrontPageScene::hide(ScenePhase phase) {
     if (phase != ScenePhase::will) return;
-    context_.sounds.stopAll();
+    context_.sounds.releaseMusicFile();
     stage().tweens().cancelAll();
 }
 

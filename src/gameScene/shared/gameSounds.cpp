@@ -57,8 +57,7 @@ void GameSounds::setMusic(SoundSet set) {
 void GameSounds::disposeMusic() {
     stopAll();
     sounds_.clear();
-    looseMusic_.reset();
-    looseFile_.clear();
+    releaseMusicFile();
 }
 
 void GameSounds::stopAll() {
@@ -88,6 +87,12 @@ void GameSounds::prepareMusicFile(std::string_view file) {
     if (looseMusic_ && looseFile_ == file) return;
     looseMusic_ = audio_.load(file);
     looseFile_ = file;
+}
+
+void GameSounds::releaseMusicFile() {
+    stopAll();
+    looseMusic_.reset();
+    looseFile_.clear();
 }
 
 void GameSounds::playMusic(const std::shared_ptr<Sound>& sound, int loops) {

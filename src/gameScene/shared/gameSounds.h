@@ -30,6 +30,8 @@ public:
     void musicPlayFile(std::string_view file, int loops = Audio::forever);
     /// Decodes such music ahead, so that musicPlayFile of the same file starts it without reading it again.
     void prepareMusicFile(std::string_view file);
+    /// Stops and releases the music of musicPlayFile.
+    void releaseMusicFile();
     void buttonAudio() { soundPlay("buttonAudio"); }
     void stopAll();
 
