@@ -56,7 +56,7 @@ std::filesystem::path shippedFolder() {
     return installedOr("shipped", FIVEFOLD_SHIPPED_FOLDER);
 }
 
-ServerConnection connectServer(const AppOptions& options) {
+ServerConnection connectServer(const AppOptions& options, const Clock* serverClock) {
     ServerConnection connection{.settings = buildSettings(), .embedded = nullptr};
     if (!options.server.empty()) {
         connection.settings.serverUrl = options.server;
@@ -67,7 +67,8 @@ ServerConnection connectServer(const AppOptions& options) {
         connection.settings.requestSuffix = suffix ? suffix : "";
         return connection;
     }
-    auto embedded = server::startEmbeddedServer(options.serverData, options.data);
+    auto embedded =
+        server::startEmbeddedServer(options.serverData, options.data, server::defaultPackageFolder(), serverClock);
     connection.settings.serverUrl = embedded.server->url();
     connection.settings.requestSuffix = embedded.suffix;
     connection.embedded = std::move(embedded.server);

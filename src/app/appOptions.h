@@ -40,7 +40,8 @@ struct ServerConnection {
     std::unique_ptr<server::GameServer> embedded;
 };
 
-/// Throws server::StartError when the bundled server cannot start.
-ServerConnection connectServer(const AppOptions& options);
+/// Throws server::StartError when the bundled server cannot start. The bundled server reads `serverClock` (safe to
+/// read from its threads, outliving the connection), or the system clock when nothing.
+ServerConnection connectServer(const AppOptions& options, const Clock* serverClock = nullptr);
 
 }  // namespace fivefold

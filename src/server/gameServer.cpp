@@ -231,13 +231,14 @@ void GameServer::stop() {
 }
 
 EmbeddedServer startEmbeddedServer(const std::filesystem::path& stateFolder, const std::filesystem::path& dataFolder,
-                                   const std::filesystem::path& packageFolder) {
+                                   const std::filesystem::path& packageFolder, const Clock* clock) {
     EmbeddedServer embedded;
     embedded.suffix = secureText(10, lettersAndDigits);
     embedded.server = std::make_unique<GameServer>(ServerOptions{.stateFolder = stateFolder,
                                                                  .dataFolder = dataFolder,
                                                                  .packageFolder = packageFolder,
-                                                                 .suffix = embedded.suffix});
+                                                                 .suffix = embedded.suffix,
+                                                                 .clock = clock});
     return embedded;
 }
 

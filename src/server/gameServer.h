@@ -56,13 +56,15 @@ private:
     int port_ = 0;
 };
 
-/// The server that the game runs inside its own process: a free loopback port and a fresh suffix.
+/// The server that the game runs inside its own process: a free loopback port and a fresh suffix. A `clock` must
+/// outlive the server and be safe to read from its threads; the system clock when nothing.
 struct EmbeddedServer {
     std::unique_ptr<GameServer> server;
     std::string suffix;  ///< Never logged or shown.
 };
 EmbeddedServer startEmbeddedServer(const std::filesystem::path& stateFolder,
                                    const std::filesystem::path& dataFolder = defaultDataFolder(),
-                                   const std::filesystem::path& packageFolder = defaultPackageFolder());
+                                   const std::filesystem::path& packageFolder = defaultPackageFolder(),
+                                   const Clock* clock = nullptr);
 
 }  // namespace fivefold::server

@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "balance/report.h"
 #include "gameFunction/fight/stageSetup.h"
+#include "gameFunction/player/newEntries.h"
+#include "gameFunction/player/newPlayer.h"
 #include "support/folders.h"
 #include "support/shippedCatalogue.h"
 
@@ -53,6 +58,32 @@ TEST(BalanceTest, TheTargetsNameEveryWayARunMissesThem) {
         {{.seed = 5, .reached = "m72", .stoppedAt = "m73"}, true, 1},  // The lazy team won map05's first stage.
     };
     for (const Case& c : cases) EXPECT_EQ(faults(c.run, targets, c.lazy).size(), c.faults) << c.run.seed;
+}
+
+TEST(BalanceTest, TheTeamIsSetOnTheTeamPageWithEachCardOnceAndTheStrongestLeading) {
+    const Catalogue& catalogue = test::shippedCatalogue();
+    const GameSet gameSet = initGameSet();
+    Player player = initializePlayer("balance", "", UnixTime{}, {}, Language::english, catalogue, gameSet);
+    for (const char* id : {"c21", "c42", "c73", "c16", "c67", "c60", "c47"}) {
+        ASSERT_TRUE(newCards(player, id, catalogue, gameSet)) << id;
+    }
+    // The new account's own card stands in slot 1; a later card waits in slot 4.
+    player.team[teamKey(player.currentteam)] = {1, emptyPosition, emptyPosition, player.myCards.back().posId,
+                                                emptyPosition};
+    for (const int level : {20, 40, 20}) {
+        pickTeam(player, level, catalogue, gameSet);
+        const Team team = *battleTeam(player);
+        std::set<int> held(team.begin(), team.end());
+        EXPECT_EQ(held.size(), 5u) << "a card twice or a slot empty at level " << level;
+        EXPECT_FALSE(held.contains(emptyPosition));
+        for (const int posId : team) {
+            const auto lead = std::find_if(player.myCards.begin(), player.myCards.end(),
+                                           [&](const OwnedCard& c) { return c.posId == team[0]; });
+            const auto card = std::find_if(player.myCards.begin(), player.myCards.end(),
+                                           [&](const OwnedCard& c) { return c.posId == posId; });
+            EXPECT_GE(cardWorth(*lead, lead->lv, catalogue, gameSet), cardWorth(*card, card->lv, catalogue, gameSet));
+        }
+    }
 }
 
 /// The seed CI plays: a new account reaches the last stage within the limits.

@@ -1,12 +1,13 @@
 # Plays a script of stage battles on fresh folders: cmake -DPLAYTEST=... -DSCRIPT=... -DWORK=... -DDATA=...
-# -DLANGUAGE=n [-DSTORY=ON] [-DSEED=n] -P battleRun.cmake. Fails when any command fails; the shots are left in
-# WORK/shots. Scripts name their prepared players @RECORDS@/NAME.json.
+# -DLANGUAGE=n [-DSTORY=ON] [-DSEED=n] [-DNOW=UNIXTIME] [-DBOSS=roster.json] -P battleRun.cmake. Fails when any
+# command fails; the shots are left in WORK/shots. Scripts name their prepared players @RECORDS@/NAME.json; NOW picks
+# the raid's boss of the hour, and BOSS gives the bundled server another boss roster.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/shots)
 file(READ ${SCRIPT} script)
 # Only the Chinese stages tell stories: without them their steps go.
 if(NOT STORY)
-  string(REGEX REPLACE "[^\n]*story/[^\n]*\n" "" script "${script}")
+  string(REGEX REPLACE "[^\n]*[Ss]tory[/.][^\n]*\n" "" script "${script}")
 endif()
 set(SHOTS ${WORK}/shots)
 get_filename_component(RECORDS ${SCRIPT} DIRECTORY)
@@ -15,9 +16,29 @@ set(seed 1)
 if(SEED)
   set(seed ${SEED})
 endif()
+set(data ${DATA})
+set(options)
+if(NOW)
+  list(APPEND options --now ${NOW})
+endif()
+# Another roster: a data folder of links to DATA's folders, with a server folder of its own.
+if(BOSS)
+  file(MAKE_DIRECTORY ${WORK}/data/server)
+  file(GLOB folders LIST_DIRECTORIES true ${DATA}/*)
+  foreach(folder ${folders})
+    get_filename_component(name ${folder} NAME)
+    if(NOT name STREQUAL "server")
+      file(CREATE_LINK ${folder} ${WORK}/data/${name} SYMBOLIC)
+    endif()
+  endforeach()
+  file(GLOB serverFiles ${DATA}/server/*)
+  file(COPY ${serverFiles} DESTINATION ${WORK}/data/server)
+  configure_file(${BOSS} ${WORK}/data/server/boss.json COPYONLY)
+  set(data ${WORK}/data)
+endif()
 string(CONFIGURE "${script}" script @ONLY)
 file(WRITE ${WORK}/script.txt "${script}")
-execute_process(COMMAND ${PLAYTEST} --documents ${WORK}/documents --server-data ${WORK}/server --data ${DATA} --seed ${seed}
+execute_process(COMMAND ${PLAYTEST} --documents ${WORK}/documents --server-data ${WORK}/server --data ${data} --seed ${seed} ${options}
                 INPUT_FILE ${WORK}/script.txt OUTPUT_FILE ${WORK}/answers.txt RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   file(STRINGS ${WORK}/answers.txt failed REGEX "\"ok\":false")

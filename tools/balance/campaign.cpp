@@ -60,6 +60,19 @@ void noteTeam(const Player& player, StageTries& log) {
     log.gold = player.mat1;
 }
 
+/// Stuck on `stages[at]`: plays the stage before again for experience and drops, stepping a stage further back
+/// after each replay that is lost, as a player does whose team cannot yet hold the last stage it won.
+void replayBefore(Account& account, const CampaignPlan& plan, const std::vector<std::string>& stages, std::size_t at,
+                  BattlePilot& pilot, SeedRun& run) {
+    std::size_t back = at - 1;
+    for (int replay = 0; replay < plan.replaysPerLoss; ++replay) {
+        visitMenu(account.player, plan.habits, account.catalogue, account.gameSet, account.draws);
+        const Attempt attempt = playStage(account, stages[back], pilot);
+        run.replays += attempt.launched;
+        if (attempt.launched && !attempt.won && back > 1) --back;
+    }
+}
+
 }  // namespace
 
 std::uint64_t drawSeed(std::uint64_t seed) {
@@ -147,13 +160,7 @@ SeedRun runCampaign(std::uint64_t seed, const CampaignPlan& plan, const Catalogu
             ++log.tries;
             won = attempt.won;
             if (at == 0 && log.tries == 1) finishTutorial(account, plan.habits);
-            if (!won && at > 0) {
-                // Stuck: play the stage before again for experience and drops.
-                for (int replay = 0; replay < plan.replaysPerLoss; ++replay) {
-                    visitMenu(account.player, plan.habits, catalogue, gameSet, draws);
-                    run.replays += playStage(account, stages[at - 1], pilot).launched;
-                }
-            }
+            if (!won && at > 0) replayBefore(account, plan, stages, at, pilot, run);
             visitMenu(account.player, plan.habits, catalogue, gameSet, draws);
         }
         noteTeam(account.player, log);

@@ -8,6 +8,7 @@
 #include "gameFunction/menu/capsuleDraw.h"
 #include "gameFunction/menu/equipping.h"
 #include "gameFunction/menu/strengthening.h"
+#include "gameFunction/menu/teamEditing.h"
 #include "gameFunction/player/ownedLists.h"
 
 namespace fivefold::balance {
@@ -88,6 +89,30 @@ void raiseMaxLevel(Player& player, const Catalogue& catalogue, const GameSet& ga
     if (item != player.myStuff.end()) strengthenWith(player, catalogue, gameSet, posId, {item->posId});
 }
 
+/// The slot (1 to 5) of the current team that holds `posId`; 0 for none.
+int slotOf(const Player& player, int posId) {
+    const Team* team = battleTeam(player);
+    if (!team) return 0;
+    const auto at = std::find(team->begin(), team->end(), posId);
+    return at == team->end() ? 0 : static_cast<int>(at - team->begin()) + 1;
+}
+
+/// Edits the current team on the team page into `wanted` (posIds, leader first): each card swapped from where it
+/// stands or placed from the collection, then the slots beyond them emptied.
+void arrangeTeam(Player& player, const std::vector<int>& wanted) {
+    for (std::size_t i = 0; i < wanted.size() && i < 5; ++i) {
+        const int slot = static_cast<int>(i) + 1;
+        const int from = slotOf(player, wanted[i]);
+        if (from == slot) continue;
+        TeamEdit edit = from > 0 ? startSwapping(player, from) : startPlacing(player, wanted[i]);
+        touchSlot(player, edit, slot);
+    }
+    for (int slot = static_cast<int>(wanted.size()) + 1; slot <= 5; ++slot) {
+        TeamEdit edit = startRemoving(player);
+        touchSlot(player, edit, slot);
+    }
+}
+
 int possessionWorth(const Catalogue& catalogue, const std::optional<std::string>& id) {
     if (!id || id->empty()) return -1;
     const auto record = catalogue.getCsp(*id, Language::english);
@@ -125,10 +150,9 @@ void pickTeam(Player& player, int level, const Catalogue& catalogue, const GameS
     std::stable_sort(chosen.begin(), chosen.end(), [&](const OwnedCard* a, const OwnedCard* b) {
         return cardWorth(*a, a->lv, catalogue, gameSet) > cardWorth(*b, b->lv, catalogue, gameSet);
     });
-    Team team;
-    team.fill(emptyPosition);
-    for (std::size_t i = 0; i < chosen.size(); ++i) team[i] = chosen[i]->posId;
-    player.team[teamKey(player.currentteam)] = team;
+    std::vector<int> wanted;
+    for (const OwnedCard* card : chosen) wanted.push_back(card->posId);
+    arrangeTeam(player, wanted);
 }
 
 void composeAll(Player& player, const Catalogue& catalogue) {

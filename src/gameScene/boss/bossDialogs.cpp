@@ -15,6 +15,7 @@ constexpr Point viewAt{layout::displayX * 0.43, layout::displayY * 0.53};
 constexpr Point portraitAt{layout::displayX * 0.15, layout::displayY * 0.53};
 constexpr double portraitScale = 0.55;
 constexpr double textLeft = layout::displayX * 0.34;  // Right of the portrait.
+constexpr double nameWidth = 260;                     // From there to the window's right edge.
 
 std::string folder(std::string_view file) {
     return "appDownload/stagemenu/boss/" + std::string(file);
@@ -110,6 +111,9 @@ void BossDialogs::fill(const RaidBoss& boss) {
     portrait_ = view_->add(portrait);
     const auto record = catalogue_.getCharAttr(boss.card, language_);
     name_->setText(record ? record->name : boss.card);
+    // A long name (the giants') shrinks to stay inside the window.
+    const double width = name_->size().width;
+    name_->setScale(width > nameWidth ? nameWidth / width : 1);
     level_->setText("LV " + std::to_string(boss.level));
     cost_->setText("COST " + std::to_string(raidTier(boss.level).energe));
 }

@@ -89,7 +89,10 @@ Handle<Group> BattleHud::buildBar(Group& layer, const std::string& folder, bool 
 void BattleHud::buildEnemyBar(const std::vector<Fighter>& enemies) {
     enemyStatus_ = buildBar(enemyLayer_, "fightScene/his/", false, theirs_);
     for (const Fighter& enemy : enemies) {
-        theirs_.faces.push_back(put(stage_, *enemyStatus_, "facehe/" + enemy.id + ".png", {472, enemyBarTop + 2}));
+        // A PvP team may leave slots empty: they have no face.
+        theirs_.faces.push_back(enemy.filled()
+                                    ? put(stage_, *enemyStatus_, "facehe/" + enemy.id + ".png", {472, enemyBarTop + 2})
+                                    : Handle<Picture>());
         theirs_.faces.back()->alpha = 0;
     }
     for (const Fighter& enemy : enemies) {
@@ -140,6 +143,9 @@ void BattleHud::buildCardZone(const std::vector<Fighter>& team, const std::vecto
         marks.able = put(stage_, zone, fmt::format("cardzone/combo{}.png", named.comboLevel), {at.x - 4, at.y - 4});
         marks.name = label(stage_, zone, named.skillName, {at.x + 2, at.y + 96},
                            {.size = 17, .color = Color{0.9f, 0.9f, 0.9f, 1}, .bold = true, .outline = 2});
+        // A long skill name shrinks to its card, so that neighbours' names never run together.
+        const double nameRoom = cardSize.width - 4;
+        if (const double width = marks.name->size().width; width > nameRoom) marks.name->setScale(nameRoom / width);
         const std::string cost = fmt::format("{}", static_cast<int>(team[slot].baseCost));
         // The cost stands right-aligned under the property icon, clear of the combo mark.
         const Point costAt{at.x + cardSize.width - 2, at.y + 22};

@@ -1,8 +1,10 @@
 // The end page's reveal: the grade, the rows, the bonuses, the MVP and the cards, step by step or all at once.
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
 
+#include "gameAnimSet/fighter/fighterScale.h"
 #include "gameScene/fight/battleHud.h"
 #include "gameScene/fight/endPage.h"
 #include "gameScene/fight/fightFonts.h"
@@ -16,10 +18,35 @@ namespace {
 constexpr Millis countStep{5};
 constexpr int countSteps = 100;
 constexpr double mvpStands = 460;
+// The MVP stands on its line, clear of the bonus banner below it, at a share of an ordinary fighter's battle size
+// (giants brought to that size too). A sheet's feet are 120 units below its centre at the battle's scale.
+constexpr double mvpLine = 330;
+constexpr double mvpSize = 0.8;
+constexpr double feetBelowCentre = 120;
 
-Point rowAt(std::size_t row) {
-    const auto n = static_cast<double>(row);
-    return {150 - 12 * n, 350 + 63 * n};
+/// Shrinks an end page figure to the MVP's size and answers the height of its centre, feet on the line.
+double standMvp(Sprite& sprite, std::string_view id) {
+    const double share = mvpSize * fighterScale("") / fighterScale(id);
+    sprite.xScale *= share;
+    sprite.yScale *= share;
+    return mvpLine - feetBelowCentre * share;
+}
+
+// Reward rows step 63 units down (and 12 left) from the first; when there are more than fit above the results'
+// title, as a raid's can be, they close up and shrink alike, so that every row stays clear of the title.
+constexpr double rowStep = 63;
+constexpr double firstRow = 350;
+constexpr double lastRowAtMost = 490;
+
+/// The share of the full row step and size that `rows` rows are drawn at.
+double rowShare(std::size_t rows) {
+    if (rows < 2) return 1;
+    return std::min(1.0, (lastRowAtMost - firstRow) / (rowStep * static_cast<double>(rows - 1)));
+}
+
+Point rowAt(std::size_t row, double share) {
+    const auto n = static_cast<double>(row) * share;
+    return {150 - 12 * n, firstRow + rowStep * n};
 }
 
 /// Medal (gold, silver, copper) and word (excellent, bad, good, crazy) of a grade factor.
@@ -52,7 +79,7 @@ void EndPage::reveal(const StageRewards& rewards, const std::vector<Fighter>& te
     if (rewards.mvp) {
         const Fighter& card = team[static_cast<std::size_t>(*rewards.mvp)];
         auto sprite = makeFighterSprite(stage_.assets(), shelf_, sets_, card.id, Side::theirs);
-        sprite->setPosition({576 + 200, 275});
+        sprite->setPosition({576 + 200, standMvp(*sprite, card.id)});
         act(*sprite, FighterSequence::in);
         mvpSprite_ = page_->add(sprite);
     }
@@ -90,17 +117,19 @@ void EndPage::revealGrade() {
 
 Handle<Group> EndPage::drawRow(std::size_t row) {
     const Row& shown = rows_[row];
-    const Point at = rowAt(row);
+    const double share = rowShare(rows_.size());
     Handle<Group> group = page_->add(std::make_shared<Group>());
+    group->setPosition(rowAt(row, share));
+    group->setScale(share);
     auto icon = group->add(stage_.assets().picture(downloaded(shown.icon)));
-    icon->setPosition({at.x, at.y - shown.raise});
+    icon->setPosition({0, -shown.raise});
     icon->setScale(shown.scale);
-    group->add(stage_.assets().picture(downloaded("endpage/plus.png")))->setPosition({at.x + 50, at.y});
-    group->add(stage_.assets().picture(downloaded("endpage/line.png")))->setPosition({at.x + 110, at.y + 20});
+    group->add(stage_.assets().picture(downloaded("endpage/plus.png")))->setPosition({50, 0});
+    group->add(stage_.assets().picture(downloaded("endpage/line.png")))->setPosition({110, 20});
     auto value = fontText(stage_.assets(), fonts_, "whitefont", "0");
     value->anchor = {1, 0.5};
     value->setScale(1.1);
-    value->setPosition({at.x + (shown.experience ? 150 : 180), at.y});
+    value->setPosition({shown.experience ? 150.0 : 180.0, 0});
     group->add(value);
     rowObjects_.push_back(group);
     levelView_->toFront();

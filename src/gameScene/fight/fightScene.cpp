@@ -1,8 +1,11 @@
 #include "gameScene/fight/fightScene.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/widget/pushButton.h"
+#include "gameAnimSet/fighter/fighterScale.h"
 #include "gameFunction/fight/enemyTriggers.h"
 #include "gameFunction/fight/stageSetup.h"
 #include "gameScene/fight/fightFonts.h"
@@ -13,6 +16,7 @@ namespace fivefold {
 namespace {
 
 constexpr Millis firstStep{50};
+constexpr double giantSize = fighterScale("c116");  // The largest battle scale a fighter is drawn at.
 constexpr Millis nextStep{80};
 
 std::optional<StageSettings> settingsOf(const Catalogue& catalogue, std::string_view stageId, Language language) {
@@ -210,8 +214,11 @@ void FightScene::buildEffects() {
     view_->build(*fieldLayer_, *battle_, names, veil_, language_ == Language::english);
     for (std::size_t slot = 0; slot < names[1].size(); ++slot) {
         if (const Handle<Sprite> enemy = view_->figure(Side::theirs, static_cast<int>(slot))) {
-            enemy->xScale *= enemyScale_;
-            enemy->yScale *= enemyScale_;
+            // A mode's growth takes no foe past the size the giants already stand at, which fills the field.
+            const std::string& id = battle_->side(Side::theirs).fighters[slot].id;
+            const double grow = std::max(1.0, std::min(enemyScale_, giantSize / fighterScale(id)));
+            enemy->xScale *= grow;
+            enemy->yScale *= grow;
         }
     }
     stageClear_ = fieldLayer_->add(std::make_shared<Group>());

@@ -22,6 +22,8 @@ Handle<Group> dimmedGroup(Stage& stage, Group& layer) {
     return group;
 }
 
+constexpr double helpHeight = 400;
+
 }  // namespace
 
 void PauseMenu::build(Group& layer, bool teaching) {
@@ -86,6 +88,9 @@ void HelpPage::build(Group& layer, Language language) {
                                      {.size = 25, .color = Color::rgb(0xffffff), .bold = true, .width = 510});
     text->anchor = {0, 0};
     text->setPosition({33, 1024 * 0.385});  // Inside the help panel's frame.
+    // The points fill a box 400 high; a language whose points run longer shrinks to it.
+    const double height = text->size().height;
+    if (height > helpHeight) text->setScale(helpHeight / height);
     page_->add(text);
     page_->alpha = 0;
     page_->onTouch = [this](const TouchEvent& event) {

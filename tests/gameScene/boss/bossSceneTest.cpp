@@ -124,6 +124,26 @@ TEST(BossSceneTest, TheRaidIsLeftOnceFromThePauseMenu) {
     EXPECT_FALSE(fixture.player.bossPassTime.has_value());
 }
 
+TEST(BossSceneTest, ManyRewardRowsCloseUpAboveTheResultsTitle) {
+    BossFixture fixture(45);  // A high tier drops many rows.
+    fixture.player.teaching = false;
+    fixture.screen.graphics.add("appDownload/endpage/plus.png", {40, 40});
+    fixture.screen.graphics.add("appDownload/endpage/resulttitle.png", {180, 50});
+    fixture.build();
+    fixture.fight->battle().side(Side::theirs).fighters[0].hp = 1;
+    fixture.run(Millis(30000));
+    ASSERT_TRUE(fixture.fight->battle().result().won);
+    std::vector<double> rows;
+    double title = 0;
+    for (const auto& picture : fixture.screen.stage.look().pictures) {
+        if (picture.file == "appDownload/endpage/plus.png") rows.push_back(picture.area.y + picture.area.height);
+        if (picture.file == "appDownload/endpage/resulttitle.png") title = picture.area.y;
+    }
+    ASSERT_GE(rows.size(), 4u) << "four rows no longer fit at the full step";
+    ASSERT_GT(title, 0);
+    for (const double bottom : rows) EXPECT_LT(bottom, title);
+}
+
 TEST(BossSceneTest, TheEndPageListsTheDropsInTheirOrderThenTheBossCard) {
     RaidRewards settled;
     settled.drops = {Drop{.no = "mat1", .amount = 900}, Drop{.no = "csp4", .amount = 1},

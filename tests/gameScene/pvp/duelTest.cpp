@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "fight/fightFixture.h"
@@ -113,6 +115,18 @@ TEST(DuelTest, TheOpponentsPanelHoldsHisCardsAndSlidesInWithTheFight) {
     ASSERT_TRUE(fixture.fight->battle().inFight());
     EXPECT_EQ(panel->view()->y, 0);
     EXPECT_EQ(panel->highlight(1)->alpha, 1);
+}
+
+TEST(DuelTest, TheOpponentsEmptySlotsAskForNoFace) {
+    DuelFixture fixture;
+    fixture.run(Millis(800));
+    const auto missing = fixture.screen.stage.look().missing;
+    const auto asked = [&missing](std::string_view file) {
+        return std::find(missing.begin(), missing.end(), file) != missing.end();
+    };
+    // The fake screen has no faces: those of his cards are missing, and none for a slot without a card.
+    EXPECT_TRUE(asked("appDownload/facehe/c2.png"));
+    EXPECT_FALSE(asked("appDownload/facehe/0.png"));
 }
 
 TEST(DuelTest, AWonDuelIsSettledAndReportedOnceAndItsEndPageLeaves) {

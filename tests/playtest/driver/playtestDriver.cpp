@@ -1,5 +1,6 @@
 #include "playtestDriver.h"
 
+#include <atomic>
 #include <charconv>
 #include <fstream>
 #include <istream>
@@ -34,6 +35,18 @@ using Json = nlohmann::json;
 constexpr Millis frameTime{1000.0 / 60};
 constexpr Millis defaultLimit{60000};
 constexpr Millis answerLimit{30000};  // A request under way is answered before the next frame.
+
+/// The game's virtual clock as the bundled server reads it on its own threads, so that `--now` and `suspend`
+/// decide what the server answers (the boss of the hour).
+class FollowingClock final : public Clock {
+public:
+    explicit FollowingClock(UnixTime start) : seconds_(start.time_since_epoch().count()) {}
+    UnixTime now() const override { return UnixTime(std::chrono::seconds(seconds_.load())); }
+    void follow(const Clock& clock) { seconds_ = clock.now().time_since_epoch().count(); }
+
+private:
+    std::atomic<std::int64_t> seconds_;
+};
 
 /// Plays nothing; the stage still records what was played.
 class SilentAudio final : public Audio {
@@ -85,9 +98,10 @@ std::string shownName(const std::string& file) {
 }
 
 /// New cards at their level, items and possessions, from {"cards": [["c1", 30], ...], "items": ["mat1", ...],
-/// "possessions": ["csp1", ...]}; the first five new cards become team "t1".
+/// "possessions": ["csp1", ...]}; the first five new cards become team "t1", unless "team" is false.
 bool give(Player& player, const Json& gifts, const Catalogue& catalogue, const GameSet& gameSet) {
-    Team team{};
+    Team team;
+    team.fill(-1);
     std::size_t placed = 0;
     for (const Json& card : gifts.value("cards", Json::array())) {
         if (!card.is_array() || card.size() != 2 || !card[0].is_string() || !card[1].is_number_integer()) return false;
@@ -101,7 +115,7 @@ bool give(Player& player, const Json& gifts, const Catalogue& catalogue, const G
         cardConstitution(owned, catalogue, gameSet);
         if (placed < team.size()) team[placed++] = *posId;
     }
-    if (placed > 0) player.team["t1"] = team;
+    if (placed > 0 && gifts.value("team", true)) player.team["t1"] = team;
     for (const Json& item : gifts.value("items", Json::array())) {
         if (!item.is_string() || !newStuff(player, item.get<std::string>(), catalogue)) return false;
     }
@@ -134,11 +148,13 @@ struct PlaytestGame {
     explicit PlaytestGame(const PlaytestOptions& options)
         : options(options),
           catalogue(loadCatalogue(options.app.data / "gameDataSet")),
-          connection(connectServer(options.app)),
+          serverClock(UnixTime(std::chrono::seconds(options.now))),
+          connection(connectServer(options.app, &serverClock)),
           documents(options.app.documents),
           assets(shippedFolder(), options.app.documents),
           canvas(assets, font, options.width, options.height),
           http(documents),
+          faultyHttp(http, documents, options.faults),
           unzipper(documents),
           device(options.app.platform.value_or("Linux")),
           clock(UnixTime(std::chrono::seconds(options.now))),
@@ -153,7 +169,7 @@ struct PlaytestGame {
                                                 canvas.graphics(),
                                                 audio,
                                                 textEntry,
-                                                {http, unzipper, documents, digest, random, clock, device}},
+                                                {faultyHttp, unzipper, documents, digest, random, clock, device}},
                                       catalogue, loadFontRoster(options.app.data),
                                       loadFighterAnimSets(options.app.data), connection.settings, options.seed + 1);
         game->stage().system(SystemEvent::start);
@@ -165,8 +181,13 @@ struct PlaytestGame {
         unzipper.poll();
         http.poll();
         game->stage().frame(frameTime);
-        clock.advance(frameTime);
+        advance(frameTime);
         elapsed += frameTime;
+    }
+
+    void advance(Millis time) {
+        clock.advance(time);
+        serverClock.follow(clock);
     }
 
     /// Keeps the sounds of inspections that the driver makes for itself, for the next `look`.
@@ -178,6 +199,7 @@ struct PlaytestGame {
 
     const PlaytestOptions options;
     Catalogue catalogue;
+    FollowingClock serverClock;  // Before the connection, whose server reads it.
     ServerConnection connection;
     DiskFileStore documents;
     FolderAssetFiles assets;
@@ -187,6 +209,7 @@ struct PlaytestGame {
     SilentAudio audio;
     ScriptedTextEntry textEntry;
     CurlHttp http;
+    FaultyHttp faultyHttp;
     ZipUnzipper unzipper;
     DesktopDevice device;
     OpenSslDigest digest;
@@ -198,6 +221,10 @@ struct PlaytestGame {
 };
 
 PlaytestDriver::PlaytestDriver(const PlaytestOptions& options) : game_(std::make_unique<PlaytestGame>(options)) {}
+
+const HttpFaultCount& PlaytestDriver::httpFaults() const {
+    return game_->faultyHttp.count();
+}
 
 PlaytestDriver::~PlaytestDriver() {
     if (!quitted_) game_->game->stage().system(SystemEvent::exit);
@@ -303,7 +330,7 @@ std::string PlaytestDriver::command(const std::string& line) {
         const auto seconds = args.size() == 2 ? number(args[1]) : std::nullopt;
         if (!seconds || *seconds < 0) return failure("suspend wants SECONDS").dump();
         stage.system(SystemEvent::suspend);
-        game.clock.advance(Millis(*seconds * 1000));
+        game.advance(Millis(*seconds * 1000));
         stage.system(SystemEvent::resume);
         game.frame();
     } else if (name == "look") {
@@ -316,11 +343,15 @@ std::string PlaytestDriver::command(const std::string& line) {
         auto& player = game.game->records().player;
         if (args.size() != 2) return failure("record wants FILE").dump();
         if (!player || game.game->context().page != page::inMenu) return failure("record wants the menu").dump();
+        // An upload under way is answered first, so that the game sends the prepared record after it.
+        game.frame();
         std::optional<Player> prepared = preparedRecord(*player, args[1], game.catalogue);
         if (!prepared) return failure("no record in " + args[1]).dump();
         player = std::move(*prepared);
-        // Closing uploads the changed record; the next start reads it back from the server.
+        // Closing uploads the changed record; the next start reads it back from the server. The game waits only
+        // two seconds of real time for that upload, which a loaded machine may overrun: here it is waited for.
         stage.system(SystemEvent::exit);
+        game.http.finish(answerLimit);
         game.start();
     } else if (name == "quit") {
         stage.system(SystemEvent::exit);

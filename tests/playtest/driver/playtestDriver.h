@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/appOptions.h"
+#include "faultyHttp.h"
 
 namespace fivefold {
 
@@ -17,6 +18,7 @@ struct PlaytestOptions {
     std::int64_t now = 1767225600;  ///< Unix time at the start: 2026-01-01.
     int width = 576;                ///< Of the pictures `shot` writes, in pixels.
     int height = 1024;
+    HttpFaults faults;  ///< None by default.
 };
 
 struct PlaytestGame;
@@ -36,6 +38,8 @@ public:
     /// Runs every line of `input` until "quit" or its end; answers whether every command went well.
     bool run(std::istream& input, std::ostream& output);
     bool quitted() const { return quitted_; }
+    /// What the fault layer over the server's calls has spoiled so far.
+    const HttpFaultCount& httpFaults() const;
 
 private:
     std::unique_ptr<PlaytestGame> game_;
