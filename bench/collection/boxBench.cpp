@@ -1,5 +1,5 @@
-// The box page with the 100 cards of the prepared record tests/playtest/records/fullCollection.json, drawn with the built
-// pictures by the software renderer: opening the card box, sorting it and scrolling its grid by a finger, each a
+// The box page with the 100 cards of the prepared record tests/playtest/records/fullCollection.json, drawn with the
+// built pictures by the software renderer: opening the card box, sorting it and scrolling its grid by a finger, each a
 // frame of its own. The counter `worstFrameMs` is the slowest frame of an iteration; it should stay under 33. Run
 // after the asset build (scripts/bench makes it first).
 #include <algorithm>

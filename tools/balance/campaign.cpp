@@ -104,8 +104,8 @@ Attempt playStage(Account& account, const std::string& stageId, BattlePilot& pil
     const BattleResult result = battle.result();
     account.now += std::chrono::seconds{result.playSeconds} + aroundBattle;
     if (!battle.finished() || !result.won) return {true, false};
-    settleStage(account.player, battle.side(Side::mine).fighters, result, stageId, account.catalogue,
-                account.gameSet, account.random, account.now);
+    settleStage(account.player, battle.side(Side::mine).fighters, result, stageId, account.catalogue, account.gameSet,
+                account.random, account.now);
     return {true, true};
 }
 
@@ -129,7 +129,11 @@ void finishTutorial(Account& account, const MenuHabits& habits) {
 Account freshFromTutorial(Random& random, Random& draws, const Catalogue& catalogue, const GameSet& gameSet,
                           const MenuHabits& habits) {
     Account account{initializePlayer("balance", "", accountStart, {}, Language::english, catalogue, gameSet),
-                    accountStart, random, draws, catalogue, gameSet};
+                    accountStart,
+                    random,
+                    draws,
+                    catalogue,
+                    gameSet};
     BattlePilot pilot;
     playStage(account, "m01", pilot);
     finishTutorial(account, habits);
@@ -145,7 +149,11 @@ const StageTries* SeedRun::worst() const {
 SeedRun runCampaign(std::uint64_t seed, const CampaignPlan& plan, const Catalogue& catalogue, const GameSet& gameSet) {
     SeededRandom random(seed), draws(drawSeed(seed));
     Account account{initializePlayer("balance", "", accountStart, {}, Language::english, catalogue, gameSet),
-                    accountStart, random, draws, catalogue, gameSet};
+                    accountStart,
+                    random,
+                    draws,
+                    catalogue,
+                    gameSet};
     BattlePilot pilot;
     SeedRun run;
     run.seed = seed;

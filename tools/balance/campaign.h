@@ -42,7 +42,7 @@ Account freshFromTutorial(Random& random, Random& draws, const Catalogue& catalo
 
 struct StageTries {
     std::string stage;
-    int tries = 0;  ///< Battles fought on it, the won one included.
+    int tries = 0;         ///< Battles fought on it, the won one included.
     double teamLevel = 0;  ///< The battle team's mean card level after the last try.
     int teamMaxLv = 0;     ///< The lowest max level in the team then.
     int gold = 0;          ///< mat1 then.
@@ -51,12 +51,12 @@ struct StageTries {
 /// What one seed's account reached.
 struct SeedRun {
     std::uint64_t seed = 0;
-    bool finished = false;    ///< The last stage was won.
-    std::string reached;      ///< The last stage won; "" for none.
-    std::string stoppedAt;    ///< The stage given up on; "" when finished.
+    bool finished = false;  ///< The last stage was won.
+    std::string reached;    ///< The last stage won; "" for none.
+    std::string stoppedAt;  ///< The stage given up on; "" when finished.
     std::vector<StageTries> stages;
-    int replays = 0;          ///< Won stages played again for experience and drops.
-    double gameDays = 0;      ///< Game time from the new account to the end, waits for stamina included.
+    int replays = 0;      ///< Won stages played again for experience and drops.
+    double gameDays = 0;  ///< Game time from the new account to the end, waits for stamina included.
     int playerLevel = 1;
 
     const StageTries* worst() const;

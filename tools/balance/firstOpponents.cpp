@@ -33,8 +33,8 @@ PvpTeam weakestRival(const server::Content& content, const Catalogue& catalogue,
 bool raidWon(const Account& account, const WeakestBoss& boss, Random& random) {
     const RaidStage stage = bossStageSet(boss.card, boss.level, random);
     std::vector<Fighter> bosses{bossFighter(stage, account.catalogue, random)};
-    Battle battle(raidRules(), setMyFightingTeam(account.player, account.player.currentteam, account.catalogue,
-                                                 account.gameSet),
+    Battle battle(raidRules(),
+                  setMyFightingTeam(account.player, account.player.currentteam, account.catalogue, account.gameSet),
                   std::move(bosses), random, raidOpponent());
     BattlePilot pilot;
     return playToEnd(battle, &pilot) && battle.result().won;

@@ -1,6 +1,7 @@
 // fivefold-balance: takes new accounts through the main stages on the game's own rules and reports how they fare.
-#include <CLI/CLI.hpp>
 #include <iostream>
+
+#include <CLI/CLI.hpp>
 
 #include "balance/report.h"
 #include "gameDataSet/catalogueLoader.h"

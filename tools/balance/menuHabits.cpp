@@ -138,8 +138,8 @@ void pickTeam(Player& player, int level, const Catalogue& catalogue, const GameS
     std::stable_sort(cards.begin(), cards.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<const OwnedCard*> chosen;
     for (int property = 0; property < 3; ++property) {
-        const auto best = std::find_if(cards.begin(), cards.end(),
-                                       [&](const auto& c) { return c.second->property == property; });
+        const auto best =
+            std::find_if(cards.begin(), cards.end(), [&](const auto& c) { return c.second->property == property; });
         if (best != cards.end()) chosen.push_back(best->second);
     }
     for (const auto& [worth, card] : cards) {
@@ -210,8 +210,7 @@ void visitMenu(Player& player, const MenuHabits& habits, const Catalogue& catalo
         if (!checkTeam(player, card.posId)) spare.emplace_back(cardWorth(card, level, catalogue, gameSet), card.posId);
     }
     std::sort(spare.begin(), spare.end());
-    for (std::size_t i = 0; i < spare.size() && player.myCards.size() > static_cast<std::size_t>(habits.cardsKept);
-         ++i)
+    for (std::size_t i = 0; i < spare.size() && player.myCards.size() > static_cast<std::size_t>(habits.cardsKept); ++i)
         sellCard(player, spare[i].second, catalogue);
     composeAll(player, catalogue);
     equipTeam(player, catalogue);

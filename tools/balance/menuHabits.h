@@ -12,8 +12,8 @@ namespace fivefold::balance {
 
 /// What the simulated player does in the menu between two battles, each through the menu's own rules.
 struct MenuHabits {
-    bool strengthen = true;      ///< Strengthens cards (and so raises their max level); off for the lazy player.
-    int cardsKept = 12;          ///< Cards beyond this many, the weakest first, are sold for their "mat31".
+    bool strengthen = true;        ///< Strengthens cards (and so raises their max level); off for the lazy player.
+    int cardsKept = 12;            ///< Cards beyond this many, the weakest first, are sold for their "mat31".
     std::span<const int> chances;  ///< The server's capsule chances; empty for the built-in list.
 };
 

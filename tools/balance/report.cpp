@@ -1,7 +1,8 @@
 #include "balance/report.h"
 
-#include <fmt/format.h>
 #include <ostream>
+
+#include <fmt/format.h>
 
 #include "gameFunction/fight/stageSetup.h"
 
@@ -24,7 +25,8 @@ void writeRuns(std::ostream& out, const std::vector<SeedRun>& runs) {
 }
 
 void writeStages(std::ostream& out, const SeedRun& run) {
-    out << fmt::format("seed {}\n{:>6} {:>5} {:>6} {:>5} {:>8}\n", run.seed, "stage", "tries", "level", "maxLv", "gold");
+    out << fmt::format("seed {}\n{:>6} {:>5} {:>6} {:>5} {:>8}\n", run.seed, "stage", "tries", "level", "maxLv",
+                       "gold");
     for (const StageTries& stage : run.stages) {
         out << fmt::format("{:>6} {:>5} {:>6.1f} {:>5} {:>8}\n", stage.stage, stage.tries, stage.teamLevel,
                            stage.teamMaxLv, stage.gold);

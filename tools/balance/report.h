@@ -10,8 +10,8 @@ namespace fivefold::balance {
 
 /// The limits the content is tuned to.
 struct BalanceTargets {
-    int mostTries = 10;                  ///< No stage needs more.
-    std::string firstMapEnd = "m06";     ///< map01's stages are all won at the first try.
+    int mostTries = 10;                   ///< No stage needs more.
+    std::string firstMapEnd = "m06";      ///< map01's stages are all won at the first try.
     std::string lazyStopsBefore = "m72";  ///< The first stage of map05, which a never-strengthened team must not win.
 };
 
