@@ -104,6 +104,16 @@ void battleToMenu(BenchGame& game) {
     game.run("wait 1500");
 }
 
+/// From the menu of a first start to the menu of a player with a team of five, past the tutorial.
+void toVeteranMenu(BenchGame& game) {
+    game.run(std::string("record ") + ROUNDS_RECORD);
+    game.script(R"(until frontpage/start.png 8000
+wait 1000
+tap frontpage/bg.png
+until page:InMenu 20000
+wait 1500)");
+}
+
 // From the start of the game to the logo on screen: the catalogue, the bundled server and the first frames.
 void logoAfterStart(benchmark::State& state) {
     for (auto _ : state) {
@@ -161,6 +171,7 @@ void menuAndBattleFrames(benchmark::State& state) {
         for (int i = 0; i < 180; ++i) timedFrame(game, front);
         game.script(firstStart);
         for (int i = 0; i < 300; ++i) timedFrame(game, menu);
+        toVeteranMenu(game);
         game.script(toBattle);
         game.run("until fightScene/me/hp1.png 8000");
         for (int i = 0; i < 60 * 60 && !game.inPage("InMenu"); ++i) timedFrame(game, battle);  // Up to a minute.
@@ -179,12 +190,7 @@ void roundsOfBattle(benchmark::State& state) {
         BenchGame game;
         game.run("until begin/logo.png 2000");
         game.script(firstStart);
-        game.run(std::string("record ") + ROUNDS_RECORD);
-        game.script(R"(until frontpage/start.png 8000
-wait 1000
-tap frontpage/bg.png
-until page:InMenu 20000
-wait 1500)");
+        toVeteranMenu(game);
         double inBattle = 0;
         double afterTen = 0;
         for (int round = 1; round <= rounds; ++round) {

@@ -1,5 +1,6 @@
 // The whole game in a real window with the software renderer, on the display that scripts/bench starts for it: how
-// soon the logo is drawn, the time between frames on the front page, and the processor time while minimised.
+// soon the logo is drawn, the time between frames on the front page and the game's own share of the worst, and the
+// processor time while minimised.
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -13,8 +14,8 @@
 
 #include "app/appOptions.h"
 #include "app/game.h"
+#include "app/startData.h"
 #include "engine/stage/stage.h"
-#include "gameDataSet/catalogueLoader.h"
 #include "platform/core/curlHttp.h"
 #include "platform/core/diskFileStore.h"
 #include "platform/core/folderAssetFiles.h"
@@ -65,6 +66,12 @@ public:
     }
     void draw(Canvas& canvas) override {
         game_.draw(canvas);
+        const auto now = WallClock::now();
+        // The game's own share of a frame: its logic and its drawing, without presenting and waiting.
+        if (logoAt && !minimised && Seconds(now - lastFrame_).count() * 1000 > worstWork) {
+            worstWork = Seconds(now - lastFrame_).count() * 1000;
+            worstWorkAt = Seconds(now - start_).count();
+        }
         if (logoAt) return;
         for (const auto& picture : game_.look().pictures) {
             if (picture.file.ends_with("begin/logo.png")) logoAt = Seconds(WallClock::now() - start_).count();
@@ -76,6 +83,8 @@ public:
     std::atomic<bool> minimised{false};
     double worstGap = 0;    ///< Between frames, in milliseconds, from the logo until minimised.
     double worstGapAt = 0;  ///< Seconds from the start.
+    double worstWork = 0;   ///< The longest frame and draw of the game, in milliseconds, over the same time.
+    double worstWorkAt = 0;
 
 private:
     Stage& game_;
@@ -104,8 +113,7 @@ void windowStartAndMinimised(benchmark::State& state) {
         options.documents = folders.path() / "documents";
         options.serverData = folders.path() / "server";
         options.data = test::sourceFolder() / "data";
-        const Catalogue catalogue = loadCatalogue(options.data / "gameDataSet");
-        ServerConnection connection = connectServer(options);
+        auto reading = loadStartData(options);
         DiskFileStore documents(options.documents);
         FolderAssetFiles assets(shippedFolder(), options.documents);
         SdlSystem sdl(true);
@@ -118,12 +126,13 @@ void windowStartAndMinimised(benchmark::State& state) {
         OpenSslDigest digest;
         SystemClock clock;
         SeededRandom random(1);
+        StartData data = reading.get();
         Game game({assets,
                    window.graphics(),
                    audio,
                    window.textEntry(),
                    {http, unzipper, documents, digest, random, clock, device}},
-                  catalogue, loadFontRoster(options.data), loadFighterAnimSets(options.data), connection.settings, 2);
+                  data.catalogue, std::move(data.fonts), std::move(data.animSets), data.connection.settings, 2);
         game.start();
         TimedClient client(game.stage(), start);
         double idleShare = 0;
@@ -148,6 +157,8 @@ void windowStartAndMinimised(benchmark::State& state) {
         state.counters["logoMs"] = client.logoAt * 1000;
         state.counters["worstFrameGapMs"] = client.worstGap;
         state.counters["worstFrameGapAtS"] = client.worstGapAt;
+        state.counters["worstGameFrameMs"] = client.worstWork;
+        state.counters["worstGameFrameAtS"] = client.worstWorkAt;
         state.counters["minimisedCorePercent"] = idleShare * 100;
     }
 }

@@ -8,7 +8,7 @@
 
 #include "app/appOptions.h"
 #include "app/game.h"
-#include "gameDataSet/catalogueLoader.h"
+#include "app/startData.h"
 #include "platform/core/curlHttp.h"
 #include "platform/core/diskFileStore.h"
 #include "platform/core/folderAssetFiles.h"
@@ -30,8 +30,7 @@ std::uint64_t freshSeed() {
 
 int play(const fivefold::AppOptions& options) {
     using namespace fivefold;
-    const Catalogue catalogue = loadCatalogue(options.data / "gameDataSet");
-    ServerConnection connection = connectServer(options);
+    auto reading = loadStartData(options);
     DiskFileStore documents(options.documents);
     FolderAssetFiles assets(shippedFolder(), options.documents);
     SdlSystem sdl(true);
@@ -44,13 +43,13 @@ int play(const fivefold::AppOptions& options) {
     OpenSslDigest digest;
     SystemClock clock;
     SeededRandom random(freshSeed());
+    StartData data = reading.get();
     Game game({assets,
                window.graphics(),
                audio,
                window.textEntry(),
                {http, unzipper, documents, digest, random, clock, device}},
-              catalogue, loadFontRoster(options.data), loadFighterAnimSets(options.data), connection.settings,
-              freshSeed());
+              data.catalogue, std::move(data.fonts), std::move(data.animSets), data.connection.settings, freshSeed());
     game.start();
     const std::array<BackgroundWork*, 2> work{&http, &unzipper};
     return window.run(game.stage(), work);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gameFunction/player/ownedLists.h"
 #include "gameScene/frontpage/frontPageScene.h"
 #include "gameScene/frontpage/startChain.h"
 #include "gameScene/loading/loadingScene.h"
@@ -55,6 +56,18 @@ TEST_F(FrontPageTest, TheStartTapWaitsForTheAccountReadAndTheChainEndsInTheMenu)
     EXPECT_EQ(stage.scenes().current(), "frontpage");  // The change waits its 4000 ms, then fades.
     frames(800 / 16);
     EXPECT_EQ(stage.scenes().current(), "menu");
+}
+
+TEST_F(FrontPageTest, TheHandOverSortsTheListsByTheirSavedModes) {
+    Player& player = context.player.emplace();
+    player.myCards.assign(2, OwnedCard{});
+    player.myCards[0].posId = 1;
+    player.myCards[1].posId = 2;
+    player.teamSort = static_cast<int>(SortMode::newestFirst);
+    context.gotoScene("menu");
+    frames(10);
+    EXPECT_EQ(context.page, "Menu");
+    EXPECT_EQ(player.myCards.front().posId, 2);
 }
 
 TEST_F(FrontPageTest, APlayerWithoutALanguageChoosesOneBeforeTheVersionCheck) {

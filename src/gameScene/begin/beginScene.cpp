@@ -2,6 +2,7 @@
 
 #include "engine/display/easing.h"
 #include "engine/stage/stage.h"
+#include "gameScene/frontpage/frontPageScene.h"
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/uiHelpers.h"
 
@@ -24,14 +25,33 @@ void BeginScene::create() {
     title_->alpha = 0;
 }
 
+namespace {
+
+// Between two pictures decoded ahead, so that each frame of the logo takes at most one.
+constexpr Millis prepareStep{100};
+
+}  // namespace
+
 void BeginScene::show(ScenePhase phase) {
     if (phase != ScenePhase::did) return;
+    stage().scheduler().after(scope(), prepareStep, [this] { prepareFrontPage(0); });
     Tweens& tweens = stage().tweens();
     tweens.to(scope(), logo_, {.alpha = 1},
               {.time = 1000ms, .onComplete = [this] { displayObjbright(stage(), scope(), logo_, 300ms, 1200ms); }});
     tweens.to(scope(), title_, {.alpha = 1}, {.time = 1000ms, .delay = 500ms});
     tweens.to(scope(), logo_, {.alpha = 0}, {.time = 1000ms, .delay = 3000ms});
     tweens.to(scope(), title_, {.alpha = 0}, {.time = 1000ms, .delay = 3000ms, .onComplete = [this] { leave(); }});
+}
+
+// One a step, the music last; the front page would otherwise decode them all in its first frame.
+void BeginScene::prepareFrontPage(std::size_t next) {
+    const auto pictures = frontPagePictures();
+    if (next == pictures.size()) {
+        context_.sounds.prepareMusicFile(frontPageMusic);
+        return;
+    }
+    if (auto texture = stage().assets().graphics().loadPicture(pictures[next])) prepared_.push_back(texture);
+    stage().scheduler().after(scope(), prepareStep, [this, next] { prepareFrontPage(next + 1); });
 }
 
 void BeginScene::leave() {

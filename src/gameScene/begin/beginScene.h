@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 #include "engine/display/picture.h"
 #include "engine/stage/scene.h"
 #include "gameScene/shared/gameContext.h"
@@ -15,11 +19,14 @@ public:
 
 private:
     void leave();
+    void prepareFrontPage(std::size_t next);
 
     GameContext& context_;
     Handle<Picture> logo_;
     Handle<Picture> title_;
     bool leaving_ = false;
+    /// The front page's pictures, decoded ahead; held until this scene goes, by when the front page holds them.
+    std::vector<std::shared_ptr<Texture>> prepared_;
 };
 
 }  // namespace fivefold

@@ -1,5 +1,6 @@
 #include "gameScene/fight/endPage.h"
 
+#include <array>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -32,7 +33,49 @@ Handle<BitmapString> number(Stage& stage, const BitmapText& fonts, Group& group,
     return group.add(made);
 }
 
+// The fixed pictures of build() and buildLevelUp(), beside the background the battle already shows.
+constexpr std::array<std::string_view, 24> pagePictures{
+    "endpage/bgmask.png",
+    "endpage/resulttitle.png",
+    "endpage/noprise.png",
+    "endpage/bcbg.png",
+    "endpage/bc.png",
+    "endpage/bg.png",
+    "endpage/title.png",
+    "endpage/light.png",
+    "endpage/mvp.png",
+    "endpage/goldbc.png",
+    "endpage/sliverbc.png",
+    "endpage/copperbc.png",
+    "endpage/excellent.png",
+    "endpage/bad.png",
+    "endpage/good.png",
+    "endpage/crazy.png",
+    "endpage/mvpline.png",
+    "endpage/mvpexpbonus.png",
+    "cardzone/endzone/bg.png",
+    "cardzone/endzone/exp.png",
+    "cardzone/endzone/up.png",
+    "endpage/playerLv/wing.png",
+    "endpage/playerLv/title.png",
+    "endpage/playerLv/frame.png",
+};
+
 }  // namespace
+
+void EndPage::prepare(const std::vector<Fighter>& team) {
+    Graphics& graphics = stage_.assets().graphics();
+    const auto keep = [this, &graphics](const std::string& file) {
+        if (auto texture = graphics.loadPicture(file)) prepared_.push_back(std::move(texture));
+    };
+    for (const std::string_view name : pagePictures) keep(pictureFile(name));
+    for (const Fighter& fighter : team) {
+        if (fighter.filled()) keep(pictureFile("mycard/" + fighter.id + ".png"));
+    }
+    for (const std::string_view sheet : {"sprite/mvpup", "sprite/lvlight"}) {
+        prepared_.push_back(shelf_.sheet(stage_.assets(), sheet));
+    }
+}
 
 RewardPicture rewardPicture(std::string_view id, const Catalogue& catalogue) {
     if (id.starts_with("cs")) {

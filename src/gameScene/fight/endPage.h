@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,6 +71,8 @@ public:
           sounds_(sounds),
           leave_(std::move(leave)) {}
 
+    /// Decodes the page's pictures ahead, while the battle loads, so that building it at the end takes no frame.
+    void prepare(const std::vector<Fighter>& team);
     void build(Group& layer, const std::vector<Fighter>& team, const EndPageFacts& facts);
     void reveal(const StageRewards& rewards, const std::vector<Fighter>& team);
 
@@ -131,6 +134,7 @@ private:
         Handle<BitmapString> level, value;
     };
     std::vector<CardMarks> cards_;
+    std::vector<std::shared_ptr<const void>> prepared_;  ///< Pictures and sheets, held for build().
     bool revealing_ = false, levelUpOpen_ = false, shownAll_ = false, left_ = false, levelChecked_ = false;
 };
 

@@ -246,6 +246,7 @@ void FightScene::buildStory() {
 void FightScene::buildEndPage() {
     endPage_ = std::make_unique<EndPage>(stage(), shelf_, services_.animSets, services_.catalogue, services_.bitmapText,
                                          *sounds_, [this] { afterEndPage(); });
+    endPage_->prepare(team_);
 }
 
 void FightScene::buildFailPage() {

@@ -1,5 +1,7 @@
 #include "gameScene/frontpage/frontPageScene.h"
 
+#include <array>
+
 #include "engine/stage/stage.h"
 #include "engine/widget/pushButton.h"
 #include "gameFunction/datahandle/shellRecords.h"
@@ -12,7 +14,22 @@ namespace {
 
 constexpr double startY = 600;  // A little below the title's lettering.
 
+constexpr std::array<std::string_view, 22> pictures{
+    "frontpage/bg.png",         "frontpage/transbegin.png", "frontpage/transbeginp.png",
+    "frontpage/start.png",      "frontpage/L.png",          "frontpage/R.png",
+    "frontpage/transbg.png",    "frontpage/trans.png",      "frontpage/transp.png",
+    "frontpage/transucces.png", "frontpage/transfail.png",  "button/cancel.png",
+    "button/cancelp.png",       "button/sure.png",          "button/surep.png",
+    "language/bg.png",          "language/1.png",           "language/2.png",
+    "language/3.png",           "language/n1.png",          "language/n2.png",
+    "language/n3.png",
+};
+
 }  // namespace
+
+std::span<const std::string_view> frontPagePictures() {
+    return pictures;
+}
 
 void FrontPageScene::create() {
     chooser_ =
@@ -27,6 +44,8 @@ void FrontPageScene::create() {
     context_.sounds.stopAll();
     context_.nameEntry.hide();
     readAccount();
+    // Already decoded when the logo came before.
+    context_.sounds.prepareMusicFile(frontPageMusic);
 }
 
 void FrontPageScene::buildPage() {
@@ -71,13 +90,13 @@ void FrontPageScene::show(ScenePhase phase) {
         return;
     }
     context_.network.hideConnecting();
-    context_.sounds.musicPlayFile("frontpage/music12.wav");
+    context_.sounds.musicPlayFile(frontPageMusic);
     context_.hint.hide();
 }
 
 void FrontPageScene::hide(ScenePhase phase) {
     if (phase != ScenePhase::will) return;
-    context_.sounds.stopAll();
+    context_.sounds.releaseMusicFile();
     stage().tweens().cancelAll();
 }
 

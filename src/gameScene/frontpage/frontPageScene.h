@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "engine/display/picture.h"
 #include "engine/display/text.h"
@@ -12,6 +14,12 @@
 #include "gameScene/shared/gameContext.h"
 
 namespace fivefold {
+
+/// Every picture the front page and its panels put up as they are made, so that the logo scene can decode them
+/// while it shows.
+std::span<const std::string_view> frontPagePictures();
+/// The front page's music, prepared the same way.
+inline constexpr std::string_view frontPageMusic = "frontpage/music12.wav";
 
 /// The start screen: the title with a blinking "tap to start", the version and the transfer button. Its creation
 /// starts the account read; a tap, once that has ended, runs the start chain.

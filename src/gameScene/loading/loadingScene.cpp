@@ -2,6 +2,7 @@
 
 #include "engine/stage/stage.h"
 #include "gameFunction/datahandle/shellRecords.h"
+#include "gameFunction/player/ownedLists.h"
 
 namespace fivefold {
 
@@ -32,6 +33,8 @@ void LoadingScene::advancePage() {
         context_.network.hideConnecting();
         context_.network.hideError();
         context_.calls.fetchCardChances();
+        // The menu opens on the lists in the orders the player chose last.
+        if (context_.player) reloadSortData(*context_.player);
     } else if (page == page::menuToFight) {
         page = page::inFight;
         context_.calls.saveAccount();

@@ -57,7 +57,7 @@ void GameSounds::setMusic(SoundSet set) {
 void GameSounds::disposeMusic() {
     stopAll();
     sounds_.clear();
-    looseMusic_.reset();
+    releaseMusicFile();
 }
 
 void GameSounds::stopAll() {
@@ -79,8 +79,20 @@ void GameSounds::musicPlay(std::string_view key, int loops) {
 
 void GameSounds::musicPlayFile(std::string_view file, int loops) {
     if (!audioSet.music) return;
-    looseMusic_ = audio_.load(file);
+    prepareMusicFile(file);
     playMusic(looseMusic_, loops);
+}
+
+void GameSounds::prepareMusicFile(std::string_view file) {
+    if (looseMusic_ && looseFile_ == file) return;
+    looseMusic_ = audio_.load(file);
+    looseFile_ = file;
+}
+
+void GameSounds::releaseMusicFile() {
+    stopAll();
+    looseMusic_.reset();
+    looseFile_.clear();
 }
 
 void GameSounds::playMusic(const std::shared_ptr<Sound>& sound, int loops) {

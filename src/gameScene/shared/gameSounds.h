@@ -28,6 +28,10 @@ public:
     void musicPlay(std::string_view key, int loops = Audio::forever);
     /// Music that no set holds, such as the front page's shipped tune.
     void musicPlayFile(std::string_view file, int loops = Audio::forever);
+    /// Decodes such music ahead, so that musicPlayFile of the same file starts it without reading it again.
+    void prepareMusicFile(std::string_view file);
+    /// Stops and releases the music of musicPlayFile.
+    void releaseMusicFile();
     void buttonAudio() { soundPlay("buttonAudio"); }
     void stopAll();
 
@@ -39,6 +43,7 @@ private:
     Audio& audio_;
     std::map<std::string, std::shared_ptr<Sound>, std::less<>> sounds_;
     std::shared_ptr<Sound> looseMusic_;
+    std::string looseFile_;
     std::optional<Audio::Channel> musicChannel_;
     std::optional<Audio::Channel> soundChannel_;
 };

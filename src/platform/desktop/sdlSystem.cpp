@@ -4,12 +4,23 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "platform/core/platformError.h"
 
 namespace fivefold {
 
+namespace {
+
+// Pixels of a picture above this size get pages of their own, which go back to the system when it is released. The
+// allocator would otherwise raise its bound to the largest picture freed so far and keep later ones in its heap,
+// where a battle's sheets stay resident after the battle.
+constexpr int ownPagesFrom = 256 * 1024;
+
+}  // namespace
+
 SdlSystem::SdlSystem(bool video) {
+    mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
     // Closing, SIGINT and SIGTERM all arrive as one quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
     if (SDL_Init(video ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS) != 0) {
