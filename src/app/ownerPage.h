@@ -8,9 +8,9 @@
 
 namespace fivefold {
 
-/// A menu page wrapped with a helper that lives as long as it: entry, exit and hold go to the wrapped page (which
-/// may be missing), `entered` runs first on each entry, and `shown` points at the owned helper while it lives, so
-/// that late server answers find the newest menu's helper or none.
+/// A menu page wrapped with a companion that lives as long as it: entry, exit and hold go to the wrapped page (which
+/// may be missing), `entered` runs first on each entry, and `shown` points at the owned companion while it lives, so
+/// that late server answers find the newest menu's companion or none.
 template <class Owned>
 class OwnerPage final : public MenuPage {
 public:
@@ -30,7 +30,7 @@ public:
         if (inner_) inner_->leave();
     }
     bool holdsMenu() const override { return inner_ && inner_->holdsMenu(); }
-    /// Ends what the page's helper hears from the menu when the page goes.
+    /// Ends what the page's companion hears from the menu when the page goes.
     Scope& scope() { return scope_; }
 
 private:

@@ -11,28 +11,28 @@
 int main(int argc, char** argv) {
     CLI::App app{"Plays Fivefold at random for a long time"};
     fivefold::SoakOptions options;
-    double minutes = 60, sessionMinutes = 40, stuckMinutes = 5;
+    double minutes = 60, sittingMinutes = 40, stuckMinutes = 5;
     std::vector<std::string> reach;
     app.add_option("--work", options.work, "Folder for the documents, the server's data and the faults")->required();
     app.add_option("--data", options.data, "The data folder")->required();
     app.add_option("--seed", options.seed, "Seed of the moves and of the server's faults")->capture_default_str();
     app.add_option("--minutes", minutes, "Game time to play")->capture_default_str();
-    app.add_option("--session-minutes", sessionMinutes, "Longest play between two starts")->capture_default_str();
+    app.add_option("--sitting-minutes", sittingMinutes, "Longest play between two starts")->capture_default_str();
     app.add_option("--stuck-minutes", stuckMinutes, "Time on one screen that is a fault")->capture_default_str();
     app.add_option("--faults", options.faultShare, "Share of the server's calls that go wrong")->capture_default_str();
     app.add_option("--reach", reach, "Battle page states that must be entered (InFight, InBoss, InPvp)");
     CLI11_PARSE(app, argc, argv);
     const auto toMillis = [](double value) { return fivefold::Millis(value * 60000); };
     options.gameTime = toMillis(minutes);
-    options.sessionTime = toMillis(sessionMinutes);
+    options.sittingTime = toMillis(sittingMinutes);
     options.stuckTime = toMillis(stuckMinutes);
 
     const auto began = std::chrono::steady_clock::now();
     const fivefold::SoakReport report = fivefold::runSoak(options, std::cout);
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     const auto& http = report.httpFaults;
-    fmt::print("played {:.2f} h of game time (and {:.2f} h suspended) in {:.0f} s, {} sessions\n",
-               report.played.count() / 3.6e6, report.suspended.count() / 3.6e6, real, report.sessions);
+    fmt::print("played {:.2f} h of game time (and {:.2f} h suspended) in {:.0f} s, {} sittings\n",
+               report.played.count() / 3.6e6, report.suspended.count() / 3.6e6, real, report.sittings);
     fmt::print("{} commands, {} touches, {} scripted ways, boxes made larger {} times\n", report.commands,
                report.touches, report.scriptedWays, report.roomGiven);
     fmt::print(

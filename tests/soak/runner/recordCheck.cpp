@@ -33,7 +33,7 @@ void playerRules(const Player& player, std::vector<std::string>& faults) {
     rule(player.maxteam >= 1 && player.currentteam >= 1 && player.currentteam <= player.maxteam,
          "the current team is out of range");
     uniquePositions(player.myCards, "card", faults);
-    uniquePositions(player.myCsp, "possession", faults);
+    uniquePositions(player.myCsp, "possitting", faults);
     uniquePositions(player.myStuff, "item", faults);
     for (const OwnedCard& card : player.myCards) {
         rule(card.lv >= 1 && card.lv <= card.maxLv && card.expValue >= 0,

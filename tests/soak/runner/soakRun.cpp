@@ -69,7 +69,7 @@ public:
         fs::create_directories(options_.work / "faults");
         while (report_.played < options_.gameTime) {
             if (!startGame()) break;
-            playSession();
+            playSitting();
             endGame();
         }
         return report_;
@@ -82,33 +82,33 @@ private:
         game.app.documents = documents();
         game.app.serverData = options_.work / "server";
         game.app.data = options_.data;
-        game.seed = options_.seed + std::uint64_t(report_.sessions);
-        // The wall clock goes on from where the last session left it.
+        game.seed = options_.seed + std::uint64_t(report_.sittings);
+        // The wall clock goes on from where the last sitting left it.
         game.now =
             1767225600 + std::chrono::duration_cast<std::chrono::seconds>(report_.played + report_.suspended).count();
         // A download comes once a device, or once the package is gone: half of them go wrong.
-        game.faults = {options_.faultShare, options_.seed * 7919 + std::uint64_t(report_.sessions), 0.5};
+        game.faults = {options_.faultShare, options_.seed * 7919 + std::uint64_t(report_.sittings), 0.5};
         return game;
     }
 
     fs::path documents() const { return options_.work / (device_ == 0 ? "documents" : "documents2"); }
 
     bool startGame() {
-        device_ = report_.sessions % 2;
+        device_ = report_.sittings % 2;
         try {
             driver_ = std::make_unique<PlaytestDriver>(gameOptions());
         } catch (const std::exception& error) {
             fault(fmt::format("the game did not start: {}", error.what()));
             return false;
         }
-        ++report_.sessions;
-        sessionStart_ = report_.played;
+        ++report_.sittings;
+        sittingStart_ = report_.played;
         screen_.clear();
         return true;
     }
 
-    void playSession() {
-        while (report_.played < options_.gameTime && report_.played - sessionStart_ < options_.sessionTime) {
+    void playSitting() {
+        while (report_.played < options_.gameTime && report_.played - sittingStart_ < options_.sittingTime) {
             const Json seen = Json::parse(driver_->command("look"));
             if (!watch(seen)) return;
             const SoakMoves::Move move = moves_.next(seen);
@@ -123,7 +123,7 @@ private:
         }
     }
 
-    /// Counts the battles entered and finds missing files and stuck screens; false when the session must end.
+    /// Counts the battles entered and finds missing files and stuck screens; false when the sitting must end.
     bool watch(const Json& seen) {
         const std::string page = seen.value("page", "");
         if (inBattle(page) && page != page_) {
@@ -211,7 +211,7 @@ private:
             // downloads and checks it again, through the failing server.
             if (std::uniform_int_distribution<int>(0, 3)(random_) == 0) files.deleteMultipleDirectory("appDownload");
         }
-        log_ << fmt::format("session {}: {:.0f} s played, {} touches, battles", report_.sessions,
+        log_ << fmt::format("sitting {}: {:.0f} s played, {} touches, battles", report_.sittings,
                             report_.played.count() / 1000, report_.touches);
         for (const auto& [page, times] : report_.battles) log_ << fmt::format(" {} {}", page, times);
         log_ << fmt::format(", {} faults\n", report_.faults.size()) << std::flush;
@@ -221,7 +221,7 @@ private:
         report_.faults.push_back(what);
         log_ << "FAULT: " << what << '\n' << std::flush;
         std::ofstream file(options_.work / "faults" / fmt::format("fault{}.txt", report_.faults.size()));
-        file << what << "\nseed " << options_.seed << ", session " << report_.sessions << "; the last commands:\n";
+        file << what << "\nseed " << options_.seed << ", sitting " << report_.sittings << "; the last commands:\n";
         for (const std::string& line : history_) file << line << '\n';
     }
 
@@ -231,7 +231,7 @@ private:
     std::mt19937_64 random_;
     SoakReport report_;
     std::unique_ptr<PlaytestDriver> driver_;
-    Millis sessionStart_{}, screenSince_{}, sceneSince_{};
+    Millis sittingStart_{}, screenSince_{}, sceneSince_{};
     std::string page_, screen_, scene_;
     int blockedLaunches_ = 0;
     int device_ = 0;  ///< Which of the two documents folders plays.
