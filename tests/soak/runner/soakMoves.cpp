@@ -17,9 +17,9 @@ constexpr double screenWidth = 576, screenHeight = 1024;
 
 /// The ways from the world map to a battle (a stage, the raid, a PvP match), as the playtest scripts take them.
 std::vector<std::vector<std::string>> makeScriptedWays() {
-    // The PvP entry lies at the map's far end: four swipes bring it in from wherever the map was left.
+    // The PvP entry lies at the map's far end: six swipes bring it in from wherever the map was left.
     std::vector<std::string> pvp{"tap menu/stage.png", "wait 1500"};
-    for (int swipe = 0; swipe < 4; ++swipe) {
+    for (int swipe = 0; swipe < 6; ++swipe) {
         for (const char* line :
              {"down 400 900", "move 300 800", "move 200 700", "move 100 600", "move 50 500", "up 50 500", "wait 300"})
             pvp.push_back(line);
@@ -29,9 +29,9 @@ std::vector<std::vector<std::string>> makeScriptedWays() {
           "tap stagemenu/pvp/title.png", "until pvp/menu/battle.png 3000", "wait 800", "tap pvp/menu/battle.png",
           "until pvp/menu/start.png 3000", "wait 800", "tap pvp/menu/start.png", "until page:InPvp 8000"})
         pvp.push_back(line);
-    // The boss lies at the map's near corner: four swipes the other way bring it in.
+    // The boss lies at the map's near corner: six swipes the other way bring it in from wherever the map was left.
     std::vector<std::string> boss{"tap menu/stage.png", "wait 1500"};
-    for (int swipe = 0; swipe < 4; ++swipe) {
+    for (int swipe = 0; swipe < 6; ++swipe) {
         for (const char* line :
              {"down 40 250", "move 150 400", "move 260 550", "move 370 700", "move 480 850", "up 480 850", "wait 300"})
             boss.push_back(line);
