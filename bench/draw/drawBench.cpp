@@ -46,7 +46,9 @@ void writePicture(const std::filesystem::path& file, int width, int height, std:
 }
 
 Point smallPlace(int index) {
-    return {20.0 + (index % 20) * 26, 300.0 + (index / 20) * 60};
+    const int column = index % 20;
+    const int row = index / 20;
+    return {20.0 + column * 26, 300.0 + row * 60};
 }
 
 /// Where a moving picture is after `frames` frames: back and forth, linearly.

@@ -15,7 +15,6 @@ namespace {
 // top and the bottom with their fighting groups; the card zone lies along the bottom.
 constexpr double enemyBarTop = 345;
 constexpr double myBarTop = 455;
-constexpr double barHeight = 100;
 constexpr double cardTop = 860;
 constexpr double cardLeft = 28;
 constexpr double cardPitch = 105;

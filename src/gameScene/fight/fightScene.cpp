@@ -127,7 +127,7 @@ void FightScene::makeBattle() {
         return;
     }
     FightMode mode = makeMode_(services_);
-    battle_ = std::make_unique<Battle>(std::move(mode.rules), team_, std::move(mode.enemies), services_.random,
+    battle_ = std::make_unique<Battle>(mode.rules, team_, std::move(mode.enemies), services_.random,
                                        std::move(mode.opponent));
     background_ = std::move(mode.background);
     bonuses_ = std::move(mode.bonuses);

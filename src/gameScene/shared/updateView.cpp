@@ -17,7 +17,7 @@ constexpr double barY = 860;
 
 }  // namespace
 
-UpdateView::UpdateView(Stage& stage) : stage_(stage) {
+UpdateView::UpdateView(Stage& stage) {
     Assets& assets = stage.assets();
     group_ = stage.front().add(make<Group>());
     group_->add(dimmedBackdrop(assets));

@@ -27,7 +27,6 @@ public:
     bool shown() const { return group_->visible; }
 
 private:
-    Stage& stage_;
     Handle<Group> group_;
     Handle<Group> offer_;
     Handle<Group> progress_;

@@ -228,7 +228,7 @@ void CapsulePage::reveal() {
         opened_->visible = openedRare_->visible = false;
         (rare_ ? glowRare_ : glow_)->visible = true;
         get_->visible = true;
-        for (Handle<DisplayObject> shown : {Handle<DisplayObject>(people_), Handle<DisplayObject>(cardName_)})
+        for (const Handle<DisplayObject>& shown : {Handle<DisplayObject>(people_), Handle<DisplayObject>(cardName_)})
             tweens.to(reveal_, shown, {.alpha = 1}, {.time = 500ms, .delay = 1000ms});
         tweens.to(reveal_, rare_ ? lightRare_ : light_, {.alpha = 0.4},
                   {.time = 1000ms, .delay = 500ms, .onStart = [this] { game_.sounds.soundPlay("ga03"); }});

@@ -31,7 +31,7 @@ constexpr Words showAbilities{"看被動能力", "看被动能力", "Show abilit
 
 TeamChooser::TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue, const Player& player,
                          Language language)
-    : stage_(stage), catalogue_(catalogue), player_(player), language_(language) {
+    : catalogue_(catalogue), player_(player), language_(language) {
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
     group_->add(makeBlocker());

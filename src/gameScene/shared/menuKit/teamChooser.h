@@ -53,7 +53,6 @@ private:
     void redraw(int team);
     void buildRows(Assets& assets);
 
-    Stage& stage_;
     const Catalogue& catalogue_;
     const Player& player_;
     Language language_;

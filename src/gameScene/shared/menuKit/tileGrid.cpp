@@ -39,9 +39,10 @@ TileGrid::TileGrid(Stage& stage, Assets& assets, double height, GridLayout layou
 
 Point TileGrid::tileCentre(std::size_t index) const {
     const auto columns = static_cast<std::size_t>(layout_.columns);
-    const auto column = static_cast<double>(index % columns);
-    const auto row = static_cast<double>(index / columns);
-    return {layout_.first.x + layout_.pitch * column, layout_.first.y + layout_.pitch * row};
+    const std::size_t column = index % columns;
+    const std::size_t row = index / columns;
+    return {layout_.first.x + layout_.pitch * static_cast<double>(column),
+            layout_.first.y + layout_.pitch * static_cast<double>(row)};
 }
 
 Handle<DisplayObject> TileGrid::tile(std::size_t index) const {
