@@ -120,7 +120,7 @@ TEST_F(PvpCallsTest, RefusesReportsOutOfRangeAndChangesNothing) {
     const ServerPvpRecord enemyBefore = pvp(enemy.id);
     const auto changed = [&](Fields fields, const char* key, std::string value) {
         for (auto& [name, text] : fields) {
-            if (name == key) text = std::move(value);
+            if (name == key) text = value;
         }
         return fields;
     };

@@ -121,7 +121,7 @@ TEST(BossChallengeTest, OnlyTheNewestAnswerCountsAndTheOkFixesTheBoss) {
     EXPECT_EQ(stage->energe, 5);
 
     // A new request and its answer come after the OK: the accepted raid keeps its boss, cost and prizes.
-    const RaidStage accepted = *stage;
+    const RaidStage accepted = *stage;  // NOLINT(performance-unnecessary-copy-initialization): kept as it was
     const int third = challenge.ask();
     EXPECT_FALSE(challenge.accept(random)) << "no boss while a request is under way";
     EXPECT_EQ(challenge.answered(third, "12,45", catalogue), BossChallenge::Answer::boss);

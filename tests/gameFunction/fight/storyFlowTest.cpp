@@ -47,7 +47,7 @@ TEST(StoryFlowTest, ALineWithoutTextTakesOneTap) {
 }
 
 TEST(StoryFlowTest, AStoryThatRunsOutBeforeTheBattleLeavesNothingForAfterIt) {
-    for (auto story : {lines({"", ""}), lines({"", "e11", ""})}) {
+    for (const auto& story : {lines({"", ""}), lines({"", "e11", ""})}) {
         StoryFlow flow(story);
         flow.begin();
         flow.typed();

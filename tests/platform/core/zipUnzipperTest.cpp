@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -33,7 +34,7 @@ void makeArchive(const fs::path& path, const std::vector<ZipEntry>& entries) {
         }
         // libzip reads the bytes when the archive closes, and frees them then.
         void* copy = std::malloc(std::max<std::size_t>(entry.text.size(), 1));
-        std::memcpy(copy, entry.text.data(), entry.text.size());
+        std::copy_n(entry.text.data(), entry.text.size(), static_cast<char*>(copy));
         zip_source_t* source = zip_source_buffer(archive, copy, entry.text.size(), 1);
         const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
         ASSERT_GE(index, 0) << entry.name;
