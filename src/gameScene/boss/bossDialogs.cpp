@@ -81,10 +81,11 @@ void BossDialogs::buildWarning(Group& dialogs) {
     Assets& assets = stage_.assets();
     warning_ = dialogs.add(std::make_shared<Group>());
     warning_->add(dimmedBackdrop(assets));
-    warning_->add(assets.picture(folder("warm.png")))->setPosition(layout::centre);
+    // Over the world map's column, as the boss's own dialog, clear of the side buttons.
+    warning_->add(assets.picture(folder("warm.png")))->setPosition({viewAt.x, layout::centre.y});
     warningSure_ = warning_->add(makeButton(assets, "button/sure.png", "button/surep.png", "2",
                                             [this](const TouchEvent& event) { return onButton(event); }));
-    warningSure_->setPosition({layout::centreX, layout::centre.y + 160});
+    warningSure_->setPosition({viewAt.x, layout::centre.y + 180});
     warning_->alpha = 0;
 }
 
