@@ -12,7 +12,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,14 +85,20 @@ public:
         std::vector<char*> envp{suffix.data(), nullptr};
         int output[2];
         if (pipe2(output, O_CLOEXEC) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        const int spawned = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t parent = getpid();
+        pid_ = fork();
+        if (pid_ == 0) {
+            // The child goes with the test, even when the test dies before it can stop it.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent) _exit(EXIT_FAILURE);
+            dup2(output[1], STDOUT_FILENO);
+            execve(program.c_str(), argv.data(), envp.data());
+            _exit(EXIT_FAILURE);
+        }
         close(output[1]);
-        if (spawned != 0) pid_ = 0;
-        const std::string line = spawned == 0 ? firstLine(output[0]) : "";
+        const bool spawned = pid_ > 0;
+        if (!spawned) pid_ = 0;
+        const std::string line = spawned ? firstLine(output[0]) : "";
         close(output[0]);
         const std::string marker = "answering on ";
         if (const std::size_t at = line.find(marker); at != std::string::npos) url_ = line.substr(at + marker.size());
