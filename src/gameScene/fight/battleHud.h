@@ -35,7 +35,8 @@ public:
     BattleHud(Stage& stage, const BitmapText& fonts, Group& enemyLayer, Group& myLayer, Group& cardLayer)
         : stage_(stage), fonts_(fonts), enemyLayer_(enemyLayer), myLayer_(myLayer), cardLayer_(cardLayer) {}
 
-    void buildEnemyBar(const std::vector<Fighter>& enemies);
+    /// `raceTypes` names each opponent's growth class for his badge (a duel's cards); a stage's enemies are of 2.
+    void buildEnemyBar(const std::vector<Fighter>& enemies, const std::vector<int>& raceTypes = {});
     void buildMyBar(const std::vector<Fighter>& team);
     void buildCardZone(const std::vector<Fighter>& team, const std::vector<SlotLabel>& labels, TapSlot tap);
 
@@ -60,7 +61,7 @@ private:
     };
 
     Handle<Group> buildBar(Group& layer, const std::string& folder, bool mine, Bars& bars);
-    void redrawSide(const BattleSide& side, Bars& bars, bool mine);
+    void redrawSide(const BattleSide& side, const GameSet& gameSet, Bars& bars, bool mine);
     void redrawSlot(const Battle& battle, int slot, SlotMarks& marks);
 
     Stage& stage_;

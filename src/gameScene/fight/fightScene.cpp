@@ -183,7 +183,17 @@ void FightScene::buildField() {
 
 void FightScene::buildEnemyBar() {
     hud_ = std::make_unique<BattleHud>(stage(), services_.bitmapText, *enemyLayer_, *myLayer_, *cardLayer_);
-    hud_->buildEnemyBar(battle_->side(Side::theirs).fighters);
+    // A duel's opponent has cards, whose badges name their growth class as the player's do.
+    std::vector<int> raceTypes;
+    if (services_.duel) {
+        for (const Fighter& card : battle_->side(Side::theirs).fighters) {
+            int race = 0;
+            if (card.filled())
+                if (const auto record = services_.catalogue.getCharAttr(card.id, language_)) race = record->racetype;
+            raceTypes.push_back(race);
+        }
+    }
+    hud_->buildEnemyBar(battle_->side(Side::theirs).fighters, raceTypes);
     if (services_.duel && services_.duel->buildPanel) services_.duel->buildPanel(*this, *battle_);
 }
 

@@ -19,8 +19,9 @@ DuelSetup PvpDuel::setup(const std::shared_ptr<PvpDuel>& self) {
     return DuelSetup{
         .buildPanel =
             [self](Scene& scene, const Battle& battle) {
-                self->panel_ = std::make_unique<OpponentPanel>(
-                    scene.stage(), scene.view(), battle.side(Side::theirs).fighters, self->fight_.gameSet.spBase);
+                self->panel_ =
+                    std::make_unique<OpponentPanel>(scene.stage(), self->fight_.bitmapText, scene.view(),
+                                                    battle.side(Side::theirs).fighters, self->fight_.gameSet.spBase);
             },
         .redraw =
             [self](Scene& scene, const Battle& battle) {
