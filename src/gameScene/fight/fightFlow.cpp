@@ -216,6 +216,7 @@ void FightScene::tapCard(int slot) {
 void FightScene::openHelp() {
     if (!built_ || help_->shown()) return;
     help_->show();
+    if (services_.duel && services_.duel->help) services_.duel->help(true);
     if (battle_->inFight() && !battle_->finished()) battle_->pause();
 }
 

@@ -177,7 +177,10 @@ void FightScene::buildField() {
     comboView_->alpha = comboText_->alpha = 0;
     put(*enemyLayer_, "beginImage/beginup.png", {0, 0});
     put(*myLayer_, "beginImage/begindown.png", {0, 512});  // Each opening picture is one half of the screen.
-    help_ = std::make_unique<HelpPage>(stage(), [this] { battle_->resume(); });
+    help_ = std::make_unique<HelpPage>(stage(), [this] {
+        if (services_.duel && services_.duel->help) services_.duel->help(false);
+        battle_->resume();
+    });
     help_->build(*helpLayer_, language_);
 }
 

@@ -27,10 +27,10 @@ OpponentPanel::OpponentPanel(Stage& stage, const BitmapText& fonts, Group& layer
                              double spPool)
     : stage_(stage), spPool_(spPool) {
     Assets& assets = stage.assets();
-    auto window = layer.add(std::make_shared<Group>());
-    window->setPosition(windowAt);
-    window->mask = Mask::clip(windowSize, {windowSize.width / 2, windowSize.height / 2});
-    view_ = window->add(std::make_shared<Group>());
+    window_ = layer.add(std::make_shared<Group>());
+    window_->setPosition(windowAt);
+    window_->mask = Mask::clip(windowSize, {windowSize.width / 2, windowSize.height / 2});
+    view_ = window_->add(std::make_shared<Group>());
     auto put = [&](std::string_view file, Point at) {
         auto picture = view_->add(assets.picture(downloaded(file)));
         picture->setPosition(at);
@@ -65,6 +65,10 @@ OpponentPanel::OpponentPanel(Stage& stage, const BitmapText& fonts, Group& layer
         highlights_[static_cast<std::size_t>(slot)]->alpha = 0;
     }
     view_->y = hiddenY;
+}
+
+void OpponentPanel::giveWay(bool hidden) {
+    window_->alpha = hidden ? 0 : 1;
 }
 
 double OpponentPanel::spShift() const {

@@ -28,7 +28,11 @@ public:
     /// Follows the battle: slides in with the fight and out at its end, and redraws tints, icons, bar and highlight.
     void redraw(const Battle& battle, Scope& scope);
 
+    /// Hidden while the battle help page is open, and shown again when it closes.
+    void giveWay(bool hidden);
+
     Handle<Group> view() const { return view_; }
+    Handle<Group> window() const { return window_; }
     /// The first and last of his slots that hold a card (from 0).
     int firstSlot() const { return first_; }
     int lastSlot() const { return last_; }
@@ -42,7 +46,7 @@ public:
 private:
     Stage& stage_;
     double spPool_;
-    Handle<Group> view_;
+    Handle<Group> window_, view_;
     Handle<Picture> spBar_;
     std::array<Handle<Picture>, 5> heads_, lit_, highlights_;
     std::array<Handle<BitmapString>, 5> cooldowns_;

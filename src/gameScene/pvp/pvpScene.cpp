@@ -27,6 +27,10 @@ DuelSetup PvpDuel::setup(const std::shared_ptr<PvpDuel>& self) {
             [self](Scene& scene, const Battle& battle) {
                 if (self->panel_) self->panel_->redraw(battle, scene.scope());
             },
+        .help =
+            [self](bool open) {
+                if (self->panel_) self->panel_->giveWay(open);
+            },
         .ended = [self](Scene&, bool won, const Battle& battle) { return self->ended(won, battle); },
     };
 }

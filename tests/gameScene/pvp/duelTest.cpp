@@ -192,6 +192,21 @@ TEST(DuelTest, TheOpponentsPanelCountsHisCooldownsAndLightsHisIconsByHisChain) {
     EXPECT_FALSE(asked(fmt::format("appDownload/cardzone/2{}.png", record->property)));
 }
 
+TEST(DuelTest, TheHelpPageHidesTheOpponentsPanelAndPausesUntilItCloses) {
+    DuelFixture fixture;
+    for (const char* file : {"appDownload/fightScene/tip.png", "appDownload/fightScene/hint.png"})
+        fixture.screen.graphics.add(file, {80, 80});
+    fixture.run(Millis(6000));
+    Battle& battle = fixture.fight->battle();
+    ASSERT_TRUE(battle.inFight());
+    ASSERT_TRUE(fixture.tapShown("appDownload/fightScene/tip.png"));
+    EXPECT_EQ(fixture.duel->panel()->window()->alpha, 0);
+    EXPECT_TRUE(battle.paused());
+    ASSERT_TRUE(fixture.tapShown("appDownload/fightScene/hint.png"));
+    EXPECT_EQ(fixture.duel->panel()->window()->alpha, 1);
+    EXPECT_FALSE(battle.paused());
+}
+
 TEST(DuelTest, TheOpponentsEmptySlotsAskForNoFace) {
     DuelFixture fixture;
     fixture.run(Millis(800));
