@@ -224,6 +224,7 @@ void FightScene::buildEffects() {
     for (const Fighter& card : team_) names[0].push_back(skillNameOf(services_.catalogue, card, language_));
     for (const Fighter& enemy : battle_->side(Side::theirs).fighters)
         names[1].push_back(skillNameOf(services_.catalogue, enemy, language_));
+    if (services_.duel) view_->setNumberTiming(duelNumberTiming);
     view_->build(*fieldLayer_, *battle_, names, veil_, language_ == Language::english);
     for (std::size_t slot = 0; slot < names[1].size(); ++slot) {
         if (const Handle<Sprite> enemy = view_->figure(Side::theirs, static_cast<int>(slot))) {
