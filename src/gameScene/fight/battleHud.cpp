@@ -166,6 +166,11 @@ void BattleHud::buildCardZone(const std::vector<Fighter>& team, const std::vecto
     spText_ = number(stage_, fonts_, cardLayer_, "spfont", "5000/5000", {566, cardTop + 131}, 1, {1, 0});
 }
 
+void BattleHud::flash(Scope& scope, const Handle<Picture>& icon) {
+    stage_.tweens().to(scope, icon, {.brightness = 0.5}, {.time = Millis(600)});
+    stage_.tweens().to(scope, icon, {.brightness = 0}, {.time = Millis(600), .delay = Millis(800)});
+}
+
 void BattleHud::redrawSide(const BattleSide& side, const GameSet& gameSet, Bars& bars, bool mine) {
     // The bar, face and badge are those of the card standing on the field: after a fall the fallen one's, until
     // its replacement has walked in.
@@ -208,12 +213,22 @@ void BattleHud::redrawSlot(const Battle& battle, int slot, SlotMarks& marks) {
     }
     marks.dead->alpha = card.fallen ? 1 : 0;
     marks.select->alpha = slot == side.current && !card.fallen ? 1 : 0;
-    marks.mask->alpha = card.fallen || card.cooling ? 1 : 0;
+    // While the card on the field may not be switched out, every card is masked.
+    const bool locked = side.fighter().unchange > 0;
+    marks.mask->alpha = card.fallen || card.cooling || locked ? 1 : 0;
     const std::string count = card.cooling && card.cooldownShown ? fmt::format("{:02}", *card.cooldownShown) : "";
     if (marks.cooldown->text() != count) marks.cooldown->setText(count);
 }
 
-void BattleHud::redraw(const Battle& battle) {
+void BattleHud::redraw(const Battle& battle, Scope& scope) {
+    // Each cast of the player moves the combo chain on: every icon it leaves lit flashes.
+    const bool chainMoved = battle.combo() > lastCombo_;
+    lastCombo_ = battle.combo();
+    if (chainMoved) {
+        const BattleSide& mine = battle.side(Side::mine);
+        for (std::size_t slot = 0; slot < slots_.size() && slot < mine.fighters.size(); ++slot)
+            if (mine.fighters[slot].skillReady && slots_[slot].able) flash(scope, slots_[slot].able);
+    }
     redrawSide(battle.side(Side::mine), battle.rules().gameSet, mine_, true);
     redrawSide(battle.side(Side::theirs), battle.rules().gameSet, theirs_, false);
     const BattleSide& mine = battle.side(Side::mine);

@@ -207,6 +207,23 @@ TEST(DuelTest, TheHelpPageHidesTheOpponentsPanelAndPausesUntilItCloses) {
     EXPECT_FALSE(battle.paused());
 }
 
+TEST(DuelTest, WhileTheCardOnTheFieldMayNotBeSwitchedOutEveryCardIsMasked) {
+    DuelFixture fixture;
+    fixture.screen.graphics.add("appDownload/mycard/mask.png", {96, 120});
+    fixture.run(Millis(800));
+    for (Fighter& his : fixture.fight->battle().side(Side::theirs).fighters) his.damage = 0;
+    fixture.run(Millis(5200));
+    Battle& battle = fixture.fight->battle();
+    ASSERT_TRUE(battle.inFight());
+    EXPECT_FALSE(fixture.shows("appDownload/mycard/mask.png"));
+    battle.side(Side::mine).fighter().unchange = 3;
+    fixture.run(Millis(20));
+    EXPECT_TRUE(fixture.shows("appDownload/mycard/mask.png"));
+    battle.side(Side::mine).fighter().unchange = 0;
+    fixture.run(Millis(20));
+    EXPECT_FALSE(fixture.shows("appDownload/mycard/mask.png"));
+}
+
 TEST(DuelTest, TheOpponentsEmptySlotsAskForNoFace) {
     DuelFixture fixture;
     fixture.run(Millis(800));
