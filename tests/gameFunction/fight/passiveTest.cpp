@@ -1,5 +1,3 @@
-#include <functional>
-
 #include <gtest/gtest.h>
 
 #include "battleFixture.h"
@@ -77,54 +75,40 @@ TEST(PassiveTest, AFiringReadsItsCardOnceBeforeAnyOfItsEffects) {
 
 /// Only a skill's heal blow and life steal count towards the MVP score; passive heals, team heals and repeats do not.
 TEST(PassiveTest, OnlyHealBlowsAndLifeStealScore) {
+    enum class Source { possession, passive, skill };
     const struct {
         const char* name;
-        std::function<void(Fighter&)> give;
-        bool tap, scored, mateHealed;
+        Source source;
+        Trigger trigger;
+        double Effect::*field;
+        int target;
+        double keep;
+        bool scored, mateHealed;
     } cases[] = {
-        {"an on-hit team heal",
-         [](Fighter& f) {
-             Effect e;
-             e.hpHeal = 5;
-             e.target = 2;
-             f.possession = passiveOf(Trigger::hit, e);
-         },
-         false, false, true},
-        {"a team heal repeating each second",
-         [](Fighter& f) {
-             Effect e;
-             e.hpHeal = 5;
-             e.target = 2;
-             e.keepSeconds = 1;
-             f.passive = passiveOf(Trigger::battleStart, e);
-         },
-         false, false, true},
-        {"life steal from the battle's start",
-         [](Fighter& f) {
-             Effect e;
-             e.heal = 10;
-             f.passive = passiveOf(Trigger::battleStart, e);
-         },
-         false, true, false},
-        {"a team heal skill",
-         [](Fighter& f) {
-             Effect e;
-             e.heal = 100;
-             e.target = 2;
-             f.skill = test::skillOf("HAS2", 1, 0, e);
-         },
-         true, true, true},
+        {"an on-hit team heal", Source::possession, Trigger::hit, &Effect::hpHeal, 2, 0, false, true},
+        {"a team heal repeating each second", Source::passive, Trigger::battleStart, &Effect::hpHeal, 2, 1, false,
+         true},
+        {"life steal from the battle's start", Source::passive, Trigger::battleStart, &Effect::heal, 0, 0, true, false},
+        {"a team heal skill", Source::skill, Trigger::never, &Effect::heal, 2, 0, true, true},
     };
     for (const auto& c : cases) {
+        Effect effect;
+        effect.*c.field = c.field == &Effect::hpHeal ? 5 : 10;
+        effect.target = c.target;
+        effect.keepSeconds = c.keep;
         Fighter card = cardOf("c1");
         card.hp = 100;
-        c.give(card);
+        if (c.source == Source::skill) {
+            card.skill = test::skillOf("HAS2", 1, 0, effect);
+        } else {
+            (c.source == Source::possession ? card.possession : card.passive) = passiveOf(c.trigger, effect);
+        }
         Fighter mate = cardOf("c2");
         mate.hp = 100;
         Fight run(stageRules(1), team({card, mate}), {flatFighter("e1", 1e9, 50)});
         run.battle.start();
         run.runTo(5000ms);
-        if (c.tap) run.battle.tap(0);
+        if (c.source == Source::skill) run.battle.tap(0);
         run.runTo(10000ms);
         EXPECT_EQ(run.battle.fighter(Side::mine, 0).totalHeal > 0, c.scored) << c.name;
         EXPECT_EQ(run.battle.fighter(Side::mine, 1).totalHeal, 0) << c.name;
