@@ -107,6 +107,7 @@ private:
     void buildMyBar();
     void buildCardZone();
     void buildEffects();
+    void buildCombo();
     void buildStory();
     void buildEndPage();
     void buildFailPage();

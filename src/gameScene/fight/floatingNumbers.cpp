@@ -47,6 +47,12 @@ void FloatingNumbers::preload(Group& layer) {
 void FloatingNumbers::show(Group& layer, Side side, Point at, double amount, Blow blow, bool battleFinished) {
     const NumberLook look = lookOf(blow, amount);
     if (look.spark) effects_.spark(side, look.criticalSpark, at);
+    Stack& stack = stacks_[side == Side::mine ? 0 : 1];
+    const Millis now = stage_.scheduler().now();
+    const bool close = stack.last && now - *stack.last < staggerWindow;
+    stack.step = close ? (stack.step + 1) % (staggerSteps + 1) : 0;
+    stack.last = now;
+    at.y -= staggerStep * stack.step;
     const bool miss = amount <= 0;
     Handle<Group> number = layer.add(std::make_shared<Group>());
     auto kind = number->add(stage_.assets().picture(downloaded("fightScene/" + look.kindPicture)));

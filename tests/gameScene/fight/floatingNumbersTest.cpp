@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "fightFixture.h"
+#include "gameScene/fight/floatingNumbers.h"
+
+namespace fivefold {
+namespace {
+
+using test::FightFixture;
+
+/// The numbers of one side's landings, made together on a plain layer of the fixture's stage.
+struct NumbersFixture {
+    FightFixture fight;
+    Scope scope;
+    SheetShelf shelf{fight.files};
+    FightSounds sounds{fight.sounds, fight.screen.audio};
+    BattleEffects effects{fight.screen.stage, scope, shelf, sounds, fight.cosmetic};
+    FloatingNumbers numbers{fight.screen.stage, scope, effects, sounds, fight.bitmapText, fight.cosmetic};
+    Handle<Group> layer = fight.screen.stage.root().add(std::make_shared<Group>());
+
+    /// The heights at which the layer's numbers stand, in the order they were shown.
+    std::vector<double> heights() const {
+        std::vector<double> found;
+        for (const auto& number : layer->children()) {
+            const auto* group = dynamic_cast<const Group*>(number.get());
+            if (group && group->children().size() == 2) found.push_back(group->children()[1]->y);
+        }
+        return found;
+    }
+};
+
+TEST(FloatingNumbersTest, NumbersLandingTogetherOverOneFighterStandApart) {
+    NumbersFixture fixture;
+    const Point at{100, 600};
+    fixture.numbers.show(*fixture.layer, Side::mine, at, 120, Blow::heal, false);
+    fixture.numbers.show(*fixture.layer, Side::mine, at, 80, Blow::normal, false);
+    fixture.numbers.show(*fixture.layer, Side::theirs, at, 80, Blow::normal, false);  // The other side's own stack.
+    std::vector<double> heights = fixture.heights();
+    ASSERT_EQ(heights.size(), 3U);
+    // A blow's number sits 10 units lower than a heal's; the second one stands a step higher.
+    EXPECT_DOUBLE_EQ(heights[1], heights[0] + 10 - FloatingNumbers::staggerStep);
+    EXPECT_DOUBLE_EQ(heights[2], heights[0] + 10);
+
+    fixture.fight.run(FloatingNumbers::staggerWindow + Millis(50));
+    fixture.numbers.show(*fixture.layer, Side::mine, at, 80, Blow::heal, false);
+    heights = fixture.heights();
+    ASSERT_EQ(heights.size(), 4U);
+    EXPECT_DOUBLE_EQ(heights[3], heights[0]);  // Alone again: back on the first step.
+}
+
+}  // namespace
+}  // namespace fivefold
