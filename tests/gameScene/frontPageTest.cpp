@@ -99,6 +99,22 @@ TEST_F(FrontPageTest, OkRepeatsARetriedCallAndOtherwiseUnlocksTheStartTap) {
     EXPECT_TRUE(calls.waits("askTrans"));
 }
 
+TEST_F(FrontPageTest, AFailedDownloadShowsTheErrorAndOkAsksForTheVersionAgain) {
+    calls.assetStanding = AssetStanding::offered;
+    calls.downloadResult = StepResult::failed;
+    startTap();
+    answerUpTo({"read", "askTrans", "appver", "ver"});
+    tap({288 - 100, 512 + 210});  // OK on the update view's offer.
+    answerUpTo({"download"});
+    ASSERT_TRUE(context.network.errorShown());
+    calls.assetStanding = AssetStanding::current;
+    tap(errorOk);
+    EXPECT_FALSE(context.network.errorShown());
+    answerUpTo({"ver", "getname"});
+    frames(10);
+    EXPECT_EQ(context.page, "Menu");
+}
+
 TEST_F(FrontPageTest, AFailedAccountReadShowsTheErrorAndOkReadsAgain) {
     calls.readResult = StepResult::failed;
     answerUpTo({"read"});

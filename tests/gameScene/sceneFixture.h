@@ -38,7 +38,7 @@ public:
     }
     void downloadAssets(std::function<void(double, const std::string&)>,
                         std::function<void(StepResult)> done) override {
-        hold("download", [done] { done(StepResult::done); });
+        hold("download", [this, done] { done(downloadResult); });
     }
     void reloadVersion() override {}
     void playerName(std::function<void(NameAnswer)> done) override {
@@ -72,6 +72,7 @@ public:
     }
 
     StepResult readResult = StepResult::done;
+    StepResult downloadResult = StepResult::done;
     TakeOverResult takeOverResult = TakeOverResult::refused;
     Language chosenLanguage = Language::english;
     AppStanding appStanding = AppStanding::current;

@@ -162,6 +162,7 @@ private:
     std::unique_ptr<EndPage> endPage_;
     std::unique_ptr<FailPage> failPage_;
     bool built_ = false, left_ = false, started_ = false, menuShown_ = false, settledByDuel_ = false;
+    bool fightMusic_ = false;
 };
 
 }  // namespace fivefold
