@@ -6,8 +6,6 @@
 namespace fivefold {
 namespace {
 
-using test::FightFixture;
-
 TEST(BattleEffectsTest, EachEffectHasItsFramesSoundAndDirection) {
     EXPECT_EQ(skillEffectFrames(8).size(), 17U);
     EXPECT_EQ(skillEffectFrames(8).front(), "1");
@@ -25,14 +23,9 @@ TEST(BattleEffectsTest, EachEffectHasItsFramesSoundAndDirection) {
     }
 }
 
-/// The effects of one battle on a layer of the fixture's stage.
-struct EffectsFixture {
-    FightFixture fight;
-    Scope scope;
-    SheetShelf shelf{fight.files};
-    FightSounds sounds{fight.sounds, fight.screen.audio};
-    BattleEffects effects{fight.screen.stage, scope, shelf, sounds, fight.cosmetic};
-    Handle<Group> layer = fight.screen.stage.front().add(std::make_shared<Group>());
+/// The effects of one battle.
+struct EffectsFixture : test::ViewFixture {
+    BattleEffects effects{screen.stage, scope, shelf, sounds, cosmetic};
 
     Sprite* shown() const {
         for (const auto& child : layer->children())
@@ -50,7 +43,7 @@ TEST(BattleEffectsTest, AnEffectIsMadeOnceAndShownMidFieldTurnedByItsCaster) {
     EXPECT_EQ(fixture.layer->children().size(), 2U);
     EXPECT_FALSE(fixture.effects.showing());
 
-    const int plays = fixture.fight.screen.audio.plays;
+    const int plays = fixture.screen.audio.plays;
     const struct {
         int effect;
         Side caster;
@@ -66,12 +59,12 @@ TEST(BattleEffectsTest, AnEffectIsMadeOnceAndShownMidFieldTurnedByItsCaster) {
         EXPECT_DOUBLE_EQ(sprite->xScale, c.xScale) << c.effect;
         EXPECT_DOUBLE_EQ(sprite->yScale, 2);
     }
-    EXPECT_EQ(fixture.fight.screen.audio.plays, plays + 3);
+    EXPECT_EQ(fixture.screen.audio.plays, plays + 3);
 
     fixture.effects.hideAll();
     fixture.effects.show(9, Side::mine);  // Never prepared: nothing shows, nothing sounds.
     EXPECT_FALSE(fixture.effects.showing());
-    EXPECT_EQ(fixture.fight.screen.audio.plays, plays + 3);
+    EXPECT_EQ(fixture.screen.audio.plays, plays + 3);
 }
 
 }  // namespace

@@ -39,6 +39,40 @@ inline FighterAnimSets shippedAnimSets() {
     return FighterAnimSets::read(text.str(), "fighterAnimSets.json");
 }
 
+/// The battle's views alone on a fake stage, with the files, sounds and fonts a fight scene would hand them.
+struct ViewFixture {
+    void run(Millis time) {
+        for (Millis ran{}; ran < time; ran += Millis(5)) screen.stage.frame(Millis(5));
+    }
+    bool shows(const std::string& file) {
+        for (const auto& picture : screen.stage.look().pictures)
+            if (picture.file == file) return true;
+        return false;
+    }
+    /// Taps the centre of the frontmost shown picture of `file`.
+    bool tapPicture(const std::string& file) {
+        const auto pictures = screen.stage.look().pictures;
+        for (auto seen = pictures.rbegin(); seen != pictures.rend(); ++seen) {
+            if (seen->file != file) continue;
+            screen.tap({seen->area.x + seen->area.width / 2, seen->area.y + seen->area.height / 2});
+            screen.frames(1);
+            return true;
+        }
+        return false;
+    }
+
+    StageFixture screen;
+    OneFrameFiles files;
+    GameSounds gameSounds{screen.audio};
+    BitmapText bitmapText{screen.stage.assets(), files};
+    FighterAnimSets animSets = shippedAnimSets();
+    SeededRandom cosmetic{8};
+    Scope scope;
+    SheetShelf shelf{files};
+    FightSounds sounds{gameSounds, screen.audio};
+    Handle<Group> layer = screen.stage.front().add(std::make_shared<Group>());
+};
+
 /// Makes the scene under test from the services; nothing makes the stage battle's.
 using FightSceneMaker = std::function<std::unique_ptr<FightScene>(FightSceneServices)>;
 

@@ -6,17 +6,10 @@
 namespace fivefold {
 namespace {
 
-using test::FightFixture;
-
-/// The numbers of one side's landings, made together on a plain layer of the fixture's stage.
-struct NumbersFixture {
-    FightFixture fight;
-    Scope scope;
-    SheetShelf shelf{fight.files};
-    FightSounds sounds{fight.sounds, fight.screen.audio};
-    BattleEffects effects{fight.screen.stage, scope, shelf, sounds, fight.cosmetic};
-    FloatingNumbers numbers{fight.screen.stage, scope, effects, sounds, fight.bitmapText, fight.cosmetic};
-    Handle<Group> layer = fight.screen.stage.root().add(std::make_shared<Group>());
+/// The numbers of the landings of both sides.
+struct NumbersFixture : test::ViewFixture {
+    BattleEffects effects{screen.stage, scope, shelf, sounds, cosmetic};
+    FloatingNumbers numbers{screen.stage, scope, effects, sounds, bitmapText, cosmetic};
 
     /// The heights at which the layer's numbers stand, in the order they were shown.
     std::vector<double> heights() const {
@@ -41,7 +34,7 @@ TEST(FloatingNumbersTest, NumbersLandingTogetherOverOneFighterStandApart) {
     EXPECT_DOUBLE_EQ(heights[1], heights[0] + 10 - FloatingNumbers::staggerStep);
     EXPECT_DOUBLE_EQ(heights[2], heights[0] + 10);
 
-    fixture.fight.run(FloatingNumbers::staggerWindow + Millis(50));
+    fixture.run(FloatingNumbers::staggerWindow + Millis(50));
     fixture.numbers.show(*fixture.layer, Side::mine, at, 80, Blow::heal, false);
     heights = fixture.heights();
     ASSERT_EQ(heights.size(), 4U);

@@ -6,27 +6,18 @@
 namespace fivefold {
 namespace {
 
-using test::FightFixture;
-
-/// A story view of one plain line on the fixture's stage, for its effects.
-struct StoryFixture {
+/// A story view of one plain line, for its effects.
+struct StoryFixture : test::ViewFixture {
     StoryFixture() {
         for (const char* file : {"story/whiteBg.png", "story/light.png", "story/b1.png", "story/b2.png"})
-            fight.screen.graphics.add(downloaded(file), {576, 1024});
+            screen.graphics.add(downloaded(file), {576, 1024});
         view.build(*layer, false);
     }
-    bool shows(const char* file) { return fight.shows(downloaded(file)); }
-    void run(int ms) {
-        for (int ran = 0; ran < ms; ran += 5) fight.screen.stage.frame(Millis(std::min(5, ms - ran)));
-    }
+    bool shows(const char* file) { return ViewFixture::shows(downloaded(file)); }
+    void run(int ms) { ViewFixture::run(Millis(ms)); }
 
-    FightFixture fight;
-    Scope scope;
-    SheetShelf shelf{fight.files};
-    FightSounds sounds{fight.sounds, fight.screen.audio};
     StoryFlow flow{std::vector<StoryLine>{{.dialogue = "a", .background = "b1"}}};
-    StoryView view{fight.screen.stage, scope, shelf, sounds, test::shippedCatalogue(), flow, {}};
-    Handle<Group> layer = fight.screen.stage.front().add(std::make_shared<Group>());
+    StoryView view{screen.stage, scope, shelf, sounds, test::shippedCatalogue(), flow, {}};
 };
 
 TEST(StoryViewTest, TheFlashesLeaveTheWhiteScreenOnlyForE5AndTheBlinksEndHidden) {
@@ -83,14 +74,14 @@ TEST(StoryViewTest, TheBloodShowsItsFirstPictureThenFadesTheSecond) {
 
 TEST(StoryViewTest, AStorySoundCutsOffTheOneBeforeAndTheSoundSwitchSilencesIt) {
     StoryFixture fixture;
-    test::SilentAudio& audio = fixture.fight.screen.audio;
+    test::SilentAudio& audio = fixture.screen.audio;
     const int plays = audio.plays;
     fixture.view.playEffect("e9");
     fixture.view.playEffect("e10");  // No sound of its own: the one before plays on.
     fixture.view.playEffect("e9");
     EXPECT_EQ(audio.plays, plays + 2);
     EXPECT_EQ(audio.stops, 1);
-    fixture.fight.sounds.audioSet.sound = false;
+    fixture.gameSounds.audioSet.sound = false;
     fixture.view.playEffect("e0");
     EXPECT_EQ(audio.plays, plays + 2);
     fixture.run(40);
