@@ -242,6 +242,7 @@ void EndPage::skip() {
     title_->alpha = 1;
     const auto [medal, word] = gradeMarks(rewards_.grade);
     medals_[medal]->alpha = words_[word]->alpha = 1;
+    words_[word]->setScale(1.1 * 0.88);  // Where the grade's reveal leaves it.
     expFactor_->setText(factorText(rewards_.grade));
     soulFactor_->setText(factorText(rewards_.grade));
     expFactor_->alpha = soulFactor_->alpha = 1;

@@ -1,5 +1,6 @@
 #include "gameScene/fight/floatingNumbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -13,6 +14,7 @@ namespace {
 
 // How far above a figure's centre a number starts: over the head, clear of the status bars and the pause button.
 constexpr double rise = 130;
+constexpr double screenWidth = 576;
 
 double outCircle(double t) {
     return std::sqrt(1 - (t - 1) * (t - 1));
@@ -59,8 +61,13 @@ void FloatingNumbers::show(Group& layer, Side side, Point at, double amount, Blo
     kind->setPosition({at.x + 20, at.y - rise + 15});
     kind->setScale(0.5);
     auto text = number->add(fontText(stage_.assets(), fonts_, look.font, numberText(amount)));
-    text->setPosition({at.x + look.offset.x, at.y + look.offset.y - rise});
-    text->setScale(miss ? 2 : 1.7);
+    const double shownScale = miss ? 2 : 1.7;
+    text->setScale(shownScale);
+    // At the height of its pop a long number stays on the screen, however near the edge its fighter stands.
+    const double half = text->extent().width * std::max(shownScale, 1.2 * look.pop) / 2;
+    const double x = std::clamp(at.x + look.offset.x, std::min(half, screenWidth / 2),
+                                std::max(screenWidth - half, screenWidth / 2));
+    text->setPosition({x, at.y + look.offset.y - rise});
     if (!look.sound.empty()) sounds_.play(look.sound);
     if (!battleFinished) {
         stage_.tweens().to(scope_, text, {.xScale = 1.2 * look.pop, .yScale = 1.2 * look.pop},
