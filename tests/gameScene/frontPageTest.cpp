@@ -14,6 +14,8 @@ namespace {
 
 constexpr Point title{288, 300};
 constexpr Point errorOk{188, 712};
+constexpr Point errorCancel{388, 712};
+constexpr Point updateCancel{388, 722};
 constexpr Point englishButton{288, 642};
 constexpr Point nameOk{288, 722};
 
@@ -113,6 +115,25 @@ TEST_F(FrontPageTest, AFailedDownloadShowsTheErrorAndOkAsksForTheVersionAgain) {
     answerUpTo({"ver", "getname"});
     frames(10);
     EXPECT_EQ(context.page, "Menu");
+}
+
+TEST_F(FrontPageTest, CancelOnTheUpdateOrTheErrorForgetsTheOfferAndUnlocksTheStartTap) {
+    calls.assetStanding = AssetStanding::offered;
+    startTap();
+    answerUpTo({"read", "askTrans", "appver", "ver"});
+    tap(updateCancel);
+    EXPECT_EQ(calls.versionReloads, 1);  // An offer not unpacked is forgotten.
+    startTap();
+    answerUpTo({"askTrans", "appver"});
+
+    calls.assetStanding = AssetStanding::failed;
+    answerUpTo({"ver"});
+    ASSERT_TRUE(context.network.errorShown());
+    tap(errorCancel);
+    EXPECT_FALSE(context.network.errorShown());
+    EXPECT_EQ(calls.versionReloads, 2);
+    startTap();
+    EXPECT_TRUE(calls.waits("askTrans"));
 }
 
 TEST_F(FrontPageTest, AFailedAccountReadShowsTheErrorAndOkReadsAgain) {

@@ -40,7 +40,7 @@ public:
                         std::function<void(StepResult)> done) override {
         hold("download", [this, done] { done(downloadResult); });
     }
-    void reloadVersion() override {}
+    void reloadVersion() override { ++versionReloads; }
     void playerName(std::function<void(NameAnswer)> done) override {
         hold("getname", [this, done] { done(nameAnswer); });
     }
@@ -73,6 +73,7 @@ public:
 
     StepResult readResult = StepResult::done;
     StepResult downloadResult = StepResult::done;
+    int versionReloads = 0;
     TakeOverResult takeOverResult = TakeOverResult::refused;
     Language chosenLanguage = Language::english;
     AppStanding appStanding = AppStanding::current;
