@@ -19,11 +19,12 @@ public:
         if (!sound) return std::nullopt;
         return Channel{++plays};
     }
-    void stop(Channel) override {}
+    void stop(Channel) override { ++stops; }
     void stopAll() override {}
     void pauseAll() override {}
     void resumeAll() override {}
     int plays = 0;
+    int stops = 0;
 };
 
 class FakeTextEntry final : public TextEntry {

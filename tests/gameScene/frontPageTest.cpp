@@ -14,6 +14,8 @@ namespace {
 
 constexpr Point title{288, 300};
 constexpr Point errorOk{188, 712};
+constexpr Point errorCancel{388, 712};
+constexpr Point updateCancel{388, 722};
 constexpr Point englishButton{288, 642};
 constexpr Point nameOk{288, 722};
 
@@ -95,6 +97,41 @@ TEST_F(FrontPageTest, OkRepeatsARetriedCallAndOtherwiseUnlocksTheStartTap) {
     ASSERT_TRUE(context.network.errorShown());
     tap(errorOk);
     EXPECT_FALSE(calls.waits("getname"));
+    startTap();
+    EXPECT_TRUE(calls.waits("askTrans"));
+}
+
+TEST_F(FrontPageTest, AFailedDownloadShowsTheErrorAndOkAsksForTheVersionAgain) {
+    calls.assetStanding = AssetStanding::offered;
+    calls.downloadResult = StepResult::failed;
+    startTap();
+    answerUpTo({"read", "askTrans", "appver", "ver"});
+    tap({288 - 100, 512 + 210});  // OK on the update view's offer.
+    answerUpTo({"download"});
+    ASSERT_TRUE(context.network.errorShown());
+    calls.assetStanding = AssetStanding::current;
+    tap(errorOk);
+    EXPECT_FALSE(context.network.errorShown());
+    answerUpTo({"ver", "getname"});
+    frames(10);
+    EXPECT_EQ(context.page, "Menu");
+}
+
+TEST_F(FrontPageTest, CancelOnTheUpdateOrTheErrorForgetsTheOfferAndUnlocksTheStartTap) {
+    calls.assetStanding = AssetStanding::offered;
+    startTap();
+    answerUpTo({"read", "askTrans", "appver", "ver"});
+    tap(updateCancel);
+    EXPECT_EQ(calls.versionReloads, 1);  // An offer not unpacked is forgotten.
+    startTap();
+    answerUpTo({"askTrans", "appver"});
+
+    calls.assetStanding = AssetStanding::failed;
+    answerUpTo({"ver"});
+    ASSERT_TRUE(context.network.errorShown());
+    tap(errorCancel);
+    EXPECT_FALSE(context.network.errorShown());
+    EXPECT_EQ(calls.versionReloads, 2);
     startTap();
     EXPECT_TRUE(calls.waits("askTrans"));
 }

@@ -38,9 +38,9 @@ public:
     }
     void downloadAssets(std::function<void(double, const std::string&)>,
                         std::function<void(StepResult)> done) override {
-        hold("download", [done] { done(StepResult::done); });
+        hold("download", [this, done] { done(downloadResult); });
     }
-    void reloadVersion() override {}
+    void reloadVersion() override { ++versionReloads; }
     void playerName(std::function<void(NameAnswer)> done) override {
         hold("getname", [this, done] { done(nameAnswer); });
     }
@@ -72,6 +72,8 @@ public:
     }
 
     StepResult readResult = StepResult::done;
+    StepResult downloadResult = StepResult::done;
+    int versionReloads = 0;
     TakeOverResult takeOverResult = TakeOverResult::refused;
     Language chosenLanguage = Language::english;
     AppStanding appStanding = AppStanding::current;

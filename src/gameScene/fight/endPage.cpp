@@ -195,7 +195,7 @@ void EndPage::buildLevelUp(const EndPageFacts& facts) {
     dim->anchor = {0, 0};
     dim->alpha = 0.7;
     dim->onTouch = [this](const TouchEvent& event) {
-        if (event.phase == TouchPhase::ended && levelUpOpen_ && !revealing_) {
+        if (event.phase == TouchPhase::ended && levelUpOpen_ && levelUpClosable_) {
             levelView_->alpha = 0;
             levelUpOpen_ = false;
         }

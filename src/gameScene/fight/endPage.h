@@ -136,6 +136,7 @@ private:
     std::vector<CardMarks> cards_;
     std::vector<std::shared_ptr<const void>> prepared_;  ///< Pictures and sheets, held for build().
     bool revealing_ = false, levelUpOpen_ = false, shownAll_ = false, left_ = false, levelChecked_ = false;
+    bool tapsOpen_ = false, levelUpClosable_ = false;
 };
 
 }  // namespace fivefold

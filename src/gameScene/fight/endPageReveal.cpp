@@ -94,7 +94,10 @@ void EndPage::reveal(const StageRewards& rewards, const std::vector<Fighter>& te
         });
     }
     stage_.scheduler().after(reveal_, Millis(1200), [this] { title_->alpha = 1; });
-    stage_.scheduler().after(reveal_, Millis(1400), [this] { revealRow(0); });
+    stage_.scheduler().after(reveal_, Millis(1400), [this] {
+        tapsOpen_ = true;
+        revealRow(0);
+    });
 }
 
 void EndPage::revealGrade() {
@@ -220,7 +223,9 @@ void EndPage::levelUp() {
     levelView_->alpha = 1;
     levelView_->toFront();
     levelUpOpen_ = true;
-    playLevelUpBanner(stage_, scope_, wing_, lvTitle_, lvFrame_);
+    // Until the banner has played, and a little after, a tap on the view closes nothing.
+    const Millis banner = playLevelUpBanner(stage_, scope_, wing_, lvTitle_, lvFrame_);
+    stage_.scheduler().after(scope_, banner + Millis(100), [this] { levelUpClosable_ = true; });
 }
 
 void EndPage::skip() {
@@ -237,6 +242,7 @@ void EndPage::skip() {
     title_->alpha = 1;
     const auto [medal, word] = gradeMarks(rewards_.grade);
     medals_[medal]->alpha = words_[word]->alpha = 1;
+    words_[word]->setScale(1.1 * 0.88);  // Where the grade's reveal leaves it.
     expFactor_->setText(factorText(rewards_.grade));
     soulFactor_->setText(factorText(rewards_.grade));
     expFactor_->alpha = soulFactor_->alpha = 1;
@@ -256,7 +262,7 @@ void EndPage::skip() {
 }
 
 void EndPage::onTap() {
-    if (levelUpOpen_ || title_->alpha == 0) return;  // Taps act once the rows begin.
+    if (levelUpOpen_ || !tapsOpen_) return;  // Taps act once the rows begin.
     if (revealing_) {
         skip();
         return;

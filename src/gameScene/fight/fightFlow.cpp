@@ -65,7 +65,6 @@ void FightScene::opening() {
         hp->alpha = 1;
         this->stage().tweens().to(scope(), hp, {.y = 0}, {.time = Millis(500)});
     });
-    at(Millis(3000), [this] { sounds_->playMusic("music3"); });  // The fight begins 1050 ms after the walk-in.
     if (teachesBattle(services_))
         at(Millis(1950), [this] { services_.teachFight([this] { battle_->tutorialDone(); }); });
 }
@@ -101,6 +100,11 @@ void FightScene::play(const BattleEvent& event) {
         return;
     }
     if (std::holds_alternative<Opened>(event)) return opening();
+    // The fight begins with the opponent's first walk-in: 1050 ms after the own card's, or after the tutorial's pages.
+    if (const auto* entered = std::get_if<Entered>(&event); entered && entered->side == Side::theirs && !fightMusic_) {
+        fightMusic_ = true;
+        sounds_->playMusic("music3");
+    }
     if (const auto* warning = std::get_if<Warning>(&event)) pauseButton_->alpha = warning->on ? 0 : 1;
     if (const auto* end = std::get_if<Ended>(&event)) return ended(end->won);
     if (std::holds_alternative<ClearOver>(event)) {

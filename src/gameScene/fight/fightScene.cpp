@@ -168,13 +168,6 @@ void FightScene::buildField() {
         stage().tweens().to(scope(), tip, {.brightness = 0.4}, {.time = Millis(500)});
         stage().tweens().to(scope(), tip, {.brightness = 0}, {.time = Millis(500), .delay = Millis(650)});
     });
-    comboView_ = put(*backgroundLayer_, "fightScene/combo.png", {0, 1024 * 0.55}, {0, 0.5});
-    auto combo = fontText(stage().assets(), services_.bitmapText, "skillfont", "");
-    combo->anchor = {0, 0.5};
-    combo->setScale(1.8);
-    combo->setPosition({130, 1024 * 0.55});
-    comboText_ = backgroundLayer_->add(combo);
-    comboView_->alpha = comboText_->alpha = 0;
     put(*enemyLayer_, "beginImage/beginup.png", {0, 0});
     put(*myLayer_, "beginImage/begindown.png", {0, 512});  // Each opening picture is one half of the screen.
     help_ = std::make_unique<HelpPage>(stage(), [this] {
@@ -226,6 +219,7 @@ void FightScene::buildEffects() {
         names[1].push_back(skillNameOf(services_.catalogue, enemy, language_));
     if (services_.duel) view_->setNumberTiming(duelNumberTiming);
     view_->build(*fieldLayer_, *battle_, names, veil_, language_ == Language::english);
+    buildCombo();
     for (std::size_t slot = 0; slot < names[1].size(); ++slot) {
         if (const Handle<Sprite> enemy = view_->figure(Side::theirs, static_cast<int>(slot))) {
             // A mode's growth takes no foe past the size the giants already stand at, which fills the field.
@@ -245,6 +239,18 @@ void FightScene::buildEffects() {
     pauseMenu_ = std::make_unique<PauseMenu>(
         stage(), *sounds_, PauseMenu::Actions{.resume = [this] { battle_->resume(); }, .leave = [this] { leave(); }});
     pauseMenu_->build(*pauseLayer_, services_.player.teaching);
+}
+
+// The combo counter keeps its place at the left, over the player's figure and clear of the veil, below the effects,
+// the cut-in and the warning that come after it.
+void FightScene::buildCombo() {
+    comboView_ = put(*fieldLayer_, "fightScene/combo.png", {0, 1024 * 0.55}, {0, 0.5});
+    auto combo = fontText(stage().assets(), services_.bitmapText, "skillfont", "");
+    combo->anchor = {0, 0.5};
+    combo->setScale(1.8);
+    combo->setPosition({130, 1024 * 0.55});
+    comboText_ = fieldLayer_->add(combo);
+    comboView_->alpha = comboText_->alpha = 0;
 }
 
 void FightScene::buildStory() {

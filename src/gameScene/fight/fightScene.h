@@ -109,6 +109,7 @@ private:
     void buildMyBar();
     void buildCardZone();
     void buildEffects();
+    void buildCombo();
     void buildStory();
     void buildEndPage();
     void buildFailPage();
@@ -163,6 +164,7 @@ private:
     std::unique_ptr<EndPage> endPage_;
     std::unique_ptr<FailPage> failPage_;
     bool built_ = false, left_ = false, started_ = false, menuShown_ = false, settledByDuel_ = false;
+    bool fightMusic_ = false;
 };
 
 }  // namespace fivefold

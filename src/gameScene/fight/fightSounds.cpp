@@ -15,4 +15,11 @@ void FightSounds::play(std::string_view name) {
     if (game_.audioSet.sound && extra->second) audio_.play(extra->second, 0);
 }
 
+void FightSounds::playAlone(std::string_view name) {
+    const auto extra = extras_.find(name);
+    if (extra == extras_.end() || !extra->second || !game_.audioSet.sound) return;
+    if (alone_) audio_.stop(*alone_);
+    alone_ = audio_.play(extra->second, 0);
+}
+
 }  // namespace fivefold

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ public:
     void load(std::string_view name, std::string_view file);
 
     void play(std::string_view name);
+    /// Plays a loaded sound in place of the one this played before, if that still sounds: one at a time.
+    void playAlone(std::string_view name);
     /// In place of the music playing now; `loops` Audio::forever for ever. A name the set lacks changes nothing.
     void playMusic(std::string_view name, int loops = Audio::forever) { game_.musicPlay(name, loops); }
     void stopAll() { game_.stopAll(); }
@@ -32,6 +35,7 @@ private:
     GameSounds& game_;
     Audio& audio_;
     std::map<std::string, std::shared_ptr<Sound>, std::less<>> extras_;
+    std::optional<Audio::Channel> alone_;
 };
 
 }  // namespace fivefold

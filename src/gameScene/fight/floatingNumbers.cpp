@@ -1,5 +1,6 @@
 #include "gameScene/fight/floatingNumbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -13,6 +14,7 @@ namespace {
 
 // How far above a figure's centre a number starts: over the head, clear of the status bars and the pause button.
 constexpr double rise = 130;
+constexpr double screenWidth = 576;
 
 double outCircle(double t) {
     return std::sqrt(1 - (t - 1) * (t - 1));
@@ -47,6 +49,12 @@ void FloatingNumbers::preload(Group& layer) {
 void FloatingNumbers::show(Group& layer, Side side, Point at, double amount, Blow blow, bool battleFinished) {
     const NumberLook look = lookOf(blow, amount);
     if (look.spark) effects_.spark(side, look.criticalSpark, at);
+    Stack& stack = stacks_[side == Side::mine ? 0 : 1];
+    const Millis now = stage_.scheduler().now();
+    const bool close = stack.last && now - *stack.last < staggerWindow;
+    stack.step = close ? (stack.step + 1) % (staggerSteps + 1) : 0;
+    stack.last = now;
+    at.y -= staggerStep * stack.step;
     const bool miss = amount <= 0;
     Handle<Group> number = layer.add(std::make_shared<Group>());
     auto kind = number->add(stage_.assets().picture(downloaded("fightScene/" + look.kindPicture)));
@@ -54,8 +62,13 @@ void FloatingNumbers::show(Group& layer, Side side, Point at, double amount, Blo
     kind->setScale(0.5);
     auto text = number->add(fontText(stage_.assets(), fonts_, look.font, numberText(amount)));
     const double shift = blow == Blow::skill && !miss && side == Side::theirs ? timing_.skillShiftOverOpponent : 0;
-    text->setPosition({at.x + look.offset.x + shift, at.y + look.offset.y - rise});
-    text->setScale(miss ? 2 : 1.7);
+    const double shownScale = miss ? 2 : 1.7;
+    text->setScale(shownScale);
+    // At the height of its pop a long number stays on the screen, however near the edge its fighter stands.
+    const double half = text->extent().width * std::max(shownScale, 1.2 * look.pop) / 2;
+    const double x = std::clamp(at.x + look.offset.x + shift, std::min(half, screenWidth / 2),
+                                std::max(screenWidth - half, screenWidth / 2));
+    text->setPosition({x, at.y + look.offset.y - rise});
     if (!look.sound.empty()) sounds_.play(look.sound);
     if (battleFinished && timing_.goneAfterEnd) {
         number->removeSelf();

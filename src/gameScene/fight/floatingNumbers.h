@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "engine/core/random.h"
@@ -51,8 +53,13 @@ public:
     /// Holds the kind pictures in `layer`, hidden, so that no number loads a picture during the fight.
     void preload(Group& layer);
     /// Shows `amount` over the fighter of `side` standing at `at`, in `layer`. After the battle's end it drifts
-    /// without its pop.
+    /// without its pop. A number that follows another over the same side within `staggerWindow` stands one step
+    /// higher, so that a heal and a blow landing together can both be read.
     void show(Group& layer, Side side, Point at, double amount, Blow blow, bool battleFinished);
+
+    static constexpr Millis staggerWindow{400};
+    static constexpr double staggerStep = 55;  ///< About one number's height at its pop.
+    static constexpr int staggerSteps = 3;     ///< The fourth close number starts again at the bottom.
 
 private:
     Stage& stage_;
@@ -62,6 +69,11 @@ private:
     const BitmapText& fonts_;
     Random& cosmetic_;
     NumberTiming timing_;
+    struct Stack {
+        std::optional<Millis> last;
+        int step = 0;
+    };
+    std::array<Stack, 2> stacks_;  ///< By side: when its last number rose, and how high.
 };
 
 }  // namespace fivefold

@@ -22,7 +22,7 @@ void StoryView::playEffect(const std::string& id) {
         if (record && !record->sound.empty()) {
             const std::string name = "story:" + record->sound;
             sounds_.load(name, "audio/storyAudio/" + record->sound + ".wav");
-            sounds_.play(name);
+            sounds_.playAlone(name);  // A story sound cuts off the one before.
         }
     }
     background_->tint = Color{};

@@ -84,7 +84,6 @@ void StoryView::build(Group& layer, bool teaching) {
     blood1_ = put(stage_, *group_, "story/b1.png", {0, 0});
     blood2_ = put(stage_, *group_, "story/b2.png", {0, 0});
     blood1_->alpha = blood2_->alpha = 0;
-    if (first) playEffect(first->effect);
 }
 
 void StoryView::begin() {

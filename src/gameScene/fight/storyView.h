@@ -37,7 +37,8 @@ public:
           flow_(flow),
           actions_(std::move(actions)) {}
 
-    /// Builds the view for line 0 in `layer`; the leave button is not offered during the tutorial.
+    /// Builds the view for line 0 in `layer`; the leave button is not offered during the tutorial. Line 0's effect
+    /// plays when the line is shown, once the loading cover has gone.
     void build(Group& layer, bool teaching);
     /// The screen is built: tells line 0, or starts the battle when there is no story.
     void begin();

@@ -39,6 +39,44 @@ inline FighterAnimSets shippedAnimSets() {
     return FighterAnimSets::read(text.str(), "fighterAnimSets.json");
 }
 
+/// Whether a picture of `file` is shown on the stage.
+inline bool showsPicture(StageFixture& screen, std::string_view file) {
+    const auto pictures = screen.stage.look().pictures;
+    return std::any_of(pictures.begin(), pictures.end(), [file](const auto& seen) { return seen.file == file; });
+}
+
+/// Taps the centre of the frontmost shown picture of `file`; false when none shows.
+inline bool tapShownPicture(StageFixture& screen, std::string_view file) {
+    const auto pictures = screen.stage.look().pictures;
+    for (auto seen = pictures.rbegin(); seen != pictures.rend(); ++seen) {
+        if (seen->file != file) continue;
+        screen.tap({seen->area.x + seen->area.width / 2, seen->area.y + seen->area.height / 2});
+        screen.frames(1);
+        return true;
+    }
+    return false;
+}
+
+/// The battle's views alone on a fake stage, with the files, sounds and fonts a fight scene would hand them.
+struct ViewFixture {
+    void run(Millis time) {
+        for (Millis ran{}; ran < time; ran += Millis(5)) screen.stage.frame(Millis(5));
+    }
+    bool shows(const std::string& file) { return showsPicture(screen, file); }
+    bool tapPicture(const std::string& file) { return tapShownPicture(screen, file); }
+
+    StageFixture screen;
+    OneFrameFiles files;
+    GameSounds gameSounds{screen.audio};
+    BitmapText bitmapText{screen.stage.assets(), files};
+    FighterAnimSets animSets = shippedAnimSets();
+    SeededRandom cosmetic{8};
+    Scope scope;
+    SheetShelf shelf{files};
+    FightSounds sounds{gameSounds, screen.audio};
+    Handle<Group> layer = screen.stage.front().add(std::make_shared<Group>());
+};
+
 /// Makes the scene under test from the services; nothing makes the stage battle's.
 using FightSceneMaker = std::function<std::unique_ptr<FightScene>(FightSceneServices)>;
 
@@ -90,18 +128,7 @@ struct FightFixture {
     /// Runs until the screen is built and the battle has begun.
     void build() { run(Millis(800)); }
     /// Taps the centre of the frontmost shown picture of `file`.
-    bool tapPicture(const std::string& file) {
-        const auto pictures = screen.stage.look().pictures;
-        for (auto seen = pictures.rbegin(); seen != pictures.rend(); ++seen) {
-            const auto& picture = *seen;
-            if (picture.file != file) continue;
-            const Point centre{picture.area.x + picture.area.width / 2, picture.area.y + picture.area.height / 2};
-            screen.tap(centre);
-            screen.frames(1);
-            return true;
-        }
-        return false;
-    }
+    bool tapPicture(const std::string& file) { return tapShownPicture(screen, file); }
     /// Plays a lost battle out with its own team weakened: the fail page shows, and taps on it leave once.
     void loseAndLeave() {
         for (Fighter& card : fight->battle().side(Side::mine).fighters) card.hp = std::min(card.hp, 1.0);
@@ -113,11 +140,7 @@ struct FightFixture {
         tapPicture("appDownload/fightScene/bgblack.png");
         EXPECT_EQ(menus, std::vector<bool>{false});
     }
-    bool shows(const std::string& file) {
-        for (const auto& picture : screen.stage.look().pictures)
-            if (picture.file == file) return true;
-        return false;
-    }
+    bool shows(const std::string& file) { return showsPicture(screen, file); }
 
     StageFixture screen;
     OneFrameFiles files;

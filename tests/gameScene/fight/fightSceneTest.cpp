@@ -88,6 +88,21 @@ TEST(FightSceneTest, TheStoryStartsTheFightOnceWhateverIsTapped) {
     EXPECT_TRUE(fixture.menus.empty());
 }
 
+// The story runs on no battle clock: a suspend while it is told holds nothing, and no pause menu comes over it.
+TEST(FightSceneTest, ASuspendDuringTheStoryLeavesTheStoryInFrontAndTheBattleToBegin) {
+    FightFixture fixture("m01", Language::traditional);
+    fixture.build();
+    fixture.screen.stage.system(SystemEvent::suspend);
+    fixture.screen.stage.system(SystemEvent::resume);
+    fixture.run(Millis(100));
+    EXPECT_TRUE(fixture.shows("appDownload/story/skip.png"));
+    EXPECT_FALSE(fixture.shows(continueButton));
+    ASSERT_TRUE(fixture.tapPicture("appDownload/story/skip.png"));
+    fixture.run(Millis(5000));
+    EXPECT_TRUE(fixture.fight->battle().inFight());
+    EXPECT_FALSE(fixture.fight->battle().paused());
+}
+
 TEST(FightSceneTest, TheStorysLeaveButtonLeavesOnceWithoutRewards) {
     FightFixture fixture("m01", Language::simplified);
     fixture.build();

@@ -72,6 +72,26 @@ TEST_F(MenuKitTest, ABarShowsItsShareFromTheLeft) {
     }
 }
 
+TEST_F(MenuKitTest, ABarCountsUpAThousandAMillisecondAndANewCountStopsTheOld) {
+    graphics.add("bar.png", {200, 20});
+    MaskedBar bar(stage.assets(), "", "bar.png", {200, 20});
+    Scheduler scheduler;
+    bar.countUp(scheduler, 2500, 5000);
+    std::vector<double> shares;
+    for (int ms = 0; ms < 4; ++ms) {
+        scheduler.advance(Millis(ms == 0 ? 0 : 1));  // The first step comes at once, then one a millisecond.
+        shares.push_back(bar.share());
+    }
+    EXPECT_EQ(shares, (std::vector<double>{0.2, 0.4, 0.5, 0.5}));
+    bar.countUp(scheduler, 0, 5000);  // No experience: one step, an empty bar.
+    scheduler.advance(Millis(5));
+    EXPECT_DOUBLE_EQ(bar.share(), 0);
+    bar.countUp(scheduler, 4000, 5000);
+    bar.countUp(scheduler, 1000, 5000);
+    scheduler.advance(Millis(10));
+    EXPECT_DOUBLE_EQ(bar.share(), 0.2);
+}
+
 TEST_F(MenuKitTest, TheTeamChooserStaysOpenOnARefusalAndChoosesOncePerTap) {
     const Player player = [&] {
         Player p = playerWithTeams();

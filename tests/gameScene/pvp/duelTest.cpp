@@ -69,22 +69,9 @@ struct DuelFixture {
     void weaken(Side side) {
         for (Fighter& fighter : fight->battle().side(side).fighters) fighter.hp = 1;
     }
-    bool shows(std::string_view file) {
-        for (const auto& seen : screen.stage.look().pictures)
-            if (seen.file == file) return true;
-        return false;
-    }
+    bool shows(std::string_view file) { return test::showsPicture(screen, file); }
     /// Taps the frontmost shown picture of `file`; false when none shows.
-    bool tapShown(std::string_view file) {
-        const auto pictures = screen.stage.look().pictures;
-        for (auto seen = pictures.rbegin(); seen != pictures.rend(); ++seen) {
-            if (seen->file != file) continue;
-            screen.tap({seen->area.x + seen->area.width / 2, seen->area.y + seen->area.height / 2});
-            screen.frames(1);
-            return true;
-        }
-        return false;
-    }
+    bool tapShown(std::string_view file) { return test::tapShownPicture(screen, file); }
     void tapEndPage() {
         for (int tap = 0; tap < 10 && menus.empty(); ++tap) {
             EXPECT_TRUE(sendSyntheticTouch(fight->endPage()->backdrop(), TouchPhase::ended));

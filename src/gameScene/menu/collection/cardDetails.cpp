@@ -168,7 +168,7 @@ void CardDetails::refresh() {
         fill(collectionWords::cardLine.in(language_), {std::to_string(card.lv), std::to_string(card.maxLv)}) + "    " +
         fill(collectionWords::experience.in(language_),
              {std::to_string(static_cast<int>(card.expValue)), std::to_string(card.maxExp)}));
-    bar_->setShare(card.expValue, card.maxExp);
+    bar_->countUp(stage_.scheduler(), card.expValue, card.maxExp);
     stars_->clear();
     addStars(stage_.assets(), *stars_, cardStars(catalogue_, card), {centreX, 600});
     figures_->setText(

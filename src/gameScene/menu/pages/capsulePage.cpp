@@ -1,6 +1,7 @@
 #include "gameScene/menu/pages/capsulePage.h"
 
 #include "engine/stage/stage.h"
+#include "gameFunction/player/ownedLists.h"
 #include "gameScene/menu/pages/pagePanel.h"
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/menuKit/words.h"
@@ -155,6 +156,9 @@ void CapsulePage::draw() {
         return;
     }
     if (drawn.outcome != CapsuleDraw::Outcome::drawn) return;
+    // The new card takes its place in the card box's order, as a choice of its sort buttons (modes 2 to 9) would.
+    if (Player& player = *game_.player; player.teamSort >= 2 && player.teamSort <= 9)
+        resortData(player.myCards, player.teamSort);
     if (desk_.savePlayer) desk_.savePlayer();
     if (hooks_.refreshHeader) hooks_.refreshHeader();
     drawn_ = drawn.posId;

@@ -1,6 +1,7 @@
 #include "gameScene/shared/menuKit/maskedBar.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fivefold {
 
@@ -14,6 +15,21 @@ void MaskedBar::setShare(double part, double whole) {
     share_ = whole > 0 ? std::clamp(part / whole, 0.0, 1.0) : 0.0;
     // The clip slides left by the missing share, so the bar empties from its right end.
     bar_->mask = Mask::clip(size_, {-size_.width * (1 - share_), 0});
+}
+
+void MaskedBar::countUp(Scheduler& scheduler, double part, double whole) {
+    counting_.cancel();
+    scheduler.after(counting_, Millis(0),
+                    [this, &scheduler, part = std::ceil(part), whole] { countStep(scheduler, 0, part, whole); });
+}
+
+void MaskedBar::countStep(Scheduler& scheduler, double count, double part, double whole) {
+    constexpr double perStep = 1000;
+    count = count + perStep < part ? count + perStep : part;
+    setShare(count, whole);
+    if (count < part)
+        scheduler.after(counting_, Millis(1),
+                        [this, &scheduler, count, part, whole] { countStep(scheduler, count, part, whole); });
 }
 
 }  // namespace fivefold

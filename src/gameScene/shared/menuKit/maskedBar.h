@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/scheduler.h"
+#include "engine/core/scope.h"
 #include "engine/display/assets.h"
 #include "engine/display/group.h"
 #include "engine/display/picture.h"
@@ -18,8 +20,14 @@ public:
     /// `share` of the bar shows, clamped to 0..1; a zero or negative whole gives an empty bar.
     void setShare(double part, double whole);
     double share() const { return share_; }
+    /// Fills the bar from empty towards `part` of `whole`, 1000 more every millisecond, so that a large value runs up
+    /// instead of jumping; a new count stops the one before. `part` is taken up to its whole number.
+    void countUp(Scheduler& scheduler, double part, double whole);
 
 private:
+    void countStep(Scheduler& scheduler, double count, double part, double whole);
+
+    Scope counting_;
     Handle<Picture> bar_;
     Size size_;
     double share_ = 1;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "gameFunction/menu/mailTaking.h"
+#include "gameFunction/player/newEntries.h"
+#include "gameFunction/player/ownedLists.h"
 #include "gameScene/menu/pages/capsuleGesture.h"
 #include "gameScene/menu/pages/capsulePage.h"
 #include "gameScene/menu/pages/mailBoxDialog.h"
@@ -115,6 +117,17 @@ TEST_F(PagesTest, ADrawPaysAtOnceTheGestureOpensTheCapsuleAndTheFloorShowsTheCar
     tap({20, 1000});
     EXPECT_EQ(shownCards, std::vector<int>{*capsule.drawnCard()});
     EXPECT_FALSE(capsule.drawing());
+}
+
+TEST_F(PagesTest, ADrawnCardTakesItsPlaceInTheCardSortOrder) {
+    for (const char* id : {"c1", "c2"}) newCards(*player, id, context.catalogue, desk.gameSet);
+    player->teamSort = static_cast<int>(SortMode::newestFirst);
+    resortData(player->myCards, player->teamSort);
+    CapsulePage capsule(stage, stage.front(), stage.front(), context, desk, hooks, nullptr);
+    press(capsule.drawButton());
+    sure(capsule.dialog());
+    ASSERT_TRUE(capsule.drawnCard());
+    EXPECT_EQ(player->myCards.front().posId, *capsule.drawnCard());
 }
 
 TEST_F(PagesTest, TheOpenMailIsHeldByIdSoAFetchThatMovesTheListTakesNoOtherMail) {

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "fightFixture.h"
+#include "gameFunction/fight/stageSetup.h"
+#include "gameScene/fight/endPage.h"
+
+namespace fivefold {
+namespace {
+
+/// The end page of a won stage for one card, revealing `rewards`.
+struct EndPageFixture : test::ViewFixture {
+    explicit EndPageFixture(const StageRewards& rewards) {
+        for (const char* file :
+             {"endpage/playerLv/wing.png", "endpage/playerLv/title.png", "endpage/light.png", "sprite/c1.png"})
+            screen.graphics.add(downloaded(file), {100, 100});
+        screen.graphics.add("black.png", {576, 1024});
+        screen.graphics.add(downloaded("endpage/bg.png"), {576, 1024});
+        player.team["t1"] = {1, -1, -1, -1, -1};
+        newCards(player, "c1", test::shippedCatalogue(), gameSet);
+        team = setMyFightingTeam(player, player.currentteam, test::shippedCatalogue(), gameSet);
+        EndPageFacts facts;
+        facts.cards.push_back({.slot = 0});
+        page.build(*layer, team, facts);
+        page.reveal(rewards, team);
+    }
+    /// A tap on the level-up view when it is open, else on the page.
+    void tap() {
+        if (!tapPicture("black.png")) tapPicture(downloaded("endpage/bg.png"));
+    }
+
+    GameSet gameSet;
+    Player player;
+    std::vector<Fighter> team;
+    int leaves = 0;
+    EndPage page{screen.stage, shelf, animSets, test::shippedCatalogue(), bitmapText, sounds, [this] { ++leaves; }};
+};
+
+TEST(EndPageTest, WithoutAnMvpNoFigureAndNoMvpMarkShow) {
+    EndPageFixture fixture(StageRewards{.stageExp = 100, .mvp = std::nullopt});
+    fixture.run(Millis(8000));
+    EXPECT_FALSE(fixture.page.revealing());
+    EXPECT_TRUE(fixture.shows(downloaded("endpage/light.png")));
+    EXPECT_FALSE(fixture.shows(downloaded("sprite/c1.png")));
+    EXPECT_FALSE(fixture.shows(downloaded("endpage/mvp.png")));
+}
+
+TEST(EndPageTest, TapsWaitForTheRowsAndTheLevelUpViewClosesOnlyAfterItsBanner) {
+    EndPageFixture fixture(StageRewards{.stageExp = 100, .mvp = 0, .playerLevelUp = true});
+    fixture.run(Millis(1300));  // The title shows; the rows have not begun.
+    fixture.tap();
+    EXPECT_TRUE(fixture.page.revealing());
+    fixture.run(Millis(200));
+    fixture.tap();  // Skips to the whole page and opens the level-up view.
+    EXPECT_FALSE(fixture.page.revealing());
+    ASSERT_TRUE(fixture.page.levelUpOpen());
+    EXPECT_TRUE(fixture.shows(downloaded("sprite/c1.png")));  // The MVP has come in.
+    fixture.run(Millis(1000));
+    fixture.tap();  // The banner still plays.
+    EXPECT_TRUE(fixture.page.levelUpOpen());
+    fixture.run(Millis(1000));
+    fixture.tap();
+    EXPECT_FALSE(fixture.page.levelUpOpen());
+    EXPECT_EQ(fixture.leaves, 0);  // That tap only closed the view.
+    fixture.tap();
+    fixture.tap();
+    EXPECT_EQ(fixture.leaves, 1);
+}
+
+}  // namespace
+}  // namespace fivefold
