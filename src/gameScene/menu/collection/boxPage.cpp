@@ -6,6 +6,7 @@
 #include "gameFunction/player/ownedLists.h"
 #include "gameScene/menu/collection/collectionWords.h"
 #include "gameScene/menu/collection/entryTexts.h"
+#include "gameScene/menu/collection/partyMark.h"
 
 namespace fivefold {
 namespace {
@@ -68,10 +69,13 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
         if (tab_ == Tab::cards && mode_ == PickingMode::box && !popUpOpen() && !dialog_ && s_.details)
             s_.details(posId);
     };
-    if (s_.teach)
-        grid_->onTileDrawn = [this](std::size_t index, const Handle<DisplayObject>& tile) {
-            if (index == 0 && tab_ != Tab::cards) (*s_.teach)[tab_ == Tab::items ? "stuff1" : "csp1"] = tile;
-        };
+    grid_->onTileDrawn = [this](std::size_t index, const Handle<DisplayObject>& tile) {
+        if (s_.teach && index == 0 && tab_ != Tab::cards) (*s_.teach)[tab_ == Tab::items ? "stuff1" : "csp1"] = tile;
+        // A card in any team wears the party mark.
+        if (tab_ == Tab::cards && index < s_.player.myCards.size() &&
+            checkTeam(s_.player, s_.player.myCards[index].posId))
+            addPartyMark(s_.stage, scope_, s_.fonts, tile);
+    };
     const auto handler = [this](const TouchEvent& event) { return onButton(event); };
     back_ = opened_->add(
         makeButton(assets, "appDownload/boxmenu/back.png", "appDownload/boxmenu/backp.png", "back", handler));
@@ -165,8 +169,7 @@ std::vector<GridEntry> BoxPage::entries() const {
     if (tab_ == Tab::cards) {
         for (const OwnedCard& card : player.myCards)
             shown.push_back({card.posId, textsOf(s_.catalogue, card, s_.language).name, showSortInfo(player, card),
-                             false, checkTeam(player, card.posId), GridEntry{}.picture,
-                             "appDownload/teammenu/listzone/" + card.id + ".png"});
+                             false, false, GridEntry{}.picture, "appDownload/teammenu/listzone/" + card.id + ".png"});
     } else if (tab_ == Tab::possessions) {
         for (const OwnedPossession& possession : player.myCsp) {
             const std::string count =

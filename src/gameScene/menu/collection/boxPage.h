@@ -16,6 +16,7 @@
 #include "gameScene/menu/collection/dialogSlot.h"
 #include "gameScene/menu/collection/entryPopUp.h"
 #include "gameScene/menu/teachButtons.h"
+#include "gameScene/shared/bitmapText.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
 #include "gameScene/shared/menuKit/tileGrid.h"
 
@@ -34,6 +35,7 @@ struct BoxServices {
     std::function<void(int posId)> details;  ///< A card's details button.
     std::function<void()> savePlayer;        ///< Writes the record after every change.
     TeachButtons* teach = nullptr;           ///< Given while the tutorial runs.
+    const BitmapText* fonts = nullptr;       ///< The party marks' lettering.
 };
 
 /// The box page: the cards, possessions and items owned, each in a grid under its tab, with a sort panel. A tap on

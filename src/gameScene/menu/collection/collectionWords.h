@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "gameScene/shared/menuKit/words.h"
 
 namespace fivefold::collectionWords {
@@ -73,9 +75,17 @@ constexpr Words cost{"花費 {} 金幣", "花费 {} 金币", "Costs {} gold"};
 constexpr Words column{"等級 {} / {}\n生命 {}\n攻擊 {}\n閃避 {}\n暴擊 {}%",
                        "等级 {} / {}\n生命 {}\n攻击 {}\n闪避 {}\n暴击 {}%",
                        "Level {} of {}\nHit points {}\nAttack {}\nEvasion {}\nCritical {}%"};
-constexpr Words strengthenAsk{"用 {} 個素材強化 {}，花費 {} 金幣？\n超過最高等級的經驗會消失。",
-                              "用 {} 个素材强化 {}，花费 {} 金币？\n超过最高等级的经验会消失。",
-                              "Use {} items on {} for {} gold?\nExperience beyond the highest level is lost."};
+constexpr Words strengthenAskOne{"用 {} 個素材強化 {}，花費 {} 金幣？\n超過最高等級的經驗會消失。",
+                                 "用 {} 个素材强化 {}，花费 {} 金币？\n超过最高等级的经验会消失。",
+                                 "Use {} item on {} for {} gold?\nExperience beyond the highest level is lost."};
+constexpr Words strengthenAskMany{"用 {} 個素材強化 {}，花費 {} 金幣？\n超過最高等級的經驗會消失。",
+                                  "用 {} 个素材强化 {}，花费 {} 金币？\n超过最高等级的经验会消失。",
+                                  "Use {} items on {} for {} gold?\nExperience beyond the highest level is lost."};
+/// The strengthening's question for so many items: the Chinese counter word serves every number, English says
+/// "item" for one.
+inline const Words& strengthenAsk(std::size_t items) {
+    return items == 1 ? strengthenAskOne : strengthenAskMany;
+}
 constexpr Words tooFewMat1{"金幣不足。", "金币不足。", "Not enough gold."};
 constexpr Words upTimesFull{"強化次數已滿，加成素材不能再用。", "强化次数已满，加成素材不能再用。",
                             "This card has been raised all it can: bonus items give it nothing more."};

@@ -103,7 +103,9 @@ void StrengthenZone::buildResult() {
     resultAfter_->setPosition({resultX + 30, resultY - 70});
     resultOk_ = result.add(
         makeButton(assets, "button/sure.png", "button/surep.png", "resultsure", [this](const TouchEvent& event) {
-            if (event.phase == TouchPhase::ended) effect_->stop();
+            if (event.phase != TouchPhase::ended || !effect_->playing()) return true;
+            effect_->stop();
+            if (hooks_.resultClosed) hooks_.resultClosed();
             return true;
         }));
     resultOk_->setPosition({resultX, resultY + resultOkBelow});
@@ -164,7 +166,7 @@ void StrengthenZone::begin() {
     if (plan_.verdict != Verdict::ready) return;  // Nothing in the slots: the button does nothing.
     const auto position = findCards(player_, card_);
     const std::string question =
-        fill(collectionWords::strengthenAsk.in(language_),
+        fill(collectionWords::strengthenAsk(plan_.items.size()).in(language_),
              {std::to_string(plan_.items.size()), textsOf(catalogue_, player_.myCards[*position], language_).name,
               std::to_string(plan_.cost)});
     dialog_.ask(

@@ -30,7 +30,8 @@ public:
         /// Opens the item box as a picker in strengthening mode; `done` hears its done button.
         std::function<void(std::function<void()> done)> pickItems;
         std::function<void()> savePlayer;
-        std::function<void()> changed;  ///< Other grids draw again.
+        std::function<void()> changed;       ///< Other grids draw again.
+        std::function<void()> resultClosed;  ///< The result's OK: the page turns to the card's stats.
     };
     StrengthenZone(Stage& stage, Group& zone, Player& player, const Catalogue& catalogue, const GameSet& gameSet,
                    Language language, Hooks hooks, EffectSources effect, TeachButtons* teach);

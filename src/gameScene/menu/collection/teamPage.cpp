@@ -8,6 +8,7 @@
 #include "gameScene/fight/sheetShelf.h"
 #include "gameScene/menu/collection/collectionWords.h"
 #include "gameScene/menu/collection/entryTexts.h"
+#include "gameScene/menu/collection/partyMark.h"
 
 namespace fivefold {
 namespace {
@@ -46,13 +47,14 @@ const OwnedCard* cardOf(const Player& player, int posId) {
 }  // namespace
 
 TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, const Catalogue& catalogue,
-                   Language language, Hooks hooks, TeachButtons* teach, AssetFiles* files)
+                   Language language, Hooks hooks, TeachButtons* teach, AssetFiles* files, const BitmapText* fonts)
     : stage_(stage),
       player_(player),
       catalogue_(catalogue),
       language_(language),
       hooks_(std::move(hooks)),
-      teach_(teach) {
+      teach_(teach),
+      fonts_(fonts) {
     Assets& assets = stage.assets();
     group_ = page.add(make<Group>());
     popUp_.emplace(stage, dialogs);
@@ -87,10 +89,12 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
         grid_->onLongPress = [this](int posId) {
             if (posId != removeTile && !popUp_->isOpen() && !notice_ && hooks_.details) hooks_.details(posId);
         };
-    if (teach_)
-        grid_->onTileDrawn = [this](std::size_t index, const Handle<DisplayObject>& tile) {
-            if (index == 1 || index == 2) (*teach_)[index == 1 ? "icon1" : "icon2"] = tile;
-        };
+    grid_->onTileDrawn = [this](std::size_t index, const Handle<DisplayObject>& tile) {
+        if (teach_ && (index == 1 || index == 2)) (*teach_)[index == 1 ? "icon1" : "icon2"] = tile;
+        // The remove tile comes first; a card of the current team wears the party mark.
+        if (index >= 1 && index <= player_.myCards.size() && inBattleTeam(player_, player_.myCards[index - 1].posId))
+            addPartyMark(stage_, scope_, fonts_, tile);
+    };
     refresh();
 }
 
@@ -108,8 +112,7 @@ void TeamPage::refresh() {
     std::vector<GridEntry> entries{{.posId = removeTile, .picture = "appDownload/teammenu/remove.png"}};
     for (const OwnedCard& card : player_.myCards)
         entries.push_back({card.posId, textsOf(catalogue_, card, language_).name, showSortInfo(player_, card), false,
-                           inBattleTeam(player_, card.posId), GridEntry{}.picture,
-                           "appDownload/teammenu/listzone/" + card.id + ".png"});
+                           false, GridEntry{}.picture, "appDownload/teammenu/listzone/" + card.id + ".png"});
     grid_->show(entries);
 }
 

@@ -14,6 +14,7 @@
 #include "gameFunction/player/player.h"
 #include "gameScene/menu/collection/entryPopUp.h"
 #include "gameScene/menu/teachButtons.h"
+#include "gameScene/shared/bitmapText.h"
 #include "gameScene/shared/menuKit/cardTile.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
 #include "gameScene/shared/menuKit/tileGrid.h"
@@ -40,7 +41,8 @@ public:
     static constexpr int removeTile = 0;
 
     TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, const Catalogue& catalogue, Language language,
-             Hooks hooks, TeachButtons* teach = nullptr, AssetFiles* files = nullptr);
+             Hooks hooks, TeachButtons* teach = nullptr, AssetFiles* files = nullptr,
+             const BitmapText* fonts = nullptr);
     TeamPage(const TeamPage&) = delete;
     TeamPage& operator=(const TeamPage&) = delete;
     ~TeamPage();
@@ -72,6 +74,7 @@ private:
     Language language_;
     Hooks hooks_;
     TeachButtons* teach_;
+    const BitmapText* fonts_;  ///< The party marks' lettering.
     TeamEdit edit_;
     Handle<Group> group_;
     Handle<Text> title_;
