@@ -69,7 +69,7 @@ CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catal
                                                       refresh();
                                                   },
                                               .resultClosed = [this] { showZone(Zone::stats); }},
-                        std::move(effect), teach);
+                        std::move(effect), teach, fonts);
     buildPossessionZone();
     if (teach) {
         (*teach)["return"] = back_;

@@ -72,9 +72,11 @@ namespace fivefold::collectionWords {
 
 constexpr Words slotsChosen{"強化素材 {} / 5", "强化素材 {} / 5", "Items {} of 5"};
 constexpr Words cost{"花費 {} 金幣", "花费 {} 金币", "Costs {} gold"};
-constexpr Words column{"等級 {} / {}\n生命 {}\n攻擊 {}\n閃避 {}\n暴擊 {}%",
-                       "等级 {} / {}\n生命 {}\n攻击 {}\n闪避 {}\n暴击 {}%",
-                       "Level {} of {}\nHit points {}\nAttack {}\nEvasion {}\nCritical {}%"};
+constexpr Words column{"等級 {} / {}\n生命 {}\n攻擊 {}\n閃避 {}\n暴擊 {}%\n命中 {}",
+                       "等级 {} / {}\n生命 {}\n攻击 {}\n闪避 {}\n暴击 {}%\n命中 {}",
+                       "Level {} of {}\nHit points {}\nAttack {}\nEvasion {}\nCritical {}%\nHit {}"};
+constexpr Words experienceNow{"現在經驗：", "现在经验：", "Exp Now:"};
+constexpr Words experienceNext{"下一級經驗：", "下一级经验：", "Next Lv Exp:"};
 constexpr Words strengthenAskOne{"用 {} 個素材強化 {}，花費 {} 金幣？\n超過最高等級的經驗會消失。",
                                  "用 {} 个素材强化 {}，花费 {} 金币？\n超过最高等级的经验会消失。",
                                  "Use {} item on {} for {} gold?\nExperience beyond the highest level is lost."};
