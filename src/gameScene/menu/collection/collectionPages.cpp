@@ -21,7 +21,8 @@ CollectionPages::CollectionPages(CollectionServices services, Group& team, Group
                  box, dialogs);
     team_.emplace(s_.stage, team, dialogs, s_.player, s_.catalogue, s_.language,
                   TeamPage::Hooks{.details = [this](int card) { openDetails(card, teamPage); },
-                                  .changed = [this] { teamChanged_ = true; }},
+                                  .changed = [this] { teamChanged_ = true; },
+                                  .sortCards = [this] { box_->openSort(BoxPage::Tab::cards); }},
                   s_.teach, s_.effect.files, s_.fonts);
     details_.emplace(
         s_.stage, dialogs, s_.player, s_.catalogue, s_.gameSet, s_.language,

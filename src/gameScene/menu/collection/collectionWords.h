@@ -40,7 +40,6 @@ inline Words sortName(int mode) {
 
 namespace fivefold::collectionWords {
 
-constexpr Words teamTitle{"隊伍 {} / {}", "队伍 {} / {}", "Team {} of {}"};
 constexpr Words teamRefused{"隊伍至少要留一張卡，這張卡也不能重複放入。", "队伍至少要留一张卡，这张卡也不能重复放入。",
                             "A team keeps at least one card, and holds each card once."};
 constexpr Words alreadyInTeam{"已在隊伍中", "已在队伍中", "In this team"};

@@ -6,6 +6,7 @@
 #include "engine/stage/stage.h"
 #include "gameFunction/player/ownedLists.h"
 #include "gameScene/fight/sheetShelf.h"
+#include "gameScene/menu/collection/collectionFonts.h"
 #include "gameScene/menu/collection/collectionWords.h"
 #include "gameScene/menu/collection/entryTexts.h"
 #include "gameScene/menu/collection/partyMark.h"
@@ -20,6 +21,7 @@ constexpr double slotPitch = 90;
 constexpr double firstSlotX = 66;
 constexpr double titleY = 270;
 constexpr double gridTop = 548;
+constexpr double sortY = 514;  // The card count and the sort button, over the grid.
 constexpr double gridHeight = 452;
 constexpr GridLayout gridLayout{.columns = 3, .pitch = 145, .first = {100, 70}};
 constexpr double chooseY = 557;  // The pop-up's choose button; the details button follows below it.
@@ -58,8 +60,19 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
     Assets& assets = stage.assets();
     group_ = page.add(make<Group>());
     popUp_.emplace(stage, dialogs);
-    title_ = group_->add(assets.text("", {.size = 28, .color = Color::rgb(0xffe08a), .outline = 2}));
-    title_->setPosition({247, titleY});
+    group_->add(assets.picture("appDownload/teammenu/teamno.png"))->setPosition({214, titleY});
+    title_ = group_->add(collectionNumber(assets, fonts, "teamfont", {0, 0.5}, 1.2));
+    title_->setPosition({270, titleY});
+    count_ = group_->add(collectionNumber(assets, fonts, "teamfont", {0, 0.5}, 1.1));
+    count_->setPosition({24, sortY});
+    sort_ = group_->add(makeButton(assets, "appDownload/boxmenu/sort.png", "appDownload/boxmenu/sortp.png", "sort",
+                                   [this](const TouchEvent& event) {
+                                       if (event.phase == TouchPhase::ended && !popUp_->isOpen() && !notice_ &&
+                                           hooks_.sortCards)
+                                           hooks_.sortCards();
+                                       return true;
+                                   }));
+    sort_->setPosition({410, sortY});
     const auto arrowHandler = [this](const TouchEvent& event) {
         if (event.phase == TouchPhase::ended) this->page(event.target->id == "right" ? 1 : -1);
         return true;
@@ -82,6 +95,8 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
         marker->visible = false;
         markers_[static_cast<std::size_t>(n - 1)] = marker;
     }
+    // The leader's crown stays over the first slot while the strip turns.
+    group_->add(assets.picture("appDownload/teammenu/leader.png"))->setPosition({firstSlotX - 32, slotsY - 36});
     grid_ = group_->add(make<TileGrid>(stage, assets, gridHeight, gridLayout));
     grid_->setPosition({0, gridTop});
     grid_->onPick = [this](int posId) { onCard(posId); };
@@ -152,8 +167,8 @@ void TeamPage::setEdit(TeamEdit edit) {
 }
 
 void TeamPage::redrawSlots() {
-    title_->setText(fill(collectionWords::teamTitle.in(language_),
-                         {std::to_string(player_.currentteam), std::to_string(player_.maxteam)}));
+    title_->setText(std::to_string(player_.currentteam) + "/" + std::to_string(player_.maxteam));
+    count_->setText(std::to_string(player_.myCards.size()) + "/" + std::to_string(player_.cardBox));
     if (teamSlots_.size() != static_cast<std::size_t>(std::max(1, player_.maxteam))) buildStrip();
     for (std::size_t t = 0; t < teamSlots_.size(); ++t) {
         const auto found = player_.team.find("t" + std::to_string(t + 1));

@@ -319,6 +319,24 @@ TEST_F(CollectionPagesTest, CardsInATeamWearThePartyMarkInBothGrids) {
     EXPECT_FALSE(partyMarked(teamTile(spare)));
 }
 
+TEST_F(CollectionPagesTest, TheTeamPageSortsTheCardsOfBothGridsAndItsPanelClosesOnlyByAChoice) {
+    MenuRecord::card("c118");
+    MenuRecord::card("c3");
+    box.visible = false;
+    pages().team().refresh();
+    EXPECT_EQ(pages().team().cardCount(), std::to_string(player.myCards.size()) + "/" + std::to_string(player.cardBox));
+    press(pages().team().sortButton());
+    ASSERT_TRUE(pages().box().sortOpen());
+    tap({20, 1000});  // The backdrop.
+    frames(3);
+    ASSERT_TRUE(pages().box().sortOpen());
+    pages().box().sortBy(7);  // Card numbers, highest first.
+    EXPECT_FALSE(pages().box().sortOpen());
+    EXPECT_EQ(player.teamSort, 9);
+    EXPECT_EQ(player.myCards.front().id, "c118");
+    EXPECT_EQ(saves, 1);
+}
+
 TEST_F(CollectionPagesTest, AnEditedTeamIsUploadedAtTheNextPageSwitchOnly) {
     const int spare = MenuRecord::card("c1");
     box.visible = false;
