@@ -5,22 +5,9 @@
 #include "engine/display/picture.h"
 #include "engine/stage/stage.h"
 #include "gameScene/menu/collection/collectionFonts.h"
+#include "gameScene/menu/collection/flicker.h"
 
 namespace fivefold {
-namespace {
-
-constexpr Millis shownTime{2000};
-constexpr Millis hiddenTime{500};
-constexpr Millis fadeTime{1000};
-
-void blink(Stage& stage, Scope& scope, const Handle<DisplayObject>& text, bool fadingOut) {
-    stage.tweens().to(scope, text, {.alpha = fadingOut ? 0.0 : 1.0},
-                      {.time = fadeTime,
-                       .delay = fadingOut ? shownTime : hiddenTime,
-                       .onComplete = [&stage, &scope, text, fadingOut] { blink(stage, scope, text, !fadingOut); }});
-}
-
-}  // namespace
 
 void addPartyMark(Stage& stage, Scope& scope, const BitmapText* fonts, const Handle<DisplayObject>& drawn) {
     auto* tile = dynamic_cast<Group*>(drawn.lock().get());
@@ -34,7 +21,7 @@ void addPartyMark(Stage& stage, Scope& scope, const BitmapText* fonts, const Han
     text->setText("PARTY");
     text->setPosition({0, 4});
     Handle<DisplayObject> shown = tile->add(text);
-    blink(stage, scope, shown, true);
+    flicker(stage, scope, shown);
 }
 
 }  // namespace fivefold

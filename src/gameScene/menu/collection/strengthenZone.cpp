@@ -8,6 +8,7 @@
 #include "gameScene/menu/collection/collectionFonts.h"
 #include "gameScene/menu/collection/collectionWords.h"
 #include "gameScene/menu/collection/entryTexts.h"
+#include "gameScene/menu/collection/flicker.h"
 #include "gameScene/shared/menuKit/tileGrid.h"
 #include "gameScene/shared/uiHelpers.h"
 
@@ -70,6 +71,7 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
     after_ = group_->add(assets.text("", afterStyle));
     after_->anchor = {0, 0};
     after_->setPosition({260, previewTop});
+    flicker(stage, scope_, after_);  // The "after" figures blink, here and on the result panel.
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         auto box = group_->add(make<Group>());
         box->setPosition({firstBoxX + boxPitch * static_cast<double>(i), boxesY});
@@ -117,6 +119,7 @@ void StrengthenZone::buildResult() {
     resultAfter_ = result.add(assets.text("", afterStyle));
     resultAfter_->anchor = {0, 0};
     resultAfter_->setPosition({resultX + 30, resultY - 70});
+    flicker(stage_, scope_, resultAfter_);
     resultOk_ = result.add(
         makeButton(assets, "button/sure.png", "button/surep.png", "resultsure", [this](const TouchEvent& event) {
             if (event.phase != TouchPhase::ended || !effect_->playing()) return true;
