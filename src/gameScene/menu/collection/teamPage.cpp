@@ -134,6 +134,7 @@ void TeamPage::refresh() {
 void TeamPage::buildStrip() {
     strip_->content().clear();
     teamSlots_.assign(static_cast<std::size_t>(std::max(1, player_.maxteam)), {});
+    teamFigures_.assign(teamSlots_.size(), {});
     strip_->setPages(static_cast<int>(teamSlots_.size()));
     for (std::size_t team = 0; team < teamSlots_.size(); ++team) {
         auto page = strip_->insert(make<Group>());
@@ -142,6 +143,9 @@ void TeamPage::buildStrip() {
             auto slot = page->add(make<CardTile>(stage_.assets()));
             slot->setPosition({firstSlotX + slotPitch * (n - 1) - stripWindow.x, slotsY - stripWindow.y});
             teamSlots_[team][static_cast<std::size_t>(n - 1)] = slot;
+            auto figures = page->add(make<SlotFigures>(stage_.assets(), fonts_));
+            figures->setPosition(slot->position());
+            teamFigures_[team][static_cast<std::size_t>(n - 1)] = figures;
         }
     }
 }
@@ -177,6 +181,7 @@ void TeamPage::redrawSlots() {
             const OwnedCard* card = found != player_.team.end() ? cardOf(player_, found->second[i]) : nullptr;
             const Handle<CardTile>& slot = teamSlots_[t][i];
             slot->show(card, card ? textsOf(catalogue_, *card, language_).name : std::string());
+            teamFigures_[t][i]->show(card);
             const int n = static_cast<int>(i) + 1;
             if (current) slots_[i] = slot;
             slot->onTouch = current ? TouchListener([this, n](const TouchEvent& event) { return onSlot(event, n); })

@@ -13,6 +13,7 @@
 #include "gameFunction/menu/teamEditing.h"
 #include "gameFunction/player/player.h"
 #include "gameScene/menu/collection/entryPopUp.h"
+#include "gameScene/menu/collection/slotFigures.h"
 #include "gameScene/menu/teachButtons.h"
 #include "gameScene/shared/bitmapText.h"
 #include "gameScene/shared/menuKit/cardTile.h"
@@ -86,6 +87,7 @@ private:
     /// One page of five slots for each team; the slots of the current team's page are the ones that edit.
     Handle<PagedScrollView> strip_;
     std::vector<std::array<Handle<CardTile>, 5>> teamSlots_;
+    std::vector<std::array<Handle<SlotFigures>, 5>> teamFigures_;  ///< Under each slot of `teamSlots_`.
     std::array<Handle<CardTile>, 5> slots_;
     std::array<Handle<DisplayObject>, 5> markers_;
     Handle<PushButton> left_, right_, sort_;
