@@ -83,15 +83,17 @@ struct CollectionPagesTest : testing::Test, test::StageFixture, test::MenuRecord
         press(question->sureButton());
         return held;
     }
-    /// Whether a drawn tile carries the party mark.
-    static bool partyMarked(const Handle<DisplayObject>& tile) {
+    /// The party mark's "PARTY" on a drawn tile, if it carries one.
+    static const DisplayObject* partyText(const Handle<DisplayObject>& tile) {
         const auto* group = dynamic_cast<const Group*>(tile.lock().get());
-        if (!group) return false;
-        return std::any_of(group->children().begin(), group->children().end(), [](const auto& child) {
+        if (!group) return nullptr;
+        for (const auto& child : group->children()) {
             const auto* text = dynamic_cast<const BitmapString*>(child.get());
-            return text && text->text() == "PARTY";
-        });
+            if (text && text->text() == "PARTY") return text;
+        }
+        return nullptr;
     }
+    static bool partyMarked(const Handle<DisplayObject>& tile) { return partyText(tile) != nullptr; }
 
     Group& team = *stage.front().add(make<Group>()).lock();
     Group& box = *stage.front().add(make<Group>()).lock();
@@ -309,6 +311,14 @@ TEST_F(CollectionPagesTest, CardsInATeamWearThePartyMarkInBothGrids) {
     };
     EXPECT_TRUE(partyMarked(boxTile(member)));
     EXPECT_FALSE(partyMarked(boxTile(spare)));
+    // It blinks: shown 2000 ms, out over 1000 ms, hidden 500 ms, in over 1000 ms.
+    const auto party = [&] { return partyText(boxTile(member))->alpha; };
+    std::vector<double> alphas;
+    for (const int ms : {1900, 600, 500, 400, 1000}) {
+        frames(ms * 60 / 1000);
+        alphas.push_back(std::round(party() * 10) / 10);
+    }
+    EXPECT_EQ(alphas, (std::vector<double>{1, 0.5, 0, 0, 0.9}));
     box.visible = false;
     pages().team().refresh();
     frames(2);
