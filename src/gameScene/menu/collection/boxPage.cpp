@@ -4,8 +4,10 @@
 #include "engine/stage/stage.h"
 #include "gameFunction/menu/boxActions.h"
 #include "gameFunction/player/ownedLists.h"
+#include "gameScene/menu/collection/collectionFonts.h"
 #include "gameScene/menu/collection/collectionWords.h"
 #include "gameScene/menu/collection/entryTexts.h"
+#include "gameScene/menu/collection/partyMark.h"
 
 namespace fivefold {
 namespace {
@@ -54,8 +56,7 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
     }
     opened_ = group_->add(make<Group>());
     opened_->visible = false;
-    count_ = opened_->add(assets.text("", {.size = 20, .color = Color::rgb(0xffffff), .outline = 2}));
-    count_->anchor = {0, 0.5};
+    count_ = opened_->add(collectionNumber(assets, s_.fonts, "spfont", {0, 0.5}));
     count_->setPosition({24, 235});
     empty_ = opened_->add(assets.text(std::string(collectionWords::boxEmpty.in(s_.language)),
                                       {.size = 24, .color = Color::rgb(0xc8c8e0), .outline = 2}));
@@ -68,10 +69,13 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
         if (tab_ == Tab::cards && mode_ == PickingMode::box && !popUpOpen() && !dialog_ && s_.details)
             s_.details(posId);
     };
-    if (s_.teach)
-        grid_->onTileDrawn = [this](std::size_t index, const Handle<DisplayObject>& tile) {
-            if (index == 0 && tab_ != Tab::cards) (*s_.teach)[tab_ == Tab::items ? "stuff1" : "csp1"] = tile;
-        };
+    grid_->onTileDrawn = [this](std::size_t index, const Handle<DisplayObject>& tile) {
+        if (s_.teach && index == 0 && tab_ != Tab::cards) (*s_.teach)[tab_ == Tab::items ? "stuff1" : "csp1"] = tile;
+        // A card in any team wears the party mark.
+        if (tab_ == Tab::cards && index < s_.player.myCards.size() &&
+            checkTeam(s_.player, s_.player.myCards[index].posId))
+            addPartyMark(s_.stage, scope_, s_.fonts, tile);
+    };
     const auto handler = [this](const TouchEvent& event) { return onButton(event); };
     back_ = opened_->add(
         makeButton(assets, "appDownload/boxmenu/back.png", "appDownload/boxmenu/backp.png", "back", handler));
@@ -141,6 +145,7 @@ void BoxPage::reset() {
     popUp_->close();
     dialog_.close();
     if (sortPanel_) sortPanel_->removeSelf();
+    sortTab_.reset();
     mode_ = PickingMode::box;
     chosen_ = {};
     finished_ = {};
@@ -155,7 +160,7 @@ void BoxPage::refresh() {
     grid_->show(shown);
     const Player& player = s_.player;
     const int size = tab_ == Tab::cards ? player.cardBox : tab_ == Tab::possessions ? player.cspBox : player.stuffBox;
-    count_->setText(std::to_string(shown.size()) + " / " + std::to_string(size));
+    count_->setText(std::to_string(shown.size()) + "/" + std::to_string(size));
     empty_->visible = shown.empty();
 }
 
@@ -165,8 +170,7 @@ std::vector<GridEntry> BoxPage::entries() const {
     if (tab_ == Tab::cards) {
         for (const OwnedCard& card : player.myCards)
             shown.push_back({card.posId, textsOf(s_.catalogue, card, s_.language).name, showSortInfo(player, card),
-                             false, checkTeam(player, card.posId), GridEntry{}.picture,
-                             "appDownload/teammenu/listzone/" + card.id + ".png"});
+                             false, false, GridEntry{}.picture, "appDownload/teammenu/listzone/" + card.id + ".png"});
     } else if (tab_ == Tab::possessions) {
         for (const OwnedPossession& possession : player.myCsp) {
             const std::string count =
@@ -294,27 +298,31 @@ void BoxPage::after(bool changed) {
     refresh();
 }
 
-void BoxPage::openSort() {
+void BoxPage::openSort(std::optional<Tab> list) {
     if (popUpOpen() || dialog_ || sortPanel_) return;
+    sortTab_ = list.value_or(tab_);
     Assets& assets = s_.stage.assets();
     sortPanel_ = dialogs_->add(make<Group>());
     auto backdrop = sortPanel_->add(make<Rectangle>(Size{576, 1024}, Color{0, 0, 0, 0.5f}));
     backdrop->setPosition({288, 512});
-    backdrop->onTouch = [this](const TouchEvent& event) {
-        if (event.phase == TouchPhase::ended) sortPanel_->removeSelf();
-        return true;
-    };
+    backdrop->onTouch = [](const TouchEvent&) { return true; };  // Only a choice closes the panel.
     sortPanel_->add(assets.picture("appDownload/boxmenu/sortpanel.png"))->setPosition({centreX, 480});
-    const auto& modes = sortModes[static_cast<std::size_t>(tab_)];
+    const Player& player = s_.player;
+    const int current = *sortTab_ == Tab::cards         ? player.teamSort
+                        : *sortTab_ == Tab::possessions ? player.cspSort
+                                                        : player.stuffSort;
+    const auto& modes = sortModes[static_cast<std::size_t>(*sortTab_)];
     for (std::size_t i = 0; i < modes.size(); ++i) {
-        auto row =
-            sortPanel_->add(makeButton(assets, "appDownload/boxmenu/sortrow.png", "appDownload/boxmenu/sortrowp.png",
-                                       std::to_string(i), [this, i](const TouchEvent& event) {
-                                           if (event.phase == TouchPhase::ended) sortBy(static_cast<int>(i));
-                                           return true;
-                                       }));
+        // The current order's row shows pressed.
+        const std::string row = modes[i] == current ? "sortrowp" : "sortrow";
+        auto button = sortPanel_->add(makeButton(assets, "appDownload/boxmenu/" + row + ".png",
+                                                 "appDownload/boxmenu/sortrowp.png", std::to_string(i),
+                                                 [this, i](const TouchEvent& event) {
+                                                     if (event.phase == TouchPhase::ended) sortBy(static_cast<int>(i));
+                                                     return true;
+                                                 }));
         const double y = 260 + 58.0 * static_cast<double>(i);
-        row->setPosition({centreX, y});
+        button->setPosition({centreX, y});
         auto label = sortPanel_->add(assets.text(collectionWords::sortName(modes[i]).in(s_.language),
                                                  {.size = 22, .color = Color::rgb(0xffffff), .outline = 2}));
         label->setPosition({centreX, y});
@@ -322,14 +330,15 @@ void BoxPage::openSort() {
 }
 
 void BoxPage::sortBy(int order) {
-    const auto& modes = sortModes[static_cast<std::size_t>(tab_)];
+    const Tab list = sortTab_.value_or(tab_);
+    const auto& modes = sortModes[static_cast<std::size_t>(list)];
     if (order < 0 || order >= static_cast<int>(modes.size())) return;
     const int mode = modes[static_cast<std::size_t>(order)];
     Player& player = s_.player;
-    if (tab_ == Tab::cards) {
+    if (list == Tab::cards) {
         player.teamSort = mode;
         resortData(player.myCards, mode);
-    } else if (tab_ == Tab::possessions) {
+    } else if (list == Tab::possessions) {
         player.cspSort = mode;
         resortData(player.myCsp, mode);
     } else {
@@ -337,6 +346,7 @@ void BoxPage::sortBy(int order) {
         resortData(player.myStuff, mode);
     }
     if (sortPanel_) sortPanel_->removeSelf();
+    sortTab_.reset();
     after(true);
 }
 

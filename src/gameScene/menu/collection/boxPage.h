@@ -16,6 +16,7 @@
 #include "gameScene/menu/collection/dialogSlot.h"
 #include "gameScene/menu/collection/entryPopUp.h"
 #include "gameScene/menu/teachButtons.h"
+#include "gameScene/shared/bitmapText.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
 #include "gameScene/shared/menuKit/tileGrid.h"
 
@@ -34,6 +35,7 @@ struct BoxServices {
     std::function<void(int posId)> details;  ///< A card's details button.
     std::function<void()> savePlayer;        ///< Writes the record after every change.
     TeachButtons* teach = nullptr;           ///< Given while the tutorial runs.
+    const BitmapText* fonts = nullptr;       ///< The party marks' lettering.
 };
 
 /// The box page: the cards, possessions and items owned, each in a grid under its tab, with a sort panel. A tap on
@@ -61,9 +63,12 @@ public:
     /// Draws the grid again from the record.
     void refresh();
 
-    void openSort();
-    /// Sorts the shown box by its n-th order (0 ..), stores the order and writes the record.
+    /// The sort panel of `list` (the box shown by default), its current order marked; it closes by a choice or a
+    /// page switch.
+    void openSort(std::optional<Tab> list = {});
+    /// Sorts the panel's list (else the box shown) by its n-th order (0 ..), stores the order and writes the record.
     void sortBy(int order);
+    bool sortOpen() const { return static_cast<bool>(sortPanel_); }
 
     TileGrid& grid() { return *grid_; }
     bool popUpOpen() const { return popUp_->isOpen(); }
@@ -89,6 +94,7 @@ private:
 
     BoxServices s_;
     Tab tab_ = Tab::cards;
+    std::optional<Tab> sortTab_;  ///< The list the open sort panel sorts.
     PickingMode mode_ = PickingMode::box;
     Chosen chosen_;
     std::function<void()> finished_;
@@ -100,8 +106,8 @@ private:
     Handle<PushButton> back_, sort_;
     Handle<TileGrid> grid_;
     std::array<Handle<PushButton>, 3> tabs_;
-    Handle<Text> count_;
-    Handle<Text> empty_;  ///< Over an empty grid.
+    Handle<BitmapString> count_;  ///< Entries, "/" and the box's size.
+    Handle<Text> empty_;          ///< Over an empty grid.
     std::optional<EntryPopUp> popUp_;
     Handle<Group> sortPanel_;
     DialogSlot dialog_;

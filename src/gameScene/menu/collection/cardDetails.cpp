@@ -4,6 +4,7 @@
 #include "engine/stage/stage.h"
 #include "gameFunction/menu/equipping.h"
 #include "gameFunction/player/ownedLists.h"
+#include "gameScene/menu/collection/collectionFonts.h"
 #include "gameScene/menu/collection/collectionWords.h"
 #include "gameScene/menu/collection/entryPopUp.h"
 #include "gameScene/menu/collection/entryTexts.h"
@@ -15,12 +16,22 @@ namespace {
 // The tutorial's points: back (70, 240), the zone tabs (345, 675) and (443, 677), the change button (400, 778).
 constexpr double centreX = 247;
 constexpr double zoneTabsY = 676;
+constexpr double firstTabX = 51;
+constexpr double tabPitch = 98;
 constexpr double changeY = 778;
-constexpr double zoneTextY = 820;
-const TextStyle bodyStyle{
-    .size = 22, .color = Color::rgb(0xffffff), .width = 420, .align = Align::centre, .outline = 1};
-const TextStyle zoneStyle{
-    .size = 18, .color = Color::rgb(0xffffff), .width = 430, .align = Align::centre, .outline = 1};
+constexpr std::array<std::string_view, 5> tabNames{"skill", "stats", "note", "str", "csp"};
+constexpr std::array<std::string_view, 5> tabPictures{"zoneskill", "zonestats", "zonenote", "zonestr", "zonecsp"};
+// Zone 1: the skill's row and note, then the passive ability's.
+constexpr double skillY = 724;
+constexpr double passiveY = 866;
+constexpr double noteGap = 22;  // From a row to the top of its note.
+constexpr double labelX = 52;
+constexpr double nameLeft = 104;
+// Zone 3: the description's window.
+constexpr Point descriptionCorner{12, 712};
+constexpr Size descriptionWindow{470, 280};
+const TextStyle nameStyle{.size = 20, .color = Color::rgb(0xffe08a), .bold = true, .width = 300, .outline = 1};
+const TextStyle noteStyle{.size = 17, .color = Color::rgb(0xffffff), .bold = true, .width = 470, .outline = 1};
 
 /// The catalogue record of the possession the card wears, if any.
 std::optional<PossessionRecord> wornBy(const Player& player, int card, const Catalogue& catalogue, Language language) {
@@ -32,103 +43,141 @@ std::optional<PossessionRecord> wornBy(const Player& player, int card, const Cat
 }  // namespace
 
 CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catalogue& catalogue, const GameSet& gameSet,
-                         Language language, Hooks hooks, EffectSources effect, TeachButtons* teach)
+                         Language language, Hooks hooks, EffectSources effect, TeachButtons* teach,
+                         const BitmapText* fonts)
     : stage_(stage),
       player_(player),
       catalogue_(catalogue),
       language_(language),
       hooks_(std::move(hooks)),
+      fonts_(fonts),
       dialog_(stage, language),
       teach_(teach) {
-    Assets& assets = stage.assets();
     group_ = layer.add(make<Group>());
     group_->visible = false;
-    auto backdrop = group_->add(make<Rectangle>(Size{576, 1024}, Color{0, 0, 0, 0.6f}));
-    backdrop->setPosition({288, 512});
-    backdrop->onTouch = [](const TouchEvent&) { return true; };
-    group_->add(assets.picture("appDownload/boxmenu/infobg.png"))->setPosition({centreX, 592});
-    const auto handler = [this](const TouchEvent& event) { return onButton(event); };
-    back_ = group_->add(
-        makeButton(assets, "appDownload/boxmenu/back.png", "appDownload/boxmenu/backp.png", "back", handler));
-    back_->setPosition({70, 240});
-    name_ = group_->add(assets.text("", {.size = 30, .color = Color::rgb(0xffe08a), .width = 300, .outline = 2}));
-    name_->setPosition({320, 240});
-    number_ = group_->add(assets.text("", {.size = 20, .color = Color::rgb(0xffffff), .width = 300, .outline = 1}));
-    number_->setPosition({320, 275});
-    pictures_ = group_->add(make<Group>());
-    level_ = group_->add(assets.text("", bodyStyle));
-    level_->setPosition({centreX, 310});
-    bar_ = group_->add(
-        make<MaskedBar>(assets, "appDownload/boxmenu/expframe.png", "appDownload/boxmenu/exp.png", Size{300, 20}));
-    bar_->setPosition({centreX, 350});
-    figures_ = group_->add(assets.text("", {.size = 22, .color = Color::rgb(0xffffff), .width = 260, .outline = 1}));
-    figures_->setPosition({340, 470});
-    stars_ = group_->add(make<Group>());
-    skillTab_ = group_->add(makeButton(assets, "appDownload/boxmenu/zoneskill.png",
-                                       "appDownload/boxmenu/zoneskillp.png", "skill", handler));
-    skillTab_->setPosition({149, zoneTabsY});
-    noteTab_ = group_->add(
-        makeButton(assets, "appDownload/boxmenu/zonenote.png", "appDownload/boxmenu/zonenotep.png", "note", handler));
-    noteTab_->setPosition({247, zoneTabsY});
-    strTab_ = group_->add(
-        makeButton(assets, "appDownload/boxmenu/zonestr.png", "appDownload/boxmenu/zonestrp.png", "str", handler));
-    strTab_->setPosition({345, zoneTabsY});
-    cspTab_ = group_->add(
-        makeButton(assets, "appDownload/boxmenu/zonecsp.png", "appDownload/boxmenu/zonecspp.png", "csp", handler));
-    cspTab_->setPosition({443, zoneTabsY});
-    skillZone_ = group_->add(make<Group>());
-    skill_ = skillZone_->add(assets.text("", zoneStyle));
-    skill_->setPosition({centreX, zoneTextY});
-    descriptionZone_ = group_->add(make<Group>());
-    description_ = descriptionZone_->add(assets.text("", zoneStyle));
-    description_->setPosition({centreX, zoneTextY});
-    possessionZone_ = group_->add(make<Group>());
-    takeOff_ = possessionZone_->add(
-        makeButton(assets, "appDownload/boxmenu/takeoff.png", "appDownload/boxmenu/takeoffp.png", "takeoff", handler));
-    takeOff_->setPosition({centreX, changeY});
-    takeOffSoul_ = possessionZone_->add(makeButton(assets, "appDownload/boxmenu/takeoffsoul.png",
-                                                   "appDownload/boxmenu/takeoffsoulp.png", "takeoffsoul", handler));
-    takeOffSoul_->setPosition({centreX - 155, changeY});
-    equip_ = possessionZone_->add(
-        makeButton(assets, "appDownload/boxmenu/equip.png", "appDownload/boxmenu/equipp.png", "equip", handler));
-    equip_->setPosition({400, changeY});
-    possession_ = possessionZone_->add(assets.text(
-        "", {.size = 18, .color = Color::rgb(0xffffff), .width = 430, .align = Align::centre, .outline = 1}));
-    possession_->setPosition({centreX, 900});
-    strengthenZone_ = group_->add(make<Group>());
-    strengthen_.emplace(stage, *strengthenZone_, player, catalogue, gameSet, language,
+    buildHeader();
+    buildTabs();
+    buildSkillZone();
+    stats_.emplace(stage, *zones_[1], fonts, gameSet);
+    buildDescriptionZone();
+    strengthen_.emplace(stage, *zones_[3], player, catalogue, gameSet, language,
                         StrengthenZone::Hooks{.pickItems = hooks_.pickItems,
                                               .savePlayer = hooks_.savePlayer,
                                               .changed =
                                                   [this] {
                                                       if (hooks_.changed) hooks_.changed();
                                                       refresh();
-                                                  }},
-                        std::move(effect), teach);
+                                                  },
+                                              .resultClosed = [this] { showZone(Zone::stats); }},
+                        std::move(effect), teach, fonts);
+    buildPossessionZone();
     if (teach) {
         (*teach)["return"] = back_;
-        (*teach)["strzone"] = strTab_;
-        (*teach)["cspzone"] = cspTab_;
+        (*teach)["strzone"] = tabs_[3];
+        (*teach)["cspzone"] = tabs_[4];
         (*teach)["changecsp"] = equip_;
     }
     showZone(Zone::skill);
 }
 
-Handle<PushButton> CardDetails::zoneButton(Zone zone) const {
-    switch (zone) {
-        case Zone::skill: return skillTab_;
-        case Zone::description: return noteTab_;
-        case Zone::possession: return cspTab_;
-        case Zone::strengthening: return strTab_;
+void CardDetails::buildHeader() {
+    Assets& assets = stage_.assets();
+    auto backdrop = group_->add(make<Rectangle>(Size{576, 1024}, Color{0, 0, 0, 0.6f}));
+    backdrop->setPosition({288, 512});
+    backdrop->onTouch = [](const TouchEvent&) { return true; };
+    group_->add(assets.picture("appDownload/boxmenu/infobg.png"))->setPosition({centreX, 592});
+    back_ = group_->add(makeButton(assets, "appDownload/boxmenu/back.png", "appDownload/boxmenu/backp.png", "back",
+                                   [this](const TouchEvent& event) { return onButton(event); }));
+    back_->setPosition({70, 240});
+    name_ = group_->add(assets.text("", {.size = 30, .color = Color::rgb(0xffe08a), .width = 300, .outline = 2}));
+    name_->setPosition({320, 240});
+    number_ = group_->add(collectionNumber(assets, fonts_, "listzonefont", {0.5, 0.5}, 1.8));
+    number_->setPosition({320, 284});
+    pictures_ = group_->add(make<Group>());
+    group_->add(assets.picture("appDownload/cardInformation/lvbg.png"))->setPosition({350, 400});
+    level_ = group_->add(collectionNumber(assets, fonts_, "cardLVfont", {1, 0.5}, 1.4));
+    level_->setPosition({456, 400});
+    stars_ = group_->add(make<Group>());
+}
+
+void CardDetails::buildTabs() {
+    Assets& assets = stage_.assets();
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        const std::string picture = "appDownload/boxmenu/" + std::string(tabPictures[i]);
+        tabs_[i] = group_->add(makeButton(assets, picture + ".png", picture + "p.png", std::string(tabNames[i]),
+                                          [this](const TouchEvent& event) { return onButton(event); }));
+        tabs_[i]->setPosition({firstTabX + tabPitch * static_cast<double>(i), zoneTabsY});
     }
-    return cspTab_;
+    // Over every tab: the strengthening zone's questions and effect cover them.
+    for (auto& zone : zones_) zone = group_->add(make<Group>());
+}
+
+void CardDetails::buildSkillZone() {
+    Assets& assets = stage_.assets();
+    Group& zone = *zones_[0];
+    const auto row = [&](std::string_view label, double y, Handle<Text>& name, Handle<Text>& note) {
+        zone.add(assets.picture("appDownload/cardInformation/" + std::string(label) + ".png"))
+            ->setPosition({labelX, y});
+        name = zone.add(assets.text("", nameStyle));
+        name->anchor = {0, 0.5};
+        name->setPosition({nameLeft, y});
+        note = zone.add(assets.text("", noteStyle));
+        note->anchor = {0.5, 0};
+        note->setPosition({centreX, y + noteGap});
+    };
+    row("skill", skillY, skill_, skillNote_);
+    row("passive", passiveY, passive_, passiveNote_);
+    zone.add(assets.picture("appDownload/cardInformation/skillcost.png"))->setPosition({392, skillY});
+    spCost_ = zone.add(collectionNumber(assets, fonts_, "expfont", {1, 0.5}, 1.5));
+    spCost_->setPosition({482, skillY});
+    skillPictures_ = zone.add(make<Group>());
+}
+
+void CardDetails::buildDescriptionZone() {
+    auto view = make<ScrollView>(stage_, verticalOnly({.size = descriptionWindow, .hideBackground = true}));
+    view->setPosition(descriptionCorner);
+    descriptionView_ = zones_[2]->add(view);
+    description_ = descriptionView_->insert(stage_.assets().text(
+        "", {.size = 20, .color = Color::rgb(0xffffff), .bold = true, .width = 460, .outline = 1}));
+    description_->anchor = {0, 0};
+    description_->setPosition({4, 4});
+}
+
+void CardDetails::buildPossessionZone() {
+    Assets& assets = stage_.assets();
+    Group& zone = *zones_[4];
+    const auto handler = [this](const TouchEvent& event) { return onButton(event); };
+    takeOff_ = zone.add(
+        makeButton(assets, "appDownload/boxmenu/takeoff.png", "appDownload/boxmenu/takeoffp.png", "takeoff", handler));
+    takeOff_->setPosition({centreX, changeY});
+    takeOffSoul_ = zone.add(makeButton(assets, "appDownload/boxmenu/takeoffsoul.png",
+                                       "appDownload/boxmenu/takeoffsoulp.png", "takeoffsoul", handler));
+    takeOffSoul_->setPosition({centreX - 155, changeY});
+    equip_ = zone.add(
+        makeButton(assets, "appDownload/boxmenu/equip.png", "appDownload/boxmenu/equipp.png", "equip", handler));
+    equip_->setPosition({400, changeY});
+    possession_ = zone.add(assets.text(
+        "",
+        {.size = 22, .color = Color::rgb(0xffe08a), .bold = true, .width = 230, .align = Align::centre, .outline = 1}));
+    possession_->setPosition({300, 850});
+    possessionNote_ = zone.add(assets.text(
+        "",
+        {.size = 17, .color = Color::rgb(0xffffff), .bold = true, .width = 250, .align = Align::centre, .outline = 1}));
+    possessionNote_->anchor = {0.5, 0};
+    possessionNote_->setPosition({300, 875});
+}
+
+Handle<PushButton> CardDetails::zoneButton(Zone zone) const {
+    return tabs_[static_cast<std::size_t>(zone)];
 }
 
 void CardDetails::showZone(Zone zone) {
-    skillZone_->visible = zone == Zone::skill;
-    descriptionZone_->visible = zone == Zone::description;
-    possessionZone_->visible = zone == Zone::possession;
-    strengthenZone_->visible = zone == Zone::strengthening;
+    zone_ = zone;
+    for (std::size_t i = 0; i < zones_.size(); ++i) zones_[i]->visible = i == static_cast<std::size_t>(zone);
+    if (zone == Zone::stats)
+        stats_->restart();
+    else
+        stats_->stop();
 }
 
 CardDetails::~CardDetails() {
@@ -140,15 +189,23 @@ CardDetails::~CardDetails() {
 void CardDetails::open(int cardPosId) {
     if (card_ != cardPosId) showZone(Zone::skill);
     card_ = cardPosId;
+    descriptionView_->scrollTo({0, 0});
     strengthen_->choose(cardPosId);
     group_->visible = true;
     group_->toFront();
     refresh();
+    slideScope_.cancel();
+    group_->x = slideFrom;
+    stage_.tweens().to(slideScope_, group_, {.x = 0}, {.time = slideTime, .delay = slideDelay});
+    if (zone_ == Zone::stats) stats_->restart();
 }
 
 void CardDetails::close() {
     dialog_.close();
     strengthen_->leave();
+    stats_->stop();
+    slideScope_.cancel();
+    group_->x = 0;
     group_->visible = false;
 }
 
@@ -156,29 +213,18 @@ void CardDetails::refresh() {
     const auto position = findCards(player_, card_);
     if (!position) return close();
     const OwnedCard& card = player_.myCards[*position];
-    const EntryTexts texts = textsOf(catalogue_, card, language_);
-    name_->setText(texts.name);
-    number_->setText(fill(collectionWords::number.in(language_), {std::to_string(card.no)}));
+    name_->setText(textsOf(catalogue_, card, language_).name);
+    number_->setText("NO. " + std::to_string(card.no));
     // The owned entry's own texts are empty: the description comes from the catalogue record, in the player's language.
     const auto record = catalogue_.getCharAttr(card.id, language_);
     description_->setText(record ? record->note : std::string());
     drawPictures(card);
     drawSkills(card);
-    level_->setText(
-        fill(collectionWords::cardLine.in(language_), {std::to_string(card.lv), std::to_string(card.maxLv)}) + "    " +
-        fill(collectionWords::experience.in(language_),
-             {std::to_string(static_cast<int>(card.expValue)), std::to_string(card.maxExp)}));
-    bar_->countUp(stage_.scheduler(), card.expValue, card.maxExp);
+    level_->setText(std::to_string(card.lv) + "/" + std::to_string(card.maxLv));
     stars_->clear();
-    addStars(stage_.assets(), *stars_, cardStars(catalogue_, card), {centreX, 600});
-    figures_->setText(
-        fill(collectionWords::figures.in(language_), {std::to_string(card.hp), std::to_string(card.damage),
-                                                      std::to_string(card.avoid), oneDecimalFormat(card.crit)}));
-    const auto worn = wornBy(player_, card_, catalogue_, language_);
-    possession_->setText(worn ? worn->name + "\n" + worn->note
-                              : std::string(collectionWords::noPossession.in(language_)));
-    takeOff_->visible = worn.has_value();
-    takeOffSoul_->visible = worn.has_value();
+    addStars(stage_.assets(), *stars_, cardStars(catalogue_, card), {350, 500});
+    stats_->show(card);
+    drawPossession();
     strengthen_->refresh();
 }
 
@@ -195,31 +241,52 @@ void CardDetails::drawPictures(const OwnedCard& card) {
 }
 
 void CardDetails::drawSkills(const OwnedCard& card) {
-    // A card without such a record shows nothing in its place.
-    std::string text;
-    if (const auto skill = catalogue_.getSkillAttr(card.activeSkill, language_); skill && !skill->name.empty()) {
-        text = fill(collectionWords::skillLine.in(language_), {skill->name, std::to_string(skill->strategypoint)}) +
-               "\n" + skill->note;
+    // A card without such a record shows empty texts and no picture there.
+    Assets& assets = stage_.assets();
+    skillPictures_->clear();
+    const auto skill = catalogue_.getSkillAttr(card.activeSkill, language_);
+    const bool hasSkill = skill && !skill->name.empty();
+    skill_->setText(hasSkill ? skill->name : "");
+    skillNote_->setText(hasSkill ? skill->note : "");
+    spCost_->setText(hasSkill ? std::to_string(skill->strategypoint) : "");
+    if (hasSkill) {
+        skillPictures_->add(assets.picture("appDownload/cardzone/combo" + std::to_string(skill->combolv) + ".png"))
+            ->setPosition({340, skillY});
     }
-    if (const auto passive = catalogue_.getAbiliesAttr(card.passiveSkill, language_);
-        passive && !passive->name.empty()) {
-        text += (text.empty() ? "" : "\n\n") + passive->name + "\n" + passive->note;
+    const auto passive = catalogue_.getAbiliesAttr(card.passiveSkill, language_);
+    const bool hasPassive = passive && !passive->name.empty();
+    passive_->setText(hasPassive ? passive->name : "");
+    passiveNote_->setText(hasPassive ? passive->note : "");
+    if (hasPassive) {
+        skillPictures_
+            ->add(assets.picture("appDownload/cardInformation/switch" + std::to_string(passive->switchOn) + ".png"))
+            ->setPosition({420, passiveY});
     }
-    skill_->setText(text);
+}
+
+void CardDetails::drawPossession() {
+    const auto worn = wornBy(player_, card_, catalogue_, language_);
+    possession_->setText(worn ? worn->name : std::string(collectionWords::noPossession.in(language_)));
+    possessionNote_->setText(worn ? worn->note : "");
+    if (possessionIcon_) possessionIcon_->removeSelf();
+    possessionIcon_ = {};
+    if (worn) {
+        possessionIcon_ = zones_[4]->add(stage_.assets().picture("appDownload/boxmenu/csp/" + worn->icon + ".png"));
+        possessionIcon_->setPosition({96, 900});
+    }
+    takeOff_->visible = worn.has_value();
+    takeOffSoul_->visible = worn.has_value();
 }
 
 bool CardDetails::onButton(const TouchEvent& event) {
     const std::string& id = event.target->id;
-    const bool tab = id == "str" || id == "csp" || id == "skill" ||
-                     id == "note";  // Zone tabs act on "began", the buttons on "ended".
-    if (event.phase != (tab ? TouchPhase::began : TouchPhase::ended) || dialog_) return true;
+    const auto tab = std::find(tabNames.begin(), tabNames.end(), id);
+    // Zone tabs act on "began", the buttons on "ended".
+    if (event.phase != (tab != tabNames.end() ? TouchPhase::began : TouchPhase::ended) || dialog_) return true;
     if (id == "back") {
         close();
-    } else if (tab) {
-        showZone(id == "str"     ? Zone::strengthening
-                 : id == "csp"   ? Zone::possession
-                 : id == "skill" ? Zone::skill
-                                 : Zone::description);
+    } else if (tab != tabNames.end()) {
+        showZone(static_cast<Zone>(tab - tabNames.begin()));
     } else if (id == "equip" && hooks_.pickPossession) {
         hooks_.pickPossession([this](int possession) { equipChosen(possession); });
     } else if (id == "takeoff" || id == "takeoffsoul") {

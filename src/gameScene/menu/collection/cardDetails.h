@@ -7,8 +7,10 @@
 #include "engine/display/group.h"
 #include "engine/display/text.h"
 #include "engine/widget/pushButton.h"
+#include "engine/widget/scrollView.h"
 #include "gameDataSet/catalogue.h"
 #include "gameFunction/player/player.h"
+#include "gameScene/menu/collection/cardStatsZone.h"
 #include "gameScene/menu/collection/dialogSlot.h"
 #include "gameScene/menu/collection/strengthenZone.h"
 #include "gameScene/menu/teachButtons.h"
@@ -19,9 +21,10 @@ namespace fivefold {
 
 class Stage;
 
-/// The card details page over the menu: one card's art, number, type, level, experience and figures, and four
-/// zones: skill and passive ability, description, the possession it
-/// wears (equip one from the box, or take it off for mat2 or soul) and strengthening.
+/// The card details page over the menu: one card's art, name, number, type, level and stars, and five zones
+/// chosen by tabs: skill and passive ability, stats with the experience bar, the description, strengthening and
+/// the possession it wears (equip one from the box, or take it off for mat2 or soul). It slides in when a card
+/// opens it.
 class CardDetails {
 public:
     using Chosen = std::function<void(int posId)>;
@@ -34,10 +37,15 @@ public:
         std::function<void()> changed;  ///< The card or the box changed: the grids draw again.
     };
 
-    enum class Zone { skill, description, possession, strengthening };
+    enum class Zone { skill, stats, description, strengthening, possession };
+    static constexpr Millis slideDelay{50};
+    static constexpr Millis slideTime{300};
+    static constexpr double slideFrom = 500;  ///< Where the page waits, across.
 
+    /// `fonts` may be null: the page's numbers then draw nothing.
     CardDetails(Stage& stage, Group& layer, Player& player, const Catalogue& catalogue, const GameSet& gameSet,
-                Language language, Hooks hooks, EffectSources effect = {}, TeachButtons* teach = nullptr);
+                Language language, Hooks hooks, EffectSources effect = {}, TeachButtons* teach = nullptr,
+                const BitmapText* fonts = nullptr);
     CardDetails(const CardDetails&) = delete;
     CardDetails& operator=(const CardDetails&) = delete;
     ~CardDetails();
@@ -51,8 +59,14 @@ public:
     /// Draws the card again from the record; closes the page when the card is gone.
     void refresh();
 
+    /// Shows one zone; the stats zone restarts its count and cross-fade.
     void showZone(Zone zone);
+    Zone zone() const { return zone_; }
     StrengthenZone& strengthening() { return *strengthen_; }
+    CardStatsZone& stats() { return *stats_; }
+    const std::string& levelText() const { return level_->text(); }
+    const std::string& numberText() const { return number_->text(); }
+    Handle<Group> page() const { return group_; }
     Handle<PushButton> zoneButton(Zone zone) const;
     Handle<PushButton> equipButton() const { return equip_; }
     Handle<PushButton> takeOffButton() const { return takeOff_; }
@@ -62,13 +76,21 @@ public:
     Handle<PushButton> backButton() const { return back_; }
     ConfirmDialog* dialog() { return dialog_.get(); }
     const std::string& possessionText() const { return possession_->text(); }
+    /// The worn possession's icon, empty without one.
+    Handle<DisplayObject> possessionIcon() const { return possessionIcon_; }
 
 private:
     bool onButton(const TouchEvent& event);
     void equipChosen(int possessionPosId);
     void takeOff(bool forSoul);
+    void buildHeader();
+    void buildTabs();
+    void buildSkillZone();
+    void buildPossessionZone();
+    void buildDescriptionZone();
     void drawPictures(const OwnedCard& card);
     void drawSkills(const OwnedCard& card);
+    void drawPossession();
     void ask(std::string question, std::function<void()> act);
     void tell(std::string text);
 
@@ -77,18 +99,26 @@ private:
     const Catalogue& catalogue_;
     Language language_;
     Hooks hooks_;
+    const BitmapText* fonts_;
     int card_ = 0;
+    Zone zone_ = Zone::skill;
     Handle<Group> group_;
-    Handle<Text> name_, number_, level_, figures_, possession_, skill_, description_;
-    Handle<Group> pictures_;  ///< The card's art and its race and property picture, made anew for each card.
-    Handle<MaskedBar> bar_;
+    Handle<Text> name_, possession_, possessionNote_, skill_, skillNote_, passive_, passiveNote_, description_;
+    Handle<BitmapString> number_, level_, spCost_;
+    /// Made anew for each card: the art and its race and property picture; the combo and trigger pictures; the
+    /// possession's icon.
+    Handle<Group> pictures_, skillPictures_;
+    Handle<DisplayObject> possessionIcon_;
     Handle<Group> stars_;  ///< VIT, POW and AGI.
-    Handle<PushButton> equip_, takeOff_, takeOffSoul_, back_, skillTab_, noteTab_, strTab_, cspTab_;
-    Handle<Group> skillZone_, descriptionZone_, possessionZone_, strengthenZone_;
+    Handle<PushButton> equip_, takeOff_, takeOffSoul_, back_;
+    std::array<Handle<PushButton>, 5> tabs_;
+    std::array<Handle<Group>, 5> zones_;
+    Handle<ScrollView> descriptionView_;
+    std::optional<CardStatsZone> stats_;
     std::optional<StrengthenZone> strengthen_;
     DialogSlot dialog_;
     TeachButtons* teach_;  ///< Given while the tutorial runs.
-    Scope scope_;
+    Scope slideScope_;
 };
 
 }  // namespace fivefold

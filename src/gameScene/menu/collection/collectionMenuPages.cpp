@@ -33,7 +33,8 @@ std::unique_ptr<MenuPage> CollectionMenuPages::build(int page, Group& group, Men
                                .teach = game_.player->teaching ? setup_.teach : nullptr,
                                .effect = {.files = &game_.assetFiles,
                                           .animSets = setup_.animSets,
-                                          .sound = [this](std::string_view key) { game_.sounds.soundPlay(key); }}},
+                                          .sound = [this](std::string_view key) { game_.sounds.soundPlay(key); }},
+                               .fonts = &game_.bitmapText},
             group, *menu.pageGroup(CollectionPages::boxPage), dialogs);
     }
     if ((page == CollectionPages::teamPage || page == CollectionPages::boxPage) && pages_)

@@ -16,19 +16,21 @@ CollectionPages::CollectionPages(CollectionServices services, Group& team, Group
                                      if (s_.savePlayer) s_.savePlayer();
                                      changed();
                                  },
-                             .teach = s_.teach},
+                             .teach = s_.teach,
+                             .fonts = s_.fonts},
                  box, dialogs);
     team_.emplace(s_.stage, team, dialogs, s_.player, s_.catalogue, s_.language,
                   TeamPage::Hooks{.details = [this](int card) { openDetails(card, teamPage); },
-                                  .changed = [this] { teamChanged_ = true; }},
-                  s_.teach, s_.effect.files);
+                                  .changed = [this] { teamChanged_ = true; },
+                                  .sortCards = [this] { box_->openSort(BoxPage::Tab::cards); }},
+                  s_.teach, s_.effect.files, s_.fonts);
     details_.emplace(
         s_.stage, dialogs, s_.player, s_.catalogue, s_.gameSet, s_.language,
         CardDetails::Hooks{.pickPossession = [this](CardDetails::Chosen chosen) { pickPossession(std::move(chosen)); },
                            .pickItems = [this](std::function<void()> done) { pickItems(std::move(done)); },
                            .savePlayer = s_.savePlayer,
                            .changed = [this] { changed(); }},
-        s_.effect, s_.teach);
+        s_.effect, s_.teach, s_.fonts);
 }
 
 void CollectionPages::show(int page) {

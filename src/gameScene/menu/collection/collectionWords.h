@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "gameScene/shared/menuKit/words.h"
 
 namespace fivefold::collectionWords {
@@ -38,7 +40,6 @@ inline Words sortName(int mode) {
 
 namespace fivefold::collectionWords {
 
-constexpr Words teamTitle{"隊伍 {} / {}", "队伍 {} / {}", "Team {} of {}"};
 constexpr Words teamRefused{"隊伍至少要留一張卡，這張卡也不能重複放入。", "队伍至少要留一张卡，这张卡也不能重复放入。",
                             "A team keeps at least one card, and holds each card once."};
 constexpr Words alreadyInTeam{"已在隊伍中", "已在队伍中", "In this team"};
@@ -70,12 +71,22 @@ namespace fivefold::collectionWords {
 
 constexpr Words slotsChosen{"強化素材 {} / 5", "强化素材 {} / 5", "Items {} of 5"};
 constexpr Words cost{"花費 {} 金幣", "花费 {} 金币", "Costs {} gold"};
-constexpr Words column{"等級 {} / {}\n生命 {}\n攻擊 {}\n閃避 {}\n暴擊 {}%",
-                       "等级 {} / {}\n生命 {}\n攻击 {}\n闪避 {}\n暴击 {}%",
-                       "Level {} of {}\nHit points {}\nAttack {}\nEvasion {}\nCritical {}%"};
-constexpr Words strengthenAsk{"用 {} 個素材強化 {}，花費 {} 金幣？\n超過最高等級的經驗會消失。",
-                              "用 {} 个素材强化 {}，花费 {} 金币？\n超过最高等级的经验会消失。",
-                              "Use {} items on {} for {} gold?\nExperience beyond the highest level is lost."};
+constexpr Words column{"等級 {} / {}\n生命 {}\n攻擊 {}\n閃避 {}\n暴擊 {}%\n命中 {}",
+                       "等级 {} / {}\n生命 {}\n攻击 {}\n闪避 {}\n暴击 {}%\n命中 {}",
+                       "Level {} of {}\nHit points {}\nAttack {}\nEvasion {}\nCritical {}%\nHit {}"};
+constexpr Words experienceNow{"現在經驗：", "现在经验：", "Exp Now:"};
+constexpr Words experienceNext{"下一級經驗：", "下一级经验：", "Next Lv Exp:"};
+constexpr Words strengthenAskOne{"用 {} 個素材強化 {}，花費 {} 金幣？\n超過最高等級的經驗會消失。",
+                                 "用 {} 个素材强化 {}，花费 {} 金币？\n超过最高等级的经验会消失。",
+                                 "Use {} item on {} for {} gold?\nExperience beyond the highest level is lost."};
+constexpr Words strengthenAskMany{"用 {} 個素材強化 {}，花費 {} 金幣？\n超過最高等級的經驗會消失。",
+                                  "用 {} 个素材强化 {}，花费 {} 金币？\n超过最高等级的经验会消失。",
+                                  "Use {} items on {} for {} gold?\nExperience beyond the highest level is lost."};
+/// The strengthening's question for so many items: the Chinese counter word serves every number, English says
+/// "item" for one.
+inline const Words& strengthenAsk(std::size_t items) {
+    return items == 1 ? strengthenAskOne : strengthenAskMany;
+}
 constexpr Words tooFewMat1{"金幣不足。", "金币不足。", "Not enough gold."};
 constexpr Words upTimesFull{"強化次數已滿，加成素材不能再用。", "强化次数已满，加成素材不能再用。",
                             "This card has been raised all it can: bonus items give it nothing more."};

@@ -1,10 +1,14 @@
 #include "gameScene/menu/collection/strengthenZone.h"
 
+#include <cmath>
+
 #include "engine/display/picture.h"
 #include "engine/stage/stage.h"
 #include "gameFunction/player/ownedLists.h"
+#include "gameScene/menu/collection/collectionFonts.h"
 #include "gameScene/menu/collection/collectionWords.h"
 #include "gameScene/menu/collection/entryTexts.h"
+#include "gameScene/menu/collection/flicker.h"
 #include "gameScene/shared/menuKit/tileGrid.h"
 #include "gameScene/shared/uiHelpers.h"
 
@@ -12,13 +16,15 @@ namespace fivefold {
 namespace {
 
 // The tutorial points at the first item box (59, 872) and the begin button (399, 969).
-constexpr double previewTop = 706;  // Clear of the item boxes, whose tops lie at 837.
+constexpr double experienceY = 606;  // Under the card's stars, over the zone tabs.
+constexpr double previewTop = 704;   // Clear of the item boxes, whose tops lie at 837.
 constexpr double firstBoxX = 59;
 constexpr double boxPitch = 75;
 constexpr double boxesY = 872;
 constexpr double beginY = 969;
-const TextStyle columnStyle{.size = 16, .color = Color::rgb(0xffffff), .outline = 1};
-const TextStyle afterStyle{.size = 16, .color = Color::rgb(0x9affa0), .outline = 1};
+const TextStyle columnStyle{.size = 14, .color = Color::rgb(0xffffff), .outline = 1};
+const TextStyle afterStyle{.size = 14, .color = Color::rgb(0x9affa0), .outline = 1};
+const TextStyle experienceStyle{.size = 16, .color = Color::rgb(0xffe08a), .bold = true, .outline = 1};
 // The tutorial points at the question's OK (321, 797) and the result's OK (261, 821): both panels sit low, over
 // the item boxes, with the card's figures in the result panel itself.
 constexpr Point questionAt{288, 797 - ConfirmDialog::buttonsBelow};
@@ -29,14 +35,15 @@ constexpr double resultOkBelow = 140;
 std::string column(const StrengthenFigures& figures, Language language) {
     return fill(collectionWords::column.in(language),
                 {std::to_string(figures.lv), std::to_string(figures.maxLv), std::to_string(figures.hp),
-                 std::to_string(figures.damage), std::to_string(figures.avoid), oneDecimalFormat(figures.crit)});
+                 std::to_string(figures.damage), std::to_string(figures.avoid), oneDecimalFormat(figures.crit),
+                 std::to_string(figures.hitCorrect)});
 }
 
 }  // namespace
 
 StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const Catalogue& catalogue,
                                const GameSet& gameSet, Language language, Hooks hooks, EffectSources effect,
-                               TeachButtons* teach)
+                               TeachButtons* teach, const BitmapText* fonts)
     : stage_(stage),
       player_(player),
       catalogue_(catalogue),
@@ -48,12 +55,23 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
     Assets& assets = stage.assets();
     group_ = zone.add(make<Group>());
     dialogs_ = zone.add(make<Group>());
+    const auto experienceRow = [&](const Words& label, double left, double right) {
+        auto text = group_->add(assets.text(std::string(label.in(language)), experienceStyle));
+        text->anchor = {0, 0.5};
+        text->setPosition({left, experienceY});
+        auto number = group_->add(collectionNumber(assets, fonts, "menufont", {1, 0.5}, 0.8));
+        number->setPosition({right, experienceY});
+        return number;
+    };
+    experienceNow_ = experienceRow(collectionWords::experienceNow, 30, 236);
+    experienceNext_ = experienceRow(collectionWords::experienceNext, 252, 480);
     before_ = group_->add(assets.text("", columnStyle));
     before_->anchor = {0, 0};
     before_->setPosition({40, previewTop});
     after_ = group_->add(assets.text("", afterStyle));
     after_->anchor = {0, 0};
     after_->setPosition({260, previewTop});
+    flicker(stage, scope_, after_);  // The "after" figures blink, here and on the result panel.
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         auto box = group_->add(make<Group>());
         box->setPosition({firstBoxX + boxPitch * static_cast<double>(i), boxesY});
@@ -101,9 +119,12 @@ void StrengthenZone::buildResult() {
     resultAfter_ = result.add(assets.text("", afterStyle));
     resultAfter_->anchor = {0, 0};
     resultAfter_->setPosition({resultX + 30, resultY - 70});
+    flicker(stage_, scope_, resultAfter_);
     resultOk_ = result.add(
         makeButton(assets, "button/sure.png", "button/surep.png", "resultsure", [this](const TouchEvent& event) {
-            if (event.phase == TouchPhase::ended) effect_->stop();
+            if (event.phase != TouchPhase::ended || !effect_->playing()) return true;
+            effect_->stop();
+            if (hooks_.resultClosed) hooks_.resultClosed();
             return true;
         }));
     resultOk_->setPosition({resultX, resultY + resultOkBelow});
@@ -137,6 +158,10 @@ void StrengthenZone::leave() {
 
 void StrengthenZone::refresh() {
     plan_ = planStrengthening(player_, catalogue_, gameSet_, card_, slots_);
+    const auto card = findCards(player_, card_);
+    const auto whole = [](double value) { return std::to_string(static_cast<long long>(std::ceil(value))); };
+    experienceNow_->setText(card ? whole(player_.myCards[*card].expValue) : "");
+    experienceNext_->setText(card ? whole(player_.myCards[*card].nextLvExp) : "");
     for (std::size_t i = 0; i < boxNames_.size(); ++i) {
         const auto position = i < slots_.size() ? findStuff(player_, slots_[i]) : std::nullopt;
         boxNames_[i]->setText(position ? textsOf(catalogue_, player_.myStuff[*position], language_).name : "");
@@ -164,7 +189,7 @@ void StrengthenZone::begin() {
     if (plan_.verdict != Verdict::ready) return;  // Nothing in the slots: the button does nothing.
     const auto position = findCards(player_, card_);
     const std::string question =
-        fill(collectionWords::strengthenAsk.in(language_),
+        fill(collectionWords::strengthenAsk(plan_.items.size()).in(language_),
              {std::to_string(plan_.items.size()), textsOf(catalogue_, player_.myCards[*position], language_).name,
               std::to_string(plan_.cost)});
     dialog_.ask(

@@ -15,6 +15,7 @@
 #include "gameScene/menu/collection/dialogSlot.h"
 #include "gameScene/menu/collection/strengthenEffect.h"
 #include "gameScene/menu/teachButtons.h"
+#include "gameScene/shared/bitmapText.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
 
 namespace fivefold {
@@ -30,10 +31,12 @@ public:
         /// Opens the item box as a picker in strengthening mode; `done` hears its done button.
         std::function<void(std::function<void()> done)> pickItems;
         std::function<void()> savePlayer;
-        std::function<void()> changed;  ///< Other grids draw again.
+        std::function<void()> changed;       ///< Other grids draw again.
+        std::function<void()> resultClosed;  ///< The result's OK: the page turns to the card's stats.
     };
     StrengthenZone(Stage& stage, Group& zone, Player& player, const Catalogue& catalogue, const GameSet& gameSet,
-                   Language language, Hooks hooks, EffectSources effect, TeachButtons* teach);
+                   Language language, Hooks hooks, EffectSources effect, TeachButtons* teach,
+                   const BitmapText* fonts = nullptr);
     StrengthenZone(const StrengthenZone&) = delete;
     StrengthenZone& operator=(const StrengthenZone&) = delete;
     ~StrengthenZone();
@@ -55,6 +58,9 @@ public:
     ConfirmDialog* dialog() { return dialog_.get(); }
     Handle<DisplayObject> itemBox(std::size_t n) const { return boxes_.at(n); }
     const std::string& afterText() const { return after_->text(); }
+    /// The card's experience now and what its next level still needs.
+    const std::string& experienceNowText() const { return experienceNow_->text(); }
+    const std::string& experienceNextText() const { return experienceNext_->text(); }
 
 private:
     bool onButton(const TouchEvent& event);
@@ -78,6 +84,7 @@ private:
     std::array<Handle<Group>, strengthenSlots> boxes_;
     std::array<Handle<Text>, strengthenSlots> boxNames_;
     Handle<Text> cost_, before_, after_;
+    Handle<BitmapString> experienceNow_, experienceNext_;
     Handle<PushButton> begin_;
     std::optional<StrengthenEffect> effect_;
     Handle<Text> resultBefore_, resultAfter_;

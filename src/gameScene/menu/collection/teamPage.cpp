@@ -6,8 +6,10 @@
 #include "engine/stage/stage.h"
 #include "gameFunction/player/ownedLists.h"
 #include "gameScene/fight/sheetShelf.h"
+#include "gameScene/menu/collection/collectionFonts.h"
 #include "gameScene/menu/collection/collectionWords.h"
 #include "gameScene/menu/collection/entryTexts.h"
+#include "gameScene/menu/collection/partyMark.h"
 
 namespace fivefold {
 namespace {
@@ -19,6 +21,7 @@ constexpr double slotPitch = 90;
 constexpr double firstSlotX = 66;
 constexpr double titleY = 270;
 constexpr double gridTop = 548;
+constexpr double sortY = 514;  // The card count and the sort button, over the grid.
 constexpr double gridHeight = 452;
 constexpr GridLayout gridLayout{.columns = 3, .pitch = 145, .first = {100, 70}};
 constexpr double chooseY = 557;  // The pop-up's choose button; the details button follows below it.
@@ -46,18 +49,30 @@ const OwnedCard* cardOf(const Player& player, int posId) {
 }  // namespace
 
 TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, const Catalogue& catalogue,
-                   Language language, Hooks hooks, TeachButtons* teach, AssetFiles* files)
+                   Language language, Hooks hooks, TeachButtons* teach, AssetFiles* files, const BitmapText* fonts)
     : stage_(stage),
       player_(player),
       catalogue_(catalogue),
       language_(language),
       hooks_(std::move(hooks)),
-      teach_(teach) {
+      teach_(teach),
+      fonts_(fonts) {
     Assets& assets = stage.assets();
     group_ = page.add(make<Group>());
     popUp_.emplace(stage, dialogs);
-    title_ = group_->add(assets.text("", {.size = 28, .color = Color::rgb(0xffe08a), .outline = 2}));
-    title_->setPosition({247, titleY});
+    group_->add(assets.picture("appDownload/teammenu/teamno.png"))->setPosition({214, titleY});
+    title_ = group_->add(collectionNumber(assets, fonts, "teamfont", {0, 0.5}, 1.2));
+    title_->setPosition({270, titleY});
+    count_ = group_->add(collectionNumber(assets, fonts, "teamfont", {0, 0.5}, 1.1));
+    count_->setPosition({24, sortY});
+    sort_ = group_->add(makeButton(assets, "appDownload/boxmenu/sort.png", "appDownload/boxmenu/sortp.png", "sort",
+                                   [this](const TouchEvent& event) {
+                                       if (event.phase == TouchPhase::ended && !popUp_->isOpen() && !notice_ &&
+                                           hooks_.sortCards)
+                                           hooks_.sortCards();
+                                       return true;
+                                   }));
+    sort_->setPosition({410, sortY});
     const auto arrowHandler = [this](const TouchEvent& event) {
         if (event.phase == TouchPhase::ended) this->page(event.target->id == "right" ? 1 : -1);
         return true;
@@ -80,6 +95,8 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
         marker->visible = false;
         markers_[static_cast<std::size_t>(n - 1)] = marker;
     }
+    // The leader's crown stays over the first slot while the strip turns.
+    group_->add(assets.picture("appDownload/teammenu/leader.png"))->setPosition({firstSlotX - 32, slotsY - 36});
     grid_ = group_->add(make<TileGrid>(stage, assets, gridHeight, gridLayout));
     grid_->setPosition({0, gridTop});
     grid_->onPick = [this](int posId) { onCard(posId); };
@@ -87,10 +104,12 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
         grid_->onLongPress = [this](int posId) {
             if (posId != removeTile && !popUp_->isOpen() && !notice_ && hooks_.details) hooks_.details(posId);
         };
-    if (teach_)
-        grid_->onTileDrawn = [this](std::size_t index, const Handle<DisplayObject>& tile) {
-            if (index == 1 || index == 2) (*teach_)[index == 1 ? "icon1" : "icon2"] = tile;
-        };
+    grid_->onTileDrawn = [this](std::size_t index, const Handle<DisplayObject>& tile) {
+        if (teach_ && (index == 1 || index == 2)) (*teach_)[index == 1 ? "icon1" : "icon2"] = tile;
+        // The remove tile comes first; a card of the current team wears the party mark.
+        if (index >= 1 && index <= player_.myCards.size() && inBattleTeam(player_, player_.myCards[index - 1].posId))
+            addPartyMark(stage_, scope_, fonts_, tile);
+    };
     refresh();
 }
 
@@ -108,14 +127,14 @@ void TeamPage::refresh() {
     std::vector<GridEntry> entries{{.posId = removeTile, .picture = "appDownload/teammenu/remove.png"}};
     for (const OwnedCard& card : player_.myCards)
         entries.push_back({card.posId, textsOf(catalogue_, card, language_).name, showSortInfo(player_, card), false,
-                           inBattleTeam(player_, card.posId), GridEntry{}.picture,
-                           "appDownload/teammenu/listzone/" + card.id + ".png"});
+                           false, GridEntry{}.picture, "appDownload/teammenu/listzone/" + card.id + ".png"});
     grid_->show(entries);
 }
 
 void TeamPage::buildStrip() {
     strip_->content().clear();
     teamSlots_.assign(static_cast<std::size_t>(std::max(1, player_.maxteam)), {});
+    teamFigures_.assign(teamSlots_.size(), {});
     strip_->setPages(static_cast<int>(teamSlots_.size()));
     for (std::size_t team = 0; team < teamSlots_.size(); ++team) {
         auto page = strip_->insert(make<Group>());
@@ -124,6 +143,9 @@ void TeamPage::buildStrip() {
             auto slot = page->add(make<CardTile>(stage_.assets()));
             slot->setPosition({firstSlotX + slotPitch * (n - 1) - stripWindow.x, slotsY - stripWindow.y});
             teamSlots_[team][static_cast<std::size_t>(n - 1)] = slot;
+            auto figures = page->add(make<SlotFigures>(stage_.assets(), fonts_));
+            figures->setPosition(slot->position());
+            teamFigures_[team][static_cast<std::size_t>(n - 1)] = figures;
         }
     }
 }
@@ -149,8 +171,8 @@ void TeamPage::setEdit(TeamEdit edit) {
 }
 
 void TeamPage::redrawSlots() {
-    title_->setText(fill(collectionWords::teamTitle.in(language_),
-                         {std::to_string(player_.currentteam), std::to_string(player_.maxteam)}));
+    title_->setText(std::to_string(player_.currentteam) + "/" + std::to_string(player_.maxteam));
+    count_->setText(std::to_string(player_.myCards.size()) + "/" + std::to_string(player_.cardBox));
     if (teamSlots_.size() != static_cast<std::size_t>(std::max(1, player_.maxteam))) buildStrip();
     for (std::size_t t = 0; t < teamSlots_.size(); ++t) {
         const auto found = player_.team.find("t" + std::to_string(t + 1));
@@ -159,6 +181,7 @@ void TeamPage::redrawSlots() {
             const OwnedCard* card = found != player_.team.end() ? cardOf(player_, found->second[i]) : nullptr;
             const Handle<CardTile>& slot = teamSlots_[t][i];
             slot->show(card, card ? textsOf(catalogue_, *card, language_).name : std::string());
+            teamFigures_[t][i]->show(card);
             const int n = static_cast<int>(i) + 1;
             if (current) slots_[i] = slot;
             slot->onTouch = current ? TouchListener([this, n](const TouchEvent& event) { return onSlot(event, n); })

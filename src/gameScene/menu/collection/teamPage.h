@@ -13,7 +13,9 @@
 #include "gameFunction/menu/teamEditing.h"
 #include "gameFunction/player/player.h"
 #include "gameScene/menu/collection/entryPopUp.h"
+#include "gameScene/menu/collection/slotFigures.h"
 #include "gameScene/menu/teachButtons.h"
+#include "gameScene/shared/bitmapText.h"
 #include "gameScene/shared/menuKit/cardTile.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
 #include "gameScene/shared/menuKit/tileGrid.h"
@@ -31,6 +33,7 @@ public:
     struct Hooks {
         std::function<void(int posId)> details;  ///< A card's details button, or a long press on a slot.
         std::function<void()> changed;           ///< The team was edited: upload at the next page switch.
+        std::function<void()> sortCards;         ///< The sort button: the cards' sort panel.
     };
 
     static constexpr auto longPress = 600ms;
@@ -40,7 +43,8 @@ public:
     static constexpr int removeTile = 0;
 
     TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, const Catalogue& catalogue, Language language,
-             Hooks hooks, TeachButtons* teach = nullptr, AssetFiles* files = nullptr);
+             Hooks hooks, TeachButtons* teach = nullptr, AssetFiles* files = nullptr,
+             const BitmapText* fonts = nullptr);
     TeamPage(const TeamPage&) = delete;
     TeamPage& operator=(const TeamPage&) = delete;
     ~TeamPage();
@@ -57,7 +61,11 @@ public:
     Handle<PushButton> arrow(bool right) const { return right ? right_ : left_; }
     TileGrid& grid() { return *grid_; }
     EntryPopUp& popUp() { return *popUp_; }
+    /// The team shown and the number of teams, "1/2".
     const std::string& title() const { return title_->text(); }
+    /// The cards owned and the card box's size.
+    const std::string& cardCount() const { return count_->text(); }
+    Handle<PushButton> sortButton() const { return sort_; }
 
 private:
     void setEdit(TeamEdit edit);
@@ -72,15 +80,17 @@ private:
     Language language_;
     Hooks hooks_;
     TeachButtons* teach_;
+    const BitmapText* fonts_;  ///< The party marks' lettering.
     TeamEdit edit_;
     Handle<Group> group_;
-    Handle<Text> title_;
+    Handle<BitmapString> title_, count_;
     /// One page of five slots for each team; the slots of the current team's page are the ones that edit.
     Handle<PagedScrollView> strip_;
     std::vector<std::array<Handle<CardTile>, 5>> teamSlots_;
+    std::vector<std::array<Handle<SlotFigures>, 5>> teamFigures_;  ///< Under each slot of `teamSlots_`.
     std::array<Handle<CardTile>, 5> slots_;
     std::array<Handle<DisplayObject>, 5> markers_;
-    Handle<PushButton> left_, right_;
+    Handle<PushButton> left_, right_, sort_;
     Handle<TileGrid> grid_;
     std::optional<EntryPopUp> popUp_;
     std::optional<ConfirmDialog> notice_;

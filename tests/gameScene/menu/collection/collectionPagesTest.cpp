@@ -1,9 +1,12 @@
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/display/text.h"
+#include "gameFunction/menu/strengthening.h"
 #include "gameFunction/player/ownedLists.h"
 #include "gameScene/menu/collection/collectionPages.h"
 #include "menu/menuFixture.h"
@@ -16,7 +19,7 @@ namespace {
 /// The collection on a stage whose pictures have the sizes that the art descriptions give them.
 struct CollectionPagesTest : testing::Test, test::StageFixture, test::MenuRecord {
     CollectionPagesTest() {
-        for (const char* folder : {"boxmenu", "teammenu", "strengthen", "menu"}) {
+        for (const char* folder : {"boxmenu", "teammenu", "strengthen", "menu", "cardInformation"}) {
             std::ifstream file(test::sourceFolder() / "art/ui" / (std::string(folder) + ".json"));
             const auto description = nlohmann::json::parse(file);
             for (const auto& [name, picture] : description.at("pictures").items()) {
@@ -65,6 +68,32 @@ struct CollectionPagesTest : testing::Test, test::StageFixture, test::MenuRecord
         return false;
     }
     bool shows(const std::string& part) { return shows(part, stage.front()); }
+    /// Strengthens the first card with these items through the zone's slots and answers its question; whether the
+    /// question held `asked`.
+    bool strengthenFirstCard(const std::vector<int>& items, const std::string& asked) {
+        pages().details().open(player.myCards.front().posId);
+        press(pages().details().zoneButton(CardDetails::Zone::strengthening));
+        press(teach["strbox"].lock());
+        for (const int item : items) toggleItemChoice(player, item);
+        press(pages().box().doneButton());
+        press(pages().details().strengthening().beginButton());
+        ConfirmDialog* question = pages().details().strengthening().dialog();
+        if (!question) return false;
+        const bool held = shows(asked);
+        press(question->sureButton());
+        return held;
+    }
+    /// The party mark's "PARTY" on a drawn tile, if it carries one.
+    static const DisplayObject* partyText(const Handle<DisplayObject>& tile) {
+        const auto* group = dynamic_cast<const Group*>(tile.lock().get());
+        if (!group) return nullptr;
+        for (const auto& child : group->children()) {
+            const auto* text = dynamic_cast<const BitmapString*>(child.get());
+            if (text && text->text() == "PARTY") return text;
+        }
+        return nullptr;
+    }
+    static bool partyMarked(const Handle<DisplayObject>& tile) { return partyText(tile) != nullptr; }
 
     Group& team = *stage.front().add(make<Group>()).lock();
     Group& box = *stage.front().add(make<Group>()).lock();
@@ -198,6 +227,124 @@ TEST_F(CollectionPagesTest, ACardHeldInTheBoxOpensItsDetailsUnlessItMovedAndItsR
     touch(TouchPhase::ended, at + Point{1, 2});
     frames(3);
     EXPECT_FALSE(pages().box().popUpOpen());
+}
+
+TEST_F(CollectionPagesTest, TheExperienceBarCountsUpFromEmptyEachTimeTheStatsZoneOpens) {
+    OwnedCard& card = player.myCards.front();
+    card.expValue = 2500;
+    card.maxExp = 10000;
+    CardDetails& details = pages().details();
+    details.open(card.posId);
+    frames(30);  // Slid in; opening a card starts no count.
+    for (int round = 0; round < 2; ++round) {
+        details.showZone(CardDetails::Zone::stats);
+        std::vector<double> shares{details.stats().barShare()};
+        stage.frame(Millis{0});  // The first step comes at once, each further one a millisecond later.
+        for (int step = 0; step < 3; ++step) {
+            shares.push_back(details.stats().barShare());
+            stage.frame(Millis{1});
+        }
+        EXPECT_EQ(shares, (std::vector<double>{0, 0.1, 0.2, 0.25})) << round;
+        EXPECT_EQ(details.stats().barShare(), 0.25);
+    }
+    EXPECT_EQ(details.stats().experienceText(), "2500/10000");
+    card.expValue = 0;
+    details.refresh();
+    details.showZone(CardDetails::Zone::stats);
+    frames(3);
+    EXPECT_EQ(details.stats().barShare(), 0);
+    EXPECT_EQ(details.stats().experienceText(), "0/10000");
+}
+
+TEST_F(CollectionPagesTest, TheStatsZoneShowsFiguresThenCrossFadesToTheBonusesAndBack) {
+    OwnedCard& card = player.myCards.front();
+    card.upTimes = 3;
+    card.hpPlus = 300;
+    CardDetails& details = pages().details();
+    details.open(card.posId);
+    details.showZone(CardDetails::Zone::stats);
+    const CardStatsZone& stats = details.stats();
+    EXPECT_EQ(stats.figures()[3]->text(), "3/20");
+    EXPECT_EQ(stats.bonuses()[0]->text(), "+300");
+    EXPECT_EQ(stats.bonuses()[3]->text(), "+3");
+    const auto alphas = [&] { return std::pair{stats.figureGroup()->alpha, stats.bonusGroup()->alpha}; };
+    EXPECT_EQ(alphas(), (std::pair{1.0, 0.0}));
+    frames(114);  // 1900 ms: still the figures.
+    EXPECT_EQ(alphas(), (std::pair{1.0, 0.0}));
+    frames(60);  // 2900 ms: the bonuses.
+    EXPECT_EQ(alphas(), (std::pair{0.0, 1.0}));
+    frames(168);  // Another 2800 ms: the figures again.
+    EXPECT_EQ(alphas(), (std::pair{1.0, 0.0}));
+    details.showZone(CardDetails::Zone::skill);
+    details.showZone(CardDetails::Zone::stats);  // Starts over from the figures.
+    frames(114);
+    EXPECT_EQ(alphas(), (std::pair{1.0, 0.0}));
+}
+
+TEST_F(CollectionPagesTest, AStrengtheningShowsItsFiguresAtOnceAndItsResultTurnsToTheStats) {
+    for (const char* file : {"button/sure.png", "button/surep.png"}) graphics.add(file, {150, 60});
+    const int fruit = item("mat8");  // An hp bonus, one up-time.
+    EXPECT_TRUE(strengthenFirstCard({fruit}, "Use 1 item on"));
+    const OwnedCard& card = player.myCards.front();
+    ASSERT_EQ(card.upTimes, 1);
+    const CardStatsZone& stats = pages().details().stats();
+    EXPECT_EQ(stats.figures()[0]->text(), std::to_string(static_cast<long long>(std::ceil(card.hp))));
+    EXPECT_EQ(stats.figures()[3]->text(), "1/20");
+    EXPECT_EQ(stats.bonuses()[0]->text(), "+" + std::to_string(card.hpPlus));
+    StrengthenZone& zone = pages().details().strengthening();
+    ASSERT_TRUE(zone.effectPlaying());
+    frames(150);
+    press(zone.resultButton());
+    EXPECT_FALSE(zone.effectPlaying());
+    EXPECT_EQ(pages().details().zone(), CardDetails::Zone::stats);
+    EXPECT_TRUE(strengthenFirstCard({item("mat16"), item("mat16")}, "Use 2 items on"));
+}
+
+TEST_F(CollectionPagesTest, CardsInATeamWearThePartyMarkInBothGrids) {
+    const int spare = MenuRecord::card("c1");  // In no team.
+    const int member = player.team.at("t1").front();
+    player.teaching = false;
+    pages().box().showTab(BoxPage::Tab::cards);
+    frames(2);
+    const auto boxTile = [&](int posId) {
+        return pages().box().grid().tile(static_cast<std::size_t>(*findCards(player, posId)));
+    };
+    EXPECT_TRUE(partyMarked(boxTile(member)));
+    EXPECT_FALSE(partyMarked(boxTile(spare)));
+    // It blinks: shown 2000 ms, out over 1000 ms, hidden 500 ms, in over 1000 ms.
+    const auto party = [&] { return partyText(boxTile(member))->alpha; };
+    std::vector<double> alphas;
+    for (const int ms : {1900, 600, 500, 400, 1000}) {
+        frames(ms * 60 / 1000);
+        alphas.push_back(std::round(party() * 10) / 10);
+    }
+    EXPECT_EQ(alphas, (std::vector<double>{1, 0.5, 0, 0, 0.9}));
+    box.visible = false;
+    pages().team().refresh();
+    frames(2);
+    const auto teamTile = [&](int posId) {
+        return pages().team().grid().tile(static_cast<std::size_t>(*findCards(player, posId)) + 1);
+    };
+    EXPECT_TRUE(partyMarked(teamTile(member)));
+    EXPECT_FALSE(partyMarked(teamTile(spare)));
+}
+
+TEST_F(CollectionPagesTest, TheTeamPageSortsTheCardsOfBothGridsAndItsPanelClosesOnlyByAChoice) {
+    MenuRecord::card("c118");
+    MenuRecord::card("c3");
+    box.visible = false;
+    pages().team().refresh();
+    EXPECT_EQ(pages().team().cardCount(), std::to_string(player.myCards.size()) + "/" + std::to_string(player.cardBox));
+    press(pages().team().sortButton());
+    ASSERT_TRUE(pages().box().sortOpen());
+    tap({20, 1000});  // The backdrop.
+    frames(3);
+    ASSERT_TRUE(pages().box().sortOpen());
+    pages().box().sortBy(7);  // Card numbers, highest first.
+    EXPECT_FALSE(pages().box().sortOpen());
+    EXPECT_EQ(player.teamSort, 9);
+    EXPECT_EQ(player.myCards.front().id, "c118");
+    EXPECT_EQ(saves, 1);
 }
 
 TEST_F(CollectionPagesTest, AnEditedTeamIsUploadedAtTheNextPageSwitchOnly) {

@@ -66,7 +66,7 @@ TEST_F(TeamPageTest, ASlideOnTheStripTurnsToTheNextTeamWhoseSlotsThenEdit) {
     for (int step = 1; step <= 4; ++step) touch(TouchPhase::moved, from - Point{50.0 * step, 0});
     touch(TouchPhase::ended, from - Point{200, 0});
     EXPECT_EQ(player.currentteam, 2);
-    EXPECT_EQ(page().title(), "Team 2 of 2");
+    EXPECT_EQ(page().title(), "2/2");
     frames(40);
     EXPECT_EQ(slotAt(3), from);  // Team 2's slots now stand where team 1's stood.
     EXPECT_NE(page().slot(3), first);
@@ -79,7 +79,7 @@ TEST_F(TeamPageTest, PagingToAnotherTeamEndsTheModeAndTheArrowsFollowIt) {
     press(page().popUp().button(0));
     press(page().arrow(true));
     EXPECT_EQ(player.currentteam, 2);
-    EXPECT_EQ(page().title(), "Team 2 of 2");
+    EXPECT_EQ(page().title(), "2/2");
     EXPECT_FALSE(page().marked(1));
     touch(TouchPhase::began, slotAt(1));  // The old mode places nothing on the new team.
     touch(TouchPhase::ended, slotAt(1));
