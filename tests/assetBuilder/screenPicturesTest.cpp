@@ -60,6 +60,16 @@ TEST_F(ScreenPicturesTest, ACaptionedButtonComesInEachLanguageWithItsPressedForm
     EXPECT_FALSE(english.samePixels(chinese));
 }
 
+TEST_F(ScreenPicturesTest, AShadeLeavesItsHolesClearAndRingsThem) {
+    build(R"({"captions": {}, "pictures": {"shade.png": {"size": [100, 80], "fill": "#000000b3",
+        "holes": [[20, 20, 40, 30]], "holeFrame": "#ffd75e"}}})");
+    const Canvas shade = readPng(folder.path() / "out/download/common/dialog/shade.png");
+    const auto alpha = [&](int x, int y) { return shade.row(y)[x] >> 24; };
+    EXPECT_EQ(alpha(40, 35), 0u);                        // inside the hole
+    EXPECT_EQ(alpha(90, 70), 0xb3u);                     // the shade
+    EXPECT_EQ(shade.row(35)[18] & 0xffffff, 0xffd75eu);  // the ring, just outside the hole's left edge
+}
+
 TEST_F(ScreenPicturesTest, BadDescriptionsFailNamingTheFileAndTheKey) {
     const struct {
         const char* picture;
@@ -72,6 +82,7 @@ TEST_F(ScreenPicturesTest, BadDescriptionsFailNamingTheFileAndTheKey) {
         {R"({"template": "button", "size": [100, 40], "caption": "long"})", "pictures.x.png.caption"},
         {R"({"template": "button", "size": [100, 40], "caption": "odd"})", "pictures.x.png.caption"},
         {R"({"svg": "ui/symbols/none.svg", "size": [100, 40]})", "pictures.x.png.svg"},
+        {R"({"size": [100, 40], "fill": "#000000", "holes": [[0, 0, 4, 4]]})", "pictures.x.png.holes[0]"},
         {R"({"template": "button", "size": [100, 40], "caption": "ok", "ships": true})", "pictures.x.png.caption"},
     };
     for (const auto& c : cases) {

@@ -149,6 +149,10 @@ struct TutorialPlaythroughTest : testing::TestWithParam<int> {
             const Screen screen = look();
             ASSERT_TRUE(screen.answer["missing"].empty()) << screen.answer["missing"].dump();
             const std::string page = screen.page();
+            // The finger points only at the menu's buttons, never over a loading screen or the battle.
+            if (page != "InMenu") {
+                EXPECT_FALSE(screen.shows(fingerFile)) << "page " << page << " at step " << taps;
+            }
             const bool moved = page == "InMenu" ? playMenu(screen) : page == "InFight" && playBattle(screen);
             run(moved ? "wait 700" : "wait 250");
         }

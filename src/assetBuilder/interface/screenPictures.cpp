@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -23,10 +24,11 @@ constexpr int maxPicture = 4096;
 void allowPartKeys(const Description& part, bool whole) {
     if (whole) {
         part.allowOnly({"template", "palette", "size", "at", "caption", "captionStyle", "captionBox", "svg", "fill",
-                        "opacity", "parts", "flip", "rotate", "tint", "pressed", "mask", "ships"});
+                        "holes", "holeFrame", "opacity", "parts", "flip", "rotate", "tint", "pressed", "mask",
+                        "ships"});
     } else {
         part.allowOnly({"template", "palette", "size", "at", "caption", "captionStyle", "captionBox", "svg", "fill",
-                        "opacity", "parts", "flip", "rotate", "tint"});
+                        "holes", "holeFrame", "opacity", "parts", "flip", "rotate", "tint"});
     }
 }
 
@@ -85,6 +87,49 @@ Rect boxOf(const Description& part, Size whole) {
     return box;
 }
 
+void roundedRectangle(cairo_t* c, Rect r, double radius) {
+    cairo_new_sub_path(c);
+    cairo_arc(c, r.x + r.width - radius, r.y + radius, radius, -M_PI / 2, 0);
+    cairo_arc(c, r.x + r.width - radius, r.y + r.height - radius, radius, 0, M_PI / 2);
+    cairo_arc(c, r.x + radius, r.y + r.height - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(c, r.x + radius, r.y + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(c);
+}
+
+/// A flat fill, which may leave `holes` ([x, y, w, h] within the part) clear, each ringed by `holeFrame` when that
+/// is given: a shade that leaves lit what a page explains.
+void paintFill(cairo_t* c, const Description& part, const Description& fill, Rect box) {
+    constexpr double radius = 6;
+    constexpr double frameWidth = 3;
+    std::vector<Rect> holes;
+    if (const auto given = part.find("holes")) {
+        for (std::size_t i = 0; i < given->size(); ++i) {
+            const Description hole = given->at(i);
+            holes.push_back(
+                {box.x + hole.at(0).number(), box.y + hole.at(1).number(), hole.at(2).number(), hole.at(3).number()});
+            if (holes.back().width < 2 * radius || holes.back().height < 2 * radius) hole.fail("is too small a hole");
+        }
+    }
+    const Color colour = fill.colour();
+    cairo_set_source_rgba(c, colour.red, colour.green, colour.blue, colour.alpha);
+    cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(c, box.x, box.y, box.width, box.height);
+    for (const Rect& hole : holes) roundedRectangle(c, hole, radius);
+    cairo_fill(c);
+    cairo_set_fill_rule(c, CAIRO_FILL_RULE_WINDING);
+    if (const auto frame = part.find("holeFrame")) {
+        const Color ring = frame->colour();
+        cairo_set_source_rgba(c, ring.red, ring.green, ring.blue, ring.alpha);
+        cairo_set_line_width(c, frameWidth);
+        for (const Rect& hole : holes) {
+            const double out = frameWidth / 2;
+            roundedRectangle(c, {hole.x - out, hole.y - out, hole.width + 2 * out, hole.height + 2 * out},
+                             radius + out);
+            cairo_stroke(c);
+        }
+    }
+}
+
 void paintPart(cairo_t* c, const Lettering& lettering, const Description& part, Rect box) {
     const Toolkit& kit = lettering.kit;
     cairo_save(c);
@@ -97,12 +142,7 @@ void paintPart(cairo_t* c, const Lettering& lettering, const Description& part, 
     // A mirrored or faded part is drawn aside first: the SVG renderer refuses mirrored transforms.
     const bool flip = part.get("flip", false);
     if (opacity < 1 || flip) cairo_push_group(c);
-    if (const auto fill = part.find("fill")) {
-        const Color colour = fill->colour();
-        cairo_set_source_rgba(c, colour.red, colour.green, colour.blue, colour.alpha);
-        cairo_rectangle(c, box.x, box.y, box.width, box.height);
-        cairo_fill(c);
-    }
+    if (const auto fill = part.find("fill")) paintFill(c, part, *fill, box);
     const std::string palette = part.get("palette", std::string());
     if (!palette.empty() && !kit.hasPalette(palette)) part.at("palette").fail("is no palette");
     if (const auto svg = part.find("svg")) {

@@ -16,11 +16,16 @@ namespace {
 // allocator would otherwise raise its bound to the largest picture freed so far and keep later ones in its heap,
 // where a battle's sheets stay resident after the battle.
 constexpr int ownPagesFrom = 256 * 1024;
+// One heap for every thread. The game runs on one thread; the download, unpacking and start-up workers would each
+// keep an arena of their own, whose freed blocks the game never reuses, and which grew the game's memory over rounds
+// of menu and battle.
+constexpr int arenas = 1;
 
 }  // namespace
 
 SdlSystem::SdlSystem(bool video) {
     mallopt(M_MMAP_THRESHOLD, ownPagesFrom);
+    mallopt(M_ARENA_MAX, arenas);
     // Closing, SIGINT and SIGTERM all arrive as one quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
     if (SDL_Init(video ? SDL_INIT_VIDEO | SDL_INIT_EVENTS : SDL_INIT_EVENTS) != 0) {

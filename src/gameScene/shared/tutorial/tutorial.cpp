@@ -241,6 +241,9 @@ void Tutorial::endTutorial() {
 void Tutorial::leaveMenu() {
     restart_ = false;
     hideLayer();
+    // The battle's creation hides the finger too: the layer comes back over the loading screen after the battle,
+    // and the finger only when the menu is ready and shows the next step.
+    setShown(finger_, false);
 }
 
 void Tutorial::backFromBattle() {
