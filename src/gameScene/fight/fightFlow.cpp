@@ -81,7 +81,6 @@ void FightScene::frame(Millis elapsed) {
 void FightScene::redraw() {
     if (!hud_ || !view_) return;
     hud_->redraw(*battle_);
-    if (statusRows_) statusRows_->update(*battle_);
     view_->followPoses(*battle_);
     const int combo = battle_->combo();
     comboView_->alpha = comboText_->alpha = combo > 0 && battle_->comboSeconds() > 0 ? 1 : 0;
@@ -93,6 +92,7 @@ void FightScene::redraw() {
         menuShown_ = menu;
         pauseMenu_->show(menu);
     }
+    if (statusRows_) statusRows_->update(*battle_);
 }
 
 void FightScene::play(const BattleEvent& event) {
