@@ -197,6 +197,29 @@ TEST(BossSceneTest, TheStatusRowsStandInTheTraysAndStayAfterTheEnd) {
     EXPECT_TRUE(fixture.shows("appDownload/fightScene/neff/stun.png")) << "the last row stays after the end";
 }
 
+TEST(BossSceneTest, TheComboNumberShowsFromTheSecondCastWithTheCastsBeforeIt) {
+    BossFixture fixture(30);
+    fixture.screen.graphics.add("appDownload/fightScene/combo.png", {120, 60});
+    fixture.build();
+    Fighter& card = fixture.fight->battle().side(Side::mine).fighters[0];
+    card.hp = card.maxHp = 1e9;
+    fixture.run(Millis(5000));
+    const auto comboText = [&] {
+        for (const auto& text : fixture.screen.stage.look().texts)
+            if (!text.text.empty() && std::ranges::all_of(text.text, ::isdigit)) return text.text;
+        return std::string();
+    };
+    ASSERT_TRUE(fixture.tapPicture("appDownload/mycard/c1.png"));
+    fixture.run(Millis(1500));
+    EXPECT_EQ(fixture.fight->battle().combo(), 1);
+    EXPECT_FALSE(fixture.shows("appDownload/fightScene/combo.png"));
+    ASSERT_TRUE(fixture.tapPicture("appDownload/mycard/c1.png"));  // In its own freeze, the window's second.
+    fixture.run(Millis(100));
+    EXPECT_EQ(fixture.fight->battle().combo(), 2);
+    EXPECT_TRUE(fixture.shows("appDownload/fightScene/combo.png"));
+    EXPECT_EQ(comboText(), "1");
+}
+
 TEST(BossSceneTest, TheEndPageListsTheDropsInTheirOrderThenTheBossCard) {
     RaidRewards settled;
     settled.drops = {Drop{.no = "mat1", .amount = 900}, Drop{.no = "csp4", .amount = 1},
