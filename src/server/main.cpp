@@ -17,7 +17,7 @@ struct Address {
     int port = 0;
 };
 
-/// "HOST:PORT", "[IPV6]:PORT" or ":PORT" (loopback).
+/// "HOST:PORT", "[IPV6]:PORT" or ":PORT" (loopback); port 0 takes a free one.
 std::optional<Address> parseAddress(const std::string& text) {
     const std::size_t colon = text.rfind(':');
     if (colon == std::string::npos) return std::nullopt;
@@ -27,7 +27,7 @@ std::optional<Address> parseAddress(const std::string& text) {
     try {
         std::size_t used = 0;
         const int port = std::stoi(text.substr(colon + 1), &used);
-        if (used != text.size() - colon - 1 || port < 1 || port > 65535) return std::nullopt;
+        if (used != text.size() - colon - 1 || port < 0 || port > 65535) return std::nullopt;
         return Address{host, port};
     } catch (const std::exception&) {
         return std::nullopt;
@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     options.dataFolder = defaultDataFolder();
     options.packageFolder = defaultPackageFolder();
     app.add_option("--server-data", options.stateFolder, "Folder of the server's database")->required();
-    app.add_option("--listen", listen, "HOST:PORT to answer on; loopback unless told otherwise")->capture_default_str();
+    app.add_option("--listen", listen, "HOST:PORT to answer on; loopback unless told otherwise, a free port for 0")
+        ->capture_default_str();
     app.add_option("--data", options.dataFolder, "The game's data folder, with server/ and gameDataSet/");
     app.add_option("--packages", options.packageFolder, "Folder of assets-1.zip to assets-3.zip");
     CLI11_PARSE(app, argc, argv);
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     try {
         GameServer server(options);
+        // The first line names the address, with the port taken when 0 was asked for.
         fmt::print("fivefold-server: answering on {}\n", server.url());
         std::fflush(stdout);
         int signal = 0;

@@ -159,7 +159,8 @@ private:
     Roll roll(Side side, Key key);
     void attackAction(Side side, Key key, Millis period, bool skill, double amount, bool heal, bool critical);
     void land(Side side, Key key, bool skill, double amount, bool heal, bool critical);
-    void heal(Side side, int slot, double amount);
+    /// Heals a living fighter; only a skill's heal blow counts towards the MVP score (`scored`).
+    void heal(Side side, int slot, double amount, bool scored = false);
     void showHp(Side side);
     void changeGauge(Side side, double change);
     void changeSp(Side side, double change);
@@ -206,7 +207,12 @@ private:
     void recomputeCosts(Side side);
     void statusFor(Side side, double seconds, int Fighter::*status);
     bool passives(Trigger trigger, Side side, int slot, int opponentSlot);
-    Totals passiveEffect(Trigger trigger, Side side, int slot, int opponentSlot, const Effect& effect);
+    /// What a firing reads of its card and the opponent, once, before any of its effects.
+    struct Readings {
+        double ownAttack, ownMax, foeAttack, foeMax;
+    };
+    Totals passiveEffect(Trigger trigger, Side side, int slot, int opponentSlot, const Effect& effect,
+                         const Readings& read);
     void damageRepeat(Side side, int slot, int opponentSlot, double share, double seconds, bool forever);
     /// Runs `dose` once a second, `doses` times (-1: to the end), as one battle step.
     void repeat(int doses, Action dose);

@@ -107,7 +107,7 @@ void Battle::land(Side s, Key key, bool skill, double amount, bool isHeal, bool 
     if (!skill && (t.normalImmune || t.propertyImmune[std::clamp(a.property, 0, 2)])) value = 0;
     if (skill && !isHeal && t.skillImmune) value = 0;
     value = std::max(0.0, value);
-    if (!skill && value > 0 && a.lifeSteal && !a.fallen) {
+    if (!skill && value > 0 && a.lifeSteal && a.living()) {
         const double gain = a.lifeStealShare * value;
         a.hp += gain;
         a.totalHeal += gain;
@@ -117,7 +117,7 @@ void Battle::land(Side s, Key key, bool skill, double amount, bool isHeal, bool 
     if (!skill && value > 0) passives(Trigger::hit, ts, tSlot, aSlot);
     if (finished_) return;  // The hit's passive ended the fight.
     if (isHeal) {
-        heal(s, aSlot, value);
+        heal(s, aSlot, value, true);
     } else {
         t.hp -= value;
         a.totalDamage += value;
@@ -167,11 +167,12 @@ void Battle::fall(Side s, int slot, bool bySkill) {
     afterFall(s, slot, bySkill);
 }
 
-void Battle::heal(Side s, int slot, double amount) {
+void Battle::heal(Side s, int slot, double amount, bool scored) {
     Fighter& f = fighter(s, slot);
-    if (!f.filled() || f.fallen) return;  // A fallen card stays fallen.
+    // A fallen card stays fallen, also at 0 HP in the moment before the status tick marks it.
+    if (!f.living()) return;
     f.hp += amount;
-    f.totalHeal += amount;
+    if (scored) f.totalHeal += amount;
 }
 
 void Battle::showHp(Side s) {

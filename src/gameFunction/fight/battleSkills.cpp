@@ -355,10 +355,12 @@ bool Battle::passives(Trigger trigger, Side s, int slot, int opponentSlot) {
     const Passive* p = f.passive && f.passive->trigger == trigger ? &*f.passive : nullptr;
     const Passive* c = f.possession && f.possession->trigger == trigger ? &*f.possession : nullptr;
     if (!p && !c) return false;
+    const Fighter& facing = fighter(other(s), opponentSlot);
+    const Readings readings{f.damage, f.maxHp, facing.damage, facing.maxHp};
     Totals totals;
     for (const Passive* record : {p, c}) {
         if (!record) continue;
-        const Totals part = passiveEffect(trigger, s, slot, opponentSlot, record->effect);
+        const Totals part = passiveEffect(trigger, s, slot, opponentSlot, record->effect, readings);
         totals.damage += part.damage;
         totals.heal += part.heal;
     }
@@ -383,11 +385,12 @@ bool Battle::passives(Trigger trigger, Side s, int slot, int opponentSlot) {
     return true;
 }
 
-Battle::Totals Battle::passiveEffect(Trigger trigger, Side s, int slot, int opponentSlot, const Effect& e) {
-    const Fighter& f = fighter(s, slot);
-    const Fighter& o = fighter(other(s), opponentSlot);
-    const double ownAttack = f.damage, ownMax = f.maxHp, foeAttack = o.damage, foeMax = o.maxHp;
+Battle::Totals Battle::passiveEffect(Trigger trigger, Side s, int slot, int opponentSlot, const Effect& e,
+                                     const Readings& read) {
+    const auto [ownAttack, ownMax, foeAttack, foeMax] = read;
     const bool start = trigger == Trigger::battleStart;
+    // Repeats need a keep time; at the battle's start they then run to its end.
+    const bool repeats = e.keepSeconds > 0;
     const bool team = e.target == 2;
     auto others = [&](auto act) {
         for (int i = 0; i < static_cast<int>(side(s).fighters.size()); ++i) {
@@ -398,7 +401,7 @@ Battle::Totals Battle::passiveEffect(Trigger trigger, Side s, int slot, int oppo
     totals.damage += ownAttack * e.damage / 100;
     if (e.hpDamage != 0) {
         totals.damage += foeMax * e.hpDamage / 100;
-        if (e.keepSeconds > 0 || start) damageRepeat(s, slot, opponentSlot, e.hpDamage / 100, e.keepSeconds, start);
+        if (repeats) damageRepeat(s, slot, opponentSlot, e.hpDamage / 100, e.keepSeconds, start);
     }
     totals.damage += foeAttack * e.enemyAtkDamage / 100;
     if (e.heal != 0) {
@@ -414,7 +417,6 @@ Battle::Totals Battle::passiveEffect(Trigger trigger, Side s, int slot, int oppo
     }
     if (e.hpHeal != 0) {
         totals.heal += ownMax * e.hpHeal / 100;
-        const bool repeats = e.keepSeconds > 0 || start;
         if (team) {
             others([&](int i) {
                 heal(s, i, fighter(s, i).maxHp * e.hpHeal / 100);
@@ -429,10 +431,10 @@ Battle::Totals Battle::passiveEffect(Trigger trigger, Side s, int slot, int oppo
         if (team) {
             others([&](int i) {
                 heal(s, i, amount);
-                if (e.keepSeconds > 0) healRepeat(s, i, e.enemyAtkHeal / 100, e.keepSeconds, false, true);
+                if (repeats) healRepeat(s, i, e.enemyAtkHeal / 100, e.keepSeconds, false, true);
             });
         }
-        if (e.keepSeconds > 0) healRepeat(s, slot, e.enemyAtkHeal / 100, e.keepSeconds, false, true);
+        if (repeats) healRepeat(s, slot, e.enemyAtkHeal / 100, e.keepSeconds, false, true);
     }
     if (e.atkUp != 0 || e.avoidUp != 0) {
         timedRaise(s, slot, false, e, e.keepSeconds);

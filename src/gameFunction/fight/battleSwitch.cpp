@@ -43,7 +43,8 @@ bool Battle::canTap(int slot) const {
     if (!inFight_ || finished_ || paused_ || !bothReady() || cutIn_) return false;
     const Fighter& f = mine_.fighters[static_cast<std::size_t>(slot)];
     if (!f.filled() || !f.selectable || f.fallen || f.cooling || f.unchange > 0) return false;
-    if (mine_.fighter().stun > 0) return false;
+    // An unchangeable card on the field masks the whole team.
+    if (mine_.fighter().stun > 0 || mine_.fighter().unchange > 0) return false;
     return touchAble_ || (skillRun_ && mine_.skillRunning && !theirs_.skillRunning);
 }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "gameFunction/fight/bcTrend.h"
 #include "gameScene/fight/fightFonts.h"
 #include "gameScene/fight/placedPicture.h"
 
@@ -19,7 +20,6 @@ constexpr double cardTop = 860;
 constexpr double cardLeft = 28;
 constexpr double cardPitch = 105;
 constexpr Size cardSize{96, 120};
-constexpr double bcBase = 100000;
 
 Handle<Picture> put(Stage& stage, Group& group, std::string_view file, Point at) {
     return placePicture(stage.assets(), group, file, at, {0, 0});
@@ -42,12 +42,9 @@ Handle<BitmapString> number(Stage& stage, const BitmapText& fonts, Group& group,
     return group.add(made);
 }
 
-/// Which of the three trend steps the BC modifier reaches: 1 from a quarter of its range, 3 at its end.
-int trendStep(double modifier) {
-    const double share = std::abs(modifier) / 0.75;
-    if (share < 0.02) return 0;
-    return share < 0.34 ? 1 : share < 0.67 ? 2 : 3;
-}
+// Below these shares a bar's upper layer hides and uncovers the one beneath.
+constexpr double hpLowShare = 0.3;
+constexpr double bcLowShare = 0.25;
 
 }  // namespace
 
@@ -85,7 +82,7 @@ Handle<Group> BattleHud::buildBar(Group& layer, const std::string& folder, bool 
     return status;
 }
 
-void BattleHud::buildEnemyBar(const std::vector<Fighter>& enemies) {
+void BattleHud::buildEnemyBar(const std::vector<Fighter>& enemies, const std::vector<int>& raceTypes) {
     enemyStatus_ = buildBar(enemyLayer_, "fightScene/his/", false, theirs_);
     // An empty slot of a duel's opponent has no face and no element: it is never the one on the field.
     for (const Fighter& enemy : enemies) {
@@ -94,11 +91,13 @@ void BattleHud::buildEnemyBar(const std::vector<Fighter>& enemies) {
                                     : Handle<Picture>());
         theirs_.faces.back()->alpha = 0;
     }
-    for (const Fighter& enemy : enemies) {
-        theirs_.properties.push_back(
-            enemy.filled()
-                ? put(stage_, *enemyStatus_, fmt::format("cardzone/2{}.png", enemy.property), {440, enemyBarTop + 64})
-                : Handle<Picture>());
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        const Fighter& enemy = enemies[i];
+        const int race = i < raceTypes.size() ? raceTypes[i] : 2;
+        theirs_.properties.push_back(enemy.filled() ? put(stage_, *enemyStatus_,
+                                                          fmt::format("cardzone/{}{}.png", race, enemy.property),
+                                                          {440, enemyBarTop + 64})
+                                                    : Handle<Picture>());
         theirs_.properties.back()->alpha = 0;
     }
 }
@@ -167,23 +166,32 @@ void BattleHud::buildCardZone(const std::vector<Fighter>& team, const std::vecto
     spText_ = number(stage_, fonts_, cardLayer_, "spfont", "5000/5000", {566, cardTop + 131}, 1, {1, 0});
 }
 
-void BattleHud::redrawSide(const BattleSide& side, Bars& bars, bool mine) {
-    const Fighter& current = side.fighters.empty() ? Fighter{} : side.fighter();
-    const double hp = current.maxHp > 0 ? current.hp / current.maxHp : 0;
+void BattleHud::flash(Scope& scope, const Handle<Picture>& icon) {
+    stage_.tweens().to(scope, icon, {.brightness = 0.5}, {.time = Millis(600)});
+    stage_.tweens().to(scope, icon, {.brightness = 0}, {.time = Millis(600), .delay = Millis(800)});
+}
+
+void BattleHud::redrawSide(const BattleSide& side, const GameSet& gameSet, Bars& bars, bool mine) {
+    // The bar, face and badge are those of the card standing on the field: after a fall the fallen one's, until
+    // its replacement has walked in.
+    const auto onField = static_cast<std::size_t>(side.onField);
+    const double hp = onField < side.fighters.size() ? hpBarShare(side.fighters[onField]) : 0;
     fillBar(*bars.hp1, hp, mine);
     fillBar(*bars.hp2, hp, mine);
-    const double bc = side.gauge / bcBase;
+    bars.hp1->alpha = hp < hpLowShare ? 0 : 1;
+    const double bc = side.gauge / gameSet.bcBase;
     fillBar(*bars.bc1, bc, mine);
     fillBar(*bars.bc2, bc, mine);
-    const int step = trendStep(side.bcModifier);
+    bars.bc1->alpha = bc < bcLowShare ? 0 : 1;
+    const BcTrend trend = bcTrend(side.gauge, gameSet);
     for (int k = 0; k < 3; ++k) {
-        bars.up[static_cast<std::size_t>(k)]->alpha = step == k + 1 && side.bcModifier > 0 ? 1 : 0;
-        bars.down[static_cast<std::size_t>(k)]->alpha = step == k + 1 && side.bcModifier < 0 ? 1 : 0;
+        bars.up[static_cast<std::size_t>(k)]->alpha = trend.level == k + 1 && trend.up ? 1 : 0;
+        bars.down[static_cast<std::size_t>(k)]->alpha = trend.level == k + 1 && !trend.up ? 1 : 0;
     }
     for (std::size_t i = 0; i < bars.faces.size(); ++i)
-        bars.faces[i]->alpha = static_cast<int>(i) == side.current ? 1 : 0;
+        if (bars.faces[i]) bars.faces[i]->alpha = i == onField ? 1 : 0;
     for (std::size_t i = 0; i < bars.properties.size(); ++i)
-        bars.properties[i]->alpha = static_cast<int>(i) == side.current ? 1 : 0;
+        if (bars.properties[i]) bars.properties[i]->alpha = i == onField ? 1 : 0;
 }
 
 void BattleHud::redrawSlot(const Battle& battle, int slot, SlotMarks& marks) {
@@ -192,6 +200,7 @@ void BattleHud::redrawSlot(const Battle& battle, int slot, SlotMarks& marks) {
     const double hp = card.maxHp > 0 ? card.hp / card.maxHp : 0;
     fillBar(*marks.hp1, hp, true);
     fillBar(*marks.hp2, hp, true);
+    marks.hp1->alpha = slot == side.current && hp < hpLowShare ? 0 : 1;
     marks.able->alpha = card.skillReady ? 1 : 0;
     const bool affordable = !card.skill || side.sp >= card.skill->cost;
     marks.cost->alpha = affordable ? 1 : 0;
@@ -204,14 +213,24 @@ void BattleHud::redrawSlot(const Battle& battle, int slot, SlotMarks& marks) {
     }
     marks.dead->alpha = card.fallen ? 1 : 0;
     marks.select->alpha = slot == side.current && !card.fallen ? 1 : 0;
-    marks.mask->alpha = card.fallen || card.cooling ? 1 : 0;
+    // While the card on the field may not be switched out, every card is masked.
+    const bool locked = side.fighter().unchange > 0;
+    marks.mask->alpha = card.fallen || card.cooling || locked ? 1 : 0;
     const std::string count = card.cooling && card.cooldownShown ? fmt::format("{:02}", *card.cooldownShown) : "";
     if (marks.cooldown->text() != count) marks.cooldown->setText(count);
 }
 
-void BattleHud::redraw(const Battle& battle) {
-    redrawSide(battle.side(Side::mine), mine_, true);
-    redrawSide(battle.side(Side::theirs), theirs_, false);
+void BattleHud::redraw(const Battle& battle, Scope& scope) {
+    // Each cast of the player moves the combo chain on: every icon it leaves lit flashes.
+    const bool chainMoved = battle.combo() > lastCombo_;
+    lastCombo_ = battle.combo();
+    if (chainMoved) {
+        const BattleSide& mine = battle.side(Side::mine);
+        for (std::size_t slot = 0; slot < slots_.size() && slot < mine.fighters.size(); ++slot)
+            if (mine.fighters[slot].skillReady && slots_[slot].able) flash(scope, slots_[slot].able);
+    }
+    redrawSide(battle.side(Side::mine), battle.rules().gameSet, mine_, true);
+    redrawSide(battle.side(Side::theirs), battle.rules().gameSet, theirs_, false);
     const BattleSide& mine = battle.side(Side::mine);
     for (std::size_t slot = 0; slot < slots_.size() && slot < mine.fighters.size(); ++slot)
         if (mine.fighters[slot].filled()) redrawSlot(battle, static_cast<int>(slot), slots_[slot]);

@@ -35,11 +35,13 @@ public:
     BattleHud(Stage& stage, const BitmapText& fonts, Group& enemyLayer, Group& myLayer, Group& cardLayer)
         : stage_(stage), fonts_(fonts), enemyLayer_(enemyLayer), myLayer_(myLayer), cardLayer_(cardLayer) {}
 
-    void buildEnemyBar(const std::vector<Fighter>& enemies);
+    /// `raceTypes` names each opponent's growth class for his badge (a duel's cards); a stage's enemies are of 2.
+    void buildEnemyBar(const std::vector<Fighter>& enemies, const std::vector<int>& raceTypes = {});
     void buildMyBar(const std::vector<Fighter>& team);
     void buildCardZone(const std::vector<Fighter>& team, const std::vector<SlotLabel>& labels, TapSlot tap);
 
-    void redraw(const Battle& battle);
+    /// Draws everything from the battle's fields; the flashes of newly lit combo icons run in `scope`.
+    void redraw(const Battle& battle, Scope& scope);
 
     Handle<Group> myStatus() const { return myStatus_; }
     Handle<Group> myHp() const { return myHp_; }
@@ -60,8 +62,10 @@ private:
     };
 
     Handle<Group> buildBar(Group& layer, const std::string& folder, bool mine, Bars& bars);
-    void redrawSide(const BattleSide& side, Bars& bars, bool mine);
+    void redrawSide(const BattleSide& side, const GameSet& gameSet, Bars& bars, bool mine);
     void redrawSlot(const Battle& battle, int slot, SlotMarks& marks);
+    /// The brightness flash of a combo icon that a cast lit: up in 600 ms, down 200 ms later.
+    void flash(Scope& scope, const Handle<Picture>& icon);
 
     Stage& stage_;
     const BitmapText& fonts_;
@@ -73,6 +77,7 @@ private:
     Handle<BitmapString> spText_;
     Bars mine_, theirs_;
     std::array<SlotMarks, 5> slots_;
+    int lastCombo_ = 0;  ///< The player's combo count at the last redraw.
 };
 
 }  // namespace fivefold

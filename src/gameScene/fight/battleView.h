@@ -25,6 +25,8 @@ public:
     BattleView(Stage& stage, Scope& scope, SheetShelf& shelf, const FighterAnimSets& sets, FightSounds& sounds,
                const BitmapText& fonts, Random& cosmetic);
 
+    /// How its floating numbers pop and drift (a duel's are its own).
+    void setNumberTiming(const NumberTiming& timing) { numbers_.setTiming(timing); }
     /// Fills `field` with both sides' figures, the cut-in and the warning; `skillNames` by side, then by slot.
     /// The veil dims the field while a skill takes effect; English names are lettered smaller.
     void build(Group& field, const Battle& battle, const std::array<std::vector<std::string>, 2>& skillNames,

@@ -80,7 +80,7 @@ void FightScene::frame(Millis elapsed) {
 
 void FightScene::redraw() {
     if (!hud_ || !view_) return;
-    hud_->redraw(*battle_);
+    hud_->redraw(*battle_, scope());
     view_->followPoses(*battle_);
     // The number counts the casts before the window's latest: none after its first, 1 after its second.
     const int combo = battle_->combo() - 1;
@@ -218,6 +218,7 @@ void FightScene::tapCard(int slot) {
 void FightScene::openHelp() {
     if (!built_ || help_->shown()) return;
     help_->show();
+    if (services_.duel && services_.duel->help) services_.duel->help(true);
     if (battle_->inFight() && !battle_->finished()) battle_->pause();
 }
 

@@ -177,13 +177,26 @@ void FightScene::buildField() {
     comboView_->alpha = comboText_->alpha = 0;
     put(*enemyLayer_, "beginImage/beginup.png", {0, 0});
     put(*myLayer_, "beginImage/begindown.png", {0, 512});  // Each opening picture is one half of the screen.
-    help_ = std::make_unique<HelpPage>(stage(), [this] { battle_->resume(); });
+    help_ = std::make_unique<HelpPage>(stage(), [this] {
+        if (services_.duel && services_.duel->help) services_.duel->help(false);
+        battle_->resume();
+    });
     help_->build(*helpLayer_, language_);
 }
 
 void FightScene::buildEnemyBar() {
     hud_ = std::make_unique<BattleHud>(stage(), services_.bitmapText, *enemyLayer_, *myLayer_, *cardLayer_);
-    hud_->buildEnemyBar(battle_->side(Side::theirs).fighters);
+    // A duel's opponent has cards, whose badges name their growth class as the player's do.
+    std::vector<int> raceTypes;
+    if (services_.duel) {
+        for (const Fighter& card : battle_->side(Side::theirs).fighters) {
+            int race = 0;
+            if (card.filled())
+                if (const auto record = services_.catalogue.getCharAttr(card.id, language_)) race = record->racetype;
+            raceTypes.push_back(race);
+        }
+    }
+    hud_->buildEnemyBar(battle_->side(Side::theirs).fighters, raceTypes);
     if (services_.duel && services_.duel->buildPanel) services_.duel->buildPanel(*this, *battle_);
 }
 
@@ -212,6 +225,7 @@ void FightScene::buildEffects() {
     for (const Fighter& card : team_) names[0].push_back(skillNameOf(services_.catalogue, card, language_));
     for (const Fighter& enemy : battle_->side(Side::theirs).fighters)
         names[1].push_back(skillNameOf(services_.catalogue, enemy, language_));
+    if (services_.duel) view_->setNumberTiming(duelNumberTiming);
     view_->build(*fieldLayer_, *battle_, names, veil_, language_ == Language::english);
     for (std::size_t slot = 0; slot < names[1].size(); ++slot) {
         if (const Handle<Sprite> enemy = view_->figure(Side::theirs, static_cast<int>(slot))) {

@@ -40,6 +40,8 @@ struct DuelSetup {
     std::function<void(Scene& scene, const Battle& battle)> buildPanel;
     /// Every frame once the screen is built.
     std::function<void(Scene& scene, const Battle& battle)> redraw;
+    /// The battle help page opens (true) or closes: what the duel laid over the screen gives way to it.
+    std::function<void(bool open)> help;
     /// The match has ended, before any page plays: settles it at once and writes the record. After a win it
     /// answers what the stage's end page is to reveal, with the duel's result panel.
     struct Win {

@@ -53,18 +53,25 @@ void FloatingNumbers::show(Group& layer, Side side, Point at, double amount, Blo
     kind->setPosition({at.x + 20, at.y - rise + 15});
     kind->setScale(0.5);
     auto text = number->add(fontText(stage_.assets(), fonts_, look.font, numberText(amount)));
-    text->setPosition({at.x + look.offset.x, at.y + look.offset.y - rise});
+    const double shift = blow == Blow::skill && !miss && side == Side::theirs ? timing_.skillShiftOverOpponent : 0;
+    text->setPosition({at.x + look.offset.x + shift, at.y + look.offset.y - rise});
     text->setScale(miss ? 2 : 1.7);
     if (!look.sound.empty()) sounds_.play(look.sound);
+    if (battleFinished && timing_.goneAfterEnd) {
+        number->removeSelf();
+        return;
+    }
     if (!battleFinished) {
         stage_.tweens().to(scope_, text, {.xScale = 1.2 * look.pop, .yScale = 1.2 * look.pop},
-                           {.time = Millis(50), .delay = Millis(150)});
-        stage_.tweens().to(scope_, text, {.xScale = 0.6, .yScale = 0.6}, {.time = Millis(500), .delay = Millis(250)});
-        stage_.tweens().to(scope_, kind, {.xScale = 0.1, .yScale = 0.1}, {.time = Millis(500), .delay = Millis(250)});
+                           {.time = Millis(50), .delay = timing_.popAt});
+        stage_.tweens().to(scope_, text, {.xScale = 0.6, .yScale = 0.6},
+                           {.time = Millis(500), .delay = timing_.shrinkAt});
+        stage_.tweens().to(scope_, kind, {.xScale = 0.1, .yScale = 0.1},
+                           {.time = Millis(500), .delay = timing_.shrinkAt});
     }
     const double drift = cosmetic_.between(-50, 50);
     stage_.tweens().to(scope_, number, {.x = side == Side::mine ? -drift : drift, .y = -80, .alpha = 0.6},
-                       {.time = Millis(800), .delay = Millis(300), .easing = outCircle, .onComplete = [number] {
+                       {.time = timing_.drift, .delay = timing_.driftAt, .easing = outCircle, .onComplete = [number] {
                             number->removeSelf();
                         }});
 }

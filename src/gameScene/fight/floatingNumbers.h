@@ -28,6 +28,18 @@ NumberLook lookOf(Blow blow, double amount);
 /// "MISS!!" for 0 or less, else the amount rounded up.
 std::string numberText(double amount);
 
+/// When a number pops and drifts. A duel's numbers are quicker, its skill numbers over the opponent stand further
+/// left, and a number made after its end shows nothing but its spark and sound.
+struct NumberTiming {
+    Millis popAt{150};
+    Millis shrinkAt{250};
+    Millis driftAt{300};
+    Millis drift{800};
+    double skillShiftOverOpponent = 0;
+    bool goneAfterEnd = false;
+};
+inline constexpr NumberTiming duelNumberTiming{Millis(0), Millis(150), Millis(200), Millis(500), -20, true};
+
 /// The numbers that pop and drift up over a struck or healed fighter, about 1100 ms each, then go.
 class FloatingNumbers {
 public:
@@ -35,6 +47,7 @@ public:
                     Random& cosmetic)
         : stage_(stage), scope_(scope), effects_(effects), sounds_(sounds), fonts_(fonts), cosmetic_(cosmetic) {}
 
+    void setTiming(const NumberTiming& timing) { timing_ = timing; }
     /// Holds the kind pictures in `layer`, hidden, so that no number loads a picture during the fight.
     void preload(Group& layer);
     /// Shows `amount` over the fighter of `side` standing at `at`, in `layer`. After the battle's end it drifts
@@ -48,6 +61,7 @@ private:
     FightSounds& sounds_;
     const BitmapText& fonts_;
     Random& cosmetic_;
+    NumberTiming timing_;
 };
 
 }  // namespace fivefold

@@ -1,7 +1,10 @@
 #include "gameScene/pvp/opponentPanel.h"
 
+#include <fmt/core.h>
+
 #include "engine/display/assets.h"
 #include "engine/stage/stage.h"
+#include "gameScene/fight/fightFonts.h"
 #include "gameScene/fight/sheetShelf.h"
 
 namespace fivefold {
@@ -20,13 +23,14 @@ Point slotAt(int slot) {
 
 }  // namespace
 
-OpponentPanel::OpponentPanel(Stage& stage, Group& layer, const std::vector<Fighter>& theirs, double spPool)
+OpponentPanel::OpponentPanel(Stage& stage, const BitmapText& fonts, Group& layer, const std::vector<Fighter>& theirs,
+                             double spPool)
     : stage_(stage), spPool_(spPool) {
     Assets& assets = stage.assets();
-    auto window = layer.add(std::make_shared<Group>());
-    window->setPosition(windowAt);
-    window->mask = Mask::clip(windowSize, {windowSize.width / 2, windowSize.height / 2});
-    view_ = window->add(std::make_shared<Group>());
+    window_ = layer.add(std::make_shared<Group>());
+    window_->setPosition(windowAt);
+    window_->mask = Mask::clip(windowSize, {windowSize.width / 2, windowSize.height / 2});
+    view_ = window_->add(std::make_shared<Group>());
     auto put = [&](std::string_view file, Point at) {
         auto picture = view_->add(assets.picture(downloaded(file)));
         picture->setPosition(at);
@@ -41,6 +45,11 @@ OpponentPanel::OpponentPanel(Stage& stage, Group& layer, const std::vector<Fight
         last_ = slot;
         const auto k = static_cast<std::size_t>(slot);
         heads_[k] = put("pvp/head/" + card.id + ".png", slotAt(slot));
+        auto count = fontText(assets, fonts, "cardfont", "");
+        count->anchor = {0.5, 0.5};
+        count->setScale(0.8);
+        count->setPosition(slotAt(slot));
+        cooldowns_[k] = view_->add(count);
         const int combo = card.skill ? card.skill->comboLevel : 1;
         const Point icon{slotAt(slot).x, slotAt(slot).y + 40};
         put("pvp/image/ns" + std::to_string(combo) + ".png", icon);
@@ -56,6 +65,10 @@ OpponentPanel::OpponentPanel(Stage& stage, Group& layer, const std::vector<Fight
         highlights_[static_cast<std::size_t>(slot)]->alpha = 0;
     }
     view_->y = hiddenY;
+}
+
+void OpponentPanel::giveWay(bool hidden) {
+    window_->alpha = hidden ? 0 : 1;
 }
 
 double OpponentPanel::spShift() const {
@@ -81,8 +94,10 @@ void OpponentPanel::redraw(const Battle& battle, Scope& scope) {
         heads_[k]->tint = card.fallen || card.hp <= 0 ? Color{0.4f, 0, 0, 1}
                           : card.cooling              ? Color{0.5f, 0.5f, 0.5f, 1}
                                                       : Color{1, 1, 1, 1};
-        const bool canPay = card.skill && his.sp >= card.skill->cost;
-        lit_[k]->alpha = card.living() && !card.cooling && canPay && slot == his.current ? 1 : 0;
+        // The icons follow his combo chain, as the player's do; the count is the one of his switch-out cooldown.
+        lit_[k]->alpha = card.skillReady ? 1 : 0;
+        const std::string count = card.cooling && card.cooldownShown ? fmt::format("{:02}", *card.cooldownShown) : "";
+        if (cooldowns_[k]->text() != count) cooldowns_[k]->setText(count);
     }
     // The SP bar empties towards its end: its mask moves by the missing share of the pool.
     const double share = std::clamp(his.sp / spPool_, 0.0, 1.0);

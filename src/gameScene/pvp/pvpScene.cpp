@@ -19,12 +19,17 @@ DuelSetup PvpDuel::setup(const std::shared_ptr<PvpDuel>& self) {
     return DuelSetup{
         .buildPanel =
             [self](Scene& scene, const Battle& battle) {
-                self->panel_ = std::make_unique<OpponentPanel>(
-                    scene.stage(), scene.view(), battle.side(Side::theirs).fighters, self->fight_.gameSet.spBase);
+                self->panel_ =
+                    std::make_unique<OpponentPanel>(scene.stage(), self->fight_.bitmapText, scene.view(),
+                                                    battle.side(Side::theirs).fighters, self->fight_.gameSet.spBase);
             },
         .redraw =
             [self](Scene& scene, const Battle& battle) {
                 if (self->panel_) self->panel_->redraw(battle, scene.scope());
+            },
+        .help =
+            [self](bool open) {
+                if (self->panel_) self->panel_->giveWay(open);
             },
         .ended = [self](Scene&, bool won, const Battle& battle) { return self->ended(won, battle); },
     };

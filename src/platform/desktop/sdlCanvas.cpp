@@ -1,6 +1,7 @@
 #include "platform/desktop/sdlCanvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace fivefold {
@@ -9,6 +10,44 @@ namespace {
 
 Uint8 byte(float part) {
     return static_cast<Uint8>(std::lround(std::clamp(part, 0.f, 1.f) * 255));
+}
+
+SDL_Vertex between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    const auto mix = [t](float from, float to) { return from + (to - from) * t; };
+    return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+            a.color,
+            {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+/// Keeps the part of `polygon` on the inner side of one edge of the clip; `distance` is positive inside.
+template <class Distance>
+ClippedPiece cutBy(const ClippedPiece& polygon, Distance distance) {
+    ClippedPiece kept;
+    for (int i = 0; i < polygon.count; ++i) {
+        const SDL_Vertex& from = polygon.corners[i];
+        const SDL_Vertex& to = polygon.corners[(i + 1) % polygon.count];
+        const float a = distance(from);
+        const float b = distance(to);
+        if (a >= 0) kept.corners[kept.count++] = from;
+        if ((a >= 0) != (b >= 0)) kept.corners[kept.count++] = between(from, to, a / (a - b));
+    }
+    return kept;
+}
+
+/// The part of a drawn quad that lies within `clip`, with its texture coordinates. The software renderer of the SDL
+/// release we build on can crash on triangles that reach past the target, so none is sent to it.
+ClippedPiece clipped(const std::array<SDL_Vertex, 4>& quad, const SDL_Rect& clip) {
+    ClippedPiece polygon;
+    for (const SDL_Vertex& corner : quad) polygon.corners[polygon.count++] = corner;
+    const auto left = static_cast<float>(clip.x);
+    const auto top = static_cast<float>(clip.y);
+    const auto right = static_cast<float>(clip.x + clip.w);
+    const auto bottom = static_cast<float>(clip.y + clip.h);
+    polygon = cutBy(polygon, [left](const SDL_Vertex& v) { return v.position.x - left; });
+    polygon = cutBy(polygon, [right](const SDL_Vertex& v) { return right - v.position.x; });
+    polygon = cutBy(polygon, [top](const SDL_Vertex& v) { return v.position.y - top; });
+    polygon = cutBy(polygon, [bottom](const SDL_Vertex& v) { return bottom - v.position.y; });
+    return polygon;
 }
 
 SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -90,31 +129,58 @@ bool SdlCanvas::copyUpright(const SdlPicture& picture, const Rect& source, const
 
 void SdlCanvas::drawGeometry(const SdlPicture* picture, const Rect& source, const Transform& full, SDL_Color colour,
                              Uint8 brightness) {
-    const double w = source.width;
-    const double h = source.height;
-    const Point corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
     const Size size = picture ? picture->size() : Size{1, 1};
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) {
-        const Point at = full.apply(corners[i]);
+    // The corner at the part's (u, v), each from 0 to 1, with its texture coordinates.
+    const auto corner = [&](double u, double v) {
+        const Point at = full.apply(Point{u * source.width, v * source.height});
         const Point uv =
-            picture ? Point{(source.x + corners[i].x) / size.width, (source.y + corners[i].y) / size.height} : Point{};
-        vertices[i] = {{static_cast<float>(at.x), static_cast<float>(at.y)},
-                       colour,
-                       {static_cast<float>(uv.x), static_cast<float>(uv.y)}};
-    }
-    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+            picture ? Point{(source.x + u * source.width) / size.width, (source.y + v * source.height) / size.height}
+                    : Point{};
+        return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)},
+                          colour,
+                          {static_cast<float>(uv.x), static_cast<float>(uv.y)}};
+    };
+    // The software renderer's triangle arithmetic overflows on large triangles of large pictures (a full-screen effect
+    // at 1080 x 1920 with "@2x" pictures read far outside its picture): a quad goes in pieces of at most 512 pixels.
+    constexpr double piece = 512;
+    const Point origin = full.apply(Point{0, 0});
+    const auto pieces = [&](Point to) {
+        return std::max(1, static_cast<int>(std::ceil(std::hypot(to.x - origin.x, to.y - origin.y) / piece)));
+    };
+    const int across = pieces(full.apply(Point{source.width, 0}));
+    const int down = pieces(full.apply(Point{0, source.height}));
     if (!picture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_Texture* texture = picture ? picture->texture() : nullptr;
     // The texture may carry the colour of an earlier copy; here the vertices carry it.
     if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255), SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
     SDL_Texture* white = picture && brightness > 0 ? picture->silhouette() : nullptr;
+    if (white) SDL_SetTextureColorMod(white, 255, 255, 255), SDL_SetTextureAlphaMod(white, 255);
+    for (int row = 0; row < down; ++row) {
+        for (int column = 0; column < across; ++column) {
+            const double u0 = double(column) / across;
+            const double u1 = double(column + 1) / across;
+            const double v0 = double(row) / down;
+            const double v1 = double(row + 1) / down;
+            const std::array<SDL_Vertex, 4> quad{corner(u0, v0), corner(u1, v0), corner(u1, v1), corner(u0, v1)};
+            drawPiece(clipped(quad, clips_.back()), texture, white, {brightness, brightness, brightness, colour.a});
+        }
+    }
+}
+
+void SdlCanvas::drawPiece(ClippedPiece polygon, SDL_Texture* texture, SDL_Texture* white, SDL_Color lit) {
+    if (polygon.count < 3) return;
+    // A fan of triangles from the first corner.
+    std::array<int, 18> indices{};
+    const int triangles = polygon.count - 2;
+    for (int i = 0; i < triangles; ++i) {
+        indices[3 * i] = 0;
+        indices[3 * i + 1] = i + 1;
+        indices[3 * i + 2] = i + 2;
+    }
+    SDL_RenderGeometry(renderer_, texture, polygon.corners.data(), polygon.count, indices.data(), 3 * triangles);
     if (!white) return;
-    SDL_SetTextureColorMod(white, 255, 255, 255);
-    SDL_SetTextureAlphaMod(white, 255);
-    for (auto& vertex : vertices) vertex.color = {brightness, brightness, brightness, colour.a};
-    SDL_RenderGeometry(renderer_, white, vertices, 4, indices, 6);
+    for (int i = 0; i < polygon.count; ++i) polygon.corners[i].color = lit;
+    SDL_RenderGeometry(renderer_, white, polygon.corners.data(), polygon.count, indices.data(), 3 * triangles);
 }
 
 SDL_Rect SdlCanvas::pixelBounds(const Transform& transform, const Rect& source) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <SDL.h>
@@ -8,6 +9,12 @@
 #include "platform/desktop/sdlPicture.h"
 
 namespace fivefold {
+
+/// A convex part of a quad of at most eight corners: what is left of it within a clip rectangle.
+struct ClippedPiece {
+    std::array<SDL_Vertex, 8> corners{};
+    int count = 0;
+};
 
 /// Draws quads with an SDL renderer, accelerated or software alike: brightness is a second pass of the picture's
 /// white silhouette added on top, and masks are applied to the pixels of an offscreen layer, so that no custom
@@ -38,6 +45,8 @@ private:
                      Uint8 brightness);
     void drawGeometry(const SdlPicture* picture, const Rect& source, const Transform& full, SDL_Color colour,
                       Uint8 brightness);
+    /// One clipped piece of a quad; over it, the picture's silhouette in `lit` when there is one.
+    void drawPiece(ClippedPiece polygon, SDL_Texture* texture, SDL_Texture* white, SDL_Color lit);
     SDL_Rect pixelBounds(const Transform& transform, const Rect& source) const;
     void applyMask(const Quad& mask, const SDL_Rect& area, std::vector<std::uint32_t>& pixels) const;
 

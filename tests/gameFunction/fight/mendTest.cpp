@@ -134,6 +134,19 @@ TEST(MendTest, WhilePausedNothingIsCastOrSwitched) {
     EXPECT_EQ(count<Entered>(run), 2u);
 }
 
+TEST(MendTest, AnUnchangeableCardOnTheFieldMasksTheWholeTeam) {
+    for (const int unchange : {0, 1}) {
+        Fighter c = cardOf("c1");
+        c.unchange = unchange;
+        Fight run(stageRules(1), team({c, cardOf("c2")}), {flatFighter("e1", 1e9, 1)});
+        run.battle.start();
+        run.runTo(5000ms);
+        EXPECT_EQ(run.battle.canTap(1), unchange == 0) << unchange;
+        run.battle.tap(1);
+        EXPECT_EQ(run.battle.side(Side::mine).current, unchange == 0 ? 1 : 0) << unchange;
+    }
+}
+
 TEST(MendTest, APassivesKillGoesThroughTheOrdinaryFall) {
     Fighter c = flatFighter("c1", 1e6, 1000);
     Passive opener;

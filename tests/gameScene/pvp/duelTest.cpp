@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <optional>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "fight/fightFixture.h"
@@ -126,6 +128,100 @@ TEST(DuelTest, TheOpponentsPanelHoldsHisCardsAndSlidesInWithTheFight) {
     // His empty slots ask the status bar for no face.
     for (const std::string& file : fixture.screen.stage.assets().missing())
         EXPECT_EQ(file.find("facehe/0"), std::string::npos) << file;
+}
+
+TEST(DuelTest, TheOpponentsBarShowsTheCardOnTheFieldUntilItsReplacementWalksIn) {
+    DuelFixture fixture;
+    for (const char* file : {"appDownload/fightScene/his/hp1.png", "appDownload/fightScene/his/hp2.png"})
+        fixture.screen.graphics.add(file, {268, 20});
+    fixture.run(Millis(6000));
+    Battle& battle = fixture.fight->battle();
+    ASSERT_TRUE(battle.inFight());
+    battle.fighter(Side::theirs, 1).hp = 1;
+    const auto barWidth = [&fixture](std::string_view file) -> std::optional<double> {
+        for (const auto& seen : fixture.screen.stage.look().pictures)
+            if (seen.file == file) return seen.area.width;
+        return std::nullopt;
+    };
+    bool sawFallen = false;
+    for (int frame = 0; frame < 60 * 20 && !battle.finished(); ++frame) {
+        fixture.run(Millis(1000.0 / 60));
+        const BattleSide& his = battle.side(Side::theirs);
+        if (!battle.fighter(Side::theirs, 1).fallen || his.onField != 1) continue;
+        sawFallen = true;
+        // His next card is already named, but the fallen one lies on the field: its empty bar shows.
+        EXPECT_EQ(his.current, 3);
+        EXPECT_FALSE(barWidth("appDownload/fightScene/his/hp1.png"));
+        break;
+    }
+    ASSERT_TRUE(sawFallen);
+    fixture.run(Millis(4000));
+    ASSERT_EQ(battle.side(Side::theirs).onField, 3);
+    EXPECT_TRUE(barWidth("appDownload/fightScene/his/hp1.png"));
+}
+
+TEST(DuelTest, TheOpponentsPanelCountsHisCooldownsAndLightsHisIconsByHisChain) {
+    DuelFixture fixture;
+    fixture.run(Millis(800));
+    Battle& battle = fixture.fight->battle();
+    for (Fighter& his : battle.side(Side::theirs).fighters) his.hp = 1e9;  // Nobody of his falls meanwhile.
+    fixture.run(Millis(5200));
+    ASSERT_TRUE(battle.inFight());
+    OpponentPanel* panel = fixture.duel->panel();
+    const Fighter& first = battle.fighter(Side::theirs, 1);
+    ASSERT_GT(first.cooldownSeconds, 2);
+    EXPECT_EQ(panel->cooldown(1)->text(), "");
+    battle.opponentSwitches(3);
+    fixture.run(Millis(1050));
+    EXPECT_EQ(panel->cooldown(1)->text(), fmt::format("{:02}", first.cooldownSeconds - 1));
+    EXPECT_EQ(panel->head(1)->tint.red, 0.5f);
+    // His icons are lit by his combo chain alone, whoever stands on the field.
+    for (const int slot : {1, 3}) {
+        battle.fighter(Side::theirs, slot).skillReady = slot == 1;
+        fixture.run(Millis(20));
+        EXPECT_EQ(panel->litSkill(slot)->alpha, slot == 1 ? 1 : 0) << slot;
+    }
+    // His badge on the status bar names his card's growth class and element, as the player's do.
+    const auto missing = fixture.screen.stage.look().missing;
+    const auto asked = [&missing](std::string_view file) {
+        return std::find(missing.begin(), missing.end(), file) != missing.end();
+    };
+    const auto record = test::shippedCatalogue().getCharAttr("c2", Language::english);
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(asked(fmt::format("appDownload/cardzone/{}{}.png", record->racetype, record->property)));
+    EXPECT_FALSE(asked(fmt::format("appDownload/cardzone/2{}.png", record->property)));
+}
+
+TEST(DuelTest, TheHelpPageHidesTheOpponentsPanelAndPausesUntilItCloses) {
+    DuelFixture fixture;
+    for (const char* file : {"appDownload/fightScene/tip.png", "appDownload/fightScene/hint.png"})
+        fixture.screen.graphics.add(file, {80, 80});
+    fixture.run(Millis(6000));
+    Battle& battle = fixture.fight->battle();
+    ASSERT_TRUE(battle.inFight());
+    ASSERT_TRUE(fixture.tapShown("appDownload/fightScene/tip.png"));
+    EXPECT_EQ(fixture.duel->panel()->window()->alpha, 0);
+    EXPECT_TRUE(battle.paused());
+    ASSERT_TRUE(fixture.tapShown("appDownload/fightScene/hint.png"));
+    EXPECT_EQ(fixture.duel->panel()->window()->alpha, 1);
+    EXPECT_FALSE(battle.paused());
+}
+
+TEST(DuelTest, WhileTheCardOnTheFieldMayNotBeSwitchedOutEveryCardIsMasked) {
+    DuelFixture fixture;
+    fixture.screen.graphics.add("appDownload/mycard/mask.png", {96, 120});
+    fixture.run(Millis(800));
+    for (Fighter& his : fixture.fight->battle().side(Side::theirs).fighters) his.damage = 0;
+    fixture.run(Millis(5200));
+    Battle& battle = fixture.fight->battle();
+    ASSERT_TRUE(battle.inFight());
+    EXPECT_FALSE(fixture.shows("appDownload/mycard/mask.png"));
+    battle.side(Side::mine).fighter().unchange = 3;
+    fixture.run(Millis(20));
+    EXPECT_TRUE(fixture.shows("appDownload/mycard/mask.png"));
+    battle.side(Side::mine).fighter().unchange = 0;
+    fixture.run(Millis(20));
+    EXPECT_FALSE(fixture.shows("appDownload/mycard/mask.png"));
 }
 
 TEST(DuelTest, TheOpponentsEmptySlotsAskForNoFace) {

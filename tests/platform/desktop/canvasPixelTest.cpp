@@ -39,6 +39,20 @@ TEST_P(CanvasPixelTest, PlacesAndMirrorsPicturesAndPartsOfThem) {
     });
 }
 
+TEST_P(CanvasPixelTest, ATurnedPictureReachingPastTheTargetDrawsItsVisiblePart) {
+    auto& out = canvas();
+    // 600 x 300 units turned by 30 degrees from (300, 300): its blue half runs past the right edge and the bottom.
+    const Quad turned = picture("halves.png", Transform::placing({300, 300}, {30, 30}, 30));
+    out.draw([&](Canvas& c) { c.draw(turned); });
+    expectPixels({
+        {355, 505, test::red},
+        {414, 643, test::red},
+        {518, 703, test::blue},
+        {571, 491, test::blue},  // by the right edge
+        {290, 300, test::black},
+    });
+}
+
 TEST_P(CanvasPixelTest, BrightnessLightensOnlyWhatIsOpaque) {
     auto& out = canvas();
     Quad lit = picture("grey.png", Transform::translation({100, 100}));
