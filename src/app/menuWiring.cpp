@@ -127,9 +127,9 @@ void Game::askBoss(int request) {
     link_.sendText(GameCall::boss, "", [this, request](const std::optional<std::string>& answer) {
         context_.network.hideConnecting();
         if (!answer) {
-            // OK only closes the error: the player taps the boss again.
+            // OK only closes the error: the player taps the boss again. Cancel goes back to the front page.
             context_.hint.hide();
-            context_.network.showError({}, {});
+            context_.network.showError({}, [this] { stage_.scenes().gotoScene("frontpage"); });
             return;
         }
         if (bossShown_) bossShown_->answered(request, *answer);  // Unless the menu has gone.

@@ -5,7 +5,7 @@ namespace fivefold {
 BattleRules raidRules() {
     BattleRules rules;
     rules.statusTick = 50ms;
-    rules.attacksAfterFreeze = 300ms;
+    rules.resumeRestartAfterFreeze = true;  // Blows come back 300 ms after the freeze.
     rules.cooldownsHeld = false;
     rules.comboRestartsOnCast = true;
     rules.teamHpHeal = false;

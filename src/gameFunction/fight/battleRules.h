@@ -19,6 +19,9 @@ struct BattleRules {
     std::optional<Millis> attacksAfterFreeze = 0ms;
     /// The continue after a pause restarts both chains 300 ms later; otherwise held loops go on.
     bool restartAttacksOnResume = true;
+    /// A freeze's end also runs the continue's restart after its own, so that the loops restarted at once are
+    /// superseded before they swing: their first step still rolls and asks the attack passives.
+    bool resumeRestartAfterFreeze = false;
     bool cooldownsHeld = true;         ///< Switch-out cooldowns stop in pause and freeze.
     bool comboRestartsOnCast = false;  ///< A cast restarts the combo countdown instead of keeping its rhythm.
     bool teamHpHeal = true;            ///< A skill's `hpHeal` with target 2 heals the team, not the caster alone.

@@ -123,7 +123,7 @@ void Battle::freezeEnds(unsigned generation) {
     emit(SkillOver{});
     release(freezeHold);
     if (rules_.attacksAfterFreeze && bothReady() && holds_ == 0) startChains(*rules_.attacksAfterFreeze);
-    resumed(false);
+    resumed(rules_.resumeRestartAfterFreeze);
 }
 
 void Battle::special(Side s, Key key, const Skill& skill) {

@@ -12,10 +12,13 @@ namespace {
 // The icon's place on the 1920 x 1440 world map.
 constexpr Point iconAt{1920 * 0.01, 1440 * 0.01};
 constexpr Point viewAt{layout::displayX * 0.43, layout::displayY * 0.53};
-constexpr Point portraitAt{layout::displayX * 0.15, layout::displayY * 0.53};
-constexpr double portraitScale = 0.55;
 constexpr double textLeft = layout::displayX * 0.34;  // Right of the portrait.
-constexpr double nameWidth = 260;                     // From there to the window's right edge.
+// The window's dark panel begins 14 units inside its 470-unit picture. The portraits (300 x 400, the giants' drawn
+// to their edges) stand inside it, between its left edge and the texts.
+constexpr double panelLeft = viewAt.x - 470.0 / 2 + 14;
+constexpr double portraitScale = 0.52;
+constexpr Point portraitAt{(panelLeft + textLeft) / 2, viewAt.y};
+constexpr double nameWidth = 260;  // From there to the window's right edge.
 
 std::string folder(std::string_view file) {
     return "appDownload/stagemenu/boss/" + std::string(file);

@@ -81,7 +81,8 @@ void FightScene::redraw() {
     if (!hud_ || !view_) return;
     hud_->redraw(*battle_, scope());
     view_->followPoses(*battle_);
-    const int combo = battle_->combo();
+    // The number counts the casts before the window's latest: none after its first, 1 after its second.
+    const int combo = battle_->combo() - 1;
     comboView_->alpha = comboText_->alpha = combo > 0 && battle_->comboSeconds() > 0 ? 1 : 0;
     const std::string text = fmt::format("{}", combo);
     if (comboText_->text() != text) comboText_->setText(text);
@@ -91,6 +92,7 @@ void FightScene::redraw() {
         menuShown_ = menu;
         pauseMenu_->show(menu);
     }
+    if (statusRows_) statusRows_->update(*battle_);
 }
 
 void FightScene::play(const BattleEvent& event) {

@@ -195,6 +195,7 @@ void FightScene::buildEnemyBar() {
 
 void FightScene::buildMyBar() {
     hud_->buildMyBar(team_);
+    statusRows_ = std::make_unique<StatusRows>(stage(), *hud_->myStatus(), *hud_->enemyStatus());
 }
 
 void FightScene::buildCardZone() {

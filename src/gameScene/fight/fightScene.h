@@ -25,6 +25,7 @@
 #include "gameScene/fight/fightSounds.h"
 #include "gameScene/fight/pauseMenu.h"
 #include "gameScene/fight/sheetShelf.h"
+#include "gameScene/fight/statusRows.h"
 #include "gameScene/fight/storyView.h"
 #include "gameScene/shared/bitmapText.h"
 #include "gameScene/shared/gameSounds.h"
@@ -157,6 +158,7 @@ private:
     Handle<Group> stageClear_;
     std::optional<LoadingCover> loadingCover_;  ///< Over the battle until its last build step.
     std::unique_ptr<BattleHud> hud_;
+    std::unique_ptr<StatusRows> statusRows_;
     std::unique_ptr<BattleView> view_;
     std::unique_ptr<StoryView> storyView_;
     std::unique_ptr<PauseMenu> pauseMenu_;

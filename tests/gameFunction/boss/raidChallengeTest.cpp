@@ -188,6 +188,34 @@ TEST(RaidRulesTest, NoWarningComesBeforeTheBossAndItsSkillIsNeverCast) {
     EXPECT_GT(run.battle.side(Side::mine).fighters[0].showTicks, 50 * 18);
 }
 
+TEST(RaidRulesTest, AFreezesEndAsksTheAttackPassiveOnceMoreThanAStage) {
+    // The card heals by its attack passive at every step of its loop that passes the gate. On a stage the loop
+    // restarted at the freeze's end swings at once; in a raid it is superseded by the one 300 ms later, and its
+    // step asks the passive without a swing.
+    const struct {
+        const char* mode;
+        BattleRules rules;
+        std::size_t extra;
+    } cases[] = {{"stage", stageRules(1), 0}, {"raid", raidRules(), 1}};
+    for (const auto& c : cases) {
+        Fighter card = test::flatFighter("c1", 1e6, 10);
+        card.skill = test::skillOf("HAS1", 1, 0);
+        Effect heal;
+        heal.heal = 10;
+        card.passive = Passive{Trigger::attack, heal};
+        test::Fight run(c.rules, test::team({card}), {test::flatFighter("e1", 1e7, 10)});
+        run.battle.start();
+        run.runTo(5100ms);
+        run.battle.tap(0);
+        run.runTo(12000ms);
+        ASSERT_EQ(run.times<SkillOver>().size(), 1u) << c.mode;
+        std::size_t swings = 0, heals = 0;
+        for (const Swung& s : run.all<Swung>()) swings += s.side == Side::mine;
+        for (const Landed& l : run.all<Landed>()) heals += l.side == Side::mine && l.blow == Blow::heal;
+        EXPECT_EQ(heals, swings + c.extra) << c.mode;
+    }
+}
+
 TEST(RaidRulesTest, TheTrendIconFollowsTheStagesBands) {
     const struct {
         double gauge;

@@ -5,7 +5,9 @@
 #include "fight/fightFixture.h"
 #include "gameFunction/boss/raidChallenge.h"
 #include "gameFunction/boss/raidTables.h"
+#include "gameFunction/fight/battleFixture.h"
 #include "gameScene/boss/bossScene.h"
+#include "gameScene/fight/statusRows.h"
 
 namespace fivefold {
 namespace {
@@ -142,6 +144,80 @@ TEST(BossSceneTest, ManyRewardRowsCloseUpAboveTheResultsTitle) {
     ASSERT_GE(rows.size(), 4u) << "four rows no longer fit at the full step";
     ASSERT_GT(title, 0);
     for (const double bottom : rows) EXPECT_LT(bottom, title);
+}
+
+TEST(BossSceneTest, StatusIconsListACardsRaisesAndTheBossesImmunitiesInTheirOrder) {
+    Fighter card = test::cardOf("c1");
+    card.powUp = 0.1;
+    card.atkUp = -0.4;
+    card.pAtkUp = 0.5;  // A passive's raise shows nothing.
+    card.skill = Skill{.cost = 900};
+    card.baseCost = 1000;
+    card.stun = card.unchange = 1;
+    EXPECT_EQ(statusIcons(card), (std::vector<std::string>{"buff/pow.png", "neff/atk.png", "buff/sp.png",
+                                                           "neff/stun.png", "neff/unchange.png"}));
+    Fighter boss = test::flatFighter("c12", 100, 1);
+    boss.skillImmune = boss.propertyImmune[2] = true;
+    boss.avoidUp = 0.2;
+    boss.confuse = 1;
+    boss.unchange = 1;  // A foe that is no card shows no lock.
+    EXPECT_EQ(statusIcons(boss),
+              (std::vector<std::string>{"buff/nskill.png", "buff/n2.png", "buff/avoid.png", "neff/confuse.png"}));
+}
+
+TEST(BossSceneTest, TheStatusRowsStandInTheTraysAndStayAfterTheEnd) {
+    BossFixture fixture(30);
+    for (const char* side : {"me", "his"})
+        fixture.screen.graphics.add(std::string("appDownload/fightScene/") + side + "/framebg.png", {300, 28});
+    for (const char* icon : {"buff/atk.png", "neff/stun.png"})
+        fixture.screen.graphics.add(std::string("appDownload/fightScene/") + icon, {44, 44});
+    fixture.build();
+    Battle& battle = fixture.fight->battle();
+    Fighter& card = battle.side(Side::mine).fighters[0];
+    card.hp = card.maxHp = 1e9;  // It stands until the boss is felled.
+    fixture.run(Millis(4500));
+    ASSERT_TRUE(battle.inFight());
+    battle.side(Side::mine).fighter().atkUp = 0.2;
+    battle.side(Side::theirs).fighter().stun = 1;
+    fixture.run(Millis(200));
+    const auto area = [&](const std::string& file) {
+        for (const auto& picture : fixture.screen.stage.look().pictures)
+            if (picture.file == "appDownload/fightScene/" + file) return picture.area;
+        return Rect{};
+    };
+    const auto inside = [](Rect icon, Rect tray) {
+        return icon.width > 0 && icon.x >= tray.x && icon.x + icon.width <= tray.x + tray.width &&
+               icon.y >= tray.y - 1 && icon.y + icon.height <= tray.y + tray.height + 1;
+    };
+    EXPECT_TRUE(inside(area("buff/atk.png"), area("me/framebg.png")));
+    EXPECT_TRUE(inside(area("neff/stun.png"), area("his/framebg.png")));
+    battle.side(Side::theirs).fighter().hp = 1;
+    fixture.run(Millis(1500));
+    ASSERT_TRUE(battle.finished());
+    EXPECT_TRUE(fixture.shows("appDownload/fightScene/neff/stun.png")) << "the last row stays after the end";
+}
+
+TEST(BossSceneTest, TheComboNumberShowsFromTheSecondCastWithTheCastsBeforeIt) {
+    BossFixture fixture(30);
+    fixture.screen.graphics.add("appDownload/fightScene/combo.png", {120, 60});
+    fixture.build();
+    Fighter& card = fixture.fight->battle().side(Side::mine).fighters[0];
+    card.hp = card.maxHp = 1e9;
+    fixture.run(Millis(5000));
+    const auto comboText = [&] {
+        for (const auto& text : fixture.screen.stage.look().texts)
+            if (!text.text.empty() && std::ranges::all_of(text.text, ::isdigit)) return text.text;
+        return std::string();
+    };
+    ASSERT_TRUE(fixture.tapPicture("appDownload/mycard/c1.png"));
+    fixture.run(Millis(1500));
+    EXPECT_EQ(fixture.fight->battle().combo(), 1);
+    EXPECT_FALSE(fixture.shows("appDownload/fightScene/combo.png"));
+    ASSERT_TRUE(fixture.tapPicture("appDownload/mycard/c1.png"));  // In its own freeze, the window's second.
+    fixture.run(Millis(100));
+    EXPECT_EQ(fixture.fight->battle().combo(), 2);
+    EXPECT_TRUE(fixture.shows("appDownload/fightScene/combo.png"));
+    EXPECT_EQ(comboText(), "1");
 }
 
 TEST(BossSceneTest, TheEndPageListsTheDropsInTheirOrderThenTheBossCard) {
