@@ -302,7 +302,7 @@ void CardDetails::takeOff(bool forSoul) {
     ask(fill(question.in(language_), {worn->name}), [this, forSoul] {
         const Equipping answer =
             forSoul ? takeOffForSoul(player_, card_, catalogue_) : takeOffForMat2(player_, card_, catalogue_);
-        if (answer == Equipping::notEnoughMat2) tell(std::string(collectionWords::tooFewMat2.in(language_)));
+        // Too few spirit stones: the question closes and nothing changes, without a word.
         if (answer == Equipping::noSoul) tell(std::string(collectionWords::tooFewSoul.in(language_)));
         if (answer != Equipping::done) return;
         if (hooks_.savePlayer) hooks_.savePlayer();

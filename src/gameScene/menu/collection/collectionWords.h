@@ -63,7 +63,6 @@ constexpr Words takeOffSoul{"花 1 魂卸下 {}，放回背包？", "花 1 魂�
 constexpr Words tooFewSoul{"魂不足。", "魂不足。", "You need 1 soul for that."};
 constexpr Words number{"NO. {}", "NO. {}", "NO. {}"};
 constexpr Words skillLine{"{}    SP {}", "{}    SP {}", "{}    SP {}"};
-constexpr Words tooFewMat2{"靈魂石不足 100。", "灵魂石不足 100。", "You need 100 spirit stones for that."};
 
 }  // namespace fivefold::collectionWords
 
@@ -71,9 +70,6 @@ namespace fivefold::collectionWords {
 
 constexpr Words slotsChosen{"強化素材 {} / 5", "强化素材 {} / 5", "Items {} of 5"};
 constexpr Words cost{"花費 {} 金幣", "花费 {} 金币", "Costs {} gold"};
-constexpr Words column{"等級 {} / {}\n生命 {}\n攻擊 {}\n閃避 {}\n暴擊 {}%\n命中 {}",
-                       "等级 {} / {}\n生命 {}\n攻击 {}\n闪避 {}\n暴击 {}%\n命中 {}",
-                       "Level {} of {}\nHit points {}\nAttack {}\nEvasion {}\nCritical {}%\nHit {}"};
 constexpr Words experienceNow{"現在經驗：", "现在经验：", "Exp Now:"};
 constexpr Words experienceNext{"下一級經驗：", "下一级经验：", "Next Lv Exp:"};
 constexpr Words strengthenAskOne{"用 {} 個素材強化 {}，花費 {} 金幣？\n超過最高等級的經驗會消失。",

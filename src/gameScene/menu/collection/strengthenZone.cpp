@@ -8,6 +8,7 @@
 #include "gameScene/menu/collection/collectionFonts.h"
 #include "gameScene/menu/collection/collectionWords.h"
 #include "gameScene/menu/collection/entryTexts.h"
+#include "gameScene/menu/collection/figureRows.h"
 #include "gameScene/menu/collection/flicker.h"
 #include "gameScene/shared/menuKit/tileGrid.h"
 #include "gameScene/shared/uiHelpers.h"
@@ -17,13 +18,12 @@ namespace {
 
 // The tutorial points at the first item box (59, 872) and the begin button (399, 969).
 constexpr double experienceY = 606;  // Under the card's stars, over the zone tabs.
-constexpr double previewTop = 704;   // Clear of the item boxes, whose tops lie at 837.
+// The preview's seven rows fit between the zone tabs and the item boxes, whose tops lie at 837.
+constexpr FigureRowsLayout previewRows{.labelLeft = 40, .firstRow = 714, .rowPitch = 19, .labelSize = 15};
 constexpr double firstBoxX = 59;
 constexpr double boxPitch = 75;
 constexpr double boxesY = 872;
 constexpr double beginY = 969;
-const TextStyle columnStyle{.size = 14, .color = Color::rgb(0xffffff), .outline = 1};
-const TextStyle afterStyle{.size = 14, .color = Color::rgb(0x9affa0), .outline = 1};
 const TextStyle experienceStyle{.size = 16, .color = Color::rgb(0xffe08a), .bold = true, .outline = 1};
 // The tutorial points at the question's OK (321, 797) and the result's OK (261, 821): both panels sit low, over
 // the item boxes, with the card's figures in the result panel itself.
@@ -31,13 +31,10 @@ constexpr Point questionAt{288, 797 - ConfirmDialog::buttonsBelow};
 constexpr double resultX = 288;  // The result panel's centre.
 constexpr double resultY = 680;
 constexpr double resultOkBelow = 140;
-
-std::string column(const StrengthenFigures& figures, Language language) {
-    return fill(collectionWords::column.in(language),
-                {std::to_string(figures.lv), std::to_string(figures.maxLv), std::to_string(figures.hp),
-                 std::to_string(figures.damage), std::to_string(figures.avoid), oneDecimalFormat(figures.crit),
-                 std::to_string(figures.hitCorrect)});
-}
+// Under the heading and clear of the OK, whose top lies at 790; the columns stand further right than the
+// preview's so that the longest English label clears the "before" numbers.
+constexpr FigureRowsLayout resultRows{
+    .labelLeft = 110, .beforeRight = 310, .afterRight = 450, .firstRow = 608, .rowPitch = 26};
 
 }  // namespace
 
@@ -65,13 +62,8 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
     };
     experienceNow_ = experienceRow(collectionWords::experienceNow, 30, 236);
     experienceNext_ = experienceRow(collectionWords::experienceNext, 252, 480);
-    before_ = group_->add(assets.text("", columnStyle));
-    before_->anchor = {0, 0};
-    before_->setPosition({40, previewTop});
-    after_ = group_->add(assets.text("", afterStyle));
-    after_->anchor = {0, 0};
-    after_->setPosition({260, previewTop});
-    flicker(stage, scope_, after_);  // The "after" figures blink, here and on the result panel.
+    preview_.emplace(assets, *group_, fonts, language, previewRows);
+    flicker(stage, scope_, preview_->afterGroup());  // The "after" figures blink, here and on the result panel.
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         auto box = group_->add(make<Group>());
         box->setPosition({firstBoxX + boxPitch * static_cast<double>(i), boxesY});
@@ -90,7 +82,7 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
                                     "begin", [this](const TouchEvent& event) { return onButton(event); }));
     begin_->setPosition({399, beginY});
     effect_.emplace(stage, *dialogs_, std::move(effect));
-    buildResult();
+    buildResult(fonts);
     if (teach) {
         (*teach)["strbox"] = boxes_[0];
         (*teach)["strstart"] = begin_;
@@ -104,7 +96,7 @@ StrengthenZone::~StrengthenZone() {
     dialogs_->removeSelf();
 }
 
-void StrengthenZone::buildResult() {
+void StrengthenZone::buildResult(const BitmapText* fonts) {
     Assets& assets = stage_.assets();
     Group& result = effect_->result();
     result.add(assets.picture("appDownload/strengthen/result.png"))->setPosition({resultX, resultY});
@@ -113,13 +105,8 @@ void StrengthenZone::buildResult() {
         .add(assets.text(collectionWords::strengthened.in(language_),
                          {.size = 36, .color = Color::rgb(0xffe08a), .outline = 3}))
         ->setPosition({resultX, resultY - 150});
-    resultBefore_ = result.add(assets.text("", columnStyle));
-    resultBefore_->anchor = {0, 0};
-    resultBefore_->setPosition({resultX - 170, resultY - 70});
-    resultAfter_ = result.add(assets.text("", afterStyle));
-    resultAfter_->anchor = {0, 0};
-    resultAfter_->setPosition({resultX + 30, resultY - 70});
-    flicker(stage_, scope_, resultAfter_);
+    result_.emplace(assets, result, fonts, language_, resultRows);
+    flicker(stage_, scope_, result_->afterGroup());
     resultOk_ = result.add(
         makeButton(assets, "button/sure.png", "button/surep.png", "resultsure", [this](const TouchEvent& event) {
             if (event.phase != TouchPhase::ended || !effect_->playing()) return true;
@@ -169,8 +156,11 @@ void StrengthenZone::refresh() {
     const bool planned = plan_.verdict == StrengthenPlan::Verdict::ready ||
                          plan_.verdict == StrengthenPlan::Verdict::notEnoughMat1 ||
                          plan_.verdict == StrengthenPlan::Verdict::upTimesFull;
-    before_->setText(planned ? column(plan_.before, language_) : "");
-    after_->setText(planned ? column(plan_.after, language_) : "");
+    if (planned) {
+        preview_->show(plan_.before, plan_.after);
+    } else {
+        preview_->clear();
+    }
     cost_->setText(planned ? fill(collectionWords::cost.in(language_), {std::to_string(plan_.cost)})
                            : fill(collectionWords::slotsChosen.in(language_), {std::to_string(slots_.size())}));
     cost_->tint = plan_.verdict == StrengthenPlan::Verdict::notEnoughMat1 ? Color::rgb(0xff5050) : Color{};
@@ -207,8 +197,7 @@ void StrengthenZone::begin() {
 }
 
 void StrengthenZone::playEffect(const StrengthenPlan& done) {
-    resultBefore_->setText(column(done.before, language_));
-    resultAfter_->setText(column(done.after, language_));
+    result_->show(done.before, done.after);
     const auto position = findCards(player_, card_);
     effect_->play(position ? player_.myCards[*position].id : std::string("c0"));
 }

@@ -13,6 +13,7 @@
 #include "gameFunction/player/gameSet.h"
 #include "gameFunction/player/player.h"
 #include "gameScene/menu/collection/dialogSlot.h"
+#include "gameScene/menu/collection/figureRows.h"
 #include "gameScene/menu/collection/strengthenEffect.h"
 #include "gameScene/menu/teachButtons.h"
 #include "gameScene/shared/bitmapText.h"
@@ -57,7 +58,9 @@ public:
     Handle<PushButton> beginButton() const { return begin_; }
     ConfirmDialog* dialog() { return dialog_.get(); }
     Handle<DisplayObject> itemBox(std::size_t n) const { return boxes_.at(n); }
-    const std::string& afterText() const { return after_->text(); }
+    /// The preview's and the result's rows of figures.
+    const FigureRows& preview() const { return *preview_; }
+    const FigureRows& result() const { return *result_; }
     /// The card's experience now and what its next level still needs.
     const std::string& experienceNowText() const { return experienceNow_->text(); }
     const std::string& experienceNextText() const { return experienceNext_->text(); }
@@ -66,7 +69,7 @@ private:
     bool onButton(const TouchEvent& event);
     void pickItems();
     void begin();
-    void buildResult();
+    void buildResult(const BitmapText* fonts);
     void playEffect(const StrengthenPlan& done);
     void tell(std::string text);
 
@@ -83,11 +86,12 @@ private:
     Handle<Group> dialogs_;
     std::array<Handle<Group>, strengthenSlots> boxes_;
     std::array<Handle<Text>, strengthenSlots> boxNames_;
-    Handle<Text> cost_, before_, after_;
+    Handle<Text> cost_;
+    std::optional<FigureRows> preview_;
     Handle<BitmapString> experienceNow_, experienceNext_;
     Handle<PushButton> begin_;
     std::optional<StrengthenEffect> effect_;
-    Handle<Text> resultBefore_, resultAfter_;
+    std::optional<FigureRows> result_;
     Handle<PushButton> resultOk_;
     DialogSlot dialog_;
     TeachButtons* teach_;  ///< Given while the tutorial runs.

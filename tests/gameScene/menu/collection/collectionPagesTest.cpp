@@ -182,6 +182,21 @@ TEST_F(CollectionPagesTest, ZoneTabsShowOneZoneAndTakingOffForSoulReturnsThePoss
     EXPECT_EQ(saves, 1);
 }
 
+TEST_F(CollectionPagesTest, TakingOffWithTooFewSpiritStonesClosesTheQuestionWithoutAWord) {
+    const int card = player.myCards.front().posId;
+    player.myCards.front().csp = "csp5";
+    player.mat2 = 99;
+    pages().details().open(card);
+    press(pages().details().zoneButton(CardDetails::Zone::possession));
+    press(pages().details().takeOffButton());
+    ASSERT_TRUE(pages().details().dialog());
+    press(pages().details().dialog()->sureButton());
+    EXPECT_FALSE(pages().details().dialog());
+    EXPECT_EQ(player.myCards.front().csp, "csp5");
+    EXPECT_EQ(player.mat2, 99);
+    EXPECT_EQ(saves, 0);
+}
+
 TEST_F(CollectionPagesTest, StrengtheningTakesTheItemsChosenInTheBoxAndLeavingStopsTheEffect) {
     const int card = player.myCards.front().posId;
     const int material = item("mat16");
