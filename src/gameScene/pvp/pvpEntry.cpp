@@ -17,6 +17,10 @@ constexpr double floatBy = 20;
 constexpr Millis floatTime{1500};
 constexpr Millis lightningTime{3000};
 constexpr Point dialogAt{247, 512};  // The middle of the world map's column.
+// The panel and its frame are drawn tall and squeezed here into one low strip.
+constexpr double panelXScale = 0.7, panelYScale = 0.21;
+constexpr double frameXScale = 1.1, frameYScale = 0.27;
+constexpr double rankingScale = 0.73, battleScale = 0.59;
 
 }  // namespace
 
@@ -56,7 +60,14 @@ void PvpEntry::buildDialog(Group& page) {
     Assets& assets = stage_.assets();
     dialog_ = page.add(std::make_shared<Group>());
     addBackdrop(assets, *dialog_, downloaded("boxmenu/black.png"));
-    dialog_->add(assets.picture(downloaded("boxmenu/bg.png")))->setPosition(dialogAt);
+    const auto squeezed = [&](const char* file, double xScale, double yScale) {
+        auto picture = dialog_->add(assets.picture(downloaded(file)));
+        picture->xScale = xScale;
+        picture->yScale = yScale;
+        picture->setPosition(dialogAt);
+    };
+    squeezed("boxmenu/bg.png", panelXScale, panelYScale);
+    squeezed("boxmenu/listframe.png", frameXScale, frameYScale);
     const auto button = [&](const char* file, const char* pressed, const char* id, double scale, double x,
                             std::function<void()>& chosen) {
         auto made = dialog_->add(
@@ -70,9 +81,10 @@ void PvpEntry::buildDialog(Group& page) {
         made->setPosition({x, dialogAt.y + 10});
         return made;
     };
-    ranking_ = button("pvp/menu/score.png", "pvp/menu/scorep.png", "0", 0.73, dialogAt.x - 100, actions_.ranking);
-    battle_ =
-        button("stagemenu/pvp/title.png", "stagemenu/pvp/titlep.png", "1", 0.73, dialogAt.x + 100, actions_.battle);
+    ranking_ =
+        button("pvp/menu/score.png", "pvp/menu/scorep.png", "0", rankingScale, dialogAt.x - 100, actions_.ranking);
+    battle_ = button("stagemenu/pvp/title.png", "stagemenu/pvp/titlep.png", "1", battleScale, dialogAt.x + 100,
+                     actions_.battle);
     close_ =
         dialog_->add(makeButton(assets, "button/close.png", "button/closep.png", "close", [this](const TouchEvent& e) {
             if (e.phase == TouchPhase::ended) hideDialog();
