@@ -1,23 +1,16 @@
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <thread>
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
-#include <poll.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "playtestDriver.h"
 #include "support/folders.h"
+#include "support/serverProcess.h"
 
 namespace fivefold::test {
 namespace {
@@ -67,83 +60,6 @@ wait 800
 )";
 
 constexpr const char* requestSuffix = "TwoGames42";  ///< Shared by the server program and both games.
-constexpr auto startAllowed = std::chrono::seconds(30);
-
-/// The built fivefold-server as a child process on a free loopback port, stopped by SIGTERM when this goes, also
-/// when the test fails half way.
-class ServerProgram {
-public:
-    ServerProgram(const std::filesystem::path& state, const std::filesystem::path& data,
-                  const std::filesystem::path& packages) {
-        const std::string program = (programFolder() / "fivefold-server").string();
-        std::vector<std::string> args{program,      "--server-data",   state.string(), "--data",     data.string(),
-                                      "--packages", packages.string(), "--listen",     "127.0.0.1:0"};
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        std::string suffix = std::string("FIVEFOLD_REQUEST_SUFFIX=") + requestSuffix;
-        std::vector<char*> envp{suffix.data(), nullptr};
-        int output[2];
-        if (pipe2(output, O_CLOEXEC) != 0) return;
-        const pid_t parent = getpid();
-        pid_ = fork();
-        if (pid_ == 0) {
-            // The child goes with the test, even when the test dies before it can stop it.
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            if (getppid() != parent) _exit(EXIT_FAILURE);
-            dup2(output[1], STDOUT_FILENO);
-            execve(program.c_str(), argv.data(), envp.data());
-            _exit(EXIT_FAILURE);
-        }
-        close(output[1]);
-        const bool spawned = pid_ > 0;
-        if (!spawned) pid_ = 0;
-        const std::string line = spawned ? firstLine(output[0]) : "";
-        close(output[0]);
-        const std::string marker = "answering on ";
-        if (const std::size_t at = line.find(marker); at != std::string::npos) url_ = line.substr(at + marker.size());
-        if (!url_.empty() && !answers()) url_.clear();
-    }
-    ~ServerProgram() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "fivefold-server did not stop cleanly";
-    }
-    ServerProgram(const ServerProgram&) = delete;
-    ServerProgram& operator=(const ServerProgram&) = delete;
-
-    /// "http://127.0.0.1:PORT", or empty when the program did not start or does not answer.
-    const std::string& url() const { return url_; }
-
-private:
-    /// The program's first line of output, read until the start time is over.
-    static std::string firstLine(int fd) {
-        std::string line;
-        const auto deadline = std::chrono::steady_clock::now() + startAllowed;
-        char c = 0;
-        while (std::chrono::steady_clock::now() < deadline) {
-            pollfd wait{fd, POLLIN, 0};
-            if (poll(&wait, 1, 100) <= 0) continue;
-            if (read(fd, &c, 1) != 1 || c == '\n') break;
-            line += c;
-        }
-        return line;
-    }
-    /// Whether a call reaches the server's answers (any reply counts).
-    bool answers() const {
-        httplib::Client client(url_);
-        for (int tries = 0; tries < 300; ++tries) {
-            if (client.Post("/gameBoss/challengeBoss", "", "text/plain")) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-
-    pid_t pid_ = 0;
-    std::string url_;
-};
 
 /// One game of the pair, on its own documents and the shared server.
 class Gamer {
@@ -221,8 +137,8 @@ struct PvpTwoGamesTest : testing::Test {
         in.close();
         rivals["count"] = 1;
         std::ofstream(data() / "server" / "rivals.json") << rivals.dump();
-        server.emplace(folders.path() / "server", data(), assetFolder() / "packages");
-        ASSERT_FALSE(server->url().empty()) << "fivefold-server did not start and answer";
+        server.emplace(folders.path() / "server", data(), assetFolder() / "packages", requestSuffix);
+        ASSERT_FALSE(server->url().empty()) << "fivefold-server did not start";
         setenv("FIVEFOLD_REQUEST_SUFFIX", requestSuffix, 1);
     }
     void TearDown() override { unsetenv("FIVEFOLD_REQUEST_SUFFIX"); }
@@ -231,7 +147,7 @@ struct PvpTwoGamesTest : testing::Test {
     std::filesystem::path record() const { return sourceFolder() / "tests" / "playtest" / "records" / "champion.json"; }
 
     TempFolder folders;
-    std::optional<ServerProgram> server;  ///< Stopped before the folders go.
+    std::optional<ServerProcess> server;  ///< Stopped before the folders go.
 };
 
 TEST_F(PvpTwoGamesTest, TwoPlayersOnOneServerProgramMeetEachOthersTeamsAndBothScoresMove) {

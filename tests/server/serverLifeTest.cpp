@@ -2,71 +2,27 @@
 #include <fstream>
 #include <thread>
 
-#include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include "gameFunction/protocol/form.h"
 #include "serverFixture.h"
+#include "support/serverProcess.h"
 
 namespace fivefold::server::test {
 namespace {
 
 using Json = nlohmann::json;
 
-int freePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE() << "no free port";
-    socklen_t length = sizeof address;
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
-/// fivefold-server as a program of its own, answering on `port`.
-class ServerProgram {
-public:
-    ServerProgram(const std::filesystem::path& state, const std::filesystem::path& data,
-                  const std::filesystem::path& packages, int port) {
-        const std::string program = (::fivefold::test::programFolder() / "fivefold-server").string();
-        std::vector<std::string> args{program,           "--server-data", state.string(),
-                                      "--data",          data.string(),   "--packages",
-                                      packages.string(), "--listen",      "127.0.0.1:" + std::to_string(port)};
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> env{"FIVEFOLD_REQUEST_SUFFIX=" + std::string(testSuffix)};
-        std::vector<char*> envp{env[0].data(), nullptr};
-        EXPECT_EQ(posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
-        httplib::Client client("127.0.0.1", port);
-        for (int tries = 0; tries < 500 && !client.Post("/gameBoss/challengeBoss", "", "text/plain"); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    ~ServerProgram() {
-        if (pid_ > 0) kill(SIGTERM);
-    }
-    /// Sends `signal` and waits for the end; the exit status.
-    int kill(int signal) {
-        ::kill(pid_, signal);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = 0;
-        return status;
-    }
-
-private:
-    pid_t pid_ = 0;
-};
-
 struct ServerLifeTest : ServerTest {
+    /// fivefold-server as a program of its own, on the test's folders.
+    std::unique_ptr<::fivefold::test::ServerProcess> start() {
+        auto program = std::make_unique<::fivefold::test::ServerProcess>(stateFolder.path(), dataFolder.path(),
+                                                                         packageFolder.path(), std::string(testSuffix));
+        EXPECT_NE(program->port(), 0) << "fivefold-server did not start";
+        return program;
+    }
     std::string postTo(int port, const std::string& path, const Fields& fields) {
         FormBody body;
         for (const auto& [key, value] : fields) body.add(key, value);
@@ -77,8 +33,8 @@ struct ServerLifeTest : ServerTest {
 };
 
 TEST_F(ServerLifeTest, EveryAcknowledgedSaveOutlivesSigkill) {
-    const int port = freePort();
-    auto program = std::make_unique<ServerProgram>(stateFolder.path(), dataFolder.path(), packageFolder.path(), port);
+    auto program = start();
+    const int port = program->port();
     std::vector<Account> accounts;
     for (int n = 0; n < 4; ++n) {
         const Json created = Json::parse(postTo(port, "/gameData/readFromApp", withNonce({})));
@@ -112,10 +68,10 @@ TEST_F(ServerLifeTest, EveryAcknowledgedSaveOutlivesSigkill) {
     for (auto& saver : savers) saver.join();
     EXPECT_TRUE(WIFSIGNALED(status));
 
-    program = std::make_unique<ServerProgram>(stateFolder.path(), dataFolder.path(), packageFolder.path(), port);
+    program = start();  // On a port of its own choosing again.
     for (std::size_t n = 0; n < accounts.size(); ++n) {
-        const std::string stored =
-            postTo(port, "/gameData/readFromApp", withNonce({{"id", accounts[n].id}, {"pwd", accounts[n].pwd}}));
+        const std::string stored = postTo(program->port(), "/gameData/readFromApp",
+                                          withNonce({{"id", accounts[n].id}, {"pwd", accounts[n].pwd}}));
         ASSERT_NE(stored, "fail");
         const int level = Json::parse(stored)["lv"];
         EXPECT_GE(level, acknowledged[n].load()) << "account " << n;
