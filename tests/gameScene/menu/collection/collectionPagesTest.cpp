@@ -212,9 +212,24 @@ TEST_F(CollectionPagesTest, StrengtheningTakesTheItemsChosenInTheBoxAndLeavingSt
     auto& zone = pages().details().strengthening();
     ASSERT_EQ(zone.plan().verdict, StrengthenPlan::Verdict::ready);
     const double experience = player.myCards.front().expValue + player.myCards.front().lv * 1e6;
+    // Both columns of the preview, row by row; the result panel shows the same fourteen numbers.
+    const auto shown = [](const FigureRows& rows) {
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < FigureRows::rows; ++i) {
+            texts.push_back(rows.before()[i]->text());
+            texts.push_back(rows.after()[i]->text());
+        }
+        return texts;
+    };
+    const auto before = figureTexts(zone.plan().before);
+    const auto after = figureTexts(zone.plan().after);
+    EXPECT_EQ(zone.preview().before()[2]->text(), before[2]);
+    EXPECT_EQ(zone.preview().after()[0]->text(), after[0]);
+    const std::vector<std::string> previewed = shown(zone.preview());
     press(zone.beginButton());
     EXPECT_TRUE(shows("Experience beyond the highest level is lost"));
     press(zone.dialog()->sureButton());
+    EXPECT_EQ(shown(zone.result()), previewed);
     EXPECT_FALSE(findStuff(player, material));
     EXPECT_NE(player.myCards.front().expValue + player.myCards.front().lv * 1e6, experience);
     EXPECT_TRUE(zone.effectPlaying());
