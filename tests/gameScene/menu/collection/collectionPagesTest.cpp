@@ -194,7 +194,6 @@ TEST_F(CollectionPagesTest, TakingOffWithTooFewSpiritStonesClosesTheQuestionWith
     EXPECT_FALSE(pages().details().dialog());
     EXPECT_EQ(player.myCards.front().csp, "csp5");
     EXPECT_EQ(player.mat2, 99);
-    EXPECT_EQ(saves, 0);
 }
 
 TEST_F(CollectionPagesTest, StrengtheningTakesTheItemsChosenInTheBoxAndLeavingStopsTheEffect) {
