@@ -3,6 +3,7 @@
 // and battle and after 100, and how long the tutorial takes through its playtest script.
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -211,30 +212,16 @@ void roundsOfBattle(benchmark::State& state) {
 }
 BENCHMARK(roundsOfBattle)->Arg(100)->Unit(benchmark::kSecond)->Iterations(1);
 
-// The tutorial played through by its playtest script, on fresh folders, in English: the wall time from the start to
-// the script's end. Skipped until the script is there.
+// The tutorial played through in English by the playthrough test, which taps only where the finger points, on
+// fresh folders: the wall time of the whole test program, its start included.
 void tutorialThroughPlaytest(benchmark::State& state) {
-    const std::filesystem::path file = test::sourceFolder() / "tests" / "playtest" / "tutorial.txt";
-    std::ifstream stream(file);
-    if (!stream) {
-        state.SkipWithError("no tests/playtest/tutorial.txt yet");
-        return;
-    }
-    std::stringstream text;
-    text << stream.rdbuf();
+    const std::string command =
+        std::string(PLAYTEST_TESTS) + " --gtest_filter=Languages/TutorialPlaythroughTest.*/2 > /dev/null";
     for (auto _ : state) {
         const auto start = WallClock::now();
-        BenchGame game;
-        std::istringstream lines(text.str());
-        for (std::string line; std::getline(lines, line);) {
-            for (const auto& [mark, value] :
-                 {std::pair<std::string, std::string>{"@LANGUAGE@", "3"}, {"@SHOTS@", game.folders.path().string()}}) {
-                for (auto at = line.find(mark); at != std::string::npos; at = line.find(mark)) {
-                    line.replace(at, mark.size(), value);
-                }
-            }
-            if (line == "quit") break;
-            game.run(line);
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("the tutorial's playthrough failed");
+            return;
         }
         state.SetIterationTime(millisSince(start) / 1000);
     }

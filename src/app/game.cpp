@@ -7,6 +7,7 @@
 #include "gameScene/frontpage/frontPageScene.h"
 #include "gameScene/loading/loadingScene.h"
 #include "gameScene/menu/menuScene.h"
+#include "platform/desktop/sdlSystem.h"
 
 namespace fivefold {
 
@@ -96,6 +97,7 @@ std::unique_ptr<Scene> Game::makeMenu() {
         .teachCreated = [this] { tutorial_->menuCreated(); },
         .teachReady = [this] { tutorial_->menuReady(); },
         .pageChosen = [this] { tutorial_->closeClosingText(); },
+        .built = returnFreeMemory,
     });
 }
 

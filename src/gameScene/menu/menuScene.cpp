@@ -129,6 +129,7 @@ void MenuScene::buildPage(int page) {
         view().alpha = 1;
         services_.game.sounds.musicPlay("menu");
         if (services_.teachReady) services_.teachReady();
+        if (services_.built) services_.built();
     });
 }
 

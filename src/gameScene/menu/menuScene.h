@@ -41,6 +41,7 @@ struct MenuServices {
     std::optional<std::string>* pushAlert = nullptr;
     /// The tutorial's part: at the end of the menu's creation, once its pages are built, at each page switch.
     std::function<void()> teachCreated, teachReady, pageChosen;
+    std::function<void()> built;  ///< The staged build has ended; the scene before the menu is gone by then.
 };
 
 /// The hub between battles: the header, six side buttons and their pages, of which only whole pages can be

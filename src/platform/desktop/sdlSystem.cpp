@@ -56,4 +56,8 @@ SdlSystem::~SdlSystem() {
     SDL_Quit();
 }
 
+void returnFreeMemory() {
+    malloc_trim(0);
+}
+
 }  // namespace fivefold

@@ -12,4 +12,8 @@ public:
     SdlSystem& operator=(const SdlSystem&) = delete;
 };
 
+/// Hands the pages that the allocator holds free back to the system: once a battle has been torn down, its freed
+/// blocks would otherwise stay resident between the pieces still in use.
+void returnFreeMemory();
+
 }  // namespace fivefold
