@@ -68,19 +68,7 @@ struct BenchGame {
     PlaytestDriver driver;
 };
 
-constexpr const char* firstStart = R"(until frontpage/start.png 8000
-wait 1000
-tap frontpage/bg.png
-until language/3.png 5000
-tap language/3.png
-until update/check.png 5000
-tap button/sure.png
-until frontpage/name.png 60000
-tap button/sure.png
-type Aria
-tap button/sure.png
-until page:InMenu 10000
-wait 1500)";
+const std::string firstStart = std::string(firstStartInEnglish) + "wait 1500";
 
 constexpr const char* toBattle = R"(tap stagemenu/micon1.png
 wait 1500

@@ -43,22 +43,7 @@ struct PlaytestTest : testing::Test {
     TempFolder folders;
 };
 
-constexpr const char* firstStart = R"(until begin/logo.png
-until frontpage/start.png 8000
-wait 1000
-tap frontpage/bg.png
-until language/3.png 5000
-tap language/3.png
-until update/check.png 5000
-tap button/sure.png
-until frontpage/name.png 60000
-tap button/sure.png
-type Aria
-tap button/sure.png
-until page:InMenu 10000
-wait 600
-look
-)";
+const std::string firstStart = std::string("until begin/logo.png\n") + firstStartInEnglish + "wait 600\nlook\n";
 
 TEST_F(PlaytestTest, AFirstStartAsksEverythingAndASecondGoesStraightToTheMenu) {
     bool allWell = false;

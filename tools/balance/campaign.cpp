@@ -73,6 +73,16 @@ void replayBefore(Account& account, const CampaignPlan& plan, const std::vector<
     }
 }
 
+// A record just made, at the account's start on the game clock.
+Account newAccount(Random& random, Random& draws, const Catalogue& catalogue, const GameSet& gameSet) {
+    return {initializePlayer("balance", "", accountStart, {}, Language::english, catalogue, gameSet),
+            accountStart,
+            random,
+            draws,
+            catalogue,
+            gameSet};
+}
+
 }  // namespace
 
 std::uint64_t drawSeed(std::uint64_t seed) {
@@ -128,12 +138,7 @@ void finishTutorial(Account& account, const MenuHabits& habits) {
 
 Account freshFromTutorial(Random& random, Random& draws, const Catalogue& catalogue, const GameSet& gameSet,
                           const MenuHabits& habits) {
-    Account account{initializePlayer("balance", "", accountStart, {}, Language::english, catalogue, gameSet),
-                    accountStart,
-                    random,
-                    draws,
-                    catalogue,
-                    gameSet};
+    Account account = newAccount(random, draws, catalogue, gameSet);
     BattlePilot pilot;
     playStage(account, "m01", pilot);
     finishTutorial(account, habits);
@@ -148,12 +153,7 @@ const StageTries* SeedRun::worst() const {
 
 SeedRun runCampaign(std::uint64_t seed, const CampaignPlan& plan, const Catalogue& catalogue, const GameSet& gameSet) {
     SeededRandom random(seed), draws(drawSeed(seed));
-    Account account{initializePlayer("balance", "", accountStart, {}, Language::english, catalogue, gameSet),
-                    accountStart,
-                    random,
-                    draws,
-                    catalogue,
-                    gameSet};
+    Account account = newAccount(random, draws, catalogue, gameSet);
     BattlePilot pilot;
     SeedRun run;
     run.seed = seed;

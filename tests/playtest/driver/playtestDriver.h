@@ -21,6 +21,21 @@ struct PlaytestOptions {
     HttpFaults faults;  ///< None by default.
 };
 
+/// A first start on empty folders, in English: from the front page to the menu of a new player named Aria.
+inline constexpr const char* firstStartInEnglish = R"(until frontpage/start.png 8000
+wait 1000
+tap frontpage/bg.png
+until language/3.png 5000
+tap language/3.png
+until update/check.png 5000
+tap button/sure.png
+until frontpage/name.png 60000
+tap button/sure.png
+type Aria
+tap button/sure.png
+until page:InMenu 10000
+)";
+
 struct PlaytestGame;
 
 /// The real game with no window, on a virtual clock, driven by one command a line; each command is answered
