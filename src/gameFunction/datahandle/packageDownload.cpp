@@ -11,6 +11,8 @@ namespace {
 constexpr std::int64_t mebibyte = 1048576;
 constexpr double emptyBar = -333;
 constexpr Millis unpackDelay = 500ms;
+/// The packages unpack to about 94 MiB; one whose entries say more than this is refused before anything is written.
+constexpr std::uint64_t largestPackage = 160 * mebibyte;
 
 std::string staged() {
     return std::string(packageFolder::staging) + "/" + std::string(packageFolder::assets);
@@ -26,6 +28,21 @@ std::optional<DownloadView> downloadView(DownloadProgress progress) {
                 std::to_string(progress.total / mebibyte) + "MB )";
     view.maskOffset = emptyBar - emptyBar * static_cast<double>(received) / static_cast<double>(progress.total);
     return view;
+}
+
+std::vector<std::string> packageEssentials() {
+    std::vector<std::string> files;
+    for (const char* file :
+         {"menu/menu.png", "menu/menubg.png", "stagemenu/bg.png", "wordfont/menufont.png", "wordfont/menufont.json"}) {
+        files.push_back(std::string(packageFolder::assets) + "/" + file);
+    }
+    return files;
+}
+
+bool assetsInPlace(const FileStore& files) {
+    const auto essentials = packageEssentials();
+    return std::all_of(essentials.begin(), essentials.end(),
+                       [&files](const std::string& file) { return files.exists(file); });
 }
 
 void recoverPackageFolders(FileStore& files) {
@@ -56,7 +73,7 @@ void PackageDownload::zipDownload() {
 
 void PackageDownload::unpack() {
     UnzipRequest request{ports_.records.version.file, std::string(packageFolder::staging),
-                         std::string(packageFolder::assets) + "/"};
+                         std::string(packageFolder::assets) + "/", largestPackage, packageEssentials()};
     unzipper_.unzip(scope_, std::move(request), [this](bool ok) { ok ? install() : fail(); });
 }
 

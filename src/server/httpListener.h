@@ -1,0 +1,64 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <httplib.h>
+
+namespace fivefold::server {
+
+/// How long connections may take. A connection must deliver its whole request within `request` of being accepted,
+/// time spent waiting for a worker included, and at most `open` connections are held at once; so clients that send a
+/// byte now and then, however many, keep an honest call waiting `request` at most, well within the game's 15 s.
+struct ConnectionLimits {
+    std::chrono::milliseconds request{10'000};
+    std::chrono::milliseconds idleRead{5'000};   ///< Longest wait for the next bytes of a request.
+    std::chrono::milliseconds idleWrite{5'000};  ///< Longest wait for room to send the next bytes of an answer.
+    std::size_t open = 512;
+    int workers = 16;
+};
+
+/// The HTTP handlers of httplib, answered from our own listening socket and workers, which hold every connection to
+/// its limits. One request a connection.
+class HttpListener : public httplib::Server {
+public:
+    explicit HttpListener(ConnectionLimits limits = {}) : limits_(limits) {}
+    ~HttpListener() override;
+    HttpListener(const HttpListener&) = delete;
+    HttpListener& operator=(const HttpListener&) = delete;
+
+    /// Listens on `host`:`port` (0 takes a free port); the port, or 0 when it cannot listen there.
+    int open(const std::string& host, int port);
+    /// Starts the listening thread and the workers.
+    void start();
+    /// Answers the requests under way, closes the others and stops listening.
+    void close();
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Pending {
+        int socket;
+        Clock::time_point deadline;
+    };
+
+    void acceptLoop();
+    void work();
+    void serve(const Pending& connection);
+
+    ConnectionLimits limits_;
+    int listening_ = -1;
+    std::thread acceptor_;
+    std::vector<std::thread> workers_;
+    std::mutex lock_;
+    std::condition_variable ready_;
+    std::deque<Pending> queue_;
+    std::size_t held_ = 0;  ///< Queued and being served.
+    bool closing_ = false;
+};
+
+}  // namespace fivefold::server
