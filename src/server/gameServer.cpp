@@ -59,6 +59,8 @@ void servePackage(ServerState& state, int language, httplib::Response& response)
 }  // namespace
 
 struct GameServer::Running {
+    explicit Running(ConnectionLimits limits) : http(limits) {}
+
     std::unique_ptr<ServerState> state;
     HttpListener http;
     std::string fallbackHost;
@@ -141,7 +143,7 @@ std::unique_ptr<ServerState> openState(const ServerOptions& options) {
 
 }  // namespace
 
-GameServer::GameServer(ServerOptions options) : running_(std::make_unique<Running>()) {
+GameServer::GameServer(ServerOptions options) : running_(std::make_unique<Running>(options.connections)) {
     running_->state = openState(options);
     configure();
     port_ = running_->http.open(options.host, options.port);
