@@ -2,6 +2,7 @@
 
 #include "gameFunction/player/playerJson.h"
 #include "gameFunction/protocol/answers.h"
+#include "gameFunction/protocol/pvpTeam.h"
 #include "shellFixture.h"
 
 namespace fivefold::test {
@@ -340,6 +341,21 @@ TEST_F(AccountCallsTest, TheNameFetchStoresANameButNeverFailOrNothing) {
     account.getPlayerNameToApp();
     http.answer("Bea");
     EXPECT_EQ(firstName.back(), true);
+}
+
+TEST_F(AccountCallsTest, ANameLongerThanAnyTheGameKeepsIsCutStoredOrReceived) {
+    signIn();
+    const std::string longName = "名" + std::string(1 << 20, 'n');
+    const std::string kept = "名" + std::string(PvpTeam::longestName - 1, 'n');
+    account.getPlayerNameToApp();
+    http.answer(longName);
+    EXPECT_EQ(saved.loadPlayerName(), kept);
+    store.files["pname.json"] = "\"" + longName + "\"";  // Stored by an older version.
+    EXPECT_EQ(saved.loadPlayerName(), kept);
+    account.savePlayerNameFromApp(longName);
+    EXPECT_EQ(records.player->name, kept);
+    EXPECT_EQ(fields(http.sent.back().body).at(1).second, kept);
+    EXPECT_EQ(playerNameOf("ab\xff"), "ab\xef\xbf\xbd") << "always valid UTF-8";
 }
 
 TEST_F(AccountCallsTest, OnlyAWholeListOfChancesReplacesTheChancesHeld) {

@@ -25,6 +25,9 @@ struct CurlHttpTest : testing::Test {
         server.server.Get("/package.zip", [this](const httplib::Request&, httplib::Response& response) {
             response.set_content(package, "application/zip");
         });
+        server.server.Post("/huge", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(20 * 1024 * 1024, 'n'), "text/plain");
+        });
         server.server.Get("/moved", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("/package.zip");
         });
@@ -73,6 +76,14 @@ TEST_F(CurlHttpTest, TransportErrorsAreNothing) {
         ASSERT_TRUE(answer) << url;
         EXPECT_FALSE(*answer) << url;
     }
+}
+
+TEST_F(CurlHttpTest, AnAnswerPastTheLargestAnyCallHasIsATransportErrorAndNotKept) {
+    std::optional<std::optional<HttpResponse>> answer;
+    http.post(scope, {.url = server.url("/huge"), .timeout = 15s}, [&](const auto& response) { answer = response; });
+    pump([&] { return answer.has_value(); });
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(*answer);
 }
 
 TEST_F(CurlHttpTest, ATimeOutIsATransportError) {
