@@ -11,8 +11,6 @@ namespace {
 constexpr std::int64_t mebibyte = 1048576;
 constexpr double emptyBar = -333;
 constexpr Millis unpackDelay = 500ms;
-/// The packages unpack to about 94 MiB; one whose entries say more than this is refused before anything is written.
-constexpr std::uint64_t largestPackage = 160 * mebibyte;
 
 std::string staged() {
     return std::string(packageFolder::staging) + "/" + std::string(packageFolder::assets);

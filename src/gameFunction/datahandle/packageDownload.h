@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct DownloadView {
 };
 /// Nothing while the total is unknown.
 std::optional<DownloadView> downloadView(DownloadProgress progress);
+
+/// The packages unpack to about 94 MiB; one whose entries say more than this is refused before anything is written.
+inline constexpr std::uint64_t largestPackage = 160 * 1024 * 1024;
 
 /// Files that the menu cannot be drawn or left without: a package that lacks any of them is not one of this game's
 /// and is refused, and assets that lack any count as none.
