@@ -56,13 +56,13 @@ struct SlowSendersTest : ServerTest {
                                              .idleWrite = std::chrono::milliseconds(500),
                                              .open = 512,
                                              .workers = 4};
-    void startLimited() {
+    void startLimited(ConnectionLimits given = limits) {
         server = std::make_unique<GameServer>(ServerOptions{.stateFolder = stateFolder.path(),
                                                             .dataFolder = dataFolder.path(),
                                                             .packageFolder = packageFolder.path(),
                                                             .suffix = std::string(testSuffix),
                                                             .clock = &clock,
-                                                            .connections = limits});
+                                                            .connections = given});
     }
 };
 
@@ -112,12 +112,7 @@ TEST_F(SlowSendersTest, SendersOfAByteNowAndThenAreCutAndHonestCallsAnswered) {
 TEST_F(SlowSendersTest, ConnectionsPastTheLimitAreClosedAtOnce) {
     ConnectionLimits few = limits;
     few.open = 3;
-    server = std::make_unique<GameServer>(ServerOptions{.stateFolder = stateFolder.path(),
-                                                        .dataFolder = dataFolder.path(),
-                                                        .packageFolder = packageFolder.path(),
-                                                        .suffix = std::string(testSuffix),
-                                                        .clock = &clock,
-                                                        .connections = few});
+    startLimited(few);
     std::vector<int> held;
     for (int n = 0; n < 3; ++n) held.push_back(connectTo(server->port()));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
