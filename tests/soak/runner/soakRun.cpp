@@ -112,7 +112,9 @@ private:
 
     bool startGame() {
         device_ = report_.sittings % 2;
-        killing_ = !options_.playtest.empty() && std::bernoulli_distribution(options_.killShare)(random_);
+        // The share of sittings, spread evenly, so that a short soak kills as often as a long one.
+        const auto kills = [this](int sittings) { return static_cast<int>(sittings * options_.killShare); };
+        killing_ = !options_.playtest.empty() && kills(report_.sittings + 1) > kills(report_.sittings);
         try {
             if (killing_) {
                 const PlaytestOptions game = gameOptions();
