@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/utf8.h"
+#include "gameFunction/protocol/outsideJson.h"
 
 namespace fivefold {
 namespace {
@@ -149,9 +150,7 @@ Json cardJson(const PvpCard& card) {
 }
 
 std::optional<Json> parse(std::string_view text) {
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) return std::nullopt;
-    return json;
+    return decodeOutsideJson(text);
 }
 
 }  // namespace
