@@ -206,7 +206,8 @@ void BoxPage::openCard(const OwnedCard& card) {
     std::vector<EntryPopUp::Action> actions;
     if (mode_ == PickingMode::box) {
         const std::string name = textsOf(s_.catalogue, card, language).name;
-        std::string question = fill(collectionWords::sellCard.in(language), {name});
+        std::string question =
+            fill(collectionWords::sellCard.in(language), {name, itemName(s_.catalogue, "mat31", language)});
         if (card.csp) question += collectionWords::sellCardWithPossession.in(language);
         actions.push_back({"sell", [this, posId, question] {
                                confirm(question, [this, posId] {
@@ -246,7 +247,7 @@ void BoxPage::openPossession(const OwnedPossession& possession) {
                 {"sell",
                  [this, posId, name = textsOf(s_.catalogue, possession, language).name, price = possession.sell] {
                      confirm(fill(collectionWords::sellFor.in(s_.language),
-                                  {name, std::to_string(price), std::string(collectionWords::mat2.in(s_.language))}),
+                                  {name, std::to_string(price), itemName(s_.catalogue, "mat2", s_.language)}),
                              [this, posId] { after(sellPossession(s_.player, posId) == BoxAction::done); });
                  }});
             break;
@@ -272,7 +273,7 @@ void BoxPage::openItem(const OwnedItem& item) {
         actions.push_back(
             {"sell", [this, posId, name = textsOf(s_.catalogue, item, s_.language).name, price = item.sell] {
                  confirm(fill(collectionWords::sellFor.in(s_.language),
-                              {name, std::to_string(price), std::string(collectionWords::mat1.in(s_.language))}),
+                              {name, std::to_string(price), itemName(s_.catalogue, "mat1", s_.language)}),
                          [this, posId] { after(sellItem(s_.player, posId) == BoxAction::done); });
              }});
     } else if (chosen_ && itemActionEnabled(item, mode_)) {

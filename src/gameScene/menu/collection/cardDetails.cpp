@@ -299,11 +299,12 @@ void CardDetails::takeOff(bool forSoul) {
     const auto worn = wornBy(player_, card_, catalogue_, language_);
     if (!worn) return;
     const auto& question = forSoul ? collectionWords::takeOffSoul : collectionWords::takeOff;
-    ask(fill(question.in(language_), {worn->name}), [this, forSoul] {
+    const std::string price = itemName(catalogue_, forSoul ? "mat3" : "mat2", language_);
+    ask(fill(question.in(language_), {price, worn->name}), [this, forSoul, price] {
         const Equipping answer =
             forSoul ? takeOffForSoul(player_, card_, catalogue_) : takeOffForMat2(player_, card_, catalogue_);
-        // Too few spirit stones: the question closes and nothing changes, without a word.
-        if (answer == Equipping::noSoul) tell(std::string(collectionWords::tooFewSoul.in(language_)));
+        // Too few soulstones: the question closes and nothing changes, without a word.
+        if (answer == Equipping::noSoul) tell(fill(collectionWords::tooFewSoul.in(language_), {price}));
         if (answer != Equipping::done) return;
         if (hooks_.savePlayer) hooks_.savePlayer();
         if (hooks_.changed) hooks_.changed();

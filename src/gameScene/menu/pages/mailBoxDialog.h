@@ -63,6 +63,7 @@ private:
     PagePanel mail_;
     Handle<Text> title_, date_, note_, reward_;
     Handle<PushButton> take_, delete_;
+    Handle<Picture> untake_, rewardIcon_;
     std::optional<int> open_;
     std::optional<ConfirmDialog> question_;
     Scope scope_;

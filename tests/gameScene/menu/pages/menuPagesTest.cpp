@@ -40,8 +40,8 @@ struct PagesTest : testing::Test, test::SceneFixture {
     PagesTest() {
         for (const char* file :
              {"appDownload/menu/surep.png", "appDownload/menu/cancelp.png", "appDownload/storemenu/sta.png",
-              "appDownload/storemenu/team.png", "appDownload/mail/take.png", "appDownload/mail/delete.png",
-              "appDownload/mail/open.png"})
+              "appDownload/storemenu/team.png", "appDownload/mail/take.png", "appDownload/mail/del.png",
+              "appDownload/mail/unopen.png"})
             graphics.add(file, {150, 60});
         graphics.add("appDownload/capsule/capsuleAnim/cap1.png", {400, 450});
         graphics.add("appDownload/capsule/capsuleAnim/capfloor.png", {576, 1024});
