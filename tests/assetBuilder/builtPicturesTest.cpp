@@ -1,4 +1,6 @@
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -70,6 +72,59 @@ TEST(BuiltPicturesTest, EveryPictureTheCatalogueNamesIsInEveryPackage) {
         ASSERT_FALSE(entries.empty()) << language;
         for (const auto& picture : named) EXPECT_TRUE(entries.contains(picture)) << language << ": " << picture;
         for (const auto& entry : entries) EXPECT_TRUE(entry.starts_with("appDownload/")) << entry;
+    }
+}
+
+/// The pictures that the mail box, store, settings, sort panel, box-full and possession dialogs, the stage lists and
+/// the battle's bars are drawn from, by folder.
+TEST(BuiltPicturesTest, ThePicturesOfTheMenusDialogsAndBarsAreInEveryPackage) {
+    const std::pair<const char*, std::vector<const char*>> folders[] = {
+        {"mail/",
+         {"bg", "mailbg", "listbg", "open", "unopen", "sure", "surep", "take", "takep", "del", "delp", "all", "allp",
+          "delall", "delallp", "untake"}},
+        {"storemenu/",
+         {"black", "bg", "frame", "title", "sta", "team", "card", "stuff", "csp", "stabg", "teambg", "cardbg",
+          "stuffbg", "cspbg", "1", "2", "3", "4", "5"}},
+        {"setmenu/",
+         {"black",
+          "bg",
+          "frame",
+          "title",
+          "barbg",
+          "bar",
+          "new",
+          "changename/bg",
+          "custservice/note",
+          "maketeam/maker",
+          "news/bg",
+          "set/bg",
+          "set/on",
+          "set/off",
+          "set/unon",
+          "set/unoff",
+          "set/site",
+          "set/sitep",
+          "trans/bg",
+          "trans/go",
+          "trans/gop"}},
+        {"sort/", {"bg", "0", "0p", "1", "1p", "2", "3", "4", "5", "6", "7", "8", "8p"}},
+        {"boxfull/", {"card", "csp", "stuff", "expand", "expandp", "banish", "banishp"}},
+        {"csp/", {"csponbg", "mat2bg", "mat3bg"}},
+        {"capsule/", {"bg", "boxfullbg"}},
+        {"stagemenu/",
+         {"shadow", "stabuy", "boss/bossmask", "boss/viewMask", "pvp/mask", "stage/bg", "stage/frame", "stage/barbg",
+          "team/bg", "team/team", "team/skill", "team/ablilte"}},
+        {"cardzone/", {"hpmask", "spmask", "touchmask", "endzone/mask"}},
+        {"fightScene/", {"hp", "hpmask", "bcmask"}},
+    };
+    for (const int language : {1, 2, 3}) {
+        const auto entries = packageEntries(language);
+        for (const auto& [folder, names] : folders) {
+            for (const char* name : names) {
+                const std::string picture = std::string("appDownload/") + folder + name + ".png";
+                EXPECT_TRUE(entries.contains(picture)) << language << ": " << picture;
+            }
+        }
     }
 }
 

@@ -130,8 +130,8 @@ void SettingsPage::buildTransfer() {
     code_->setStyle({.size = 40, .color = Color::rgb(0xffd860), .align = Align::centre, .outline = 2});
     addCaption(stage_, transfer_.body(), transferWarn.in(game_.language()), {layout::centreX, 720}, 22, 400);
     getCode_ =
-        transfer_.body().add(makeButton(stage_.assets(), "appDownload/setmenu/getcode.png",
-                                        "appDownload/setmenu/getcodep.png", "1", [this](const TouchEvent& event) {
+        transfer_.body().add(makeButton(stage_.assets(), "appDownload/setmenu/trans/go.png",
+                                        "appDownload/setmenu/trans/gop.png", "1", [this](const TouchEvent& event) {
                                             if (event.phase == TouchPhase::ended) {
                                                 game_.sounds.buttonAudio();
                                                 if (desk_.askTransferCode) desk_.askTransferCode();
