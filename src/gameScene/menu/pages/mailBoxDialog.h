@@ -33,6 +33,10 @@ public:
     RowList& rows() { return rows_; }
     std::optional<int> openMail() const { return open_; }
     Handle<PushButton> mailButton(std::string_view id) const;
+    /// What the open mail gives: its line, its picture and the cover laid over the take button once taken.
+    Handle<Text> rewardLine() const { return reward_; }
+    Handle<Picture> rewardIcon() const { return rewardIcon_; }
+    Handle<Picture> takenCover() const { return untake_; }
     Handle<PushButton> boxButton(std::string_view id) const;
     ConfirmDialog* question() { return question_ ? &*question_ : nullptr; }
 
