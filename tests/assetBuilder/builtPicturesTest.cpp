@@ -75,8 +75,8 @@ TEST(BuiltPicturesTest, EveryPictureTheCatalogueNamesIsInEveryPackage) {
     }
 }
 
-/// The pictures that the mail box, store, settings, sort panel, box-full and possession dialogs, the stage lists and
-/// the battle's bars are drawn from, by folder.
+/// The pictures that the mail box, store, settings, the collection's pages and pop-ups, the sort panel, box-full and
+/// possession dialogs, the stage lists and the battle's bars are drawn from, by folder.
 TEST(BuiltPicturesTest, ThePicturesOfTheMenusDialogsAndBarsAreInEveryPackage) {
     const std::pair<const char*, std::vector<const char*>> folders[] = {
         {"mail/",
@@ -114,6 +114,49 @@ TEST(BuiltPicturesTest, ThePicturesOfTheMenusDialogsAndBarsAreInEveryPackage) {
         {"stagemenu/",
          {"shadow", "stabuy", "boss/bossmask", "boss/viewMask", "pvp/mask", "stage/bg", "stage/frame", "stage/barbg",
           "team/bg", "team/team", "team/skill", "team/ablilte"}},
+        {"boxmenu/",
+         {"black",    "bg",       "frame",   "title",    "b1",      "b2",       "b3",        "viewbg",
+          "boxframe", "t1",       "t2",      "t3",       "barbg",   "bgred",    "listbg",    "listframe",
+          "mask",     "stuffbg",  "cspbg",   "teambg",   "team/bg", "team/r",   "team/rp",   "stuff/1",
+          "stuff/1p", "stuff/1n", "stuff/2", "stuff/2p", "stuff/3", "stuff/3p", "stuff/sel", "stuff/strframe",
+          "csp/bg",   "csp/1",    "csp/1p",  "csp/2",    "csp/2p",  "csp/2n",   "csp/3",     "csp/3p",
+          "csp/4",    "csp/4p"}},
+        {"cardInformation/",
+         {"bg",        "black",     "vit",      "pow",     "agi",        "star",   "zonebg",  "zonedown",
+          "lvbg",      "touchzone", "bar",      "barbg",   "expbg",      "exp",    "expmask", "strbg",
+          "expwordbg", "strtitle",  "strcost",  "costpic", "begin",      "beginp", "unbegin", "strbox",
+          "confirmbg", "resultbg",  "limit",    "wbg",     "cspbg",      "cspch",  "cspchp",  "csp",
+          "cspp",      "cspsoul",   "cspsoulp", "return",  "returnpress"}},
+        {"teammenu/",
+         {"teambg",
+          "teammenu",
+          "scrollbarbg",
+          "teamZoneBg",
+          "noteam",
+          "framemask",
+          "choosebg",
+          "lv",
+          "hp",
+          "atk",
+          "avoid",
+          "partymask",
+          "removemask",
+          "teamlistmask",
+          "teamleft",
+          "teamright",
+          "sort",
+          "sortpress",
+          "listzone/remove",
+          "list/listbgblack",
+          "list/listbg",
+          "list/listframe",
+          "list/listmask",
+          "list/choose",
+          "list/choosepress",
+          "list/check",
+          "list/checkpress",
+          "list/cancel",
+          "list/cancelpress"}},
         {"cardzone/", {"hpmask", "spmask", "touchmask", "endzone/mask"}},
         {"fightScene/", {"hp", "hpmask", "bcmask"}},
     };

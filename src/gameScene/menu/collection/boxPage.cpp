@@ -43,8 +43,8 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
     dialogs_ = dialogs.add(make<Group>());
     popUp_.emplace(s_.stage, *dialogs_);
     chooser_ = group_->add(make<Group>());
-    constexpr std::array<const char*, 3> boxPictures{"appDownload/boxmenu/tabcards", "appDownload/boxmenu/tabcsp",
-                                                     "appDownload/boxmenu/tabstuff"};
+    constexpr std::array<const char*, 3> boxPictures{"appDownload/boxmenu/b3", "appDownload/boxmenu/b2",
+                                                     "appDownload/boxmenu/b1"};
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
         const std::string file = boxPictures[i];
         tabs_[i] = chooser_->add(
@@ -81,7 +81,7 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
         makeButton(assets, "appDownload/boxmenu/back.png", "appDownload/boxmenu/backp.png", "back", handler));
     back_->setPosition({110, 910});
     sort_ = opened_->add(
-        makeButton(assets, "appDownload/boxmenu/sort.png", "appDownload/boxmenu/sortp.png", "sort", handler));
+        makeButton(assets, "appDownload/teammenu/sort.png", "appDownload/teammenu/sortpress.png", "sort", handler));
     sort_->setPosition({410, 910});
     done_ = opened_->add(
         makeButton(assets, "appDownload/boxmenu/done.png", "appDownload/boxmenu/donep.png", "done", handler));
@@ -307,7 +307,7 @@ void BoxPage::openSort(std::optional<Tab> list) {
     auto backdrop = sortPanel_->add(make<Rectangle>(Size{576, 1024}, Color{0, 0, 0, 0.5f}));
     backdrop->setPosition({288, 512});
     backdrop->onTouch = [](const TouchEvent&) { return true; };  // Only a choice closes the panel.
-    sortPanel_->add(assets.picture("appDownload/boxmenu/sortpanel.png"))->setPosition({centreX, 480});
+    sortPanel_->add(assets.picture("appDownload/sort/bg.png"))->setPosition({centreX, 480});
     const Player& player = s_.player;
     const int current = *sortTab_ == Tab::cards         ? player.teamSort
                         : *sortTab_ == Tab::possessions ? player.cspSort

@@ -85,7 +85,7 @@ void CardDetails::buildHeader() {
     auto backdrop = group_->add(make<Rectangle>(Size{576, 1024}, Color{0, 0, 0, 0.6f}));
     backdrop->setPosition({288, 512});
     backdrop->onTouch = [](const TouchEvent&) { return true; };
-    group_->add(assets.picture("appDownload/boxmenu/infobg.png"))->setPosition({centreX, 592});
+    group_->add(assets.picture("appDownload/cardInformation/bg.png"))->setPosition({centreX, 592});
     back_ = group_->add(makeButton(assets, "appDownload/boxmenu/back.png", "appDownload/boxmenu/backp.png", "back",
                                    [this](const TouchEvent& event) { return onButton(event); }));
     back_->setPosition({70, 240});
@@ -147,14 +147,14 @@ void CardDetails::buildPossessionZone() {
     Assets& assets = stage_.assets();
     Group& zone = *zones_[4];
     const auto handler = [this](const TouchEvent& event) { return onButton(event); };
-    takeOff_ = zone.add(
-        makeButton(assets, "appDownload/boxmenu/takeoff.png", "appDownload/boxmenu/takeoffp.png", "takeoff", handler));
+    takeOff_ = zone.add(makeButton(assets, "appDownload/cardInformation/csp.png",
+                                   "appDownload/cardInformation/cspp.png", "takeoff", handler));
     takeOff_->setPosition({centreX, changeY});
-    takeOffSoul_ = zone.add(makeButton(assets, "appDownload/boxmenu/takeoffsoul.png",
-                                       "appDownload/boxmenu/takeoffsoulp.png", "takeoffsoul", handler));
+    takeOffSoul_ = zone.add(makeButton(assets, "appDownload/cardInformation/cspsoul.png",
+                                       "appDownload/cardInformation/cspsoulp.png", "takeoffsoul", handler));
     takeOffSoul_->setPosition({centreX - 155, changeY});
-    equip_ = zone.add(
-        makeButton(assets, "appDownload/boxmenu/equip.png", "appDownload/boxmenu/equipp.png", "equip", handler));
+    equip_ = zone.add(makeButton(assets, "appDownload/cardInformation/cspch.png",
+                                 "appDownload/cardInformation/cspchp.png", "equip", handler));
     equip_->setPosition({400, changeY});
     possession_ = zone.add(assets.text(
         "",
