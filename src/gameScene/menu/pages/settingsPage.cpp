@@ -64,11 +64,11 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
       hooks_(std::move(hooks)),
       rows_(stage, page, listWindow, rowSize.height),
       news_(stage, dialogs, game, desk),
-      name_(stage, dialogs, "appDownload/setmenu/panel.png", okY),
-      service_(stage, dialogs, "appDownload/setmenu/panel.png", okY),
-      transfer_(stage, dialogs, "appDownload/setmenu/panel.png", okY),
-      sound_(stage, dialogs, "appDownload/setmenu/panel.png", okY),
-      language_(stage, dialogs, "appDownload/setmenu/panel.png", okY) {
+      name_(stage, dialogs, "appDownload/setmenu/changename/bg.png", okY),
+      service_(stage, dialogs, "appDownload/mail/mailbg.png", okY),
+      transfer_(stage, dialogs, "appDownload/setmenu/trans/bg.png", okY),
+      sound_(stage, dialogs, "appDownload/setmenu/set/bg.png", okY),
+      language_(stage, dialogs, "appDownload/setmenu/set/bg.png", okY) {
     Assets& assets = stage.assets();
     page.add(assets.picture("appDownload/setmenu/frame.png"))->setPosition({247, 580});
     rows_.view()->toFront();
