@@ -196,7 +196,7 @@ const std::map<int, std::string> buttons{
     {16, "cardInformation/begin.png"},
     {17, "menu/sure.png"},
     {18, "button/sure.png"},
-    {20, "boxmenu/back.png"},
+    {20, "cardInformation/return.png"},
     {21, "teammenu/listzone/c92.png"},
     {22, "boxmenu/choose.png"},
     {23, "teammenu/teamchange.png"},

@@ -77,8 +77,8 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
             addPartyMark(s_.stage, scope_, s_.fonts, tile);
     };
     const auto handler = [this](const TouchEvent& event) { return onButton(event); };
-    back_ = opened_->add(
-        makeButton(assets, "appDownload/boxmenu/back.png", "appDownload/boxmenu/backp.png", "back", handler));
+    back_ = opened_->add(makeButton(assets, "appDownload/cardInformation/return.png",
+                                    "appDownload/cardInformation/returnpress.png", "back", handler));
     back_->setPosition({110, 910});
     sort_ = opened_->add(
         makeButton(assets, "appDownload/teammenu/sort.png", "appDownload/teammenu/sortpress.png", "sort", handler));

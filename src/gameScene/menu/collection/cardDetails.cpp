@@ -86,7 +86,8 @@ void CardDetails::buildHeader() {
     backdrop->setPosition({288, 512});
     backdrop->onTouch = [](const TouchEvent&) { return true; };
     group_->add(assets.picture("appDownload/cardInformation/bg.png"))->setPosition({centreX, 592});
-    back_ = group_->add(makeButton(assets, "appDownload/boxmenu/back.png", "appDownload/boxmenu/backp.png", "back",
+    back_ = group_->add(makeButton(assets, "appDownload/cardInformation/return.png",
+                                   "appDownload/cardInformation/returnpress.png", "back",
                                    [this](const TouchEvent& event) { return onButton(event); }));
     back_->setPosition({70, 240});
     name_ = group_->add(assets.text("", {.size = 30, .color = Color::rgb(0xffe08a), .width = 300, .outline = 2}));

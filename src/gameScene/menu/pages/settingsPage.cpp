@@ -77,8 +77,7 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
     const auto build = [&](std::size_t index) {
         auto row = std::make_shared<Group>();
         row->add(std::make_shared<Rectangle>(rowSize, Color{0, 0, 0, 0}));  // The whole row takes the touch.
-        row->add(assets.picture("appDownload/setmenu/row.png"));
-        addCaption(stage, *row, rowTitles.at(index).in(language), {0, 0}, 28, 380);
+        row->add(assets.picture("appDownload/setmenu/button/" + std::to_string(index + 1) + ".png"));  // Lettered.
         if (index == 1) {
             newsMark_ = row->add(makeNewBadge(assets, sheets));
             newsMark_->setPosition({-180, -30});
