@@ -210,12 +210,16 @@ void BoxPage::openCard(const OwnedCard& card) {
             fill(collectionWords::sellCard.in(language), {name, itemName(s_.catalogue, "mat31", language)});
         if (card.csp) question += collectionWords::sellCardWithPossession.in(language);
         actions.push_back({"sell", [this, posId, question] {
-                               confirm(question, [this, posId] {
-                                   const BoxAction answer = sellCard(s_.player, posId, s_.catalogue);
-                                   if (answer == BoxAction::inTeam)
-                                       notice(std::string(collectionWords::inTeam.in(s_.language)));
-                                   after(answer == BoxAction::done);
-                               });
+                               confirm(
+                                   question,
+                                   [this, posId] {
+                                       const BoxAction answer = sellCard(s_.player, posId, s_.catalogue);
+                                       if (answer == BoxAction::inTeam)
+                                           notice(std::string(collectionWords::inTeam.in(s_.language)),
+                                                  "appDownload/boxmenu/team/bg.png");
+                                       after(answer == BoxAction::done);
+                                   },
+                                   "appDownload/boxmenu/teambg.png");
                            }});
         if (s_.details) actions.push_back({"details", [this, posId] { s_.details(posId); }});
     } else if (chosen_) {
@@ -243,13 +247,14 @@ void BoxPage::openPossession(const OwnedPossession& possession) {
             if (chosen_) actions.push_back({"equip", [this, posId] { pickedOut(posId); }});
             break;
         case PossessionPopUp::sell:
-            actions.push_back(
-                {"sell",
-                 [this, posId, name = textsOf(s_.catalogue, possession, language).name, price = possession.sell] {
-                     confirm(fill(collectionWords::sellFor.in(s_.language),
-                                  {name, std::to_string(price), itemName(s_.catalogue, "mat2", s_.language)}),
-                             [this, posId] { after(sellPossession(s_.player, posId) == BoxAction::done); });
-                 }});
+            actions.push_back({"sell", [this, posId, name = textsOf(s_.catalogue, possession, language).name,
+                                        price = possession.sell] {
+                                   confirm(
+                                       fill(collectionWords::sellFor.in(s_.language),
+                                            {name, std::to_string(price), itemName(s_.catalogue, "mat2", s_.language)}),
+                                       [this, posId] { after(sellPossession(s_.player, posId) == BoxAction::done); },
+                                       "appDownload/boxmenu/cspbg.png");
+                               }});
             break;
     }
     const EntryTexts texts = textsOf(s_.catalogue, possession, language);
@@ -272,9 +277,11 @@ void BoxPage::openItem(const OwnedItem& item) {
                 {"use", [this, posId] { after(useItem(s_.player, posId, s_.now(), s_.gameSet) == BoxAction::done); }});
         actions.push_back(
             {"sell", [this, posId, name = textsOf(s_.catalogue, item, s_.language).name, price = item.sell] {
-                 confirm(fill(collectionWords::sellFor.in(s_.language),
-                              {name, std::to_string(price), itemName(s_.catalogue, "mat1", s_.language)}),
-                         [this, posId] { after(sellItem(s_.player, posId) == BoxAction::done); });
+                 confirm(
+                     fill(collectionWords::sellFor.in(s_.language),
+                          {name, std::to_string(price), itemName(s_.catalogue, "mat1", s_.language)}),
+                     [this, posId] { after(sellItem(s_.player, posId) == BoxAction::done); },
+                     "appDownload/boxmenu/stuffbg.png");
              }});
     } else if (chosen_ && itemActionEnabled(item, mode_)) {
         actions.push_back({"choose", [this, posId] { pickedOut(posId); }});
@@ -285,12 +292,12 @@ void BoxPage::openItem(const OwnedItem& item) {
     if (s_.teach) (*s_.teach)["stuffuse"] = popUp_->button(0);
 }
 
-void BoxPage::confirm(std::string question, std::function<void()> act) {
-    dialog_.ask(*dialogs_, std::move(question), std::move(act));
+void BoxPage::confirm(std::string question, std::function<void()> act, std::string panel) {
+    dialog_.ask(*dialogs_, std::move(question), std::move(act), ConfirmDialog::defaultCentre, std::move(panel));
 }
 
-void BoxPage::notice(std::string text) {
-    dialog_.tell(*dialogs_, std::move(text));
+void BoxPage::notice(std::string text, std::string panel) {
+    dialog_.tell(*dialogs_, std::move(text), std::move(panel));
 }
 
 void BoxPage::after(bool changed) {

@@ -301,16 +301,19 @@ void CardDetails::takeOff(bool forSoul) {
     if (!worn) return;
     const auto& question = forSoul ? collectionWords::takeOffSoul : collectionWords::takeOff;
     const std::string price = itemName(catalogue_, forSoul ? "mat3" : "mat2", language_);
-    ask(fill(question.in(language_), {price, worn->name}), [this, forSoul, price] {
-        const Equipping answer =
-            forSoul ? takeOffForSoul(player_, card_, catalogue_) : takeOffForMat2(player_, card_, catalogue_);
-        // Too few soulstones: the question closes and nothing changes, without a word.
-        if (answer == Equipping::noSoul) tell(fill(collectionWords::tooFewSoul.in(language_), {price}));
-        if (answer != Equipping::done) return;
-        if (hooks_.savePlayer) hooks_.savePlayer();
-        if (hooks_.changed) hooks_.changed();
-        refresh();
-    });
+    ask(
+        fill(question.in(language_), {price, worn->name}),
+        [this, forSoul, price] {
+            const Equipping answer =
+                forSoul ? takeOffForSoul(player_, card_, catalogue_) : takeOffForMat2(player_, card_, catalogue_);
+            // Too few soulstones: the question closes and nothing changes, without a word.
+            if (answer == Equipping::noSoul) tell(fill(collectionWords::tooFewSoul.in(language_), {price}));
+            if (answer != Equipping::done) return;
+            if (hooks_.savePlayer) hooks_.savePlayer();
+            if (hooks_.changed) hooks_.changed();
+            refresh();
+        },
+        forSoul ? "appDownload/csp/mat3bg.png" : "appDownload/csp/mat2bg.png");
 }
 
 void CardDetails::equipChosen(int possessionPosId) {
@@ -322,17 +325,20 @@ void CardDetails::equipChosen(int possessionPosId) {
     // Keep as designed: the possession worn before is used up, and the question says so.
     std::string question = worn ? fill(collectionWords::equipOver.in(language_), {name, worn->name})
                                 : fill(collectionWords::equip.in(language_), {name});
-    ask(std::move(question), [this, possessionPosId] {
-        if (equipPossession(player_, card_, possessionPosId).result != Equipping::done) return;
-        if (hooks_.savePlayer) hooks_.savePlayer();
-        if (hooks_.changed) hooks_.changed();
-        refresh();
-    });
+    ask(
+        std::move(question),
+        [this, possessionPosId] {
+            if (equipPossession(player_, card_, possessionPosId).result != Equipping::done) return;
+            if (hooks_.savePlayer) hooks_.savePlayer();
+            if (hooks_.changed) hooks_.changed();
+            refresh();
+        },
+        "appDownload/csp/csponbg.png");
     if (teach_ && dialog_.get()) (*teach_)["cspsure"] = dialog_.get()->sureButton();
 }
 
-void CardDetails::ask(std::string question, std::function<void()> act) {
-    dialog_.ask(*group_, std::move(question), std::move(act));
+void CardDetails::ask(std::string question, std::function<void()> act, std::string panel) {
+    dialog_.ask(*group_, std::move(question), std::move(act), ConfirmDialog::defaultCentre, std::move(panel));
 }
 
 void CardDetails::tell(std::string text) {

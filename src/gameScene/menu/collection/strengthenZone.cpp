@@ -176,7 +176,9 @@ bool StrengthenZone::onButton(const TouchEvent& event) {
 void StrengthenZone::begin() {
     using Verdict = StrengthenPlan::Verdict;
     if (plan_.verdict == Verdict::notEnoughMat1) return tell(std::string(collectionWords::tooFewMat1.in(language_)));
-    if (plan_.verdict == Verdict::upTimesFull) return tell(std::string(collectionWords::upTimesFull.in(language_)));
+    if (plan_.verdict == Verdict::upTimesFull) {
+        return tell(std::string(collectionWords::upTimesFull.in(language_)), "appDownload/cardInformation/limit.png");
+    }
     if (plan_.verdict != Verdict::ready) return;  // Nothing in the slots: the button does nothing.
     const auto position = findCards(player_, card_);
     const std::string question =
@@ -193,7 +195,7 @@ void StrengthenZone::begin() {
             refresh();
             playEffect(plan);
         },
-        questionAt);
+        questionAt, "appDownload/cardInformation/confirmbg.png");
     if (teach_ && dialog_.get()) (*teach_)["strsure"] = dialog_.get()->sureButton();
 }
 
@@ -203,8 +205,8 @@ void StrengthenZone::playEffect(const StrengthenPlan& done) {
     effect_->play(position ? player_.myCards[*position].id : std::string("c0"));
 }
 
-void StrengthenZone::tell(std::string text) {
-    dialog_.tell(*dialogs_, std::move(text));
+void StrengthenZone::tell(std::string text, std::string panel) {
+    dialog_.tell(*dialogs_, std::move(text), std::move(panel));
 }
 
 }  // namespace fivefold

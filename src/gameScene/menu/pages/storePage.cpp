@@ -34,6 +34,11 @@ constexpr std::array<Words, StorePage::goodCount> maximumNotices{{
 constexpr Words noSoul{"靈魂不足，需要 1 個靈魂。", "灵魂不足，需要 1 个灵魂。", "You need 1 soul for that."};
 constexpr Words title{"商店", "商店", "Store"};
 
+/// The notice that a good is at its maximum: "storemenu/" and the good's number from 1.
+std::string maximumPanel(StoreGood good) {
+    return "appDownload/storemenu/" + std::to_string(static_cast<int>(good) + 1) + ".png";
+}
+
 }  // namespace
 
 StorePage::StorePage(Stage& stage, Group& page, Group& dialogs, GameContext& game, MenuDesk& desk, MenuPageHooks hooks)
@@ -59,10 +64,11 @@ void StorePage::ask(StoreGood good) {
     const auto index = static_cast<std::size_t>(good);
     const StoreOffer offer = storeOffer(*game_.player, good, desk_.gameSet);
     const Language language = game_.language();
-    if (!offer.open) return tell(std::string(maximumNotices.at(index).in(language)));
+    if (!offer.open) return tell(std::string(maximumNotices.at(index).in(language)), maximumPanel(good));
     const std::string text =
         fill(questions.at(index).in(language), {std::to_string(offer.before), std::to_string(offer.after)});
-    dialog_.emplace(stage_, dialogs_, ConfirmDialog::Options{.text = text, .language = language},
+    const std::string panel = std::string("appDownload/storemenu/") + goodPictures.at(index) + "bg.png";
+    dialog_.emplace(stage_, dialogs_, ConfirmDialog::Options{.text = text, .language = language, .panel = panel},
                     [this, good](bool sure) {
                         game_.sounds.buttonAudio();
                         if (sure) buy(good);
@@ -78,15 +84,16 @@ void StorePage::buy(StoreGood good) {
         return;
     }
     const Language language = game_.language();
-    tell(std::string(purchase == Purchase::noSoul ? noSoul.in(language)
-                                                  : maximumNotices.at(static_cast<std::size_t>(good)).in(language)));
+    if (purchase == Purchase::noSoul) return tell(std::string(noSoul.in(language)));
+    tell(std::string(maximumNotices.at(static_cast<std::size_t>(good)).in(language)), maximumPanel(good));
 }
 
-void StorePage::tell(std::string text) {
+void StorePage::tell(std::string text, std::string panel) {
     // Replacing the dialog from inside its own answer: the old one has already closed itself.
-    stage_.scheduler().after(scope_, 0ms, [this, text = std::move(text)] {
-        dialog_.emplace(stage_, dialogs_, noticeOptions(text, game_.language()),
-                        [this](bool) { game_.sounds.buttonAudio(); });
+    stage_.scheduler().after(scope_, 0ms, [this, text = std::move(text), panel = std::move(panel)] {
+        ConfirmDialog::Options options = noticeOptions(text, game_.language());
+        if (!panel.empty()) options.panel = panel;
+        dialog_.emplace(stage_, dialogs_, std::move(options), [this](bool) { game_.sounds.buttonAudio(); });
     });
 }
 
