@@ -320,20 +320,17 @@ void BoxPage::openSort(std::optional<Tab> list) {
                         : *sortTab_ == Tab::possessions ? player.cspSort
                                                         : player.stuffSort;
     const auto& modes = sortModes[static_cast<std::size_t>(*sortTab_)];
+    const std::size_t firstButton = *sortTab_ == Tab::cards ? 1 : 0;  // The lettered "sort/" buttons by number.
     for (std::size_t i = 0; i < modes.size(); ++i) {
         // The current order's row shows pressed.
-        const std::string row = modes[i] == current ? "sortrowp" : "sortrow";
-        auto button = sortPanel_->add(makeButton(assets, "appDownload/boxmenu/" + row + ".png",
-                                                 "appDownload/boxmenu/sortrowp.png", std::to_string(i),
-                                                 [this, i](const TouchEvent& event) {
+        const std::string row = "appDownload/sort/" + std::to_string(firstButton + i);
+        auto button = sortPanel_->add(makeButton(assets, modes[i] == current ? row + "p.png" : row + ".png",
+                                                 row + "p.png", std::to_string(i), [this, i](const TouchEvent& event) {
                                                      if (event.phase == TouchPhase::ended) sortBy(static_cast<int>(i));
                                                      return true;
                                                  }));
         const double y = 260 + 58.0 * static_cast<double>(i);
         button->setPosition({centreX, y});
-        auto label = sortPanel_->add(assets.text(collectionWords::sortName(modes[i]).in(s_.language),
-                                                 {.size = 22, .color = Color::rgb(0xffffff), .outline = 2}));
-        label->setPosition({centreX, y});
     }
 }
 

@@ -18,22 +18,6 @@ constexpr Words inTeam{"這張卡在隊伍中，不能賣出。", "这张卡在�
 constexpr Words cardLine{"等級 {} / {}", "等级 {} / {}", "Level {} of {}"};
 constexpr Words fragments{"碎片 {} / {}", "碎片 {} / {}", "Fragments {} of {}"};
 
-/// The name of a sort order on the sort panel.
-inline Words sortName(int mode) {
-    switch (mode) {
-        case 0: return {"編號從大到小", "编号从大到小", "Highest number first"};
-        case 1: return {"編號從小到大", "编号从小到大", "Lowest number first"};
-        case 2: return {"最新取得", "最新取得", "Newest first"};
-        case 3: return {"卡號", "卡号", "Card number"};
-        case 4: return {"生命", "生命", "Hit points"};
-        case 5: return {"攻擊", "攻击", "Attack"};
-        case 6: return {"閃避", "闪避", "Evasion"};
-        case 7: return {"暴擊", "暴击", "Critical hits"};
-        case 8: return {"等級", "等级", "Level"};
-        default: return {"卡號倒序", "卡号倒序", "Card number, reversed"};
-    }
-}
-
 }  // namespace fivefold::collectionWords
 
 namespace fivefold::collectionWords {
