@@ -32,7 +32,6 @@ constexpr std::array<Words, StorePage::goodCount> maximumNotices{{
     {"附身箱已達上限。", "附身箱已达上限。", "The possession box is as big as it gets."},
 }};
 constexpr Words noSoul{"靈魂不足，需要 1 個靈魂。", "灵魂不足，需要 1 个灵魂。", "You need 1 soul for that."};
-constexpr Words title{"商店", "商店", "Store"};
 
 /// The notice that a good is at its maximum: "storemenu/" and the good's number from 1.
 std::string maximumPanel(StoreGood good) {
@@ -45,7 +44,7 @@ StorePage::StorePage(Stage& stage, Group& page, Group& dialogs, GameContext& gam
     : stage_(stage), dialogs_(dialogs), game_(game), desk_(desk), hooks_(std::move(hooks)) {
     Assets& assets = stage.assets();
     page.add(assets.picture("appDownload/storemenu/frame.png"))->setPosition({goodsX, 590});
-    addCaption(stage, page, title.in(game.language()), {goodsX, 190}, 34);
+    page.add(assets.picture("appDownload/storemenu/title.png"))->setPosition({goodsX, 190});
     for (std::size_t i = 0; i < goodCount; ++i) {
         const std::string picture = std::string("appDownload/storemenu/") + goodPictures[i];
         const auto good = static_cast<StoreGood>(i);
