@@ -176,13 +176,14 @@ std::vector<GridEntry> BoxPage::entries() const {
             const std::string count =
                 possession.equip ? "" : "x" + std::to_string(fragmentsOwned(player, possession.posId));
             shown.push_back({possession.posId, textsOf(s_.catalogue, possession, s_.language).name, count,
-                             possessionDimmed(possession, mode_), false, GridEntry{}.picture,
+                             possessionDimmed(possession, mode_), false, "appDownload/boxmenu/bgred.png",
                              "appDownload/boxmenu/csp/" + possession.icon + ".png"});
         }
     } else {
         for (const OwnedItem& item : player.myStuff)
             shown.push_back({item.posId, textsOf(s_.catalogue, item, s_.language).name, "", itemDimmed(item, mode_),
-                             item.select, GridEntry{}.picture, "appDownload/boxmenu/stuff/" + item.no + ".png"});
+                             item.select, "appDownload/boxmenu/bgred.png",
+                             "appDownload/boxmenu/stuff/" + item.no + ".png"});
     }
     return shown;
 }
