@@ -242,7 +242,12 @@ void MenuScene::refuseLaunch(LaunchCheck check, int cost) {
     if (check == LaunchCheck::emptyTeam) return showNotice(std::move(text));
     // OK leads where the want is met: the store sells stamina, the box page makes room.
     const int remedy = check == LaunchCheck::noStamina ? 5 : 4;
-    notice_.emplace(stage(), *dialogs_, ConfirmDialog::Options{.text = std::move(text), .language = language},
+    const char* panel = check == LaunchCheck::noStamina     ? "appDownload/stagemenu/stabuy.png"
+                        : check == LaunchCheck::cardBoxFull ? "appDownload/boxfull/card.png"
+                        : check == LaunchCheck::cspBoxFull  ? "appDownload/boxfull/csp.png"
+                                                            : "appDownload/boxfull/stuff.png";
+    notice_.emplace(stage(), *dialogs_,
+                    ConfirmDialog::Options{.text = std::move(text), .language = language, .panel = panel},
                     [this, remedy](bool sure) {
                         stage().scheduler().after(scope(), 0ms, [this, sure, remedy] {
                             notice_.reset();
