@@ -240,14 +240,15 @@ private:
     int playSeconds_ = 0;
 };
 
-/// The property multiplier of an attacker's property against a target's: 1 beats 0, 2 beats 1, 0 beats 2.
-double propertyFactor(int attacker, int target);
+/// The property multiplier of an attacker's property against a target's (1 beats 0, 2 beats 1, 0 beats 2), from the
+/// tuning table.
+double propertyFactor(int attacker, int target, const GameSet& gameSet);
 /// The miss threshold in percent of a hit correction against an avoid.
 double missThreshold(double hitCorrect, double avoid);
 /// The slot after `fallen` (wrapping) of the first living fighter not cooling, or of the first living one when
 /// all are cooling; nothing when none lives.
 std::optional<int> nextLiving(const std::vector<Fighter>& team, int fallen);
-/// Rounds up, forgiving floating-point dust.
+/// Rounds up, forgiving floating-point dust: the one rounding of every figure.
 double roundUp(double value);
 
 }  // namespace fivefold
