@@ -9,7 +9,7 @@
 namespace fivefold {
 
 bool takePvpRecord(Player& player, std::string_view answer) {
-    const auto record = decodePvpRecord(answer);
+    const auto record = decodePvpRefresh(answer);
     if (!record) return false;
     PvpRecord& pvp = player.pvp ? *player.pvp : player.pvp.emplace();
     pvp.win = record->win;
@@ -17,6 +17,10 @@ bool takePvpRecord(Player& player, std::string_view answer) {
     pvp.score = record->score;
     pvp.lastLose = record->lastLose;
     return true;
+}
+
+void givePvpRecord(Player& player) {
+    if (!player.pvp) player.pvp = PvpRecord{.lastLose = std::string()};
 }
 
 bool revengeOpen(const Player& player) {
@@ -43,6 +47,10 @@ OpponentSearch::Answer OpponentSearch::answered(int number, std::string_view tex
         retrying_ = true;
         revenge_ = false;  // The next fetch is a random opponent.
         return Answer::askAgain;
+    }
+    if (!hasGoodCard(*team)) {
+        opponent_.reset();
+        return Answer::noUsableCard;
     }
     opponent_ = std::move(*team);
     return Answer::opponent;
