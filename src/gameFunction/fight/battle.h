@@ -145,7 +145,10 @@ private:
     void fightBegins();
     void statusTick();
     void secondTick();
-    void emit(BattleEvent event) { events_.push_back({now(), event}); }
+    void emit(BattleEvent event) {
+        if (auto* landed = std::get_if<Landed>(&event)) landed->afterEnd = finished_;
+        events_.push_back({now(), event});
+    }
 
     // Blows (battleBlows.cpp).
     Key pair() const { return {mine_.current, theirs_.current}; }

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "gameFunction/fight/bcTrend.h"
+#include "gameFunction/tools/numbers.h"
 #include "gameScene/fight/fightFonts.h"
 #include "gameScene/fight/placedPicture.h"
 
@@ -205,7 +206,7 @@ void BattleHud::redrawSlot(const Battle& battle, int slot, SlotMarks& marks) {
     const bool affordable = !card.skill || side.sp >= card.skill->cost;
     marks.cost->alpha = affordable ? 1 : 0;
     if (card.skill) {
-        const std::string cost = fmt::format("{}", static_cast<int>(std::ceil(card.skill->cost - 1e-9)));
+        const std::string cost = fmt::format("{}", ceilWhole(card.skill->cost));
         if (marks.cost->text() != cost) {
             marks.cost->setText(cost);
             marks.costRed->setText(cost);

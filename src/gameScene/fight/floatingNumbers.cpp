@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "gameFunction/tools/numbers.h"
 #include "gameScene/fight/fightFonts.h"
 #include "gameScene/fight/sheetShelf.h"
 
@@ -35,7 +36,7 @@ NumberLook lookOf(Blow blow, double amount) {
 
 std::string numberText(double amount) {
     if (amount <= 0) return "MISS!!";
-    return fmt::format("{}", static_cast<long long>(std::ceil(amount - 1e-9)));
+    return fmt::format("{}", ceilWhole(amount));
 }
 
 void FloatingNumbers::preload(Group& layer) {

@@ -223,22 +223,29 @@ TEST(DuelTest, TheOpponentsEmptySlotsAskForNoFace) {
     EXPECT_FALSE(asked("appDownload/facehe/0.png"));
 }
 
-TEST(DuelTest, AWonDuelIsSettledAndReportedOnceAndItsEndPageLeaves) {
+TEST(DuelTest, AWinIsCountedAtItsEndAndSettledAndReportedOnceAsItsOverlayHasPlayed) {
     DuelFixture fixture;
     fixture.run(Millis(800));
     fixture.weaken(Side::theirs);
     for (int step = 0; step < 150 && !fixture.fight->battle().finished(); ++step) fixture.run(Millis(100));
     ASSERT_TRUE(fixture.fight->battle().finished());
     ASSERT_TRUE(fixture.fight->battle().result().won);
-    ASSERT_TRUE(fixture.duel->settlement());
     EXPECT_EQ(fixture.player.pvp->win, 4);
-    ASSERT_EQ(fixture.reports.size(), 1U);
-    EXPECT_NE(fixture.reports[0].find("enemyId=them"), std::string::npos);
-    EXPECT_NE(fixture.reports[0].find("rev=0"), std::string::npos);  // Fixed at the start: a revenge.
-    EXPECT_EQ(fixture.saves, 1);                                     // Written before the win overlay plays.
+    EXPECT_EQ(fixture.player.pvp->score, 100);  // The rewards and the score wait for the overlay.
+    EXPECT_TRUE(fixture.reports.empty());
+    EXPECT_EQ(fixture.saves, 1);  // The count, written before the win overlay plays.
     fixture.run(Millis(1000));
     EXPECT_TRUE(fixture.shows("appDownload/pvp/image/win.png"));  // The duel's own words, not the stage's.
-    fixture.run(Millis(7000));
+    EXPECT_TRUE(fixture.reports.empty());
+    fixture.run(Millis(5200));
+    ASSERT_TRUE(fixture.duel->settlement());
+    ASSERT_EQ(fixture.reports.size(), 1U);
+    EXPECT_EQ(fixture.saves, 2);
+    EXPECT_GT(fixture.player.pvp->score, 100);
+    EXPECT_NE(fixture.reports[0].find("enemyId=them"), std::string::npos);
+    EXPECT_NE(fixture.reports[0].find("rev=0"), std::string::npos);  // Fixed at the start: a revenge.
+    EXPECT_NE(fixture.reports[0].find("score=" + std::to_string(*fixture.player.pvp->score)), std::string::npos);
+    fixture.run(Millis(1800));
     const EndPage* page = fixture.fight->endPage();
     ASSERT_TRUE(page->shown());
     EXPECT_EQ(page->winLose()->text(), "4 / 1");
@@ -254,7 +261,7 @@ TEST(DuelTest, AWonDuelIsSettledAndReportedOnceAndItsEndPageLeaves) {
     EXPECT_FALSE(fixture.shows("appDownload/endpage/exp.png"));  // A duel gives no experience row.
     fixture.tapEndPage();
     EXPECT_EQ(fixture.menus, std::vector<bool>{true});
-    EXPECT_EQ(fixture.saves, 1);  // Once, as it was settled, not again on leaving.
+    EXPECT_EQ(fixture.saves, 2);  // As it was counted and settled, not again on leaving.
     EXPECT_EQ(fixture.player.pvp->win, 4);
     EXPECT_EQ(fixture.reports.size(), 1U);
 }
