@@ -13,8 +13,8 @@ namespace fivefold {
 
 namespace {
 
-// How far above a figure's centre a number starts: over the head, clear of the status bars and the pause button.
-constexpr double rise = 130;
+// How far above the fighter's place a number starts; its kind picture stands 15 units lower.
+constexpr double rise = 230;
 constexpr double screenWidth = 576;
 
 double outCircle(double t) {

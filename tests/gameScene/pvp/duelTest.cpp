@@ -293,6 +293,37 @@ TEST(DuelTest, LeavingByThePauseMenuCountsNoLossAndSendsNoReport) {
     EXPECT_TRUE(fixture.reports.empty());
 }
 
+TEST(DuelTest, ThePauseButtonStandsUnderTheHelpButtonPausesFromTheStartAndGivesWayToSkills) {
+    DuelFixture fixture;
+    for (int step = 0; step < 200 && !fixture.shows("button/pause.png"); ++step) fixture.run(Millis(50));
+    ASSERT_TRUE(fixture.shows("button/pause.png"));
+    ASSERT_FALSE(fixture.fight->battle().inFight());  // The opponent has yet to walk in.
+    for (const auto& seen : fixture.screen.stage.look().pictures) {
+        if (seen.file != "button/pause.png") continue;
+        EXPECT_NEAR(seen.area.x + seen.area.width / 2, 50, 0.01);
+        EXPECT_NEAR(seen.area.y + seen.area.height / 2, 300, 0.01);
+    }
+    ASSERT_TRUE(fixture.tapShown("button/pause.png"));
+    EXPECT_TRUE(fixture.fight->battle().paused());
+    fixture.fight->battle().resume();
+    fixture.run(Millis(3000));
+    Battle& battle = fixture.fight->battle();
+    ASSERT_TRUE(battle.inFight());
+    BattleSide& mine = battle.side(Side::mine);
+    mine.sp = 1e6;
+    for (Fighter& his : battle.side(Side::theirs).fighters) his.hp = his.maxHp = 1e9;  // The skill fells nobody.
+    for (int step = 0; step < 100 && !battle.canTap(mine.current); ++step) fixture.run(Millis(100));
+    mine.fighter().skillReady = true;
+    ASSERT_TRUE(battle.canTap(mine.current));
+    battle.tap(mine.current);
+    fixture.run(Millis(100));
+    EXPECT_FALSE(fixture.shows("button/pause.png"));  // Through the cut-in,
+    fixture.run(Millis(2500));
+    EXPECT_FALSE(fixture.shows("button/pause.png"));  // and the freeze,
+    fixture.run(Millis(1000));
+    EXPECT_TRUE(fixture.shows("button/pause.png"));  // then back.
+}
+
 TEST(PrizePictureTest, ItemsPossessionsAndCardsEachHaveTheirFolder) {
     const Catalogue& catalogue = test::shippedCatalogue();
     EXPECT_EQ(prizePicture("mat19", catalogue, Language::english).file, "boxmenu/stuff/mat19.png");
