@@ -130,6 +130,23 @@ TEST(FightSceneTest, AWonStageRevealsTheEndPageAndLeavesOnce) {
     EXPECT_EQ(fixture.saves, 1);  // The settled record is written once, not again on the way out.
 }
 
+TEST(FightSceneTest, TheEndTakesACoolingCardsMaskAway) {
+    FightFixture fixture("m01", Language::english);
+    fixture.screen.graphics.add("appDownload/mycard/mask.png", {90, 120});
+    fixture.build();
+    fixture.run(Millis(3000));  // The opening has brought the card zone in.
+    Fighter& card = fixture.fight->battle().side(Side::mine).fighters[0];
+    card.cooling = true;
+    card.cooldownShown = 17;
+    fixture.run(Millis(100));
+    EXPECT_TRUE(fixture.shows("appDownload/mycard/mask.png"));
+    weaken(fixture.fight->battle(), Side::theirs);
+    fixture.run(Millis(12000));
+    ASSERT_TRUE(fixture.fight->battle().finished());
+    ASSERT_TRUE(fixture.fight->battle().result().won);
+    EXPECT_FALSE(fixture.shows("appDownload/mycard/mask.png"));  // Through the stage clear, with its count.
+}
+
 TEST(FightSceneTest, ALostStageShowsTheFailPageAndLeavesOnce) {
     FightFixture fixture("m01", Language::english);
     fixture.screen.graphics.add("appDownload/failpage/fail.png", {200, 100});
