@@ -128,6 +128,7 @@ void Battle::start(bool tutorialPictures) {
 }
 
 void Battle::openingDone() {
+    openingOver_ = true;
     enter(Side::mine, mine_.current);
     if (!waitingTutorial_) after(fightDelay, [this] { fightBegins(); });
 }

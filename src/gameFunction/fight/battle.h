@@ -95,6 +95,8 @@ public:
 
     bool started() const { return started_; }
     bool inFight() const { return inFight_; }
+    /// The opening has played and the player's first card walks in; the opponent's follows as the fight begins.
+    bool openingOver() const { return openingOver_; }
     bool finished() const { return finished_; }
     bool paused() const { return paused_; }
     bool skillRunning() const { return skillRun_; }
@@ -232,7 +234,7 @@ private:
     std::uint8_t holds_ = 0;
     std::vector<TimedEvent> events_;
 
-    bool started_ = false, begun_ = false, waitingTutorial_ = false, inFight_ = false;
+    bool started_ = false, begun_ = false, waitingTutorial_ = false, inFight_ = false, openingOver_ = false;
     bool finished_ = false, left_ = false, won_ = false, bySkill_ = false, noLosses_ = true;
     bool paused_ = false, touchAble_ = false, attackAble_ = true;
     bool skillRun_ = false, cutIn_ = false, warningOn_ = false;

@@ -108,7 +108,14 @@ TEST(DuelTest, TheOpponentsPanelHoldsHisCardsAndSlidesInWithTheFight) {
     EXPECT_TRUE(panel->head(1));
     EXPECT_TRUE(panel->highlight(0));  // Every slot has its highlight, all hidden at first.
     EXPECT_EQ(panel->view()->y, -500);
-    fixture.run(Millis(6000));
+    // It slides in as the opening hands over, with the player's first card, before his walks in.
+    for (int step = 0; step < 300 && !fixture.fight->battle().openingOver(); ++step) fixture.run(Millis(10));
+    ASSERT_TRUE(fixture.fight->battle().openingOver());
+    fixture.run(Millis(600));
+    EXPECT_FALSE(fixture.fight->battle().inFight());
+    EXPECT_EQ(panel->view()->y, 0);
+    EXPECT_EQ(panel->highlight(1)->alpha, 0);  // His card has yet to come.
+    fixture.run(Millis(600));
     ASSERT_TRUE(fixture.fight->battle().inFight());
     EXPECT_EQ(panel->view()->y, 0);
     EXPECT_EQ(panel->highlight(1)->alpha, 1);
