@@ -59,6 +59,8 @@ private:
     void enter(Side side, int slot);
     void landed(const Landed& landed, const Battle& battle);
     void cutIn(const CutIn& cut);
+    void hidePortraits();
+    void placeCaption();
     void warning(bool on);
 
     Stage& stage_;
@@ -73,8 +75,12 @@ private:
     Handle<Group> cutIn_, warning_;
     Handle<Sprite> warningSprite_;
     Handle<Text> cutInName_;
+    Handle<Picture> cutInOpen_;
+    Handle<Group> cutInPanel_;  ///< The skill name's panel and caption.
+    double captionScale_ = 3;
     Figures mine_, theirs_;
-    Timer cutInEnd_, passiveEnd_;
+    Scope cutInSteps_;  ///< The steps of the cut-in playing; a new one ends them.
+    Timer passiveEnd_;
 };
 
 }  // namespace fivefold
