@@ -162,6 +162,9 @@ void BattleView::landed(const Landed& landed, const Battle& battle) {
     const Handle<Sprite> struck = figure(landed.side, landed.slot);
     const Point at = struck ? Point{struck->x, struck->y} : Point{placesOf(landed.side).stand, fighterY};
     numbers_.show(*field_, landed.side, at, landed.amount, landed.blow, landed.afterEnd);
+    // The cut-in and the boss warning stay over every number.
+    cutIn_->toFront();
+    warning_->toFront();
     if (landed.blow == Blow::heal && landed.amount > 0) return;
     // The side's current figure shakes while it stands at its place, whoever the number is over.
     const Handle<Sprite> current = figure(landed.side, battle.side(landed.side).current);

@@ -108,9 +108,9 @@ void FightScene::play(const BattleEvent& event) {
         sounds_->playMusic("music3");
     }
     if (const auto* warning = std::get_if<Warning>(&event)) pauseButton_->alpha = warning->on ? 0 : 1;
-    if (pauseHidesForSkills_ && std::holds_alternative<CutIn>(event)) pauseButton_->alpha = 0;
-    if (pauseHidesForSkills_ && std::holds_alternative<SkillOver>(event) && !battle_->finished())
-        pauseButton_->alpha = 1;
+    // The pause button gives way to every cut-in and its freeze.
+    if (std::holds_alternative<CutIn>(event)) pauseButton_->alpha = 0;
+    if (std::holds_alternative<SkillOver>(event) && !battle_->finished()) pauseButton_->alpha = 1;
     if (const auto* end = std::get_if<Ended>(&event)) return ended(end->won);
     if (std::holds_alternative<ClearOver>(event)) {
         if (battle_->result().won && services_.duel && services_.duel->cleared) duelCleared();

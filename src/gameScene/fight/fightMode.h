@@ -23,7 +23,6 @@ struct FightMode {
     std::array<std::string, 3> bonuses;  ///< The three prizes the end page shows.
     bool pauseAfterCard = false;         ///< A won card's row shows at once, then waits 500 ms.
     double enemyScale = 1;               ///< The foes' figures grow by this beyond their own size.
-    bool pauseHidesForSkills = false;    ///< The pause button gives way to every cut-in and its freeze.
     /// Settles a won battle into the record, once; the end page reveals what it answers. It may name in `bonuses`
     /// the prizes that were drawn as it settled.
     using Settle = std::function<std::optional<StageRewards>(Player&, const std::vector<Fighter>& team,

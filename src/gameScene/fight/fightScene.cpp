@@ -133,7 +133,6 @@ void FightScene::makeBattle() {
     bonuses_ = std::move(mode.bonuses);
     enemyScale_ = mode.enemyScale;
     pauseAfterCard_ = mode.pauseAfterCard;
-    pauseHidesForSkills_ = mode.pauseHidesForSkills;
     settle_ = std::move(mode.settle);
 }
 

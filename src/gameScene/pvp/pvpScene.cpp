@@ -65,11 +65,8 @@ PvpSceneMade makePvpScene(FightSceneServices fight, PvpMatch match, std::functio
     auto duel = std::make_shared<PvpDuel>(fight, std::move(match), std::move(sendReport));
     fight.duel = duel->setup(duel);
     FightModeMaker mode = [theirs = duel->match().theirs](const FightSceneServices&) {
-        FightMode made{.rules = pvpRules(),
-                       .enemies = theirs,
-                       .opponent = std::make_unique<AutoPlayer>(),
-                       .background = "pvp",
-                       .pauseHidesForSkills = true};
+        FightMode made{
+            .rules = pvpRules(), .enemies = theirs, .opponent = std::make_unique<AutoPlayer>(), .background = "pvp"};
         // A duel settles through its own hook, before any page plays.
         made.settle = [](Player&, const std::vector<Fighter>&, const BattleResult&, std::array<std::string, 3>&) {
             return std::optional<StageRewards>();

@@ -151,6 +151,7 @@ TEST(FightSceneTest, TheCutInOpensNamesTheSkillAndFliesThePortraitInAndOut) {
     FightFixture fixture("m01", Language::english);
     for (const char* file : {"fightScene/cutin/open.png", "fightScene/cutin/skill.png", "story/people/c1.png"})
         fixture.screen.graphics.add(downloaded(file), {200, 100});
+    fixture.screen.graphics.add("button/pause.png", {72, 72});
     fixture.build();
     fixture.run(Millis(4000));
     Battle& battle = fixture.fight->battle();
@@ -189,6 +190,9 @@ TEST(FightSceneTest, TheCutInOpensNamesTheSkillAndFliesThePortraitInAndOut) {
     EXPECT_FALSE(fixture.shows(downloaded("fightScene/cutin/open.png")));
     EXPECT_FALSE(fixture.shows(downloaded("fightScene/cutin/skill.png")));
     EXPECT_FALSE(portraitX());
+    EXPECT_FALSE(fixture.shows("button/pause.png"));  // Through the cut-in and the freeze,
+    fixture.run(Millis(2600));
+    EXPECT_TRUE(fixture.shows("button/pause.png"));  // then back.
 }
 
 TEST(FightSceneTest, ALostStageShowsTheFailPageAndLeavesOnce) {
