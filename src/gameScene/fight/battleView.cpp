@@ -8,7 +8,11 @@ namespace fivefold {
 
 namespace {
 
-constexpr Millis passiveTime{2000};
+// The presentation of a skill's or a passive's effect: its picture and the veil, from a moment after the freeze
+// begins until a moment after the effect's 2000 ms have played.
+constexpr Millis presentDelay{520};
+constexpr Millis presentTime{2000 + 50};
+constexpr double veilShade = 0.7;
 constexpr Point cutInPlace{288, 320};
 constexpr double screenWidth = 576;
 constexpr Point portraitParked{screenWidth + 450, 400};
@@ -209,6 +213,24 @@ void BattleView::cutIn(const CutIn& cut) {
     });
 }
 
+void BattleView::present(int effect, Side caster) {
+    presentSteps_.cancel();
+    Scheduler& scheduler = stage_.scheduler();
+    scheduler.after(presentSteps_, presentDelay, [this, effect, caster, &scheduler] {
+        if (warning_->alpha > 0) return;  // Under the boss warning the effect takes place unseen.
+        effects_.hideAll();
+        veil_->alpha = veilShade;  // Dims the field; the figures stay in sight.
+        effects_.show(effect, caster);
+        scheduler.after(presentSteps_, presentTime, [this] { endPresentation(); });
+    });
+}
+
+void BattleView::endPresentation() {
+    presentSteps_.cancel();
+    effects_.hideAll();
+    veil_->alpha = 0;
+}
+
 void BattleView::hidePortraits() {
     for (const Side side : {Side::mine, Side::theirs})
         for (const auto& portrait : figures(side).portraits) {
@@ -246,18 +268,8 @@ void BattleView::play(const BattleEvent& event, const Battle& battle) {
                 landed(e, battle);
             } else if constexpr (std::is_same_v<E, CutIn>) {
                 cutIn(e);
-            } else if constexpr (std::is_same_v<E, SkillShown>) {
-                veil_->alpha = 0.75;  // Dims the field; the figures stay in sight.
-                effects_.hideAll();
-                effects_.show(e.effect, e.side);
-            } else if constexpr (std::is_same_v<E, SkillOver>) {
-                veil_->alpha = 0;
-                effects_.hideAll();
-            } else if constexpr (std::is_same_v<E, PassiveShown>) {
-                effects_.hideAll();
-                effects_.show(e.effect, e.side);
-                passiveEnd_.cancel();
-                passiveEnd_ = stage_.scheduler().after(scope_, passiveTime, [this] { effects_.hideAll(); });
+            } else if constexpr (std::is_same_v<E, SkillShown> || std::is_same_v<E, PassiveShown>) {
+                present(e.effect, e.side);
             } else if constexpr (std::is_same_v<E, Fell>) {
                 fall(stage_, scope_, figure(e.side, e.slot));
             } else if constexpr (std::is_same_v<E, Warning>) {

@@ -39,6 +39,8 @@ public:
     void followPoses(const Battle& battle);
     /// The pause holds the current figures; the walks and fades go on.
     void holdFigures(const Battle& battle, bool held);
+    /// The battle has ended: no effect is presented any more, and the veil lifts.
+    void endPresentation();
 
     Handle<Sprite> figure(Side side, int slot) const;
     BattleEffects& effects() { return effects_; }
@@ -60,6 +62,7 @@ private:
     void landed(const Landed& landed, const Battle& battle);
     void cutIn(const CutIn& cut);
     void hidePortraits();
+    void present(int effect, Side caster);
     void placeCaption();
     void warning(bool on);
 
@@ -79,8 +82,8 @@ private:
     Handle<Group> cutInPanel_;  ///< The skill name's panel and caption.
     double captionScale_ = 3;
     Figures mine_, theirs_;
-    Scope cutInSteps_;  ///< The steps of the cut-in playing; a new one ends them.
-    Timer passiveEnd_;
+    Scope cutInSteps_;    ///< The steps of the cut-in playing; a new one ends them.
+    Scope presentSteps_;  ///< The steps of the effect presented; a new one ends them.
 };
 
 }  // namespace fivefold

@@ -128,6 +128,7 @@ void FightScene::play(const BattleEvent& event) {
 void FightScene::ended(bool won) {
     pauseButton_->alpha = 0;
     veil_->alpha = 0;
+    if (view_) view_->endPresentation();
     if (services_.duel && services_.duel->ended) {
         services_.duel->ended(*this, won, *battle_);
         settledByDuel_ = true;  // The duel wrote the record as it settled.

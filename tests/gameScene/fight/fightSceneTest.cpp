@@ -191,8 +191,13 @@ TEST(FightSceneTest, TheCutInOpensNamesTheSkillAndFliesThePortraitInAndOut) {
     EXPECT_FALSE(fixture.shows(downloaded("fightScene/cutin/skill.png")));
     EXPECT_FALSE(portraitX());
     EXPECT_FALSE(fixture.shows("button/pause.png"));  // Through the cut-in and the freeze,
-    fixture.run(Millis(2600));
-    EXPECT_TRUE(fixture.shows("button/pause.png"));  // then back.
+    EXPECT_FALSE(fixture.shows("black.png"));         // and the veil waits 520 ms into the freeze,
+    fixture.run(Millis(600));
+    EXPECT_TRUE(fixture.shows("black.png"));
+    fixture.run(Millis(2000));
+    EXPECT_TRUE(fixture.shows("button/pause.png"));  // then the button is back,
+    fixture.run(Millis(100));
+    EXPECT_FALSE(fixture.shows("black.png"));  // and the veil lifts as the effect's 2050 ms end.
 }
 
 TEST(FightSceneTest, ALostStageShowsTheFailPageAndLeavesOnce) {
