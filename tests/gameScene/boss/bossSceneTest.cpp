@@ -74,6 +74,17 @@ TEST(BossSceneTest, TheRaidTellsNoStoryAndFightsTheBossAloneBeforeItsBackground)
     EXPECT_DOUBLE_EQ(figure->yScale, 1.3 * 1.4);  // The boss stands larger than the card it comes from.
 }
 
+TEST(BossSceneTest, ThePauseButtonPausesFromTheMomentItShows) {
+    BossFixture fixture(30);
+    fixture.screen.graphics.add("button/pause.png", {72, 72});
+    fixture.build();
+    for (int step = 0; step < 300 && !fixture.shows("button/pause.png"); ++step) fixture.run(Millis(10));
+    ASSERT_TRUE(fixture.shows("button/pause.png"));
+    EXPECT_FALSE(fixture.fight->battle().inFight());  // Within the raid's first second.
+    ASSERT_TRUE(fixture.tapPicture("button/pause.png"));
+    EXPECT_TRUE(fixture.fight->battle().paused());
+}
+
 TEST(BossSceneTest, AWonRaidPaysOnceWithTheFirstWinPrizeAndTheBossCard) {
     BossFixture fixture(1);  // A level-1 boss has no health: the first blow fells it.
     fixture.build();
