@@ -61,7 +61,6 @@ std::variant<PvpMatch, PvpRefusal> startPvp(Player& player, const OpponentSearch
     if (player.stamina < pvpStamina) return PvpRefusal::noStamina;
     const auto& opponent = search.opponent();
     if (!opponent) return PvpRefusal::noOpponent;
-    if (!hasGoodCard(*opponent)) return PvpRefusal::noOpponentCard;
     PvpMatch match{opponent->id, search.revenge(), setMyFightingTeam(player, player.currentteam, catalogue, gameSet),
                    setHisPvpTeam(*opponent, catalogue, gameSet)};
     if (std::none_of(match.mine.begin(), match.mine.end(), [](const Fighter& f) { return f.filled(); })) {

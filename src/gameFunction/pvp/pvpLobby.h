@@ -57,11 +57,11 @@ struct PvpMatch {
     bool revenge = false;
     std::vector<Fighter> mine, theirs;
 };
-enum class PvpRefusal { noStamina, noOpponent, noOpponentCard, noOwnCard };
+enum class PvpRefusal { noStamina, noOpponent, noOwnCard };
 inline constexpr int pvpStamina = 8;
 
-/// The start button: with stamina, an opponent that has a card and a battle team that has one, builds both
-/// teams and spends the stamina; otherwise spends nothing and says why.
+/// The start button: with stamina, an opponent (the search shows only one with a usable card) and a battle team
+/// that has a card, builds both teams and spends the stamina; otherwise spends nothing and says why.
 std::variant<PvpMatch, PvpRefusal> startPvp(Player& player, const OpponentSearch& search, const Catalogue& catalogue,
                                             const GameSet& gameSet, UnixTime now);
 

@@ -129,8 +129,7 @@ void PvpLobbyViews::start() {
         case PvpRefusal::noStamina:
             if (hooks_.noStamina) hooks_.noStamina();
             return;
-        case PvpRefusal::noOpponent:
-        case PvpRefusal::noOpponentCard: return notice(std::string(noOpponentCardWords.in(language)));
+        case PvpRefusal::noOpponent: return notice(std::string(noOpponentCardWords.in(language)));
         case PvpRefusal::noOwnCard: return notice(std::string(noOwnCardWords.in(language)));
     }
 }
