@@ -149,8 +149,9 @@ TEST(FightSceneTest, TheEndTakesACoolingCardsMaskAway) {
 
 TEST(FightSceneTest, TheCutInOpensNamesTheSkillAndFliesThePortraitInAndOut) {
     FightFixture fixture("m01", Language::english);
-    for (const char* file : {"fightScene/cutin/open.png", "fightScene/cutin/skill.png", "story/people/c1.png"})
+    for (const char* file : {"fightScene/cutin/open.png", "story/people/c1.png"})
         fixture.screen.graphics.add(downloaded(file), {200, 100});
+    fixture.screen.graphics.add(downloaded("fightScene/cutin/skill.png"), {40, 64});  // Narrower than any name.
     fixture.screen.graphics.add("button/pause.png", {72, 72});
     fixture.build();
     fixture.run(Millis(4000));
@@ -178,10 +179,16 @@ TEST(FightSceneTest, TheCutInOpensNamesTheSkillAndFliesThePortraitInAndOut) {
     EXPECT_TRUE(fixture.shows(downloaded("fightScene/cutin/skill.png")));
     ASSERT_TRUE(portraitX());
     EXPECT_NEAR(*portraitX(), 576 - 200, 0.5);
+    Rect banner;
+    for (const auto& seen : fixture.screen.stage.look().pictures)
+        if (seen.file == downloaded("fightScene/cutin/skill.png")) banner = seen.area;
     for (const auto& seen : fixture.screen.stage.look().texts) {
         if (seen.kind != TextKind::system || seen.text.empty()) continue;
-        EXPECT_GE(seen.area.x, 0) << seen.text;  // A long English name stays on the screen.
+        EXPECT_GE(seen.area.x, 0) << seen.text;  // A long English name stays on the screen,
         EXPECT_LE(seen.area.x + seen.area.width, 576) << seen.text;
+        if (seen.area.y > banner.y + banner.height || seen.area.y + seen.area.height < banner.y) continue;
+        EXPECT_GE(seen.area.x, banner.x) << seen.text;  // on its banner.
+        EXPECT_LE(seen.area.x + seen.area.width, banner.x + banner.width) << seen.text;
     }
     fixture.run(Millis(450));  // At 900 ms: flying out.
     ASSERT_TRUE(portraitX());
