@@ -118,7 +118,10 @@ void FightScene::play(const BattleEvent& event) {
             if (services_.duel) endLayer_->toFront();  // Over the opponent's panel.
             stageClear_->alpha = 0;
             endPage_->reveal(*rewards_, team_);
+            // The page's own cards take the card zone's place, and nothing of the status bars shows above its
+            // background.
             cardLayer_->alpha = 0;
+            enemyLayer_->alpha = myLayer_->alpha = 0;
         }
         return;
     }
