@@ -137,7 +137,11 @@ void FightScene::ended(bool won) {
         settledByDuel_ = true;  // The duel wrote the record as it settled.
     }
     if (!won) {
-        if (failPage_) failPage_->play();
+        // The page darkens the card row too; the pause and help layers stay over it.
+        failLayer_->toFront();
+        pauseLayer_->toFront();
+        helpLayer_->toFront();
+        if (failPage_) failPage_->play(battle_->result().gauge <= 0);
         return;
     }
     if (services_.duel) return stageClear();  // Its rewards come when the win overlay has played.

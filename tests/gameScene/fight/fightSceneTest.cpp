@@ -215,6 +215,31 @@ TEST(FightSceneTest, ALostStageShowsTheFailPageAndLeavesOnce) {
     EXPECT_TRUE(fixture.player.clearStage.empty());
 }
 
+TEST(FightSceneTest, TheFailPageDarkensTheCardRowAndNamesAnEmptiedGauge) {
+    for (const bool gaugeOut : {false, true}) {
+        FightFixture fixture("m01", Language::english);
+        for (const char* file : {"failpage/fail.png", "failpage/gauge.png"})
+            fixture.screen.graphics.add(downloaded(file), {200, 100});
+        fixture.build();
+        fixture.run(Millis(4000));
+        BattleSide& mine = fixture.fight->battle().side(Side::mine);
+        for (Fighter& card : mine.fighters) card.hp = gaugeOut ? (card.maxHp = 1e9) : std::min(card.hp, 1.0);
+        if (gaugeOut) mine.gauge = 1;
+        fixture.run(Millis(15000));
+        ASSERT_TRUE(fixture.fight->battle().finished()) << gaugeOut;
+        ASSERT_FALSE(fixture.fight->battle().result().won) << gaugeOut;
+        EXPECT_EQ(fixture.shows(downloaded("failpage/gauge.png")), gaugeOut);
+        std::ptrdiff_t backdrop = -1, card = -1;  // The look lists what is seen from the back to the front.
+        const auto pictures = fixture.screen.stage.look().pictures;
+        for (std::size_t k = 0; k < pictures.size(); ++k) {
+            if (pictures[k].file == downloaded("fightScene/bgblack.png")) backdrop = static_cast<std::ptrdiff_t>(k);
+            if (pictures[k].file == downloaded("mycard/c1.png")) card = static_cast<std::ptrdiff_t>(k);
+        }
+        EXPECT_GT(card, -1) << gaugeOut;
+        EXPECT_GT(backdrop, card) << gaugeOut;
+    }
+}
+
 TEST(FightSceneTest, NoFileIsReadOnceTheBattleRuns) {
     FightFixture fixture("m01", Language::english);
     fixture.build();
