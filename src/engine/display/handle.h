@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <memory>
 
 namespace fivefold {
@@ -10,8 +11,9 @@ struct StandInFor {
     using type = T;
 };
 
-/// A weak handle to a display object that its parent owns. Once the object is removed it is empty, and going
-/// through it reaches a fresh stand-in that belongs to no tree, so late calls change nothing that is shown.
+/// A weak handle to a display object that its parent owns. Once the object is removed it is empty. Going through an
+/// empty handle is a fault of the caller: the debug and sanitizer builds stop on it, and a release build lets the call
+/// reach a fresh stand-in that belongs to no tree, so that it changes nothing that is shown.
 template <class T>
 class Handle {
 public:
@@ -35,6 +37,7 @@ public:
 
     T* operator->() const {
         if (T* object = get()) return object;
+        assert(!"a call through a handle whose display object is gone");
         return standIn();
     }
     T& operator*() const { return *operator->(); }
