@@ -113,12 +113,15 @@ std::string restAfter(const std::string& line, std::size_t count) {
     return start == std::string::npos ? std::string() : line.substr(start);
 }
 
-/// The value at a dotted path ("myCards.0.lv") of a JSON document; numbers index arrays.
+/// The value at a dotted path ("myCards.0.lv") of a JSON document; numbers index arrays, and "size" of an array is
+/// how many it holds.
 std::optional<Json> at(Json value, const std::string& path) {
     std::istringstream parts(path);
     for (std::string part; std::getline(parts, part, '.');) {
         if (value.is_object() && value.contains(part)) {
             value = std::move(value[part]);
+        } else if (value.is_array() && part == "size") {
+            value = value.size();
         } else if (value.is_array()) {
             std::size_t index = 0;
             const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), index);
