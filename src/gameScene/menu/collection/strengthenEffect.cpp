@@ -41,7 +41,7 @@ StrengthenEffect::StrengthenEffect(Stage& stage, Group& layer, EffectSources sou
 }
 
 StrengthenEffect::~StrengthenEffect() {
-    group_->removeSelf();
+    if (group_) group_->removeSelf();
 }
 
 std::shared_ptr<Sprite> StrengthenEffect::effectSprite(std::string_view base, const std::string& sequence, Millis time,

@@ -92,8 +92,8 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
 
 StrengthenZone::~StrengthenZone() {
     dialog_.close();
-    group_->removeSelf();
-    dialogs_->removeSelf();
+    if (group_) group_->removeSelf();
+    if (dialogs_) dialogs_->removeSelf();
 }
 
 void StrengthenZone::buildResult(const BitmapText* fonts) {
