@@ -87,7 +87,7 @@ TEST_F(PlaytestTest, AnExpectationThatDoesNotHoldFailsTheRunAndNamesItsLine) {
         "expect record myCards.0.lv 1\n"            // 7
         "expect file audioSet.json sound true\n"    // 8
         "expect text Aria\n"                        // 9
-        "expect picture menu/store.png\n"           // 10
+        "expect picture menu/store.png # named\n"   // 10
         "expect sent saveFromApp data.mat1 2000\n"  // 11
         "expect calls changeLanguage 0\n"           // 12
         "expect record myCards.size 1\n"            // 13
@@ -96,7 +96,7 @@ TEST_F(PlaytestTest, AnExpectationThatDoesNotHoldFailsTheRunAndNamesItsLine) {
         "expect record myCards.size 2\n"            // 16
         "expect file audioSet.json sound false\n"   // 17
         "expect no text Aria\n"                     // 18
-        "expect no picture menu/store.png\n"        // 19
+        "expect no picture menu/store.png # too\n"  // 19
         "expect sent saveFromApp pwd \"guess\"\n"   // 20
         "expect calls saveFromApp 0\n"              // 21
         "until menu/store.png 100 # already up\n"   // 22

@@ -94,11 +94,18 @@ std::vector<std::string> words(const std::string& line) {
     return result;
 }
 
+/// The line without its comment and the blanks before it, so that a text or a file named before the comment ends
+/// where its last word does.
 std::string uncommented(const std::string& line) {
+    std::string kept = line;
     for (std::size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1)) {
-        if (at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t') return line.substr(0, at);
+        if (at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t') {
+            kept = line.substr(0, at);
+            break;
+        }
     }
-    return line;
+    kept.erase(kept.find_last_not_of(" \t\r") + 1);
+    return kept;
 }
 
 /// The line after its first `count` words, without the space before it.
