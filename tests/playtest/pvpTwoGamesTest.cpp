@@ -47,15 +47,15 @@ move 50 500
 up 50 500
 wait 1000
 tap stagemenu/pvp/pvp.png
-until boxmenu/bg.png 3000
+until boxmenu/bg.png shown 3000
 wait 500
 )";
 
 constexpr const char* askOpponent = R"(tap stagemenu/pvp/title.png
-until pvp/menu/battle.png 3000
+until pvp/menu/battle.png shown 3000
 wait 800
 tap pvp/menu/battle.png
-until pvp/menu/start.png 3000
+until pvp/menu/start.png shown 3000
 wait 800
 )";
 

@@ -106,7 +106,7 @@ void StrengthenEffect::stop() {
         sprite->visible = false;
     }
     flash_->alpha = 0;
-    figure_->removeSelf();
+    if (figure_) figure_->removeSelf();  // Already gone when the result has shown.
     group_->visible = false;
 }
 
