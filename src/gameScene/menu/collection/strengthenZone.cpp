@@ -156,7 +156,8 @@ void StrengthenZone::refresh() {
     const bool planned = plan_.verdict == StrengthenPlan::Verdict::ready ||
                          plan_.verdict == StrengthenPlan::Verdict::notEnoughMat1 ||
                          plan_.verdict == StrengthenPlan::Verdict::upTimesFull;
-    if (planned) {
+    // Two different calls; the check takes calls through a handle for one and the same.
+    if (planned) {  // NOLINT(bugprone-branch-clone)
         preview_->show(plan_.before, plan_.after);
     } else {
         preview_->clear();
