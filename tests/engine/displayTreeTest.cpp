@@ -153,8 +153,14 @@ TEST_F(DisplayTreeTest, RemovalEmptiesHandlesAndFreesBetweenEvents) {
     EXPECT_FALSE(card);
     EXPECT_FALSE(group);
     EXPECT_TRUE(draw().empty());
-    card->x = 5;  // Harmless: a stand-in takes it.
+#ifdef NDEBUG
+    card->x = 5;  // A release build lets a stand-in take it.
     group->add(assets.picture("card.png"));
+    EXPECT_TRUE(draw().empty());
+#else
+    EXPECT_DEATH(card->x = 5, "handle whose display object is gone");
+    EXPECT_DEATH(group->add(assets.picture("card.png")), "handle whose display object is gone");
+#endif
     EXPECT_FALSE(watch.expired());  // Still held until the sweep between events.
     root.sweep();
     EXPECT_TRUE(watch.expired());

@@ -99,7 +99,7 @@ TEST_F(TweenTest, ATimerMayRemoveAGroupWhoseChildrenTweenAndWhoseTimersRun) {
     Timer closing;
     closing = stage.scheduler().every(scope, 10ms, [&] {
         if (++ticks == 3) dialog->removeSelf();
-        inside->x = 5;  // Harmless once the dialog is gone.
+        if (inside) inside->x = 5;  // Gone with the dialog: a late call would be a fault.
         if (ticks == 5) closing.cancel();
     });
     frames(30);

@@ -1,7 +1,8 @@
 # Plays a script of stage battles on fresh folders: cmake -DPLAYTEST=... -DSCRIPT=... -DWORK=... -DDATA=...
 # -DLANGUAGE=n [-DSTORY=ON] [-DSEED=n] [-DNOW=UNIXTIME] [-DBOSS=roster.json] -P battleRun.cmake. Fails when any
 # command fails; the shots are left in WORK/shots. Scripts name their prepared players @RECORDS@/NAME.json; NOW picks
-# the raid's boss of the hour, and BOSS gives the bundled server another boss roster.
+# the raid's boss of the hour, and BOSS gives the bundled server another boss roster; @OTHER_LANGUAGE@ is a language
+# other than LANGUAGE, and @OTHER_LANGUAGE_Y@ the height of its row in the settings' language chooser.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/shots)
 file(READ ${SCRIPT} script)
@@ -11,6 +12,13 @@ if(NOT STORY)
   string(REGEX REPLACE "[^\n]*([Ss]tory[/.]|# story)[^\n]*\n" "" script "${script}")
 endif()
 set(SHOTS ${WORK}/shots)
+# A language to change to from the one the script starts in, and the height of its row in the settings' chooser.
+set(OTHER_LANGUAGE 2)
+set(OTHER_LANGUAGE_Y 490)
+if(LANGUAGE EQUAL 2)
+  set(OTHER_LANGUAGE 1)
+  set(OTHER_LANGUAGE_Y 380)
+endif()
 get_filename_component(RECORDS ${SCRIPT} DIRECTORY)
 set(RECORDS ${RECORDS}/records)
 set(seed 1)

@@ -83,35 +83,38 @@ TEST_F(PlaytestTest, AnExpectationThatDoesNotHoldFailsTheRunAndNamesItsLine) {
     ASSERT_TRUE(allWell);
     const auto answers = play(
         "until frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\nuntil page:InMenu 10000\nwait 600\n"
-        "expect record mat1 2000\n"                    // 6: holds
-        "expect record myCards.0.lv 1\n"               // 7
-        "expect file audioSet.json sound true\n"       // 8
-        "expect text Aria\n"                           // 9
-        "expect picture menu/store.png # commented\n"  // 10
-        "expect sent saveFromApp data.mat1 2000\n"     // 11
-        "expect calls changeLanguage 0\n"              // 12
-        "expect record mat1 1999\n"                    // 13: fail from here on
-        "expect record myCards.7.lv 1\n"               // 14
-        "expect file audioSet.json sound false\n"      // 15
-        "expect no text Aria\n"                        // 16
-        "expect no picture menu/store.png\n"           // 17
-        "expect sent saveFromApp pwd \"guess\"\n"      // 18
-        "expect calls saveFromApp 0\n"                 // 19
-        "until menu/store.png 100 # already up\n"      // 20
-        "until menu/store.png shown 100\n",            // 21: holds
+        "expect record mat1 2000\n"                 // 6: holds
+        "expect record myCards.0.lv 1\n"            // 7
+        "expect file audioSet.json sound true\n"    // 8
+        "expect text Aria\n"                        // 9
+        "expect picture menu/store.png # named\n"   // 10
+        "expect sent saveFromApp data.mat1 2000\n"  // 11
+        "expect calls changeLanguage 0\n"           // 12
+        "expect record myCards.size 1\n"            // 13
+        "expect record mat1 1999\n"                 // 14: fail from here on
+        "expect record myCards.7.lv 1\n"            // 15
+        "expect record myCards.size 2\n"            // 16
+        "expect file audioSet.json sound false\n"   // 17
+        "expect no text Aria\n"                     // 18
+        "expect no picture menu/store.png # too\n"  // 19
+        "expect sent saveFromApp pwd \"guess\"\n"   // 20
+        "expect calls saveFromApp 0\n"              // 21
+        "until menu/store.png 100 # already up\n"   // 22
+        "until menu/store.png shown 100\n",         // 23: holds
         allWell);
     EXPECT_FALSE(allWell);
-    ASSERT_EQ(answers.size(), 21u);
+    ASSERT_EQ(answers.size(), 23u);
     for (std::size_t line = 1; line <= answers.size(); ++line) {
         const Json& answer = answers[line - 1];
-        const bool shouldFail = line >= 13 && line <= 20;
+        const bool shouldFail = line >= 14 && line <= 22;
         EXPECT_EQ(answer["ok"], !shouldFail) << line << ": " << answer.dump();
         if (shouldFail) {
             EXPECT_EQ(answer["line"], line);
         }
     }
-    EXPECT_EQ(answers[12]["error"], "record mat1 is 2000, not 1999");
-    EXPECT_EQ(answers[17]["error"], "saveFromApp pwd is another");
+    EXPECT_EQ(answers[13]["error"], "record mat1 is 2000, not 1999");
+    EXPECT_EQ(answers[15]["error"], "record myCards.size is 1, not 2");
+    EXPECT_EQ(answers[19]["error"], "saveFromApp pwd is another");
 }
 
 TEST_F(PlaytestTest, ATapOnAPictureFailsWhenSomethingInFrontTakesTheTouch) {

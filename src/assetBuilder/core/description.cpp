@@ -55,9 +55,6 @@ Description Description::at(std::size_t index) const {
 std::size_t Description::size() const {
     return value_->is_array() || value_->is_object() ? value_->size() : 0;
 }
-bool Description::isObject() const {
-    return value_->is_object();
-}
 bool Description::isText() const {
     return value_->is_string();
 }

@@ -24,7 +24,6 @@ public:
     std::optional<Description> find(std::string_view key) const;
     Description at(std::size_t index) const;
     std::size_t size() const;
-    bool isObject() const;
     bool isText() const;
     std::vector<std::string> keys() const;
 

@@ -67,21 +67,4 @@ bool SvgPicture::hasElement(std::string_view id) const {
     return rsvg_handle_has_sub(handle_.get(), ("#" + std::string(id)).c_str());
 }
 
-void SvgPicture::drawElement(cairo_t* context, std::string_view id, Rect where) const {
-    const std::string element = "#" + std::string(id);
-    if (!hasElement(id)) throw BuildError(name_ + ": " + std::string(id) + ": no such element");
-    cairo_save(context);
-    cairo_translate(context, where.x, where.y);
-    cairo_scale(context, where.width / size_.width, where.height / size_.height);
-    const RsvgRectangle own{0, 0, size_.width, size_.height};
-    GError* error = nullptr;
-    const bool drawn = rsvg_handle_render_layer(handle_.get(), context, element.c_str(), &own, &error);
-    cairo_restore(context);
-    if (!drawn) {
-        std::string message = name_ + ": " + std::string(id) + ": cannot be drawn: " + (error ? error->message : "");
-        if (error) g_error_free(error);
-        throw BuildError(message);
-    }
-}
-
 }  // namespace fivefold

@@ -24,8 +24,6 @@ public:
     Size size() const { return size_; }
     /// Draws the whole picture stretched into `where`.
     void draw(cairo_t* context, Rect where) const;
-    /// Draws the element with this id alone, placed as it stands in the whole picture drawn into `where`.
-    void drawElement(cairo_t* context, std::string_view id, Rect where) const;
     bool hasElement(std::string_view id) const;
     const std::string& name() const { return name_; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <memory>
 
 namespace fivefold {
@@ -10,8 +11,10 @@ struct StandInFor {
     using type = T;
 };
 
-/// A weak handle to a display object that its parent owns. Once the object is removed it is empty, and going
-/// through it reaches a fresh stand-in that belongs to no tree, so late calls change nothing that is shown.
+/// A weak handle to a display object that its parent owns. Once the object is removed it is empty. Going through a
+/// handle whose object is gone is a fault of the caller: the debug and sanitizer builds stop on it. Otherwise the
+/// call, as one through a handle made empty, reaches a fresh stand-in that belongs to no tree, so that it changes
+/// nothing that is shown.
 template <class T>
 class Handle {
 public:
@@ -35,6 +38,7 @@ public:
 
     T* operator->() const {
         if (T* object = get()) return object;
+        assert(!once() && "a call through a handle whose display object is gone");
         return standIn();
     }
     T& operator*() const { return *operator->(); }
@@ -50,6 +54,12 @@ public:
 private:
     template <class U>
     friend class Handle;
+
+    /// Whether the handle was given an object at all (it may be gone since), as opposed to made empty.
+    bool once() const {
+        const std::weak_ptr<T> none;
+        return object_.owner_before(none) || none.owner_before(object_);
+    }
 
     static T* standIn() {
         // Replaced at each use, so that nothing a late call builds on it stays alive.

@@ -43,10 +43,6 @@ void Stage::setKeyboardFocus(const Handle<DisplayObject>& target) {
     }
 }
 
-Handle<DisplayObject> Stage::keyboardFocus() const {
-    return focusedTarget() ? keyboardFocus_ : Handle<DisplayObject>();
-}
-
 namespace {
 
 /// The first shown object below `object`, in drawing order, that takes typed text.

@@ -58,7 +58,6 @@ public:
 
     /// Sends typed text to `target` (a display object that is a KeyboardTarget); empty to type nowhere.
     void setKeyboardFocus(const Handle<DisplayObject>& target);
-    Handle<DisplayObject> keyboardFocus() const;
     /// Types into the focused field, or the first one shown; false when there is none.
     bool type(std::string_view text);
 

@@ -29,10 +29,6 @@ Handle<Group> TableView::row(std::size_t index) const {
     return index < rows_.size() ? rows_[index].view : Handle<Group>();
 }
 
-void TableView::scrollToRow(std::size_t index, Millis time) {
-    if (index < rows_.size()) scrollTo({0, -rows_[index].top}, time);
-}
-
 void TableView::scrolled() {
     refresh();
 }

@@ -44,8 +44,6 @@ public:
     std::size_t rowCount() const { return rows_.size(); }
     /// The drawn row, or empty while it is out of view.
     Handle<Group> row(std::size_t index) const;
-    /// Scrolls so that row `index` is at the top.
-    void scrollToRow(std::size_t index, Millis time = {});
 
     /// A drag of a row hands the touch to the table beyond this distance.
     static constexpr double dragDistance = 10;

@@ -34,10 +34,6 @@ bool checkCardExist(int no) {
     return std::find(withoutSheet.begin(), withoutSheet.end(), no) == withoutSheet.end();
 }
 
-std::span<const int> builtInCardChances() {
-    return builtInChances;
-}
-
 std::string capsuleCard(Player& player, std::span<const int> chances, Random& random, const GameSet& gameSet) {
     const int roll = random.between(1, 100);
     // A list that does not cover every card number, or that leaves this roll nothing, is not the server's intent.

@@ -12,9 +12,6 @@ namespace fivefold {
 /// Whether card number `no` can be drawn: false for the cards without a sprite sheet of their own.
 bool checkCardExist(int no);
 
-/// The chances, in percent, of card numbers 1 to 92 when the game server has sent none.
-std::span<const int> builtInCardChances();
-
 /// Draws a card ("c" and its number) with the server's `chances` (position n - 1 for card n), or the built-in list
 /// when they are too short or leave the roll an empty pool, and stores it in the record's `capsuleCard`.
 std::string capsuleCard(Player& player, std::span<const int> chances, Random& random, const GameSet& gameSet);

@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include <fmt/format.h>
-
 namespace fivefold {
 
 std::optional<int> idNumber(std::string_view id) {
@@ -13,14 +11,6 @@ std::optional<int> idNumber(std::string_view id) {
     const auto [end, error] = std::from_chars(id.data() + digits, id.data() + id.size(), number);
     if (error != std::errc() || end != id.data() + id.size()) return std::nullopt;
     return number;
-}
-
-std::string paddedId(std::string_view prefix, int number) {
-    return fmt::format("{}{:02}", prefix, number);
-}
-
-std::string stageRowKey(std::string_view stageId, int k) {
-    return fmt::format("{}_{}", stageId, k);
 }
 
 }  // namespace fivefold

@@ -62,14 +62,6 @@ void walkOut(Stage& stage, Scope& scope, Side side, const Handle<Sprite>& sprite
                       {.time = walkTime, .onStart = [sprite] { switchTo(*sprite, FighterSequence::back); }});
 }
 
-void leaveAtOnce(Stage& stage, Scope& scope, Side side, const Handle<Sprite>& sprite) {
-    const double exit = placesOf(side).leave;
-    if (sprite->sequence() == sequenceName(FighterSequence::back) && sprite->x == exit) return;
-    switchTo(*sprite, FighterSequence::out);
-    stage.tweens().to(scope, sprite, {.x = exit},
-                      {.time = Millis(10), .onStart = [sprite] { switchTo(*sprite, FighterSequence::back); }});
-}
-
 void fall(Stage& stage, Scope& scope, const Handle<Sprite>& sprite) {
     if (!sprite) return;
     switchTo(*sprite, FighterSequence::dead);

@@ -35,8 +35,6 @@ void act(Sprite& sprite, FighterSequence sequence, double timeScale = 1);
 void walkIn(Stage& stage, Scope& scope, Side side, const Handle<Sprite>& sprite);
 /// The walk off: "Out", then "Back" while it moves off; alpha comes back to 1 on the way.
 void walkOut(Stage& stage, Scope& scope, Side side, const Handle<Sprite>& sprite);
-/// The instant walk off; nothing when it is already gone.
-void leaveAtOnce(Stage& stage, Scope& scope, Side side, const Handle<Sprite>& sprite);
 /// The fall: "Dead" untinted, then a fade from 1000 ms to 1700 ms.
 void fall(Stage& stage, Scope& scope, const Handle<Sprite>& sprite);
 /// The hit shake: red, 10 units either way in 30 ms steps around `baseX`; the red goes 150 ms later.

@@ -107,7 +107,8 @@ bool StoryView::onTouch(const TouchEvent& event) {
 }
 
 void StoryView::act(StoryFlow::Next next) {
-    switch (next) {
+    // Each case calls its own action; the check takes calls through std::function for one and the same.
+    switch (next) {  // NOLINT(bugprone-branch-clone)
         case StoryFlow::Next::showLine: showLine(); break;
         case StoryFlow::Next::completeLine: complete(); break;
         case StoryFlow::Next::startBattle: actions_.startBattle(); break;

@@ -13,7 +13,9 @@ class Stage;
 class LanguageChooser {
 public:
     LanguageChooser(Stage& stage, std::function<void(Language)> onChoice);
-    ~LanguageChooser() { group_->removeSelf(); }
+    ~LanguageChooser() {
+        if (group_) group_->removeSelf();
+    }
     LanguageChooser(const LanguageChooser&) = delete;
     LanguageChooser& operator=(const LanguageChooser&) = delete;
 

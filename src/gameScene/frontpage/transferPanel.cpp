@@ -69,8 +69,8 @@ TransferPanel::TransferPanel(GameContext& context, Group& layer, std::function<v
 }
 
 TransferPanel::~TransferPanel() {
-    panel_->removeSelf();
-    result_->removeSelf();
+    if (panel_) panel_->removeSelf();
+    if (result_) result_->removeSelf();
 }
 
 void TransferPanel::show() {
@@ -90,8 +90,8 @@ void TransferPanel::makeFields() {
 }
 
 void TransferPanel::removeFields() {
-    idField_->removeSelf();
-    codeField_->removeSelf();
+    if (idField_) idField_->removeSelf();
+    if (codeField_) codeField_->removeSelf();
 }
 
 void TransferPanel::send(const std::string& id, const std::string& code) {

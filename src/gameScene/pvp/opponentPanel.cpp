@@ -71,10 +71,6 @@ void OpponentPanel::giveWay(bool hidden) {
     window_->alpha = hidden ? 0 : 1;
 }
 
-double OpponentPanel::spShift() const {
-    return spBar_->mask ? spBar_->mask->offset.x : 0;
-}
-
 void OpponentPanel::redraw(const Battle& battle, Scope& scope) {
     // In as the opening hands over to the fight, with the player's first card.
     if (battle.openingOver() && !in_) {

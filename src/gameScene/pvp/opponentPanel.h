@@ -41,7 +41,6 @@ public:
     Handle<Picture> litSkill(int slot) const { return lit_[static_cast<std::size_t>(slot)]; }
     /// The cooldown count on his head: two digits while it counts, empty otherwise.
     Handle<BitmapString> cooldown(int slot) const { return cooldowns_[static_cast<std::size_t>(slot)]; }
-    double spShift() const;
 
 private:
     Stage& stage_;

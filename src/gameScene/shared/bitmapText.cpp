@@ -45,11 +45,6 @@ void BitmapString::setText(std::string_view text) {
     layout();
 }
 
-void BitmapString::setFont(std::shared_ptr<const BitmapFont> font) {
-    font_ = std::move(font);
-    layout();
-}
-
 void BitmapString::layout() {
     clear();
     if (!assets_ || !font_ || !font_->descriptor) return;

@@ -29,7 +29,6 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
-    void setFont(std::shared_ptr<const BitmapFont> font);
     std::optional<Caption> caption() const override { return Caption{text_, TextKind::bitmap}; }
 
 private:

@@ -14,7 +14,9 @@ class Stage;
 class FirstNameEntry {
 public:
     explicit FirstNameEntry(Stage& stage);
-    ~FirstNameEntry() { group_->removeSelf(); }
+    ~FirstNameEntry() {
+        if (group_) group_->removeSelf();
+    }
     FirstNameEntry(const FirstNameEntry&) = delete;
     FirstNameEntry& operator=(const FirstNameEntry&) = delete;
 

@@ -13,14 +13,19 @@ class Stage;
 class HintPanel {
 public:
     HintPanel(Stage& stage, const Catalogue& catalogue);
-    ~HintPanel() { group_->removeSelf(); }
+    ~HintPanel() {
+        if (group_) group_->removeSelf();
+    }
     HintPanel(const HintPanel&) = delete;
     HintPanel& operator=(const HintPanel&) = delete;
 
     /// A new hint, never the one before unless that was the last of the table; does not show the panel.
     void refreshHint(Random& random, Language language);
     void show() { group_->alpha = 1, group_->toFront(); }
-    void hide() { group_->alpha = 0; }
+    /// Also at the end of the game, when the overlays that hold it may be gone.
+    void hide() {
+        if (group_) group_->alpha = 0;
+    }
     Group& group() { return *group_; }
     /// The number of the hint shown last; the front page sets it back to 0.
     int hintNum = 0;

@@ -13,9 +13,9 @@ NetworkOverlays::NetworkOverlays(Stage& stage, GameSounds& sounds) : stage_(stag
 }
 
 NetworkOverlays::~NetworkOverlays() {
-    connecting_->removeSelf();
-    error_->removeSelf();
-    noStore_->removeSelf();
+    if (connecting_) connecting_->removeSelf();
+    if (error_) error_->removeSelf();
+    if (noStore_) noStore_->removeSelf();
 }
 
 void NetworkOverlays::build() {

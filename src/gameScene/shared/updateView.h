@@ -15,7 +15,9 @@ class Stage;
 class UpdateView {
 public:
     explicit UpdateView(Stage& stage);
-    ~UpdateView() { group_->removeSelf(); }
+    ~UpdateView() {
+        if (group_) group_->removeSelf();
+    }
     UpdateView(const UpdateView&) = delete;
     UpdateView& operator=(const UpdateView&) = delete;
 

@@ -26,10 +26,6 @@ TEST(Ids, NumbersAndTheirWrittenForms) {
     EXPECT_EQ(idNumber("c118"), 118);
     EXPECT_EQ(idNumber("t"), std::nullopt);
     EXPECT_EQ(idNumber("m0x"), std::nullopt);
-    EXPECT_EQ(paddedId("m", 5), "m05");
-    EXPECT_EQ(paddedId("map", 1), "map01");
-    EXPECT_EQ(paddedId("m", 100), "m100");
-    EXPECT_EQ(stageRowKey("s02", 3), "s02_3");
 }
 
 }  // namespace

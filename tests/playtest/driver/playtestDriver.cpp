@@ -94,13 +94,18 @@ std::vector<std::string> words(const std::string& line) {
     return result;
 }
 
+/// The line without its comment and the blanks before it, so that a text or a file named before the comment ends
+/// where its last word does.
 std::string uncommented(const std::string& line) {
+    std::string kept = line;
     for (std::size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1)) {
-        if (at > 0 && line[at - 1] != ' ' && line[at - 1] != '\t') continue;
-        const auto end = line.find_last_not_of(" \t", at == 0 ? 0 : at - 1);
-        return at == 0 || end == std::string::npos ? std::string() : line.substr(0, end + 1);
+        if (at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t') {
+            kept = line.substr(0, at);
+            break;
+        }
     }
-    return line;
+    kept.erase(kept.find_last_not_of(" \t\r") + 1);
+    return kept;
 }
 
 /// The line after its first `count` words, without the space before it.
@@ -115,12 +120,15 @@ std::string restAfter(const std::string& line, std::size_t count) {
     return start == std::string::npos ? std::string() : line.substr(start);
 }
 
-/// The value at a dotted path ("myCards.0.lv") of a JSON document; numbers index arrays.
+/// The value at a dotted path ("myCards.0.lv") of a JSON document; numbers index arrays, and "size" of an array is
+/// how many it holds.
 std::optional<Json> at(Json value, const std::string& path) {
     std::istringstream parts(path);
     for (std::string part; std::getline(parts, part, '.');) {
         if (value.is_object() && value.contains(part)) {
             value = std::move(value[part]);
+        } else if (value.is_array() && part == "size") {
+            value = value.size();
         } else if (value.is_array()) {
             std::size_t index = 0;
             const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), index);

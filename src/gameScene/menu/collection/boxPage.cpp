@@ -118,8 +118,8 @@ void BoxPage::closeBox() {
 
 BoxPage::~BoxPage() {
     popUp_.reset();
-    group_->removeSelf();
-    dialogs_->removeSelf();
+    if (group_) group_->removeSelf();
+    if (dialogs_) dialogs_->removeSelf();
 }
 
 void BoxPage::showTab(Tab tab) {

@@ -184,7 +184,7 @@ void CardDetails::showZone(Zone zone) {
 CardDetails::~CardDetails() {
     dialog_.close();
     strengthen_.reset();
-    group_->removeSelf();
+    if (group_) group_->removeSelf();
 }
 
 void CardDetails::open(int cardPosId) {

@@ -41,7 +41,7 @@ StrengthenEffect::StrengthenEffect(Stage& stage, Group& layer, EffectSources sou
 }
 
 StrengthenEffect::~StrengthenEffect() {
-    group_->removeSelf();
+    if (group_) group_->removeSelf();
 }
 
 std::shared_ptr<Sprite> StrengthenEffect::effectSprite(std::string_view base, const std::string& sequence, Millis time,
@@ -106,7 +106,7 @@ void StrengthenEffect::stop() {
         sprite->visible = false;
     }
     flash_->alpha = 0;
-    figure_->removeSelf();
+    if (figure_) figure_->removeSelf();  // Already gone when the result has shown.
     group_->visible = false;
 }
 

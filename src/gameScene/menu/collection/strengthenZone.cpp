@@ -93,8 +93,8 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
 
 StrengthenZone::~StrengthenZone() {
     dialog_.close();
-    group_->removeSelf();
-    dialogs_->removeSelf();
+    if (group_) group_->removeSelf();
+    if (dialogs_) dialogs_->removeSelf();
 }
 
 void StrengthenZone::buildResult(const BitmapText* fonts) {
@@ -157,7 +157,8 @@ void StrengthenZone::refresh() {
     const bool planned = plan_.verdict == StrengthenPlan::Verdict::ready ||
                          plan_.verdict == StrengthenPlan::Verdict::notEnoughMat1 ||
                          plan_.verdict == StrengthenPlan::Verdict::upTimesFull;
-    if (planned) {
+    // Two different calls; the check takes calls through a handle for one and the same.
+    if (planned) {  // NOLINT(bugprone-branch-clone)
         preview_->show(plan_.before, plan_.after);
     } else {
         preview_->clear();

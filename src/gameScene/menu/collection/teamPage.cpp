@@ -115,7 +115,7 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
 
 TeamPage::~TeamPage() {
     popUp_.reset();
-    group_->removeSelf();
+    if (group_) group_->removeSelf();
 }
 
 void TeamPage::refresh() {

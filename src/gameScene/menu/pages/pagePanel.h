@@ -20,7 +20,9 @@ public:
     PagePanel(Stage& stage, Group& layer, std::string_view picture, double okY);
     PagePanel(const PagePanel&) = delete;
     PagePanel& operator=(const PagePanel&) = delete;
-    ~PagePanel() { group_->removeSelf(); }
+    ~PagePanel() {
+        if (group_) group_->removeSelf();
+    }
 
     void open(std::string_view title);
     /// Hides the panel and tells `closed`, once per opening.

@@ -38,7 +38,9 @@ public:
     ConfirmDialog& operator=(const ConfirmDialog&) = delete;
     ~ConfirmDialog() { close(); }
 
-    void close() { group_->removeSelf(); }
+    void close() {
+        if (group_) group_->removeSelf();
+    }
     bool open() const { return static_cast<bool>(group_); }
     Handle<PushButton> sureButton() const { return sure_; }
     Handle<PushButton> cancelButton() const { return cancel_; }

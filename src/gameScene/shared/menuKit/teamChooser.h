@@ -28,7 +28,9 @@ public:
     TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue, const Player& player, Language language);
     TeamChooser(const TeamChooser&) = delete;
     TeamChooser& operator=(const TeamChooser&) = delete;
-    ~TeamChooser() { group_->removeSelf(); }
+    ~TeamChooser() {
+        if (group_) group_->removeSelf();
+    }
 
     /// Shows the battle team first. `choose` hears the chosen team once per tap of "Fight" and closes the choice
     /// before it is called, so that a second tap finds nothing; `back` hears the back button.
