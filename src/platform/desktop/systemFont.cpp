@@ -206,6 +206,9 @@ void drawRim(const SDL_Surface& letters, SDL_Surface& canvas, int radius, SDL_Co
             if (cover > 0) taps.push_back({dx, dy, static_cast<int>(std::lround(cover * 256))});
         }
     }
+    // Nearest first: inside the letters the first tap already reaches full.
+    std::stable_sort(taps.begin(), taps.end(),
+                     [](const Tap& a, const Tap& b) { return a.dx * a.dx + a.dy * a.dy < b.dx * b.dx + b.dy * b.dy; });
     const int w = letters.w;
     const int h = letters.h;
     std::vector<std::uint8_t> alpha(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
