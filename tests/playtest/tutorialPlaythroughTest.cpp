@@ -29,7 +29,7 @@ wait 1000
 tap frontpage/bg.png
 until language/{0}.png 5000
 tap language/{0}.png
-until update/check.png 5000
+until update/check.png shown 5000
 tap button/sure.png
 until frontpage/name.png 60000
 type Aria
@@ -105,9 +105,17 @@ struct TutorialPlaythroughTest : testing::TestWithParam<int> {
             tap(288, 700);
             return true;
         }
-        for (const char* next : {"story/skip.png", "endpage/bg.png"}) {
-            if (!screen.shows(next)) continue;
-            run(std::string("tap ") + next);
+        // The level-up banner lies over the end page; its backdrop takes the tap that closes it.
+        const std::pair<const char*, const char*> nextSteps[] = {{"endpage/playerLv/title.png", "black.png"},
+                                                                 {"story/skip.png", "story/skip.png"},
+                                                                 {"endpage/bg.png", "endpage/bg.png"}};
+        for (const auto& [shown, tapped] : nextSteps) {
+            if (!screen.shows(shown)) continue;
+            // Under a fading cover the button does not take touches yet: the next look tries again.
+            const Json answer = Json::parse(driver->command(std::string("tap ") + tapped));
+            const std::string error = answer.value("error", "");
+            EXPECT_TRUE(answer["ok"] || error.find("was taken by black.png") != std::string::npos)
+                << tapped << ": " << answer.dump();
             return true;
         }
         return false;
@@ -189,35 +197,35 @@ const std::map<int, std::string> buttons{
     {9, "teammenu/listzone/c91.png"},
     {10, "boxmenu/details.png"},
     {11, "boxmenu/zonestr.png"},
-    {12, "boxmenu/itembox.png"},
+    {12, "cardInformation/strbox.png"},
     {13, "boxmenu/stuff/mat16.png"},
     {14, "boxmenu/choose.png"},
     {15, "boxmenu/done.png"},
-    {16, "strengthen/begin.png"},
+    {16, "cardInformation/begin.png"},
     {17, "menu/sure.png"},
     {18, "button/sure.png"},
-    {20, "boxmenu/back.png"},
+    {20, "cardInformation/return.png"},
     {21, "teammenu/listzone/c92.png"},
     {22, "boxmenu/choose.png"},
     {23, "teammenu/teamchange.png"},
     {27, "menu/box.png"},
-    {28, "boxmenu/tabcsp.png"},
+    {28, "boxmenu/b2.png"},
     {29, "boxmenu/csp/sitem0.png"},
     {30, "boxmenu/compose.png"},
     {31, "menu/team.png"},
     {32, "teammenu/listzone/c91.png"},
     {33, "boxmenu/details.png"},
     {34, "boxmenu/zonecsp.png"},
-    {35, "boxmenu/equip.png"},
+    {35, "cardInformation/cspch.png"},
     {36, "boxmenu/csp/sitem3.png"},
     {37, "boxmenu/equip.png"},
     {38, "menu/sure.png"},
     {40, "boxmenu/zonestrp.png"},
-    {41, "boxmenu/itembox.png"},
+    {41, "cardInformation/strbox.png"},
     {42, "boxmenu/stuff/mat9.png"},
     {43, "boxmenu/choose.png"},
     {44, "boxmenu/done.png"},
-    {45, "strengthen/begin.png"},
+    {45, "cardInformation/begin.png"},
     {46, "menu/sure.png"},
     {47, "button/sure.png"},
     {49, "menu/strengthen.png"},

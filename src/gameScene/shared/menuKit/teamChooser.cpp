@@ -35,14 +35,14 @@ TeamChooser::TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue,
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
     group_->add(makeBlocker());
-    group_->add(assets.picture("appDownload/menu/teampanel.png"))->setPosition(panelAt);
+    group_->add(assets.picture("appDownload/stagemenu/team/bg.png"))->setPosition(panelAt);
     buildRows(assets);
     const auto listener = [this](const TouchEvent& event) { return onButton(event); };
     fight_ =
         group_->add(makeButton(assets, "appDownload/menu/fight.png", "appDownload/menu/fightp.png", "fight", listener));
     fight_->setPosition(fightAt);
-    back_ =
-        group_->add(makeButton(assets, "appDownload/menu/back.png", "appDownload/menu/backp.png", "back", listener));
+    back_ = group_->add(makeButton(assets, "appDownload/cardInformation/return.png",
+                                   "appDownload/cardInformation/returnpress.png", "back", listener));
     back_->setPosition(backAt);
     toggle_ = group_->add(
         makeButton(assets, "appDownload/setmenu/switch.png", "appDownload/setmenu/switchp.png", "skills", listener));
