@@ -1,6 +1,7 @@
-// The whole game in a real window with the software renderer, on the display that scripts/bench starts for it: how
-// soon the logo is drawn, the time between frames on the front page and the game's own share of the worst, and the
-// processor time while minimised.
+// The whole game in a real window with the renderer it chooses, on the display that scripts/bench starts for it (one
+// without a GPU: the software renderer): how soon the logo is drawn, the time between frames on the front page and the
+// game's own share of the worst, the processor and the frame rate on the front page, and the processor while
+// minimised.
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -62,6 +63,7 @@ public:
             }
         }
         lastFrame_ = now;
+        ++frames;
         game_.frame(elapsed);
     }
     void draw(Canvas& canvas) override {
@@ -81,6 +83,7 @@ public:
 
     std::atomic<double> logoAt{0};  ///< Seconds from the start; 0 until drawn.
     std::atomic<bool> minimised{false};
+    std::atomic<long> frames{0};
     double worstGap = 0;    ///< Between frames, in milliseconds, from the logo until minimised.
     double worstGapAt = 0;  ///< Seconds from the start.
     double worstWork = 0;   ///< The longest frame and draw of the game, in milliseconds, over the same time.
@@ -99,8 +102,8 @@ void pushWindowEvent(SDL_WindowEventID id) {
     SDL_PushEvent(&event);
 }
 
-// From nothing to the logo in a window (catalogue, bundled server, window, first frames); then five seconds of the
-// front page; then minimised for five seconds, and closed.
+// From nothing to the logo in a window (catalogue, bundled server, window, first frames); then the front page, timed
+// over its last five of eight seconds; then minimised for five seconds, and closed.
 void windowStartAndMinimised(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("needs a display; scripts/bench gives it one");
@@ -118,7 +121,7 @@ void windowStartAndMinimised(benchmark::State& state) {
         FolderAssetFiles assets(shippedFolder(), options.documents);
         SdlSystem sdl(true);
         SystemFont font;
-        DesktopWindow window(assets, font, {.software = true});
+        DesktopWindow window(assets, font, {});
         SdlAudio audio(assets);
         CurlHttp http(documents);
         ZipUnzipper unzipper(documents);
@@ -136,11 +139,20 @@ void windowStartAndMinimised(benchmark::State& state) {
         game.start();
         TimedClient client(game.stage(), start);
         double idleShare = 0;
+        double frontShare = 0;
+        double frontRate = 0;
         std::thread steps([&] {
             while (client.logoAt == 0 && WallClock::now() - start < std::chrono::seconds(10)) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            const double frontFrom = processorSeconds();
+            const long framesFrom = client.frames;
+            const auto frontAt = WallClock::now();
             std::this_thread::sleep_for(std::chrono::seconds(5));
+            const double frontSeconds = Seconds(WallClock::now() - frontAt).count();
+            frontShare = (processorSeconds() - frontFrom) / frontSeconds;
+            frontRate = double(client.frames - framesFrom) / frontSeconds;
             pushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
             std::this_thread::sleep_for(std::chrono::seconds(1));
             const double before = processorSeconds();
@@ -159,6 +171,8 @@ void windowStartAndMinimised(benchmark::State& state) {
         state.counters["worstFrameGapAtS"] = client.worstGapAt;
         state.counters["worstGameFrameMs"] = client.worstWork;
         state.counters["worstGameFrameAtS"] = client.worstWorkAt;
+        state.counters["frontPageCorePercent"] = frontShare * 100;
+        state.counters["frontPageFramesPerS"] = frontRate;
         state.counters["minimisedCorePercent"] = idleShare * 100;
     }
 }

@@ -1,5 +1,6 @@
 // The stage battle's frames, drawn by the software renderer into memory: five cards against a stage's enemies,
-// switching and casting whenever they can, with the built pictures (a stand-in of its size for any not built).
+// switching and casting whenever they can, with the built pictures (a stand-in of its size for any not built). Once
+// at the content's size, and once at 1080 x 1920 with the "@2x" pictures of a build at that scale.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -48,13 +49,14 @@ Size standInSize(std::string_view file) {
 /// counted.
 class StandInFiles final : public AssetFiles {
 public:
-    explicit StandInFiles(const std::filesystem::path& folder)
+    StandInFiles(const std::filesystem::path& assets, const std::filesystem::path& folder)
         : folder_(folder),
-          built_{test::assetFolder() / "download/eng", test::assetFolder() / "download/common"},
-          files_(test::assetFolder() / "shipped", folder) {}
+          built_{assets / "download/eng", assets / "download/common"},
+          shipped_(assets / "shipped"),
+          files_(assets / "shipped", folder) {}
 
     bool exists(std::string_view file) const override {
-        if (built(file)) return true;
+        if (built(file) || shipped(file)) return true;
         return file.ends_with(".png") || file.ends_with(".json") ? file.find('@') == std::string_view::npos
                                                                  : files_.exists(file);
     }
@@ -64,6 +66,7 @@ public:
             std::ifstream in(*path, std::ios::binary);
             return std::string(std::istreambuf_iterator<char>(in), {});
         }
+        if (shipped(file)) return files_.read(file);
         const std::filesystem::path path = folder_ / file;
         if (!std::filesystem::exists(path)) write(file, path);
         return files_.read(file);
@@ -73,6 +76,10 @@ public:
     long standIns = 0;
 
 private:
+    /// The pictures and sounds that ship with the game, as the build made them.
+    bool shipped(std::string_view file) const {
+        return !file.starts_with(downloadFolder) && std::filesystem::is_regular_file(shipped_ / file);
+    }
     std::optional<std::filesystem::path> built(std::string_view file) const {
         if (!file.starts_with(downloadFolder)) return std::nullopt;
         for (const auto& folder : built_) {
@@ -105,6 +112,7 @@ private:
 
     std::filesystem::path folder_;
     std::array<std::filesystem::path, 2> built_;
+    std::filesystem::path shipped_;
     FolderAssetFiles files_;
 };
 
@@ -115,15 +123,15 @@ FighterAnimSets animSets() {
     return FighterAnimSets::read(text.str(), "fighterAnimSets.json");
 }
 
-void busiestBattleFrames(benchmark::State& state) {
+void busiestBattleFrames(benchmark::State& state, int width, int height, const std::filesystem::path& assets) {
     SdlSystem sdl(false);
     SystemFont font;
     test::TempFolder folder;
-    StandInFiles files(folder.path());
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 576, 1024, 32, SDL_PIXELFORMAT_ARGB8888);
+    StandInFiles files(assets, folder.path());
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     {
-        SdlGraphics graphics(renderer, files, font, 1);
+        SdlGraphics graphics(renderer, files, font, letterBox(width, height).scale);
         test::SilentAudio audio;
         test::FakeTextEntry textEntry;
         Stage stage(graphics, audio, textEntry);
@@ -170,7 +178,7 @@ void busiestBattleFrames(benchmark::State& state) {
                 if (battle.canTap(current)) battle.tap(current);
                 if (frame % 180 == 0) battle.tap((current + 1) % 5);
             }
-            painter.paint(576, 1024, [&](Canvas& canvas) { stage.draw(canvas); });
+            painter.paint(width, height, [&](Canvas& canvas) { stage.draw(canvas); });
             drawing += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawn).count();
             ++frame;
         };
@@ -203,7 +211,12 @@ void busiestBattleFrames(benchmark::State& state) {
     SDL_FreeSurface(target);
 }
 
-BENCHMARK(busiestBattleFrames)->Iterations(measuredFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(busiestBattleFrames, content, 576, 1024, test::assetFolder())
+    ->Iterations(measuredFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(busiestBattleFrames, tallPhone, 1080, 1920, std::filesystem::path(SHARPER_ASSET_FOLDER))
+    ->Iterations(measuredFrames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fivefold

@@ -16,6 +16,7 @@ namespace {
 using Json = nlohmann::json;
 constexpr double pi = std::numbers::pi;
 constexpr const char* ink = "#2b1c33";
+constexpr double sparkRim = 0.5;  ///< Sparks are small: half the rim of a large shape.
 
 /// A layer's numbers at its own progress `u` from 0 to 1.
 class Values {
@@ -58,10 +59,13 @@ std::string fill(const Values& v) {
     return fmt::format("fill=\"{}\" fill-opacity=\"{:.3f}\"", v.colour(), std::clamp(v("alpha", 1), 0.0, 1.0));
 }
 
-std::string outline(const Values& v) {
-    return v("outline") > 0
-               ? fmt::format(" stroke=\"{}\" stroke-width=\"{:.2f}\" stroke-linejoin=\"round\"", ink, v("outline"))
-               : std::string();
+/// The ink rim of a shape, fading with it; `share` thins it for small shapes.
+std::string outline(const Values& v, double share = 1) {
+    return v("outline") > 0 ? fmt::format(
+                                  " stroke=\"{}\" stroke-opacity=\"{:.3f}\" stroke-width=\"{:.2f}\" "
+                                  "stroke-linejoin=\"round\"",
+                                  ink, std::clamp(v("alpha", 1), 0.0, 1.0), v("outline") * share)
+                            : std::string();
 }
 
 std::string glowDisc(double x, double y, double r, const std::string& colour, double alpha, int id) {
@@ -109,11 +113,16 @@ std::string effectLayerSvg(const Json& layer, double t, const std::string& file,
     const double x = v("x"), y = v("y");
     const int id = ++gradientIds;
     if (shape == "disc") return glowDisc(x, y, v("r"), v.colour(), std::clamp(v("alpha", 1), 0.0, 1.0), id);
-    if (shape == "ring")
-        return fmt::format(
-            "<circle cx=\"{:.2f}\" cy=\"{:.2f}\" r=\"{:.2f}\" fill=\"none\" stroke=\"{}\" "
-            "stroke-opacity=\"{:.3f}\" stroke-width=\"{:.2f}\"/>",
-            x, y, std::max(v("r"), 0.1), v.colour(), std::clamp(v("alpha", 1), 0.0, 1.0), std::max(v("width", 4), 0.1));
+    if (shape == "ring") {
+        const auto circle = [&](const std::string& colour, double width) {
+            return fmt::format(
+                "<circle cx=\"{:.2f}\" cy=\"{:.2f}\" r=\"{:.2f}\" fill=\"none\" stroke=\"{}\" "
+                "stroke-opacity=\"{:.3f}\" stroke-width=\"{:.2f}\"/>",
+                x, y, std::max(v("r"), 0.1), colour, std::clamp(v("alpha", 1), 0.0, 1.0), width);
+        };
+        const double width = std::max(v("width", 4), 0.1);
+        return (v("outline") > 0 ? circle(ink, width + 2 * v("outline")) : "") + circle(v.colour(), width);
+    }
     if (shape == "slash")
         return fmt::format("<path d=\"{}\" {}{} transform=\"rotate({:.2f} {:.2f} {:.2f})\"/>",
                            crescent(x, y, v("r", 60), v("thickness", 14), v("start", -60), v("sweep", 120)), fill(v),
@@ -131,7 +140,7 @@ std::string effectLayerSvg(const Json& layer, double t, const std::string& file,
             const double r0 = v("r0", 10), r1 = v("r1", 100);
             out += fmt::format("<path d=\"M{:.2f},{:.2f} L{:.2f},{:.2f} L{:.2f},{:.2f} Z\" {}/>", x + r0 * std::cos(a),
                                y + r0 * std::sin(a), x + r1 * std::cos(a - w), y + r1 * std::sin(a - w),
-                               x + r1 * std::cos(a + w), y + r1 * std::sin(a + w), fill(v));
+                               x + r1 * std::cos(a + w), y + r1 * std::sin(a + w), fill(v) + outline(v));
         }
         return out;
     }
@@ -145,15 +154,17 @@ std::string effectLayerSvg(const Json& layer, double t, const std::string& file,
             const double px = x + reach * std::cos(a) + v("driftX") * u, py = y + reach * std::sin(a) + v("driftY") * u;
             const double size = v("size", 5) * (0.5 + noise(seed, i + 200));
             if (form == "star")
-                out +=
-                    fmt::format("<path d=\"{}\" {}/>", star(px, py, size * 1.6, 0.3, noise(seed, i) * 90, 4), fill(v));
+                out += fmt::format("<path d=\"{}\" {}{}/>", star(px, py, size * 1.6, 0.3, noise(seed, i) * 90, 4),
+                                   fill(v), outline(v, sparkRim));
             else if (form == "petal")
                 out += fmt::format(
                     "<ellipse cx=\"{:.2f}\" cy=\"{:.2f}\" rx=\"{:.2f}\" ry=\"{:.2f}\" {} "
                     "transform=\"rotate({:.1f} {:.2f} {:.2f})\"/>",
-                    px, py, size, size * 0.45, fill(v), noise(seed, i + 300) * 360 + u * 180, px, py);
+                    px, py, size, size * 0.45, fill(v) + outline(v, sparkRim), noise(seed, i + 300) * 360 + u * 180, px,
+                    py);
             else
-                out += fmt::format("<circle cx=\"{:.2f}\" cy=\"{:.2f}\" r=\"{:.2f}\" {}/>", px, py, size, fill(v));
+                out += fmt::format("<circle cx=\"{:.2f}\" cy=\"{:.2f}\" r=\"{:.2f}\" {}{}/>", px, py, size, fill(v),
+                                   outline(v, sparkRim));
         }
         return out;
     }
@@ -166,11 +177,17 @@ std::string effectLayerSvg(const Json& layer, double t, const std::string& file,
             const double jitter = i == steps ? 0 : (noise(seed, i) - 0.5) * v("jitter", 30);
             d += fmt::format(" L{:.2f},{:.2f}", x + (x2 - x) * f + jitter, y + (y2 - y) * f + jitter * 0.3);
         }
-        return fmt::format(
-            "<path d=\"{0}\" fill=\"none\" stroke=\"{1}\" stroke-opacity=\"{2:.3f}\" "
-            "stroke-width=\"{3:.2f}\" stroke-linejoin=\"round\"/><path d=\"{0}\" fill=\"none\" "
-            "stroke=\"#ffffff\" stroke-opacity=\"{2:.3f}\" stroke-width=\"{4:.2f}\"/>",
-            d, v.colour(), std::clamp(v("alpha", 1), 0.0, 1.0), v("width", 8), v("width", 8) * 0.35);
+        const std::string rim = v("outline") > 0
+                                    ? fmt::format(
+                                          "<path d=\"{}\" fill=\"none\" stroke=\"{}\" stroke-opacity=\"{:.3f}\" "
+                                          "stroke-width=\"{:.2f}\" stroke-linejoin=\"round\"/>",
+                                          d, ink, std::clamp(v("alpha", 1), 0.0, 1.0), v("width", 8) + 2 * v("outline"))
+                                    : std::string();
+        return rim + fmt::format(
+                         "<path d=\"{0}\" fill=\"none\" stroke=\"{1}\" stroke-opacity=\"{2:.3f}\" "
+                         "stroke-width=\"{3:.2f}\" stroke-linejoin=\"round\"/><path d=\"{0}\" fill=\"none\" "
+                         "stroke=\"#ffffff\" stroke-opacity=\"{2:.3f}\" stroke-width=\"{4:.2f}\"/>",
+                         d, v.colour(), std::clamp(v("alpha", 1), 0.0, 1.0), v("width", 8), v("width", 8) * 0.35);
     }
     if (shape == "flame")
         return fmt::format(

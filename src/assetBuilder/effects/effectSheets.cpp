@@ -16,6 +16,8 @@ namespace fivefold {
 
 namespace {
 
+constexpr double skillRim = 1.5;  ///< In frame units; skill frames are drawn at twice their size.
+
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
@@ -64,6 +66,11 @@ EffectSheet readEffectSheet(const fs::path& path) {
     const Json empty = json.value("empty", Json::array());
     const Json same = json.value("same", Json::object());
     auto layers = std::make_shared<Json>(json.value("layers", Json::array()));
+    // Skill effects play over every background, bright skies and salt flats too: their shapes keep an ink rim unless
+    // a layer says otherwise.
+    if (sheet.descriptor.starts_with("skillAnim."))
+        for (Json& layer : *layers)
+            if (layer.is_object() && !layer.contains("outline")) layer["outline"] = skillRim;
     const bool trim = !json.value("untrimmed", false);
     // Light, rays and full-screen effects are pictures that bleed off their frame; the rest must stay inside.
     const bool clip = json.value("clip", false);

@@ -18,9 +18,10 @@ constexpr double forearm = 13;
 constexpr double neck = 40;
 constexpr double farTone = 0.78;  ///< Limbs on the far side of the body stand in its shade.
 
-/// The white crescent that a swung weapon leaves, from high behind the head to where the weapon points now.
+/// The white crescent that a swung weapon leaves, from high in front of the head to where the weapon points now: a
+/// slim band near the blade's reach, drawn behind the figure, so that it never veils the face.
 std::string swoosh(const std::string& shoulder, double strength, double weaponTilt) {
-    constexpr double outer = 62, flatter = 150, from = 292;
+    constexpr double outer = 64, flatter = 92, from = 246;
     const double to = 270 - weaponTilt;  // SVG degrees: up is 270, forward 180, down 90.
     const auto at = [](double degrees) {
         return std::pair{outer * std::cos(degrees * std::numbers::pi / 180),
@@ -32,7 +33,7 @@ std::string swoosh(const std::string& shoulder, double strength, double weaponTi
         "<g transform=\"{}\"><path d=\"M{:.2f},{:.2f} A{},{} 0 {} 0 {:.2f},{:.2f} A{},{} 0 0 1 {:.2f},{:.2f} "
         "Z\" fill=\"#fffbe8\" fill-opacity=\"{:.2f}\"/></g>\n",
         shoulder, ax, ay, outer, outer, from - to > 180 ? 1 : 0, bx, by, flatter, flatter, ax, ay,
-        std::clamp(strength, 0.0, 1.0) * 0.75);
+        std::clamp(strength, 0.0, 1.0) * 0.92);
 }
 
 std::string rotate(double degrees) {
@@ -107,6 +108,7 @@ std::string drawHumanoid(const FigureLook& look, const PartLibrary& parts, const
     if (!parts.has("face", face)) face = look.part("face") + "-calm";
     const std::string shin = " scale(1," + fmt::format("{:.3f}", legLength) + ")";
 
+    if (v("swoosh") > 0.05) frame.raw(swoosh(torso + translate(-8 * b, -34), v("swoosh"), v("weapon")));
     frame.draw(part("cloak", look.part("cloak")), torso + translate(0, -38) + rotate(v("cloak")));
     frame.draw(part("hairBack", hair), head);
     frame.setTone(farTone);
@@ -129,7 +131,6 @@ std::string drawHumanoid(const FigureLook& look, const PartLibrary& parts, const
     frame.draw(part("arm", arm + "-fore"), nearArm.lower + scale(limbWidth, 1));
     frame.draw(part("weapon", look.part("weapon")), weapon);
     frame.draw(part("hand", look.part("hand")), nearArm.end);
-    if (v("swoosh") > 0.05) frame.raw(swoosh(torso + translate(-8 * b, -34), v("swoosh"), v("weapon")));
     return frame.finish();
 }
 

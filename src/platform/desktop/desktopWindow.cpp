@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "platform/core/platformError.h"
+#include "platform/desktop/rendererChoice.h"
 
 namespace fivefold {
 
@@ -45,6 +46,11 @@ const char* keyName(SDL_Keycode key) {
 DesktopWindow::DesktopWindow(AssetFiles& assets, SystemFont& font, const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // Where OpenGL runs on the processor, SDL's software renderer draws the same frames at a fraction of the cost.
+    const bool software = options.software || emulatedOpenGl(openGlRenderer());
+    // Its frames go to the window through the window system's shared memory; SDL would otherwise hand each frame to
+    // OpenGL as a texture, which costs as much again where there is no GPU.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const int height = firstHeight(options.height);
     const int width = static_cast<int>(std::lround(height * contentSize.width / contentSize.height));
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -53,9 +59,9 @@ DesktopWindow::DesktopWindow(AssetFiles& assets, SystemFont& font, const WindowO
     // Below a quarter of the content's size nothing could be read.
     SDL_SetWindowMinimumSize(window_, static_cast<int>(contentSize.width / 4),
                              static_cast<int>(contentSize.height / 4));
-    const Uint32 kind = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-    renderer_ = SDL_CreateRenderer(window_, -1, kind | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_ && !options.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ =
+        software ? nullptr : SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) {
         SDL_DestroyWindow(window_);
         throw PlatformError(fmt::format("cannot draw in a window: {}", SDL_GetError()));

@@ -18,8 +18,9 @@ namespace fivefold {
 
 struct WindowOptions {
     std::string title = "Fivefold";
-    bool software = false;  ///< SDL's software renderer in place of the accelerated one.
-    int height = 0;         ///< Of the first window in points; 0 for as tall as the desktop allows, up to 1024.
+    /// SDL's software renderer in place of the accelerated one; taken anyway where OpenGL runs on the processor.
+    bool software = false;
+    int height = 0;  ///< Of the first window in points; 0 for as tall as the desktop allows, up to 1024.
 };
 
 /// A resizable, high-density portrait window that drives a game at 60 frames a second.

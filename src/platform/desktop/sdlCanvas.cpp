@@ -100,10 +100,12 @@ bool SdlCanvas::copyUpright(const SdlPicture& picture, const Rect& source, const
     const Rect exact{source.x * across, source.y * down, source.width * across, source.height * down};
     const SDL_Rect part{static_cast<int>(std::lround(exact.x)), static_cast<int>(std::lround(exact.y)),
                         static_cast<int>(std::lround(exact.width)), static_cast<int>(std::lround(exact.height))};
-    // A part that does not fall on whole pixels is left to the general path.
+    // A part that does not fall on whole pixels is left to the general path; a picture of a density that is no whole
+    // number (resampled to the target's) takes the nearest pixels, less than half a pixel away.
+    const bool fractional = std::abs(across - std::round(across)) > 1e-3 || std::abs(down - std::round(down)) > 1e-3;
     constexpr double dust = 1e-3;
-    if (std::abs(part.x - exact.x) > dust || std::abs(part.y - exact.y) > dust ||
-        std::abs(part.w - exact.width) > dust || std::abs(part.h - exact.height) > dust) {
+    if (!fractional && (std::abs(part.x - exact.x) > dust || std::abs(part.y - exact.y) > dust ||
+                        std::abs(part.w - exact.width) > dust || std::abs(part.h - exact.height) > dust)) {
         return false;
     }
     SDL_FRect place{static_cast<float>(full.tx), static_cast<float>(full.ty), static_cast<float>(full.a * source.width),
@@ -111,9 +113,18 @@ bool SdlCanvas::copyUpright(const SdlPicture& picture, const Rect& source, const
     int flip = SDL_FLIP_NONE;
     if (place.w < 0) place.x += place.w, place.w = -place.w, flip |= SDL_FLIP_HORIZONTAL;
     if (place.h < 0) place.y += place.h, place.h = -place.h, flip |= SDL_FLIP_VERTICAL;
+    // Drawn at the picture's own density, it goes pixel for pixel: the renderer's copy without scaling.
+    if (fractional && std::abs(place.w - static_cast<float>(part.w)) < 1 &&
+        std::abs(place.h - static_cast<float>(part.h)) < 1) {
+        place = {std::round(place.x), std::round(place.y), static_cast<float>(part.w), static_cast<float>(part.h)};
+    }
     const auto copy = [&](SDL_Texture* texture, SDL_Color tint) {
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
+        // An opaque picture drawn whole covers what is behind it: a plain copy, many times faster than blending.
+        if (texture == picture.texture())
+            SDL_SetTextureBlendMode(texture,
+                                    picture.opaque() && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         // The software renderer copies plainly much faster than with a flip.
         if (flip == SDL_FLIP_NONE) {
             SDL_RenderCopyF(renderer_, texture, &part, &place);
@@ -151,8 +162,11 @@ void SdlCanvas::drawGeometry(const SdlPicture* picture, const Rect& source, cons
     const int down = pieces(full.apply(Point{0, source.height}));
     if (!picture) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_Texture* texture = picture ? picture->texture() : nullptr;
-    // The texture may carry the colour of an earlier copy; here the vertices carry it.
-    if (texture) SDL_SetTextureColorMod(texture, 255, 255, 255), SDL_SetTextureAlphaMod(texture, 255);
+    // The texture may carry the colour and blending of an earlier copy; here the vertices carry the colour.
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255), SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
     SDL_Texture* white = picture && brightness > 0 ? picture->silhouette() : nullptr;
     if (white) SDL_SetTextureColorMod(white, 255, 255, 255), SDL_SetTextureAlphaMod(white, 255);
     for (int row = 0; row < down; ++row) {

@@ -1,5 +1,7 @@
 #include "platform/desktop/sdlGraphics.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <SDL_image.h>
@@ -28,6 +30,22 @@ std::string textKey(std::string_view text, const TextStyle& style, double scale)
                        style.width, static_cast<int>(style.align), style.outline, scale, text);
 }
 
+bool opaque(const SDL_Surface& pixels) {
+    for (int row = 0; row < pixels.h; ++row) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels.pixels) +
+                                                                  row * pixels.pitch);
+        if (!std::all_of(line, line + pixels.w, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; })) return false;
+    }
+    return true;
+}
+
+void fillAlpha(SDL_Surface& pixels) {
+    for (int row = 0; row < pixels.h; ++row) {
+        auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels.pixels) + row * pixels.pitch);
+        for (int column = 0; column < pixels.w; ++column) line[column] |= 0xff000000u;
+    }
+}
+
 }  // namespace
 
 std::string pictureVariant(std::string_view file, std::string_view suffix) {
@@ -50,6 +68,23 @@ std::shared_ptr<SdlPicture> SdlGraphics::readPicture(const std::string& file, do
     SurfacePointer pixels(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
     if (!pixels) return nullptr;
     const Size size{pixels->w / density, pixels->h / density};
+    // The software renderer scales a picture anew at every draw, through a picture of its own; one resampled to the
+    // target's density as it loads is copied pixel for pixel instead.
+    SDL_RendererInfo info{};
+    const bool resample = std::abs(density - contentScale_) > 1e-6 && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                          (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (resample) {
+        const auto scaled = [&](int pixelsAcross) {
+            return std::max(1, static_cast<int>(std::lround(pixelsAcross * contentScale_ / density)));
+        };
+        SurfacePointer fitted(
+            SDL_CreateRGBSurfaceWithFormat(0, scaled(pixels->w), scaled(pixels->h), 32, SDL_PIXELFORMAT_ARGB8888));
+        if (fitted && SDL_SoftStretchLinear(pixels.get(), nullptr, fitted.get(), nullptr) == 0) {
+            // The filter's rounding leaves a wholly opaque picture a shade short of opaque here and there.
+            if (opaque(*pixels)) fillAlpha(*fitted);
+            pixels = std::move(fitted);
+        }
+    }
     auto picture = std::make_shared<SdlPicture>(renderer_, std::move(pixels), size);
     return picture->loaded() ? picture : nullptr;
 }

@@ -1,5 +1,6 @@
 #include "platform/desktop/sdlPicture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fivefold {
@@ -25,6 +26,7 @@ SdlPicture::SdlPicture(SDL_Renderer* renderer, SurfacePointer pixels, Size size)
         std::uint8_t* out = alpha_.data() + static_cast<std::size_t>(row) * width_;
         for (int column = 0; column < width_; ++column) out[column] = static_cast<std::uint8_t>(line[column] >> 24);
     }
+    opaque_ = !alpha_.empty() && std::all_of(alpha_.begin(), alpha_.end(), [](std::uint8_t a) { return a == 255; });
 }
 
 std::uint8_t SdlPicture::alphaAt(double x, double y) const {

@@ -35,6 +35,8 @@ public:
     std::uint8_t alphaAt(double x, double y) const;
     bool loaded() const { return texture_ != nullptr; }
     SDL_Point pixelSize() const { return {width_, height_}; }
+    /// No pixel lets anything behind it show: copied, it needs no blending.
+    bool opaque() const { return opaque_; }
 
 private:
     SDL_Renderer* renderer_;
@@ -44,6 +46,7 @@ private:
     TexturePointer texture_;
     mutable TexturePointer silhouette_;
     Size size_;
+    bool opaque_ = false;
 };
 
 }  // namespace fivefold

@@ -94,15 +94,14 @@ SystemFont::~SystemFont() {
     for (const auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
-TTF_Font* SystemFont::font(int pixels, bool bold, int outline) {
-    const auto key = std::tuple(pixels, bold, outline);
+TTF_Font* SystemFont::font(int pixels, bool bold) {
+    const auto key = std::pair(pixels, bold);
     if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
     const Face& face = bold ? bold_ : regular_;
     TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pixels, face.index);
     if (!font) throw PlatformError(fmt::format("cannot open the font {}: {}", face.file, TTF_GetError()));
     // A face without a bold weight of its own is made bold by the renderer.
     if (bold && bold_.file == regular_.file && bold_.index == regular_.index) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    TTF_SetFontOutline(font, outline);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     fonts_.emplace(key, font);
     return font;
@@ -135,17 +134,24 @@ void SystemFont::wrapParagraph(std::u32string_view text, TTF_Font* font, int wid
     std::size_t start = 0;
     do {
         starts.push_back(start);
-        // The longest run from `start` that fits, cut back to the last break in it; one character at least.
-        std::size_t end = start;
-        std::size_t lastBreak = 0;
-        while (end < text.size()) {
-            if (width > 0 && end > start &&
-                lineWidth(font, utf8::encode(text.substr(start, end + 1 - start))) > width) {
-                break;
+        // The longest run from `start` that fits, cut back to the last break in it; one character at least. A run
+        // grows wider with every character, so the longest is found by halving.
+        const auto fits = [&](std::size_t stop) {
+            return width <= 0 || lineWidth(font, utf8::encode(text.substr(start, stop - start))) <= width;
+        };
+        std::size_t end = start + 1;
+        if (fits(text.size())) {
+            end = text.size();
+        } else {
+            std::size_t tooLong = text.size();
+            while (tooLong - end > 1) {
+                const std::size_t middle = end + (tooLong - end) / 2;
+                (fits(middle) ? end : tooLong) = middle;
             }
-            ++end;
-            if (end < text.size() && breakable(end)) lastBreak = end;
         }
+        std::size_t lastBreak = 0;
+        for (std::size_t at = std::min(end, text.size() - 1); at > start && lastBreak == 0; --at)
+            if (breakable(at)) lastBreak = at;
         if (end < text.size() && lastBreak > start) end = lastBreak;
         start = end;
         while (start < text.size() && text[start] == U' ') ++start;
@@ -166,13 +172,13 @@ void SystemFont::wrapParagraph(std::u32string_view text, TTF_Font* font, int wid
 
 std::vector<std::string> SystemFont::lines(std::string_view text, const TextStyle& style, double scale) {
     const int pixels = std::max(1, static_cast<int>(std::lround(style.size * scale)));
-    return wrap(text, font(pixels, style.bold, 0), static_cast<int>(std::lround(style.width * scale)));
+    return wrap(text, font(pixels, style.bold), static_cast<int>(std::lround(style.width * scale)));
 }
 
 SurfacePointer SystemFont::render(std::string_view text, const TextStyle& style, double scale) {
     const int pixels = std::max(1, static_cast<int>(std::lround(style.size * scale)));
     const int outline = static_cast<int>(std::lround(style.outline * scale));
-    TTF_Font* fill = font(pixels, style.bold, 0);
+    TTF_Font* fill = font(pixels, style.bold);
     const int wrapWidth = static_cast<int>(std::lround(style.width * scale));
     const auto lines = wrap(text, fill, wrapWidth);
     const int skip = TTF_FontLineSkip(fill);
@@ -180,33 +186,79 @@ SurfacePointer SystemFont::render(std::string_view text, const TextStyle& style,
     for (const auto& line : lines) widest = std::max(widest, lineWidth(fill, line));
     const int width = (wrapWidth > 0 ? wrapWidth : widest) + 2 * outline;
     const int height = static_cast<int>(lines.size()) * skip + 2 * outline;
-    SurfacePointer canvas(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!canvas) throw PlatformError(fmt::format("out of memory for a text: {}", SDL_GetError()));
-    SDL_FillRect(canvas.get(), nullptr, 0);
+    const auto blank = [&] {
+        SurfacePointer surface(
+            SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), height, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!surface) throw PlatformError(fmt::format("out of memory for a text: {}", SDL_GetError()));
+        SDL_FillRect(surface.get(), nullptr, 0);
+        return surface;
+    };
+    SurfacePointer canvas = blank();
     const auto colour = [](float part) { return static_cast<Uint8>(std::lround(std::clamp(part, 0.f, 1.f) * 255)); };
     const SDL_Color ink{colour(style.color.red), colour(style.color.green), colour(style.color.blue), 255};
-    const SDL_Color edge{20, 16, 28, 255};
+    // With an outline the letters go onto a layer of their own first, which the rim is drawn around.
+    SurfacePointer letters = outline > 0 ? blank() : nullptr;
+    SDL_Surface* target = letters ? letters.get() : canvas.get();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
         const int lineLeft = style.align == Align::left     ? 0
                              : style.align == Align::centre ? (width - 2 * outline - lineWidth(fill, lines[i])) / 2
                                                             : width - 2 * outline - lineWidth(fill, lines[i]);
         const int top = static_cast<int>(i) * skip;
-        if (outline > 0) {
-            SurfacePointer dark(TTF_RenderUTF8_Blended(font(pixels, style.bold, outline), lines[i].c_str(), edge));
-            SDL_Rect place{lineLeft, top, 0, 0};
-            // Copied, not blended: the canvas is clear, and blending would darken the soft edges.
-            if (dark) SDL_SetSurfaceBlendMode(dark.get(), SDL_BLENDMODE_NONE);
-            if (dark) SDL_BlitSurface(dark.get(), nullptr, canvas.get(), &place);
-        }
         SurfacePointer glyphs(TTF_RenderUTF8_Blended(fill, lines[i].c_str(), ink));
         if (!glyphs) continue;
-        SDL_SetSurfaceBlendMode(glyphs.get(), outline > 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        // Copied, not blended: the layer is clear, and blending would darken the soft edges.
+        SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);
         SDL_Rect place{lineLeft + outline, top + outline, 0, 0};
-        SDL_BlitSurface(glyphs.get(), nullptr, canvas.get(), &place);
+        SDL_BlitSurface(glyphs.get(), nullptr, target, &place);
+    }
+    if (letters) {
+        drawRim(*letters, *canvas, outline, SDL_Color{20, 16, 28, 255});
+        SDL_SetSurfaceBlendMode(letters.get(), SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(letters.get(), nullptr, canvas.get(), nullptr);
     }
     if (style.color.alpha < 1) fadeSurface(*canvas, style.color.alpha);
     return canvas;
+}
+
+void drawRim(const SDL_Surface& letters, SDL_Surface& canvas, int radius, SDL_Color edge) {
+    // The disc's offsets and how much of each pixel it covers, the last pixel soft.
+    struct Tap {
+        int dx, dy, cover;
+    };
+    std::vector<Tap> taps;
+    for (int dy = -radius - 1; dy <= radius + 1; ++dy) {
+        for (int dx = -radius - 1; dx <= radius + 1; ++dx) {
+            const double cover = std::clamp(radius + 0.5 - std::hypot(dx, dy), 0.0, 1.0);
+            if (cover > 0) taps.push_back({dx, dy, static_cast<int>(std::lround(cover * 256))});
+        }
+    }
+    // Nearest first: inside the letters the first tap already reaches full.
+    std::stable_sort(taps.begin(), taps.end(),
+                     [](const Tap& a, const Tap& b) { return a.dx * a.dx + a.dy * a.dy < b.dx * b.dx + b.dy * b.dy; });
+    const int w = letters.w;
+    const int h = letters.h;
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(letters.pixels) +
+                                                                  y * letters.pitch);
+        for (int x = 0; x < w; ++x) alpha[static_cast<std::size_t>(y) * w + x] = line[x] >> 24;
+    }
+    const std::uint32_t colour = std::uint32_t{edge.r} << 16 | std::uint32_t{edge.g} << 8 | edge.b;
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(canvas.pixels) + y * canvas.pitch);
+        for (int x = 0; x < w; ++x) {
+            int reach = 0;
+            for (const Tap& tap : taps) {
+                const int sx = x + tap.dx;
+                const int sy = y + tap.dy;
+                if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+                reach = std::max(reach, alpha[static_cast<std::size_t>(sy) * w + sx] * tap.cover);
+                if (reach >= 255 * 256) break;
+            }
+            line[x] = static_cast<std::uint32_t>(reach >> 8) << 24 | colour;
+        }
+    }
 }
 
 }  // namespace fivefold

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <SDL_ttf.h>
@@ -38,12 +38,16 @@ private:
         std::string file;
         long index = 0;
     };
-    TTF_Font* font(int pixels, bool bold, int outline);
+    TTF_Font* font(int pixels, bool bold);
     void wrapParagraph(std::u32string_view text, TTF_Font* font, int width, std::vector<std::string>& lines);
 
     Face regular_;
     Face bold_;
-    std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
 };
+
+/// Draws into `canvas` a rim `radius` pixels wide in `edge`'s colour around what `letters` covers (both of one size,
+/// ARGB8888): the text outline, cheaper than a stroked face of its own and the same to the eye.
+void drawRim(const SDL_Surface& letters, SDL_Surface& canvas, int radius, SDL_Color edge);
 
 }  // namespace fivefold

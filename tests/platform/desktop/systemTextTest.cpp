@@ -80,5 +80,36 @@ TEST_F(SystemTextTest, AlignsWithinTheWidth) {
     EXPECT_GT(ink(*right), 0);
 }
 
+TEST_F(SystemTextTest, AnOutlineRimsTheLettersInDarkInkAllRound) {
+    const auto plain = render("Oo", {.size = 30, .color = Color::rgb(0xffffff)});
+    const auto outlined = render("Oo", {.size = 30, .color = Color::rgb(0xffffff), .outline = 3});
+    EXPECT_EQ(outlined->size().width, plain->size().width + 6);
+    EXPECT_EQ(outlined->size().height, plain->size().height + 6);
+    EXPECT_GT(ink(*outlined), ink(*plain) * 3 / 2);
+}
+
+TEST(TextRimTest, ReachesItsRadiusRoundAPointAndNoFurther) {
+    SdlSystem sdl(false);
+    SurfacePointer letters(SDL_CreateRGBSurfaceWithFormat(0, 21, 21, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePointer canvas(SDL_CreateRGBSurfaceWithFormat(0, 21, 21, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(letters.get(), nullptr, 0);
+    const SDL_Rect dot{10, 10, 1, 1};
+    SDL_FillRect(letters.get(), &dot, 0xffffffff);
+    drawRim(*letters, *canvas, 4, SDL_Color{20, 16, 28, 255});
+    const auto at = [&](int x, int y) {
+        return static_cast<const std::uint32_t*>(canvas->pixels)[y * canvas->pitch / 4 + x];
+    };
+    struct Case {
+        int x, y;
+        std::uint32_t alpha;
+    };
+    // Full within the radius, soft on its last pixel, clear beyond, the same on every side.
+    for (const Case& c : {Case{10, 10, 255}, Case{14, 10, 127}, Case{10, 6, 127}, Case{12, 12, 255}, Case{15, 10, 0},
+                          Case{14, 14, 0}, Case{0, 0, 0}}) {
+        EXPECT_EQ(at(c.x, c.y) >> 24, c.alpha) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(at(10, 10) & 0xffffff, 0x14101cu);
+}
+
 }  // namespace
 }  // namespace fivefold
