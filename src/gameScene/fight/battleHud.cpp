@@ -8,6 +8,7 @@
 #include "gameFunction/tools/numbers.h"
 #include "gameScene/fight/fightFonts.h"
 #include "gameScene/fight/placedPicture.h"
+#include "gameScene/fight/statusRows.h"
 
 namespace fivefold {
 
@@ -71,7 +72,12 @@ Handle<Group> BattleHud::buildBar(Group& layer, const std::string& folder, bool 
     bars.bc2 = put(stage_, *status, folder + "bc2.png", {barLeft + 4, top + 52});
     bars.bc1 = put(stage_, *status, folder + "bc1.png", {barLeft + 4, top + 52});
     if (mine) put(stage_, *hp, folder + "framehp.png", {barLeft, top + 14});
-    put(stage_, *status, folder + "framebg.png", {barLeft, top + 70});
+    // The tray lies along the bar's foot; the point the icons are laid from is placed so that the row lands on it.
+    const Handle<Picture> tray = put(stage_, *status, folder + "framebg.png", {0, 0});
+    const Rect trayExtent = tray->extent();
+    tray->anchor = statusTrayAnchor(mine, {trayExtent.width, trayExtent.height});
+    const Point offset = statusRowOffset(mine);
+    tray->setPosition({barLeft + statusTrayMargin - offset.x, top + 70 - offset.y});
     const Point trend{mine ? 520.0 : 420.0, top + 70};
     put(stage_, *status, "fightScene/bc/bcn.png", trend);
     for (std::size_t step = 0; step < 3; ++step) {

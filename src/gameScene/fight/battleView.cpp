@@ -19,6 +19,7 @@ constexpr Point portraitParked{screenWidth + 450, 400};
 constexpr Point portraitBack{screenWidth + 500, 450};  ///< Where the portraits wait after a cut-in.
 constexpr Point captionPlace{200, 210};
 constexpr double captionMargin = 8;
+constexpr double bannerPadding = 40;  ///< Of the banner, on either side of a name that fills it.
 
 // The cut-in's steps from its start: the open picture, then the name and the portrait, which flies in and out.
 constexpr Millis openAt{100};
@@ -103,7 +104,8 @@ void BattleView::buildCutIn(bool english) {
     cutIn_ = group;
     cutInPanel_ = group->add(std::make_shared<Group>());
     cutInPanel_->alpha = 0;
-    cutInPanel_->add(stage_.assets().picture(downloaded("fightScene/cutin/skill.png")))->setPosition(captionPlace);
+    cutInBanner_ = cutInPanel_->add(stage_.assets().picture(downloaded("fightScene/cutin/skill.png")));
+    cutInBanner_->setPosition(captionPlace);
     auto name = stage_.assets().text("", {.size = 28, .color = Color::rgb(0xfff2c0), .bold = true, .outline = 2});
     name->setPosition(captionPlace);
     captionScale_ = english ? 1.8 : 3;
@@ -112,14 +114,19 @@ void BattleView::buildCutIn(bool english) {
 }
 
 void BattleView::placeCaption() {
-    // A long name keeps to the screen: it moves in from the edge, and shrinks only when wider than the screen.
+    // A long name keeps to the screen: it shrinks only when wider than the screen, its banner widens to hold it, and
+    // both move in from the edge together.
     const double scale = cutInName_->xScale;
     const double width = cutInName_->extent().width * scale;
-    const double room = screenWidth - 2 * captionMargin;
+    const double room = screenWidth - 2 * captionMargin - 2 * bannerPadding;
     if (width > room) cutInName_->setScale(scale * room / width);
-    const double half = std::min(width, room) / 2;
-    cutInName_->setPosition(
-        {std::clamp(captionPlace.x, captionMargin + half, screenWidth - captionMargin - half), captionPlace.y});
+    const double shown = std::min(width, room);
+    const double bannerWidth = cutInBanner_->extent().width;
+    cutInBanner_->xScale = bannerWidth > 0 ? std::max(1.0, (shown + 2 * bannerPadding) / bannerWidth) : 1;
+    const double half = std::max(shown / 2 + bannerPadding, bannerWidth * cutInBanner_->xScale / 2);
+    const double x = std::clamp(captionPlace.x, captionMargin + half, screenWidth - captionMargin - half);
+    cutInName_->setPosition({x, captionPlace.y});
+    cutInBanner_->setPosition({x, captionPlace.y});
 }
 
 void BattleView::prepareEffects(const Battle& battle) {

@@ -78,6 +78,7 @@ private:
     Handle<Group> cutIn_, warning_;
     Handle<Sprite> warningSprite_;
     Handle<Text> cutInName_;
+    Handle<Picture> cutInBanner_;  ///< Behind the name, widened for a long one.
     Handle<Picture> cutInOpen_;
     Handle<Group> cutInPanel_;  ///< The skill name's panel and caption.
     double captionScale_ = 3;

@@ -16,8 +16,11 @@ namespace fivefold {
 namespace {
 
 constexpr double parked = 576 + 200;  // Just outside the right edge, until it slides in.
-constexpr Point medalPlace{90, 240};  // The grade stands left of the MVP, under the BC bar.
-constexpr Point wordPlace{230, 240};
+constexpr Point medalPlace{65, 240};  // The grade stands left of the MVP, under the BC bar,
+constexpr Point wordPlace{190, 240};
+constexpr double factorLabelX = 286;  // and its factors right of its word, each after the name of what it raises.
+constexpr double factorX = 394;
+constexpr Point mvpBadgePlace{512, 58};
 
 Handle<Picture> put(Stage& stage, Group& group, std::string_view file, Point at, Point anchor = {0.5, 0.5}) {
     return placePicture(stage.assets(), group, file, at, anchor);
@@ -34,7 +37,7 @@ Handle<BitmapString> number(Stage& stage, const BitmapText& fonts, Group& group,
 }
 
 // The fixed pictures of build() and buildLevelUp(), beside the background the battle already shows.
-constexpr std::array<std::string_view, 24> pagePictures{
+constexpr std::array<std::string_view, 30> pagePictures{
     "endpage/bgmask.png",
     "endpage/resulttitle.png",
     "endpage/noprise.png",
@@ -53,6 +56,12 @@ constexpr std::array<std::string_view, 24> pagePictures{
     "endpage/crazy.png",
     "endpage/mvpline.png",
     "endpage/mvpexpbonus.png",
+    "endpage/expfactor.png",
+    "endpage/soulfactor.png",
+    "endpage/bonus1.png",
+    "endpage/bonus2.png",
+    "endpage/bonus3.png",
+    "endpage/time.png",
     "cardzone/endzone/bg.png",
     "cardzone/endzone/exp.png",
     "cardzone/endzone/up.png",
@@ -103,6 +112,7 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
     } else {
         buildBonuses(facts);
     }
+    put(stage_, *prizes_, "endpage/time.png", {474, 550});
     time_ = number(stage_, fonts_, *prizes_, "yellowfont", "00:00", {566, 550});
     put(stage_, *page_, "endpage/bcbg.png", {288, 160});
     bc_ = put(stage_, *page_, "endpage/bc.png", {288, 160});
@@ -112,17 +122,20 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
         if (event.phase == TouchPhase::ended) onTap();
         return true;
     };
-    title_ = put(stage_, *page_, "endpage/title.png", {288, 70});
-    light_ = put(stage_, *page_, "endpage/light.png", {576, 0}, {1, 0});
-    mvp_ = put(stage_, *page_, "endpage/mvp.png", {576, 0}, {1, 0});
+    // The title and the MVP badge in its light keep within the frame along the top of the battle's background.
+    title_ = put(stage_, *page_, "endpage/title.png", {288, 60});
+    light_ = put(stage_, *page_, "endpage/light.png", mvpBadgePlace);
+    mvp_ = put(stage_, *page_, "endpage/mvp.png", mvpBadgePlace);
     const char* medalFiles[] = {"goldbc.png", "sliverbc.png", "copperbc.png"};
     for (std::size_t k = 0; k < 3; ++k) medals_[k] = put(stage_, *page_, own + medalFiles[k], medalPlace);
     // The grade's factors stand right of its word, one over the other, clear of its banner; a duel has one.
     if (facts.duel) {
-        expFactor_ = number(stage_, fonts_, *page_, "healFont", "1.1", {378, 242}, 0.8);
+        expFactor_ = number(stage_, fonts_, *page_, "healFont", "1.1", {factorX, 242}, 0.8);
     } else {
-        expFactor_ = number(stage_, fonts_, *page_, "healFont", "1.1", {378, 218}, 0.8);
-        soulFactor_ = number(stage_, fonts_, *page_, "healFont", "1.1", {378, 266}, 0.8);
+        expLabel_ = put(stage_, *page_, "endpage/expfactor.png", {factorLabelX, 218}, {0, 0.5});
+        soulLabel_ = put(stage_, *page_, "endpage/soulfactor.png", {factorLabelX, 266}, {0, 0.5});
+        expFactor_ = number(stage_, fonts_, *page_, "healFont", "1.1", {factorX, 218}, 0.8);
+        soulFactor_ = number(stage_, fonts_, *page_, "healFont", "1.1", {factorX, 266}, 0.8);
     }
     const char* wordFiles[] = {"endpage/excellent.png", "endpage/bad.png", "endpage/good.png", "endpage/crazy.png"};
     for (std::size_t k = 0; k < 4; ++k) words_[k] = put(stage_, *page_, wordFiles[k], wordPlace);
@@ -130,6 +143,8 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
     for (auto& medal : medals_) medal->alpha = 0;
     for (auto& word : words_) word->alpha = 0;
     expFactor_->alpha = soulFactor_->alpha = 0;
+    for (const auto& label : {expLabel_, soulLabel_})
+        if (label) label->alpha = 0;
     mvpGroup_ = page_->add(std::make_shared<Group>());
     mvpGroup_->x = parked;
     put(stage_, *mvpGroup_, "endpage/mvpline.png", {400, 330});
@@ -162,7 +177,9 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
 
 void EndPage::buildBonuses(const EndPageFacts& facts) {
     for (std::size_t n = 0; n < 3; ++n) {
-        const Point at{380, 640 + 86 * static_cast<double>(n)};  // Three rows under the result title.
+        // Three rows under the result title, 100 units apart, each with what wins it at its left.
+        const Point at{380, 620 + 100 * static_cast<double>(n)};
+        put(stage_, *prizes_, fmt::format("endpage/bonus{}.png", n + 1), {at.x - 50, at.y}, {1, 0.5});
         noPrize_[n] = put(stage_, *prizes_, "endpage/noprise.png", at);
         const RewardPicture prize = rewardPicture(facts.bonuses[n], catalogue_);
         prize_[n] = put(stage_, *prizes_, prize.file, {at.x, at.y - prize.raise});

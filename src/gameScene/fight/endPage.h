@@ -99,6 +99,7 @@ private:
     void buildBonuses(const EndPageFacts& facts);
     void buildDuelResult(const EndPageFacts::Duel& duel);
     void revealGrade();
+    void showFactors();  ///< The grade's factors with their labels.
     void revealRow(std::size_t row);
     void countRow(std::size_t row, int step, const Handle<BitmapString>& number);
     void results();
@@ -127,6 +128,7 @@ private:
     std::array<Handle<Picture>, 3> medals_, prize_, noPrize_;
     std::array<Handle<Picture>, 4> words_;
     Handle<BitmapString> expFactor_, soulFactor_, time_, winLose_, score_, plus_;
+    Handle<Picture> expLabel_, soulLabel_;  ///< What each factor raises; a duel's one factor has none.
     Handle<Sprite> mvpSprite_;
     Handle<DisplayObject> wing_, lvTitle_, lvFrame_;
     struct CardMarks {

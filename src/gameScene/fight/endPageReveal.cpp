@@ -60,6 +60,14 @@ std::string factorText(double grade) {
 
 }  // namespace
 
+void EndPage::showFactors() {
+    expFactor_->setText(factorText(rewards_.grade));
+    soulFactor_->setText(factorText(rewards_.grade));
+    expFactor_->alpha = soulFactor_->alpha = 1;
+    for (const auto& label : {expLabel_, soulLabel_})
+        if (label) label->alpha = 1;
+}
+
 void EndPage::reveal(const StageRewards& rewards, const std::vector<Fighter>& team) {
     rewards_ = rewards;
     revealing_ = true;
@@ -105,9 +113,7 @@ void EndPage::revealGrade() {
             words_[word]->setScale(1.1);
             stage_.scheduler().after(reveal_, Millis(50), [this, word] {
                 words_[word]->setScale(1.1 * 0.88);
-                expFactor_->setText(factorText(rewards_.grade));
-                soulFactor_->setText(factorText(rewards_.grade));
-                expFactor_->alpha = soulFactor_->alpha = 1;
+                showFactors();
             });
         });
     }
@@ -235,9 +241,7 @@ void EndPage::skip() {
     const auto [medal, word] = gradeMarks(rewards_.grade);
     medals_[medal]->alpha = words_[word]->alpha = 1;
     words_[word]->setScale(1.1 * 0.88);  // Where the grade's reveal leaves it.
-    expFactor_->setText(factorText(rewards_.grade));
-    soulFactor_->setText(factorText(rewards_.grade));
-    expFactor_->alpha = soulFactor_->alpha = 1;
+    showFactors();
     results();
     light_->alpha = 1;
     if (mvpSprite_) {

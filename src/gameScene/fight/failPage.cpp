@@ -9,6 +9,7 @@ namespace {
 constexpr Point stampPlace{288, 1024 * 0.3};
 constexpr Millis stepTime{200};
 constexpr Millis moveTime{180};
+constexpr Point gaugePlace{288, 1024 * 0.3 + 130};  // Below the stamp and its cracks.
 
 }  // namespace
 
@@ -30,10 +31,13 @@ void FailPage::build(Group& layer) {
     c1_ = stamp("failpage/fail.png", 0.5);
     c2_ = stamp("failpage/fail.png", 1.3);
     c3_ = stamp("failpage/fail.png", 1);
+    gauge_ = stamp("failpage/gauge.png", 1);
+    gauge_->setPosition(gaugePlace);
     bg_->alpha = 0;
 }
 
-void FailPage::play() {
+void FailPage::play(bool gaugeOut) {
+    gaugeOut_ = gaugeOut;
     sounds_.playMusic("music7", 0);
     page_->alpha = 1;
     page_->toFront();
@@ -53,7 +57,10 @@ void FailPage::step(int number) {
         case 4: c4_->alpha = 1, move(15, 15); break;
         case 5: move(-10, -10); break;
         case 6: move(0, 0); break;
-        case 7: c5_->alpha = 1, move(-10, 10); break;
+        case 7:
+            c5_->alpha = 1, move(-10, 10);
+            if (gaugeOut_) gauge_->alpha = 1;
+            break;
         case 8: move(5, 20); break;
         default:
             move(0, 0);

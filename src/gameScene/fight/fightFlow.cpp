@@ -118,7 +118,10 @@ void FightScene::play(const BattleEvent& event) {
             if (services_.duel) endLayer_->toFront();  // Over the opponent's panel.
             stageClear_->alpha = 0;
             endPage_->reveal(*rewards_, team_);
+            // The page's own cards take the card zone's place, and nothing of the status bars shows above its
+            // background.
             cardLayer_->alpha = 0;
+            enemyLayer_->alpha = myLayer_->alpha = 0;
         }
         return;
     }
@@ -134,7 +137,11 @@ void FightScene::ended(bool won) {
         settledByDuel_ = true;  // The duel wrote the record as it settled.
     }
     if (!won) {
-        if (failPage_) failPage_->play();
+        // The page darkens the card row too; the pause and help layers stay over it.
+        failLayer_->toFront();
+        pauseLayer_->toFront();
+        helpLayer_->toFront();
+        if (failPage_) failPage_->play(battle_->result().gauge <= 0);
         return;
     }
     if (services_.duel) return stageClear();  // Its rewards come when the win overlay has played.

@@ -1,5 +1,9 @@
 #include "gameScene/fight/pauseMenu.h"
 
+#include <array>
+
+#include <fmt/core.h>
+
 #include "engine/widget/blocker.h"
 #include "engine/widget/pushButton.h"
 #include "gameScene/fight/battleTexts.h"
@@ -23,6 +27,12 @@ Handle<Group> dimmedGroup(Stage& stage, Group& layer) {
 }
 
 constexpr double helpHeight = 400;
+
+// Where the help's numbered points lie on the battle screen around its panel: 1 the enemy's HP and BC bars, 2 the BC
+// trend that drives the three raises, 3 the status row, 4 the enemy's property, 5 a card's column, 6 the SP value.
+constexpr std::array<Point, 6> helpMarks{
+    Point{250, 50}, Point{420, 140}, Point{200, 140}, Point{462, 140}, Point{76, 846}, Point{440, 1005},
+};
 
 }  // namespace
 
@@ -92,6 +102,13 @@ void HelpPage::build(Group& layer, Language language) {
     const double height = text->size().height;
     if (height > helpHeight) text->setScale(helpHeight / height);
     page_->add(text);
+    // Under the panel's title, the way back; around the panel, the numbers on what each point explains.
+    page_->add(stage_.assets().picture(downloaded("fightScene/hintclose.png")))->setPosition({288, 1024 * 0.385 - 50});
+    for (std::size_t n = 0; n < helpMarks.size(); ++n) {
+        auto mark = stage_.assets().picture(downloaded(fmt::format("fightScene/hintmark{}.png", n + 1)));
+        mark->setPosition(helpMarks[n]);
+        page_->add(mark);
+    }
     page_->alpha = 0;
     page_->onTouch = [this](const TouchEvent& event) {
         if (event.phase == TouchPhase::ended) {

@@ -10,9 +10,7 @@ namespace fivefold {
 
 namespace {
 
-constexpr double iconPitch = 30;  // Units from one icon to the next, closer when the tray would overflow.
-constexpr double iconSize = 44;   // Of the icon pictures; they shrink to the tray's height.
-constexpr double trayMargin = 2;  // Before the first icon.
+constexpr double iconSize = 44;  // Of the icon pictures; they shrink to the tray's height.
 
 /// A raise above 0 helps, one below 0 hinders.
 void signedIcon(std::vector<std::string>& icons, double value, const char* name) {
@@ -20,12 +18,10 @@ void signedIcon(std::vector<std::string>& icons, double value, const char* name)
     if (value < 0) icons.push_back(std::string("neff/") + name + ".png");
 }
 
-Rect trayOf(const Group& bar) {
+Point frameOf(const Group& bar) {
     for (const auto& child : bar.children()) {
         const auto* picture = dynamic_cast<const Picture*>(child.get());
-        if (!picture || !picture->file().ends_with("framebg.png")) continue;
-        const Rect extent = picture->extent();
-        return {picture->x, picture->y, extent.width * picture->xScale, extent.height * picture->yScale};
+        if (picture && picture->file().ends_with("framebg.png")) return {picture->x, picture->y};
     }
     return {};
 }
@@ -37,6 +33,15 @@ long ticksOf(const Battle& battle) {
 }
 
 }  // namespace
+
+Point statusRowOffset(bool mine) {
+    return mine ? Point{205, -63} : Point{80, 63};
+}
+
+Point statusTrayAnchor(bool mine, Size size) {
+    const Point offset = statusRowOffset(mine);
+    return {(statusTrayMargin - offset.x) / size.width, -offset.y / size.height};
+}
 
 std::vector<std::string> statusIcons(const Fighter& f) {
     std::vector<std::string> icons;
@@ -65,29 +70,27 @@ std::vector<std::string> statusIcons(const Fighter& f) {
 }
 
 StatusRows::StatusRows(Stage& stage, Group& mine, Group& theirs)
-    : stage_(stage), mine_{&mine, trayOf(mine), {}}, theirs_{&theirs, trayOf(theirs), {}} {}
+    : stage_(stage), mine_{&mine, frameOf(mine), {}}, theirs_{&theirs, frameOf(theirs), {}} {}
 
 void StatusRows::update(const Battle& battle) {
     if (battle.finished()) return;
     const long ticks = ticksOf(battle);
     if (ticks == ticks_) return;
     ticks_ = ticks;
-    lay(mine_, battle.side(Side::mine).fighter());
-    lay(theirs_, battle.side(Side::theirs).fighter());
+    lay(mine_, battle.side(Side::mine).fighter(), true);
+    lay(theirs_, battle.side(Side::theirs).fighter(), false);
 }
 
-void StatusRows::lay(Row& row, const Fighter& fighter) {
+void StatusRows::lay(Row& row, const Fighter& fighter, bool mine) {
     if (row.row) row.row->removeSelf();
     row.row = row.bar->add(std::make_shared<Group>());
     if (!fighter.filled()) return;
     const std::vector<std::string> icons = statusIcons(fighter);
-    const double size = row.tray.height;
-    const double room = row.tray.width - 2 * trayMargin - size;
-    const double pitch = icons.size() > 1 ? std::min(iconPitch, room / double(icons.size() - 1)) : iconPitch;
+    const Point offset = statusRowOffset(mine);
     for (std::size_t k = 0; k < icons.size(); ++k) {
-        const Point at{row.tray.x + trayMargin + pitch * double(k), row.tray.y};
+        const Point at{row.frame.x + offset.x + statusIconPitch * double(k), row.frame.y + offset.y};
         const Handle<Picture> icon = placePicture(stage_.assets(), *row.row, "fightScene/" + icons[k], at, {0, 0});
-        icon->setScale(size / iconSize);
+        icon->setScale(statusIconSize / iconSize);
         displayObjbright(stage_, scope_, icon, 100ms, 50ms, 0.4);
     }
 }

@@ -16,6 +16,17 @@ namespace fivefold {
 /// poison show nothing.
 std::vector<std::string> statusIcons(const Fighter& fighter);
 
+/// Where a side's first status icon stands from the position of its bar's tray picture, and the step to the next:
+/// the own row above that point, the enemy's below it. The tray is drawn around the row (see `statusTrayAnchor`).
+Point statusRowOffset(bool mine);
+constexpr double statusIconPitch = 30;
+constexpr double statusIconSize = 28;   // Of a shown icon, the tray's height.
+constexpr double statusTrayMargin = 2;  // Of the tray, before the first icon and after the last.
+
+/// The anchor of a tray picture of `size` whose position is the point the row is laid from, so that the picture
+/// lies under the whole row whatever the number of icons.
+Point statusTrayAnchor(bool mine, Size size);
+
 /// The icon rows in the trays of the two status bars. While the fight runs, each status tick of the battle takes
 /// the rows away and lays them anew, every icon flashing once as it comes; after the end the last rows stay.
 class StatusRows {
@@ -31,11 +42,11 @@ public:
 private:
     struct Row {
         Group* bar;
-        Rect tray;
+        Point frame;
         Handle<Group> row;
     };
 
-    void lay(Row& row, const Fighter& fighter);
+    void lay(Row& row, const Fighter& fighter, bool mine);
 
     Stage& stage_;
     Scope scope_;

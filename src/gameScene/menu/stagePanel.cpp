@@ -17,10 +17,8 @@ constexpr Size listSize{430, 660};
 constexpr double headerX = 200;
 constexpr double headerPitch = 120;
 constexpr double rowPitch = 90;
+constexpr double rowNameRoom = 260;  ///< Of a row's name, centred 50 units right of the row's middle.
 constexpr double tapSlop = 10;
-
-constexpr Words staminaWords{"體力 {}", "体力 {}", "Stamina {}"};
-constexpr Words waveWords{"{} 波", "{} 波", "Waves {}"};
 
 }  // namespace
 
@@ -70,7 +68,7 @@ void StagePanel::show(const MapRecord& map) {
         header->add(assets.picture("appDownload/stagemenu/stage/b.png"));
         header->add(assets.text(
             headers_[k].name,
-            {.size = 30, .color = Color::rgb(0xffffff), .bold = true, .align = Align::centre, .outline = 2}));
+            {.size = 32, .color = Color::rgb(0xffffff), .bold = true, .align = Align::centre, .outline = 2}));
         header->onTouch = dragOrTap(list_, tapSlop, [this, k] { toggle(k); });
         headerButtons_.push_back(header);
         if (teach_ && player_.teaching && headers_[k].battlestage == "m00") (*teach_)["bstage"] = header;
@@ -109,22 +107,23 @@ void StagePanel::addRow(const StageRecord& stage, Point at, int row) {
     auto group = list_->insert(std::make_shared<Group>());
     group->setPosition(at);
     group->add(assets.picture("appDownload/stagemenu/stage/l.png"));
+    // The row's picture marks the stamina cost and the waves with their signs; the numbers stand beside them.
     const TextStyle small{.size = 20, .color = Color::rgb(0xffe08a), .bold = true, .outline = 2};
     auto name = group->add(assets.text(
-        stage.name,
-        {.size = 24, .color = Color::rgb(0xffffff), .bold = true, .width = 300, .align = Align::centre, .outline = 2}));
-    name->setPosition({0, 12});
+        stage.name, {.size = 23.5, .color = Color::rgb(0xffffff), .bold = true, .align = Align::centre, .outline = 2}));
+    name->setPosition({50, 5});
+    // One line, kept within the row: a long name shrinks.
+    const double nameWidth = name->extent().width;
+    if (nameWidth > rowNameRoom) name->setScale(rowNameRoom / nameWidth);
     const auto settings = stage.battlestage.starts_with("m")
                               ? catalogue_.getStageSet(stage.battlestage, language_)
                               : catalogue_.getBranchStageSet(stage.battlestage, language_);
     if (settings) {
-        group->add(assets.text(fill(staminaWords.in(language_), {std::to_string(settings->energe)}), small))
-            ->setPosition({-60, -20});
-        group->add(assets.text(fill(waveWords.in(language_), {std::to_string(settings->wave)}), small))
-            ->setPosition({70, -20});
+        group->add(assets.text(std::to_string(settings->energe), small))->setPosition({83, -21});
+        group->add(assets.text(std::to_string(settings->wave), small))->setPosition({145, -21});
     }
     if (stageCleared(player_, stage))
-        group->add(assets.picture("appDownload/stagemenu/stage/clear.png"))->setPosition({-150, -20});
+        group->add(assets.picture("appDownload/stagemenu/stage/clear.png"))->setPosition({-150, -35});
     group->onTouch = dragOrTap(list_, tapSlop, [this, stage] {
         if (hooks_.chosen) hooks_.chosen(map_, stage);
     });

@@ -17,6 +17,7 @@ namespace {
 // The table window inside the panel; first place pinned over its top.
 constexpr Point tableAt{12, 260};  // Within the world map's column.
 constexpr Size tableSize{470, 640};
+constexpr double arrowsY = 958;  // The page arrows at the panel's sides, under the table, level with the close button.
 constexpr double rowHeight = 150;
 constexpr double placedRowHeight = 140;  // The first three places on page 1.
 
@@ -94,12 +95,12 @@ RankingView::RankingView(Stage& stage, Group& page, const Catalogue& catalogue, 
                 return true;
             }));
         button->setScale(1.5);
-        button->setPosition({x, 580});
+        button->setPosition({x, arrowsY});
         button->alpha = 0;
         return button;
     };
-    left_ = arrow("stagemenu/team/left.png", "0", false, 30);
-    right_ = arrow("stagemenu/team/right.png", "1", true, 464);
+    left_ = arrow("stagemenu/team/left.png", "0", false, 40);
+    right_ = arrow("stagemenu/team/right.png", "1", true, 454);
     close_ =
         group_->add(makeButton(assets, "button/close.png", "button/closep.png", "close", [this](const TouchEvent& e) {
             if (e.phase == TouchPhase::ended) {

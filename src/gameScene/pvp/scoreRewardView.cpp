@@ -44,8 +44,8 @@ ScoreRewardView::ScoreRewardView(Stage& stage, Group& page, const BitmapText& fo
         fill->anchor = {0, 0};
         fill->setPosition({0, y});
         auto text = table_->insert(assets.text("", {.color = Color::rgb(0xffffff), .bold = true}));
-        text->anchor = {0, 0};
-        text->setPosition({tableSize.width * 0.025, y + 10});
+        text->anchor = {0, 0.5};  // Centred in its row, however many lines the tier's text takes.
+        text->setPosition({tableSize.width * 0.025, y + textRowHeight_ / 2});
         texts_.push_back(text);
         y += textRowHeight_;
     }

@@ -13,6 +13,9 @@ struct EndPageFixture : test::ViewFixture {
         for (const char* file :
              {"endpage/playerLv/wing.png", "endpage/playerLv/title.png", "endpage/light.png", "sprite/c1.png"})
             screen.graphics.add(downloaded(file), {100, 100});
+        for (const char* file : {"endpage/expfactor.png", "endpage/soulfactor.png", "endpage/noprise.png",
+                                 "endpage/bonus1.png", "endpage/bonus2.png", "endpage/bonus3.png"})
+            screen.graphics.add(downloaded(file), {56, 30});
         screen.graphics.add("black.png", {576, 1024});
         screen.graphics.add(downloaded("endpage/bg.png"), {576, 1024});
         player.team["t1"] = {1, -1, -1, -1, -1};
@@ -88,6 +91,37 @@ TEST(EndPageTest, RewardRowsStandOneStepApartAtFullSizeWhateverTheirNumber) {
             EXPECT_NEAR(plus[n].width, 40, 0.01) << drops;
             EXPECT_NEAR(numbers[n].height, numbers[0].height, 0.01) << drops;
         }
+    }
+}
+
+TEST(EndPageTest, TheGradesFactorsAndTheBonusRowsStandBesideTheirLabels) {
+    EndPageFixture fixture(StageRewards{.grade = 1.4, .stageExp = 100, .mvp = 0});
+    fixture.run(Millis(1500));
+    fixture.tap();
+    const auto area = [&](const std::string& file) {
+        for (const auto& seen : fixture.screen.stage.look().pictures)
+            if (seen.file == downloaded(file)) return seen.area;
+        return Rect{};
+    };
+    std::vector<Rect> factors;
+    for (const auto& seen : fixture.screen.stage.look().texts)
+        if (seen.text == "1.4") factors.push_back(seen.area);
+    ASSERT_EQ(factors.size(), 2u);  // Experience over soul, each after its name on its line.
+    for (std::size_t k = 0; k < 2; ++k) {
+        const Rect label = area(k == 0 ? "endpage/expfactor.png" : "endpage/soulfactor.png");
+        ASSERT_GT(label.width, 0) << k;
+        EXPECT_NEAR(label.y + label.height / 2, factors[k].y + factors[k].height / 2, 0.5) << k;
+        EXPECT_LE(label.x + label.width, factors[k].x) << k;
+    }
+    std::vector<Rect> marks;  // Not won: stage bonuses the fixture leaves empty.
+    for (const auto& seen : fixture.screen.stage.look().pictures)
+        if (seen.file == downloaded("endpage/noprise.png")) marks.push_back(seen.area);
+    ASSERT_EQ(marks.size(), 3u);
+    for (std::size_t n = 0; n < 3; ++n) {
+        const Rect label = area("endpage/bonus" + std::to_string(n + 1) + ".png");
+        EXPECT_NEAR(marks[n].y + marks[n].height / 2, 620 + 100.0 * static_cast<double>(n), 0.01) << n;
+        EXPECT_NEAR(label.y + label.height / 2, marks[n].y + marks[n].height / 2, 0.01) << n;
+        EXPECT_LE(label.x + label.width, marks[n].x) << n;
     }
 }
 

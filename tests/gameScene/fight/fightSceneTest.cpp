@@ -149,8 +149,9 @@ TEST(FightSceneTest, TheEndTakesACoolingCardsMaskAway) {
 
 TEST(FightSceneTest, TheCutInOpensNamesTheSkillAndFliesThePortraitInAndOut) {
     FightFixture fixture("m01", Language::english);
-    for (const char* file : {"fightScene/cutin/open.png", "fightScene/cutin/skill.png", "story/people/c1.png"})
+    for (const char* file : {"fightScene/cutin/open.png", "story/people/c1.png"})
         fixture.screen.graphics.add(downloaded(file), {200, 100});
+    fixture.screen.graphics.add(downloaded("fightScene/cutin/skill.png"), {40, 64});  // Narrower than any name.
     fixture.screen.graphics.add("button/pause.png", {72, 72});
     fixture.build();
     fixture.run(Millis(4000));
@@ -178,10 +179,16 @@ TEST(FightSceneTest, TheCutInOpensNamesTheSkillAndFliesThePortraitInAndOut) {
     EXPECT_TRUE(fixture.shows(downloaded("fightScene/cutin/skill.png")));
     ASSERT_TRUE(portraitX());
     EXPECT_NEAR(*portraitX(), 576 - 200, 0.5);
+    Rect banner;
+    for (const auto& seen : fixture.screen.stage.look().pictures)
+        if (seen.file == downloaded("fightScene/cutin/skill.png")) banner = seen.area;
     for (const auto& seen : fixture.screen.stage.look().texts) {
         if (seen.kind != TextKind::system || seen.text.empty()) continue;
-        EXPECT_GE(seen.area.x, 0) << seen.text;  // A long English name stays on the screen.
+        EXPECT_GE(seen.area.x, 0) << seen.text;  // A long English name stays on the screen,
         EXPECT_LE(seen.area.x + seen.area.width, 576) << seen.text;
+        if (seen.area.y > banner.y + banner.height || seen.area.y + seen.area.height < banner.y) continue;
+        EXPECT_GE(seen.area.x, banner.x) << seen.text;  // on its banner.
+        EXPECT_LE(seen.area.x + seen.area.width, banner.x + banner.width) << seen.text;
     }
     fixture.run(Millis(450));  // At 900 ms: flying out.
     ASSERT_TRUE(portraitX());
@@ -206,6 +213,31 @@ TEST(FightSceneTest, ALostStageShowsTheFailPageAndLeavesOnce) {
     fixture.build();
     fixture.loseAndLeave();
     EXPECT_TRUE(fixture.player.clearStage.empty());
+}
+
+TEST(FightSceneTest, TheFailPageDarkensTheCardRowAndNamesAnEmptiedGauge) {
+    for (const bool gaugeOut : {false, true}) {
+        FightFixture fixture("m01", Language::english);
+        for (const char* file : {"failpage/fail.png", "failpage/gauge.png"})
+            fixture.screen.graphics.add(downloaded(file), {200, 100});
+        fixture.build();
+        fixture.run(Millis(4000));
+        BattleSide& mine = fixture.fight->battle().side(Side::mine);
+        for (Fighter& card : mine.fighters) card.hp = gaugeOut ? (card.maxHp = 1e9) : std::min(card.hp, 1.0);
+        if (gaugeOut) mine.gauge = 1;
+        fixture.run(Millis(15000));
+        ASSERT_TRUE(fixture.fight->battle().finished()) << gaugeOut;
+        ASSERT_FALSE(fixture.fight->battle().result().won) << gaugeOut;
+        EXPECT_EQ(fixture.shows(downloaded("failpage/gauge.png")), gaugeOut);
+        std::ptrdiff_t backdrop = -1, card = -1;  // The look lists what is seen from the back to the front.
+        const auto pictures = fixture.screen.stage.look().pictures;
+        for (std::size_t k = 0; k < pictures.size(); ++k) {
+            if (pictures[k].file == downloaded("fightScene/bgblack.png")) backdrop = static_cast<std::ptrdiff_t>(k);
+            if (pictures[k].file == downloaded("mycard/c1.png")) card = static_cast<std::ptrdiff_t>(k);
+        }
+        EXPECT_GT(card, -1) << gaugeOut;
+        EXPECT_GT(backdrop, card) << gaugeOut;
+    }
 }
 
 TEST(FightSceneTest, NoFileIsReadOnceTheBattleRuns) {
