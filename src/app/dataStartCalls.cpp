@@ -40,6 +40,8 @@ void DataStartCalls::connect() {
         finish(onFailure_);
     });
     account_.readAnswered.connect(scope_, [this](ReadResult result) {
+        // A record that was here before brings back its saved mail box and news; a new one fetches its own.
+        if (result == ReadResult::record || result == ReadResult::kept) mailNews_.loadFiles();
         if (result != ReadResult::failed) finish(readDone_, StepResult::done);
     });
     transfer_.statusPassed.connect(scope_, [this] { finish(transferDone_, TransferStanding::stays); });

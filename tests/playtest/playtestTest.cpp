@@ -66,6 +66,35 @@ TEST_F(PlaytestTest, AFirstStartAsksEverythingAndASecondGoesStraightToTheMenu) {
     EXPECT_EQ(answers.back()["texts"][0]["text"], "Aria");
 }
 
+// The welcome mails stay in the box, and on the badge, at every later start: the box comes from its saved file.
+TEST_F(PlaytestTest, TheSavedMailBoxComesBackAtEveryStart) {
+    const std::string taught = (sourceFolder() / "tests/playtest/records/taught.json").string();
+    const std::string again =
+        "until frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\nuntil page:InMenu 10000\n"
+        "wait 600\nlook\n";
+    bool allWell = false;
+    auto answers = play(firstStart + "record " + taught + "\n" + again, allWell);
+    ASSERT_TRUE(allWell) << answers.back().dump();
+    const auto badge = [](const Json& look) {
+        std::string shown;
+        for (const Json& picture : look["pictures"]) {
+            if (picture["file"] == "menu/mailnum.png") shown = "badge";
+        }
+        for (const Json& text : look["texts"]) {
+            if (text["text"] == "3") shown += " 3";
+        }
+        return shown;
+    };
+    for (int start = 3; start <= 4; ++start) {
+        answers = play(again + "wait 2400\ntap mail/open.png\nuntil mail/mailbg.png 2000\nwait 600\nlook\n", allWell);
+        ASSERT_TRUE(allWell) << answers.back().dump();
+        EXPECT_EQ(badge(answers[answers.size() - 6]), "badge 3") << "start " << start;
+        const std::string box = answers.back().dump();
+        EXPECT_EQ(box.find("No mail."), std::string::npos) << "start " << start;
+        EXPECT_NE(box.find("mail/gift.png"), std::string::npos) << "start " << start;
+    }
+}
+
 TEST_F(PlaytestTest, AFailedCommandIsAnsweredAndMakesTheRunFail) {
     bool allWell = true;
     const auto answers =
