@@ -13,9 +13,11 @@ namespace fivefold::test {
 namespace {
 
 constexpr Point title{288, 300};
-constexpr Point errorOk{188, 712};
-constexpr Point errorCancel{388, 712};
-constexpr Point updateCancel{388, 722};
+// Cancel stands on the left and OK on the right, on the error and on the update's offer alike.
+constexpr Point errorOk{388, 712};
+constexpr Point errorCancel{188, 712};
+constexpr Point updateOk{388, 722};
+constexpr Point updateCancel{188, 722};
 constexpr Point englishButton{288, 642};
 constexpr Point nameOk{288, 722};
 
@@ -106,7 +108,7 @@ TEST_F(FrontPageTest, AFailedDownloadShowsTheErrorAndOkAsksForTheVersionAgain) {
     calls.downloadResult = StepResult::failed;
     startTap();
     answerUpTo({"read", "askTrans", "appver", "ver"});
-    tap({288 - 100, 512 + 210});  // OK on the update view's offer.
+    tap(updateOk);
     answerUpTo({"download"});
     ASSERT_TRUE(context.network.errorShown());
     calls.assetStanding = AssetStanding::current;
@@ -139,7 +141,12 @@ TEST_F(FrontPageTest, CancelOnTheUpdateOrTheErrorForgetsTheOfferAndUnlocksTheSta
 TEST_F(FrontPageTest, AFailedAccountReadShowsTheErrorAndOkReadsAgain) {
     calls.readResult = StepResult::failed;
     answerUpTo({"read"});
-    startTap();
+    EXPECT_TRUE(context.network.errorShown());  // At once, before any tap.
+    tap(errorOk);
+    answerUpTo({"read"});
+    ASSERT_TRUE(context.network.errorShown());
+    tap(errorCancel);
+    startTap();  // A tap after a failed read asks again whether to read.
     ASSERT_TRUE(context.network.errorShown());
     calls.readResult = StepResult::done;
     tap(errorOk);

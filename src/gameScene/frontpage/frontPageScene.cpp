@@ -104,11 +104,22 @@ void FrontPageScene::readAccount() {
     read_ = Read::running;
     context_.calls.readAccount([this](StepResult result) {
         read_ = result == StepResult::done ? Read::done : Read::failed;
+        // A failed read is told at once, not at the start tap; OK reads again.
+        if (read_ == Read::failed) return readFailed();
         if (waitingForRead_) {
             waitingForRead_ = false;
             runChain();
         }
     });
+}
+
+void FrontPageScene::readFailed() {
+    context_.network.showError(
+        [this] {
+            if (waitingForRead_) context_.network.showConnecting();
+            readAccount();
+        },
+        [this] { backToFront(); });
 }
 
 void FrontPageScene::startTap() {
@@ -139,13 +150,8 @@ void FrontPageScene::runChain() {
             context_.network.showConnecting();
             return;
         case Read::failed:
-            context_.network.showError(
-                [this] {
-                    waitingForRead_ = true;
-                    context_.network.showConnecting();
-                    readAccount();
-                },
-                [this] { backToFront(); });
+            waitingForRead_ = true;
+            readFailed();
             return;
         case Read::done: chain_->start(); return;
     }

@@ -33,6 +33,8 @@ public:
 private:
     void buildPage();
     void readAccount();
+    /// The connection error for a failed account read: OK reads again, Cancel returns to the start screen.
+    void readFailed();
     void startTap();
     void runChain();
     void slowBlink();
