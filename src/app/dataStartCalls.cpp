@@ -48,12 +48,15 @@ void DataStartCalls::connect() {
     transfer_.accountMoved.connect(scope_, [this] { finish(transferDone_, TransferStanding::deleted); });
     versions_.appStore.connect(scope_, [this] { finish(appDone_, AppStanding::newer); });
     const auto assetAnswer = [this](AssetStanding standing) {
+        if (languageChanging_) return languageAnswered(standing);
         if (assetDone_) return finish(assetDone_, standing);
         assetAnswer_ = standing;
         finish(appDone_, AppStanding::current);
     };
     versions_.assetsCurrent.connect(scope_, [assetAnswer] { assetAnswer(AssetStanding::current); });
     versions_.updateOffered.connect(scope_, [assetAnswer](const AssetOffer&) { assetAnswer(AssetStanding::offered); });
+    versions_.languageUnchanged.connect(scope_, [this] { languageAnswered(AssetStanding::current); });
+    versions_.languageFailed.connect(scope_, [this] { languageAnswered(AssetStanding::failed); });
     package_.progress.connect(scope_, [this](const DownloadView& view) {
         if (progress_) progress_(1 + view.maskOffset / barTravel, view.text);
     });
@@ -141,6 +144,28 @@ void DataStartCalls::downloadAssets(std::function<void(double, const std::string
     downloadDone_ = std::move(done);
     expectFailure([this] { finish(downloadDone_, StepResult::failed); });
     package_.zipDownload();
+}
+
+void DataStartCalls::changeLanguage() {
+    languageChanging_ = true;
+    languageAnswer_.reset();
+    versions_.changeLanguage();
+}
+
+bool DataStartCalls::languageChangeAnswer(std::function<void(AssetStanding)> done) {
+    if (languageAnswer_) {
+        done(*std::exchange(languageAnswer_, std::nullopt));
+        return true;
+    }
+    if (!languageChanging_) return false;
+    languageDone_ = std::move(done);
+    return true;
+}
+
+void DataStartCalls::languageAnswered(AssetStanding standing) {
+    languageChanging_ = false;
+    if (languageDone_) return finish(languageDone_, standing);
+    languageAnswer_ = standing;
 }
 
 void DataStartCalls::reloadVersion() {

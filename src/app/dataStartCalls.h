@@ -31,6 +31,8 @@ public:
     void assetVersion(std::function<void(AssetStanding)> done) override;
     void downloadAssets(std::function<void(double, const std::string&)> progress,
                         std::function<void(StepResult)> done) override;
+    void changeLanguage() override;
+    bool languageChangeAnswer(std::function<void(AssetStanding)> done) override;
     void reloadVersion() override;
     void playerName(std::function<void(NameAnswer)> done) override;
     void savePlayerName(const std::string& name) override;
@@ -49,6 +51,7 @@ public:
 private:
     void connect();
     /// The step under way hears of a failure once; the next step replaces it.
+    void languageAnswered(AssetStanding standing);
     void expectFailure(std::function<void()> onFailure) { onFailure_ = std::move(onFailure); }
     void clear();
 
@@ -64,6 +67,9 @@ private:
     std::function<void(AppStanding)> appDone_;
     std::function<void(AssetStanding)> assetDone_;
     std::optional<AssetStanding> assetAnswer_;  ///< A current application goes on to the asset check by itself.
+    bool languageChanging_ = false;
+    std::optional<AssetStanding> languageAnswer_;
+    std::function<void(AssetStanding)> languageDone_;
     std::function<void(double, const std::string&)> progress_;
     std::function<void(StepResult)> downloadDone_;
     std::function<void(NameAnswer)> nameDone_;

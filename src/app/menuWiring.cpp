@@ -65,7 +65,7 @@ void Game::wireDesk() {
         records_.version.loadComplete = false;
         saveVersionRecord(saved_.files(), records_.version);
         calls_.account().uploadNow();
-        calls_.versions().changeLanguage();
+        calls_.changeLanguage();
         context_.sounds.stopAll();
         stage_.scenes().gotoScene("frontpage");
     };

@@ -138,6 +138,31 @@ TEST_F(FrontPageTest, CancelOnTheUpdateOrTheErrorForgetsTheOfferAndUnlocksTheSta
     EXPECT_TRUE(calls.waits("askTrans"));
 }
 
+// The settings' language change comes back to the start screen, which offers the new package as soon as it is
+// answered; a refusal or a transport error is told, and OK asks again.
+TEST_F(FrontPageTest, ALanguageChangeOffersItsPackageAtOnceAndTellsARefusal) {
+    stage.scenes().gotoScene("menu");
+    frames(2);
+    calls.languageChanging = true;
+    calls.languageStanding = AssetStanding::failed;
+    stage.scenes().gotoScene("frontpage");
+    frames(2);
+    answerUpTo({"lan"});
+    EXPECT_FALSE(context.network.errorShown());  // Not before the account read has ended.
+    answerUpTo({"read"});
+    ASSERT_TRUE(context.network.errorShown());
+    calls.languageStanding = AssetStanding::offered;
+    tap(errorOk);
+    startTap();  // The tap waits for the answer.
+    EXPECT_FALSE(calls.waits("askTrans"));
+    answerUpTo({"lan"});
+    EXPECT_TRUE(context.update.shown());
+    tap(updateOk);
+    answerUpTo({"download", "getname"});
+    frames(10);
+    EXPECT_EQ(context.page, "Menu");
+}
+
 TEST_F(FrontPageTest, AFailedAccountReadShowsTheErrorAndOkReadsAgain) {
     calls.readResult = StepResult::failed;
     answerUpTo({"read"});

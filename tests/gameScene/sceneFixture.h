@@ -40,6 +40,12 @@ public:
                         std::function<void(StepResult)> done) override {
         hold("download", [this, done] { done(downloadResult); });
     }
+    void changeLanguage() override { languageChanging = true; }
+    bool languageChangeAnswer(std::function<void(AssetStanding)> done) override {
+        if (!std::exchange(languageChanging, false)) return false;
+        hold("lan", [this, done] { done(languageStanding); });
+        return true;
+    }
     void reloadVersion() override { ++versionReloads; }
     void playerName(std::function<void(NameAnswer)> done) override {
         hold("getname", [this, done] { done(nameAnswer); });
@@ -78,6 +84,8 @@ public:
     Language chosenLanguage = Language::english;
     AppStanding appStanding = AppStanding::current;
     AssetStanding assetStanding = AssetStanding::current;
+    bool languageChanging = false;  ///< The settings changed the language before the front page came.
+    AssetStanding languageStanding = AssetStanding::offered;
     NameAnswer nameAnswer{.result = StepResult::done, .name = "Aria"};
     std::string savedName;
     std::string tag;

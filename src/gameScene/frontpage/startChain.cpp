@@ -83,10 +83,14 @@ void StartChain::assetVersionStep() {
         context_.network.hideConnecting();
         switch (standing) {
             case AssetStanding::current: frontToMenu(); return;
-            case AssetStanding::offered: context_.update.show([this] { download(); }, backToFront_); return;
+            case AssetStanding::offered: offerUpdate(); return;
             case AssetStanding::failed: failed([this] { assetVersionStep(); }); return;
         }
     });
+}
+
+void StartChain::offerUpdate() {
+    context_.update.show([this] { download(); }, backToFront_);
 }
 
 void StartChain::download() {
