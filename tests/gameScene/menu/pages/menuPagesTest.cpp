@@ -175,11 +175,16 @@ TEST_F(PagesTest, SettingsSaveANameOnlyByOkChangeOnlyToAnotherLanguageAndMarkOpe
     SettingsPage settings(stage, stage.front(), stage.front(), context, desk, hooks);
     EXPECT_TRUE(settings.newsMark()->visible);
 
+    player->name = "Aria";
     settings.openRow(SettingsPage::Row::name);
+    EXPECT_EQ(settings.nameField()->text(), "");  // A new field, not the old name to append to.
     settings.nameField()->setText("Bryn");
     settings.closeAll();  // A page switch keeps nothing typed.
     settings.openRow(SettingsPage::Row::name);
-    settings.nameField()->setText("Bryn");
+    press(settings.panel(SettingsPage::Row::name).okButton());  // An empty name is not sent.
+    settings.openRow(SettingsPage::Row::name);
+    EXPECT_EQ(settings.nameField()->text(), "");
+    ASSERT_TRUE(stage.type("Bryn"));
     press(settings.panel(SettingsPage::Row::name).okButton());
     EXPECT_EQ(names, std::vector<std::string>{"Bryn"});
 
