@@ -34,8 +34,15 @@ struct MenuKitTest : testing::Test, test::StageFixture {
     }
 };
 
+// The touches just after an answer, such as a double click's second click, are spent where the dialog stood.
 TEST_F(MenuKitTest, ADialogAnswersOnceAndOnlyForARelease) {
     std::string answers;
+    auto beneath = stage.front().add(makeButton(stage.assets(), "appDownload/menu/fight.png",
+                                                "appDownload/menu/fightp.png", "beneath", [&](const TouchEvent& event) {
+                                                    if (event.phase == TouchPhase::ended) answers += "beneath ";
+                                                    return true;
+                                                }));
+    beneath->setPosition({383, 662});
     ConfirmDialog dialog(stage, stage.front(), {.text = "Spend 5 stamina?"},
                          [&](bool sure) { answers += sure ? "sure " : "cancel "; });
     frames(20);  // Faded in.
@@ -45,10 +52,15 @@ TEST_F(MenuKitTest, ADialogAnswersOnceAndOnlyForARelease) {
     touch(TouchPhase::ended, {sure.x, sure.y + 300});  // Slid off: a cancelled press.
     EXPECT_EQ(answers, "");
     EXPECT_TRUE(dialog.open());
+    ASSERT_EQ(sure, (Point{383, 662}));
     tap(sure);
-    tap(sure);  // The second tap finds the dialog gone.
+    frames(2);
+    tap(sure);  // The second tap finds the dialog gone, and is spent.
     EXPECT_EQ(answers, "sure ");
     EXPECT_FALSE(dialog.open());
+    frames(15);
+    tap(sure);  // A moment later what lies beneath takes touches again.
+    EXPECT_EQ(answers, "sure beneath ");
 }
 
 TEST_F(MenuKitTest, ANoticeHasOnlyOkAndCancelAnswersNotSure) {
