@@ -11,17 +11,19 @@
 namespace fivefold {
 namespace {
 
-/// The team page, drawn again when the store has added a team since it was drawn. Other entries (a picker's
-/// return) keep what the page is doing.
+/// The team page, drawn again when the store has added a team since it was drawn, or when another page (the team
+/// choice before a battle) has chosen another battle team: the page edits the team it shows. Other entries (a
+/// picker's return) keep what the page is doing.
 class TeamMenuPage final : public MenuPage {
 public:
     TeamMenuPage(std::unique_ptr<MenuPage> inner, CollectionMenuPages& collection, const Player& player)
         : inner_(std::move(inner)), collection_(collection), player_(player), teams_(player.maxteam) {}
     void enter() override {
         inner_->enter();
-        if (player_.maxteam == teams_) return;
+        CollectionPages* pages = collection_.pages();
+        if (!pages || (player_.maxteam == teams_ && pages->team().shownTeam() == player_.currentteam)) return;
         teams_ = player_.maxteam;
-        if (CollectionPages* pages = collection_.pages()) pages->team().refresh();
+        pages->team().refresh();
     }
     void leave() override { inner_->leave(); }
     bool holdsMenu() const override { return inner_->holdsMenu(); }

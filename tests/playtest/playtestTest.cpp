@@ -95,6 +95,28 @@ TEST_F(PlaytestTest, TheSavedMailBoxComesBackAtEveryStart) {
     }
 }
 
+// The team chosen before a refused battle is the battle team, and the team page then shows and edits that team.
+TEST_F(PlaytestTest, TheTeamPageShowsTheTeamThatTheChoiceBeforeABattleTurnedTo) {
+    const std::string tired = (sourceFolder() / "tests/playtest/records/tired.json").string();
+    const std::string again =
+        "until frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\nuntil page:InMenu 10000\n"
+        "wait 3000\n";
+    const std::string refused =
+        "tap stagemenu/micon1.png\nuntil stagemenu/stage/b.png 2000\nwait 600\ntap stagemenu/stage/b.png\nwait 600\n"
+        "tap stagemenu/stage/l.png\nuntil menu/fight.png 2000\nwait 600\ntap menu/right.png\nwait 300\n"
+        "tap menu/fight.png\nwait 600\ntap menu/cancel.png\nwait 600\ntap menu/back.png\nwait 600\n"
+        "tap menu/team.png\nwait 1000\nlook\n";
+    bool allWell = false;
+    const std::string taught = (sourceFolder() / "tests/playtest/records/taught.json").string();
+    auto answers =
+        play(firstStart + "record " + taught + "\n" + again + "record " + tired + "\n" + again + refused, allWell);
+    ASSERT_TRUE(allWell) << answers.back().dump();
+    std::vector<std::string> texts;
+    for (const Json& text : answers.back()["texts"]) texts.push_back(text["text"]);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "2/2"), texts.end()) << answers.back().dump();
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "1/2"), texts.end());
+}
+
 TEST_F(PlaytestTest, AFailedCommandIsAnsweredAndMakesTheRunFail) {
     bool allWell = true;
     const auto answers =

@@ -104,12 +104,10 @@ TEST_F(MenuKitTest, ABarCountsUpAThousandAMillisecondAndANewCountStopsTheOld) {
     EXPECT_DOUBLE_EQ(bar.share(), 0.2);
 }
 
+// Turning to a team makes it the battle team; the arrows stop at the first and the last team.
 TEST_F(MenuKitTest, TheTeamChooserStaysOpenOnARefusalAndChoosesOncePerTap) {
-    const Player player = [&] {
-        Player p = playerWithTeams();
-        p.currentteam = 2;
-        return p;
-    }();
+    Player player = playerWithTeams();
+    player.currentteam = 2;
     TeamChooser chooser(stage, stage.front(), test::shippedCatalogue(), player, Language::english);
     std::vector<int> chosen;
     bool accept = false;
@@ -126,7 +124,27 @@ TEST_F(MenuKitTest, TheTeamChooserStaysOpenOnARefusalAndChoosesOncePerTap) {
     EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::ended));
     EXPECT_TRUE(chooser.isOpen());  // Refused: still there, on the same team.
     EXPECT_EQ(chooser.shownTeam(), 2);
-    chooser.showTeam(3);  // Round to team 1.
+    EXPECT_FALSE(chooser.arrow(true)->visible);  // The last team: no way on.
+    EXPECT_TRUE(sendSyntheticTouch(chooser.arrow(false), TouchPhase::ended));
+    EXPECT_EQ(chooser.shownTeam(), 1);
+    EXPECT_EQ(player.currentteam, 1);
+    EXPECT_FALSE(chooser.arrow(false)->visible);
+    EXPECT_TRUE(chooser.arrow(true)->visible);
+    chooser.showTeam(3);  // Held to the teams there are.
+    EXPECT_EQ(chooser.shownTeam(), 2);
+    const auto swipe = [&](double fromX, double toX) {
+        touch(TouchPhase::began, {fromX, 600});
+        touch(TouchPhase::moved, {(fromX + toX) / 2, 600});
+        touch(TouchPhase::ended, {toX, 600});
+    };
+    swipe(150, 400);  // To the right: the team before.
+    EXPECT_EQ(chooser.shownTeam(), 1);
+    EXPECT_EQ(player.currentteam, 1);
+    swipe(300, 270);  // Too short to turn.
+    EXPECT_EQ(chooser.shownTeam(), 1);
+    swipe(400, 150);
+    EXPECT_EQ(chooser.shownTeam(), 2);
+    chooser.showTeam(1);
     accept = true;
     EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::ended));
     EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::ended));

@@ -171,6 +171,7 @@ void TeamPage::setEdit(TeamEdit edit) {
 }
 
 void TeamPage::redrawSlots() {
+    shown_ = player_.currentteam;
     title_->setText(std::to_string(player_.currentteam) + "/" + std::to_string(player_.maxteam));
     count_->setText(std::to_string(player_.myCards.size()) + "/" + std::to_string(player_.cardBox));
     if (teamSlots_.size() != static_cast<std::size_t>(std::max(1, player_.maxteam))) buildStrip();
