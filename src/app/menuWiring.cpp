@@ -98,6 +98,12 @@ void Game::wireDesk() {
                      });
     };
     calls_.mailNews().mailChanged.connect(scope_, [this] { desk_.mailChanged.emit(); });
+    desk_.rewardsTaken.connect(scope_, [this] {
+        if (CollectionPages* pages = collection_.pages()) {
+            pages->box().refresh();
+            pages->team().refresh();
+        }
+    });
     calls_.mailNews().newsChanged.connect(scope_, [this] { desk_.newsChanged.emit(); });
     calls_.transfer().codeReceived.connect(scope_, [this](const std::string& code) { desk_.transferCode.emit(code); });
 }

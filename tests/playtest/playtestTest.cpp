@@ -117,6 +117,29 @@ TEST_F(PlaytestTest, TheTeamPageShowsTheTeamThatTheChoiceBeforeABattleTurnedTo) 
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "1/2"), texts.end());
 }
 
+// A reward taken from the mail box joins the box's open list at once.
+TEST_F(PlaytestTest, AMailRewardJoinsTheOpenBoxAtOnce) {
+    const std::string taught = (sourceFolder() / "tests/playtest/records/taught.json").string();
+    bool allWell = false;
+    const auto answers =
+        play(firstStart + "record " + taught +
+                 "\nuntil frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\n"
+                 "until page:InMenu 10000\nwait 3000\ntap menu/box.png\nuntil boxmenu/tabcards.png 2000\n"
+                 "wait 600\ntap boxmenu/tabcards.png\nwait 800\nlook\ntap mail/open.png\n"
+                 "until mail/mailbg.png 2000\nwait 600\ntap mail/takeall.png\nwait 600\nlook\n",
+             allWell);
+    ASSERT_TRUE(allWell) << answers.back().dump();
+    const auto count = [](const Json& look) {
+        for (const Json& text : look["texts"]) {
+            const std::string shown = text["text"];
+            if (shown.ends_with("/50")) return shown;
+        }
+        return std::string();
+    };
+    EXPECT_EQ(count(answers[answers.size() - 7]), "1/50");
+    EXPECT_EQ(count(answers.back()), "2/50");  // The welcome mail's card.
+}
+
 TEST_F(PlaytestTest, AFailedCommandIsAnsweredAndMakesTheRunFail) {
     bool allWell = true;
     const auto answers =
