@@ -96,6 +96,7 @@ void MenuScene::create() {
         stage(), *pages_[0].group, game.catalogue, player(), language, services_.teach,
         StagePanel::Hooks{.chosen = [this](const MapRecord& map, const StageRecord& row) { chooseTeamFor(map, row); },
                           .back = [this] { services_.game.sounds.buttonAudio(); }});
+    underHeader_ = view().add(std::make_shared<Group>());
     auto frame = view().add(std::make_shared<Group>());  // The header lies above the pages.
     frame_ = frame;
     header_.emplace(assets, *frame);
@@ -173,7 +174,7 @@ void MenuScene::headerOverDialogs(bool over) {
     const auto frame = frame_.lock();
     if (!frame) return;
     if (over) return frame->toFront();
-    view().insertAt(pageCount, frame);  // Back to just above the pages.
+    view().insertAt(pageCount + 1, frame);  // Back to just above the pages and what lies over them.
 }
 
 void MenuScene::slide(int page, bool in) {

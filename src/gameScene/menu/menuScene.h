@@ -76,6 +76,9 @@ public:
     /// Says why a battle of `cost` stamina did not start (a stage or a raid); nothing is spent. Short of stamina
     /// OK leads to the store, with a full box to the box page; Cancel leaves the team choice open behind.
     void refuseLaunch(LaunchCheck check, int cost);
+    /// Over the pages and under the header: the collection's pop-ups, dialogs and card details, which leave the
+    /// side buttons free, since a page switch closes them.
+    Group& underHeader() { return *underHeader_; }
     /// Lays the header and the side buttons over the dialogs, so that a page that the menu's pages open (a drawn
     /// card's details) is left by a side button; `false` puts them back under the dialogs.
     void headerOverDialogs(bool over);
@@ -117,6 +120,7 @@ private:
     std::optional<LoadingCover> loadingCover_;  ///< Over the scene while its pages are built.
     std::optional<ConfirmDialog> notice_;
     Handle<Group> dialogs_;
+    Handle<Group> underHeader_;
     Handle<Group> frame_;  ///< The header and the side buttons.
 };
 
