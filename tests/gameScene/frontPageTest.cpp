@@ -229,7 +229,7 @@ TEST(StorePageTest, NamesTheStoreOfThePlatformOnlyByAnIdentifierOfItsForm) {
 }
 
 TEST_F(FrontPageTest, ATakeOverNeedsBothTextsAndARefusalOffersAnotherTry) {
-    constexpr Point transferButton{476, 944}, idField{288, 510}, codeField{288, 578}, takeOver{398, 650};
+    constexpr Point transferButton{476, 944}, idField{288, 372}, codeField{288, 492}, takeOver{398, 662};
     answerUpTo({"read"});
     tap(transferButton);
     ASSERT_TRUE(stage.type("12345"));
@@ -242,7 +242,7 @@ TEST_F(FrontPageTest, ATakeOverNeedsBothTextsAndARefusalOffersAnotherTry) {
     EXPECT_TRUE(shows("frontpage/transfail.png"));
 
     calls.takeOverResult = TakeOverResult::done;
-    tap({288, 752});  // The result's OK, then the panel again with empty fields.
+    tap({288, 792});  // The result's OK, then the panel again with empty fields.
     tap(idField);
     ASSERT_TRUE(stage.type("12345"));
     tap(codeField);
@@ -251,6 +251,19 @@ TEST_F(FrontPageTest, ATakeOverNeedsBothTextsAndARefusalOffersAnotherTry) {
     ASSERT_TRUE(calls.answer("sendtrans"));
     EXPECT_TRUE(shows("frontpage/transucces.png"));
     EXPECT_FALSE(shows("frontpage/transfail.png"));
+}
+
+// A device whose account has moved goes to the logo through the loading cover, as every scene change does.
+TEST_F(FrontPageTest, AMovedAccountLeadsToTheLogoThroughTheLoadingCover) {
+    stage.scenes().add("begin", [] { return std::make_unique<Scene>(); });
+    calls.transferStanding = TransferStanding::deleted;
+    startTap();
+    answerUpTo({"read", "askTrans"});
+    frames(10);
+    EXPECT_EQ(stage.scenes().overlay(), "loading");
+    EXPECT_EQ(stage.scenes().current(), "frontpage");
+    frames(4600 / 16);
+    EXPECT_EQ(stage.scenes().current(), "begin");
 }
 
 TEST(RetryTag, OnlyTheCallsThatCanBeRepeatedAreAskedAgain) {

@@ -22,7 +22,7 @@ public:
         hold("read", [this, done] { done(readResult); });
     }
     void transferStatus(std::function<void(TransferStanding)> done) override {
-        hold("askTrans", [done] { done(TransferStanding::stays); });
+        hold("askTrans", [this, done] { done(transferStanding); });
     }
     Language language() const override { return chosenLanguage; }
     void chooseLanguage(Language language) override { chosenLanguage = language; }
@@ -84,6 +84,7 @@ public:
     Language chosenLanguage = Language::english;
     AppStanding appStanding = AppStanding::current;
     AssetStanding assetStanding = AssetStanding::current;
+    TransferStanding transferStanding = TransferStanding::stays;
     bool languageChanging = false;  ///< The settings changed the language before the front page came.
     AssetStanding languageStanding = AssetStanding::offered;
     NameAnswer nameAnswer{.result = StepResult::done, .name = "Aria"};

@@ -41,7 +41,7 @@ void StartChain::transferStep() {
     context_.calls.transferStatus([this](TransferStanding standing) {
         context_.network.hideConnecting();
         switch (standing) {
-            case TransferStanding::deleted: context_.stage.scenes().gotoScene("begin"); return;
+            case TransferStanding::deleted: context_.gotoScene("begin"); return;  // Through the loading cover.
             case TransferStanding::failed: failed([this] { transferStep(); }); return;
             case TransferStanding::stays: languageStep(); return;
         }
