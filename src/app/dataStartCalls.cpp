@@ -39,6 +39,9 @@ void DataStartCalls::connect() {
         ports_.link.hide(NetworkOverlay::connectionError);
         finish(onFailure_);
     });
+    account_.uploadAnswered.connect(scope_, [this](const std::string& text) {
+        if (retell_ && !retellAfter_.empty() && text == retellAfter_) fetchMailAndNewsAgain();
+    });
     account_.readAnswered.connect(scope_, [this](ReadResult result) {
         // A record that was here before brings back its saved mail box and news; a new one fetches its own.
         if (result == ReadResult::record || result == ReadResult::kept) mailNews_.loadFiles();
@@ -108,6 +111,7 @@ Language DataStartCalls::language() const {
 }
 
 void DataStartCalls::chooseLanguage(Language language) {
+    if (ports_.records.player && languageOf(*ports_.records.player) != language) retell_ = true;
     if (ports_.records.player) {
         ports_.records.player->language = language;
         ports_.saved.savePlayer(*ports_.records.player);
@@ -176,7 +180,21 @@ void DataStartCalls::playerName(std::function<void(NameAnswer)> done) {
     nameDone_ = std::move(done);
     expectFailure([this] { finish(nameDone_, NameAnswer{}); });
     account_.getPlayerNameToApp();
+    if (retell_) return retellInLanguage();
     mailNews_.getMailFromServer();
+}
+
+void DataStartCalls::retellInLanguage() {
+    account_.uploadNow();
+    retellAfter_ = account_.lastUpload();
+    if (account_.lastAnswered() == retellAfter_) fetchMailAndNewsAgain();
+}
+
+void DataStartCalls::fetchMailAndNewsAgain() {
+    retell_ = false;
+    retellAfter_.clear();
+    mailNews_.initMailFromServer();
+    mailNews_.refetchNews();
 }
 
 void DataStartCalls::takeOver(const std::string& id, const std::string& code,

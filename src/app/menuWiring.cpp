@@ -6,10 +6,13 @@
 #include "gameFunction/menu/battleLaunch.h"
 #include "gameFunction/menu/teamEditing.h"
 #include "gameScene/boss/bossDialogs.h"
+#include "gameScene/shared/menuKit/words.h"
 #include "platform/core/webText.h"
 
 namespace fivefold {
 namespace {
+
+constexpr Words pageNotLoaded{"無法載入這一頁。", "无法载入这一页。", "The page could not be loaded."};
 
 /// The team page, drawn again when the store has added a team since it was drawn, or when another page (the team
 /// choice before a battle) has chosen another battle team: the page edits the team it shows. Other entries (a
@@ -86,14 +89,16 @@ void Game::wireDesk() {
     desk_.capsuleChances = [this] { return records_.cardChance; };
     desk_.saveAudio = [this] { saved_.saveAudioSet(context_.sounds.audioSet); };
     desk_.openNews = [this](int id, Handle<WebPageView> view) {
+        const Language language = context_.language();
         fetchWebPage(http_, scope_, newsAddress(context_.settings.serverUrl, id),
-                     [view](const std::optional<std::vector<PageBlock>>& blocks) {
+                     std::string(newsPageLanguages(language)),
+                     [view, language](const std::optional<std::vector<PageBlock>>& blocks) {
                          WebPageView* shown = view.get();
                          if (!shown) return;  // The news page closed while the page came.
                          if (blocks) {
                              shown->show(*blocks);
                          } else {
-                             shown->showNotice("The page could not be loaded.");
+                             shown->showNotice(std::string(pageNotLoaded.in(language)));
                          }
                      });
     };

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -22,8 +23,8 @@ struct PlaytestTest : testing::Test {
 
     PlaytestOptions options() const {
         PlaytestOptions result;
-        result.app.documents = folders.path() / "documents";
-        result.app.serverData = folders.path() / "server";
+        result.app.documents = folders.path() / game / "documents";
+        result.app.serverData = folders.path() / game / "server";
         result.app.data = sourceFolder() / "data";
         return result;
     }
@@ -41,6 +42,7 @@ struct PlaytestTest : testing::Test {
     }
 
     TempFolder folders;
+    std::string game;  ///< A folder of its own for each game that a test plays from the start.
 };
 
 const std::string firstStart = std::string("until begin/logo.png\n") + firstStartInEnglish + "wait 600\nlook\n";
@@ -138,6 +140,52 @@ TEST_F(PlaytestTest, AMailRewardJoinsTheOpenBoxAtOnce) {
     };
     EXPECT_EQ(count(answers[answers.size() - 7]), "1/50");
     EXPECT_EQ(count(answers.back()), "2/50");  // The welcome mail's card.
+}
+
+// The welcome mails come when the account is made, before a language is chosen; they, the news list and a news page
+// still reach the player in the language chosen at the first start.
+TEST_F(PlaytestTest, MailAndNewsSpeakTheLanguageChosenAtTheFirstStart) {
+    const auto serverFile = [](const char* name) {
+        std::ifstream file(sourceFolder() / "data/server" / name);
+        return Json::parse(file);
+    };
+    const Json mails = serverFile("mail.json")["mails"];
+    const Json news = serverFile("news.json")["news"];
+    const std::string taught = (sourceFolder() / "tests/playtest/records/taught.json").string();
+    for (int language : {1, 2, 3}) {
+        game = "language" + std::to_string(language);
+        std::string start = firstStart;
+        const std::string english = "tap language/3.png";
+        start.replace(start.find(english), english.size(), "tap language/" + std::to_string(language) + ".png");
+        bool allWell = false;
+        const auto answers = play(
+            start + "record " + taught +
+                "\nuntil frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\nuntil page:InMenu 10000\n"
+                "wait 3000\ntap mail/open.png\nuntil mail/mailbg.png 2000\nwait 600\nlook\ntap menu/sure.png\nwait "
+                "400\n"
+                "tap menu/set.png\nuntil setmenu/frame.png 2000\nwait 800\ntap 242 350\nuntil mail/listbg.png 2000\n"
+                "wait 600\ntap mail/listbg.png\nwait 1500\nlook\n",
+            allWell);
+        ASSERT_TRUE(allWell) << answers.back().dump();
+        const auto shown = [](const Json& look) {
+            std::string texts;
+            for (const Json& text : look["texts"]) texts += text["text"].get<std::string>() + "\n";
+            return texts;
+        };
+        const auto at = static_cast<std::size_t>(language - 1);
+        const std::string box = shown(answers[answers.size() - 12]);
+        for (const Json& mail : mails) {
+            EXPECT_NE(box.find(mail["title"][at].get<std::string>()), std::string::npos) << language << box;
+        }
+        // The list, and the page of the item that a row opens.
+        const std::string list = shown(answers.back());
+        int pages = 0;
+        for (const Json& item : news) {
+            EXPECT_NE(list.find(item["title"][at].get<std::string>()), std::string::npos) << language << list;
+            pages += list.find(item["paragraphs"][at][0].get<std::string>()) != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(pages, 1) << language << list;
+    }
 }
 
 TEST_F(PlaytestTest, AFailedCommandIsAnsweredAndMakesTheRunFail) {

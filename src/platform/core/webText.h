@@ -15,8 +15,9 @@ namespace fivefold {
 /// out. Runs of white space become one space; a line break stays a line break.
 std::vector<PageBlock> readableBlocks(std::string_view html);
 
-/// Fetches a page and reduces it; nothing on a transport error or an HTTP error status.
-void fetchWebPage(Http& http, Scope& scope, std::string url,
+/// Fetches a page in the reader's languages (an Accept-Language value, such as "zh-Hant") and reduces it; nothing on
+/// a transport error or an HTTP error status.
+void fetchWebPage(Http& http, Scope& scope, std::string url, std::string languages,
                   std::function<void(std::optional<std::vector<PageBlock>>)> onPage);
 
 }  // namespace fivefold
