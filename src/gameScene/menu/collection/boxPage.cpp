@@ -3,6 +3,7 @@
 #include "engine/display/picture.h"
 #include "engine/stage/stage.h"
 #include "gameFunction/menu/boxActions.h"
+#include "gameFunction/menu/boxSorting.h"
 #include "gameFunction/player/ownedLists.h"
 #include "gameScene/menu/collection/collectionFonts.h"
 #include "gameScene/menu/collection/collectionWords.h"
@@ -23,8 +24,11 @@ constexpr double possessionFirstY = 697;
 constexpr double composeFirstY = 660;
 constexpr double centreX = 247;
 
-// The sort orders of each box, as stored in the record.
-const std::array<std::vector<int>, 3> sortModes{{{2, 3, 4, 5, 6, 7, 8, 9}, {1, 2}, {0, 2}}};
+SortedList sortedList(BoxPage::Tab tab) {
+    return tab == BoxPage::Tab::cards         ? SortedList::cards
+           : tab == BoxPage::Tab::possessions ? SortedList::possessions
+                                              : SortedList::items;
+}
 
 template <class Entry>
 const Entry* byPosId(const std::vector<Entry>& list, int posId) {
@@ -308,10 +312,8 @@ void BoxPage::openSort(std::optional<Tab> list) {
     backdrop->onTouch = [](const TouchEvent&) { return true; };  // Only a choice closes the panel.
     sortPanel_->add(assets.picture("appDownload/boxmenu/sortpanel.png"))->setPosition({centreX, 480});
     const Player& player = s_.player;
-    const int current = *sortTab_ == Tab::cards         ? player.teamSort
-                        : *sortTab_ == Tab::possessions ? player.cspSort
-                                                        : player.stuffSort;
-    const auto& modes = sortModes[static_cast<std::size_t>(*sortTab_)];
+    const int current = sortOrder(player, sortedList(*sortTab_));
+    const auto modes = sortOrders(sortedList(*sortTab_));
     for (std::size_t i = 0; i < modes.size(); ++i) {
         // The current order's row shows pressed.
         const std::string row = modes[i] == current ? "sortrowp" : "sortrow";
@@ -330,21 +332,7 @@ void BoxPage::openSort(std::optional<Tab> list) {
 }
 
 void BoxPage::sortBy(int order) {
-    const Tab list = sortTab_.value_or(tab_);
-    const auto& modes = sortModes[static_cast<std::size_t>(list)];
-    if (order < 0 || order >= static_cast<int>(modes.size())) return;
-    const int mode = modes[static_cast<std::size_t>(order)];
-    Player& player = s_.player;
-    if (list == Tab::cards) {
-        player.teamSort = mode;
-        resortData(player.myCards, mode);
-    } else if (list == Tab::possessions) {
-        player.cspSort = mode;
-        resortData(player.myCsp, mode);
-    } else {
-        player.stuffSort = mode;
-        resortData(player.myStuff, mode);
-    }
+    if (!sortList(s_.player, sortedList(sortTab_.value_or(tab_)), order)) return;
     if (sortPanel_) sortPanel_->removeSelf();
     sortTab_.reset();
     after(true);
