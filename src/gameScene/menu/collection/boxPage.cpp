@@ -186,7 +186,7 @@ std::vector<GridEntry> BoxPage::entries() const {
     } else {
         for (const OwnedItem& item : player.myStuff)
             shown.push_back({item.posId, textsOf(s_.catalogue, item, s_.language).name, "", itemDimmed(item, mode_),
-                             item.select, GridEntry{}.picture, "appDownload/boxmenu/stuff/" + item.no + ".png"});
+                             item.select, GridEntry{}.picture, itemPicture(item)});
     }
     return shown;
 }
@@ -283,8 +283,7 @@ void BoxPage::openItem(const OwnedItem& item) {
         actions.push_back({"choose", [this, posId] { pickedOut(posId); }});
     }
     const EntryTexts texts = textsOf(s_.catalogue, item, s_.language);
-    popUp_->open(texts.name, texts.note, std::move(actions), itemFirstY,
-                 "appDownload/boxmenu/stuff/" + item.no + ".png");
+    popUp_->open(texts.name, texts.note, std::move(actions), itemFirstY, itemPicture(item));
     if (s_.teach) (*s_.teach)["stuffuse"] = popUp_->button(0);
 }
 
