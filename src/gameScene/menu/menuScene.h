@@ -97,7 +97,8 @@ private:
     /// The menu is reached only with a record; its absence here is a bug.
     Player& player() { return services_.game.player.value(); }
     void buildSideButtons(Group& layer);
-    void buildPage(int page);
+    /// One step of the staged loader, 1 to 19; the last one finishes the menu.
+    void loadStep(int step);
     void chooseTeamFor(const MapRecord& map, const StageRecord& stage);
     /// Answers whether the battle starts; on a refusal the notice says why and nothing is spent.
     bool launch(const std::string& stageId, int team);
