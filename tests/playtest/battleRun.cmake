@@ -5,9 +5,10 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/shots)
 file(READ ${SCRIPT} script)
-# Only the Chinese stages tell stories: without them their steps go.
+# Only the Chinese stages tell stories: without them their steps go (those on story/ pictures, and those whose
+# comment says "# story").
 if(NOT STORY)
-  string(REGEX REPLACE "[^\n]*[Ss]tory[/.][^\n]*\n" "" script "${script}")
+  string(REGEX REPLACE "[^\n]*([Ss]tory[/.]|# story)[^\n]*\n" "" script "${script}")
 endif()
 set(SHOTS ${WORK}/shots)
 get_filename_component(RECORDS ${SCRIPT} DIRECTORY)

@@ -199,5 +199,57 @@ TEST_F(PlaytestTest, AFailedCommandIsAnsweredAndMakesTheRunFail) {
     EXPECT_EQ(answers[5]["scene"], "begin");
 }
 
+TEST_F(PlaytestTest, AnExpectationThatDoesNotHoldFailsTheRunAndNamesItsLine) {
+    bool allWell = false;
+    play(firstStart, allWell);
+    ASSERT_TRUE(allWell);
+    const auto answers = play(
+        "until frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\nuntil page:InMenu 10000\nwait 600\n"
+        "expect record mat1 2000\n"                 // 6: holds
+        "expect record myCards.0.lv 1\n"            // 7
+        "expect file audioSet.json sound true\n"    // 8
+        "expect text Aria\n"                        // 9
+        "expect picture menu/store.png\n"           // 10
+        "expect sent saveFromApp data.mat1 2000\n"  // 11
+        "expect calls changeLanguage 0\n"           // 12
+        "expect record mat1 1999\n"                 // 13: fail from here on
+        "expect record myCards.7.lv 1\n"            // 14
+        "expect file audioSet.json sound false\n"   // 15
+        "expect no text Aria\n"                     // 16
+        "expect no picture menu/store.png\n"        // 17
+        "expect sent saveFromApp pwd \"guess\"\n"   // 18
+        "expect calls saveFromApp 0\n"              // 19
+        "until menu/store.png 100 # already up\n"   // 20
+        "until menu/store.png shown 100\n",         // 21: holds
+        allWell);
+    EXPECT_FALSE(allWell);
+    ASSERT_EQ(answers.size(), 21u);
+    for (std::size_t line = 1; line <= answers.size(); ++line) {
+        const Json& answer = answers[line - 1];
+        const bool shouldFail = line >= 13 && line <= 20;
+        EXPECT_EQ(answer["ok"], !shouldFail) << line << ": " << answer.dump();
+        if (shouldFail) {
+            EXPECT_EQ(answer["line"], line);
+        }
+    }
+    EXPECT_EQ(answers[12]["error"], "record mat1 is 2000, not 1999");
+    EXPECT_EQ(answers[17]["error"], "saveFromApp pwd is another");
+}
+
+TEST_F(PlaytestTest, ATapOnAPictureFailsWhenSomethingInFrontTakesTheTouch) {
+    bool allWell = false;
+    play(firstStart, allWell);
+    ASSERT_TRUE(allWell);
+    // A new player meets the tutorial, whose catcher takes every touch but the one where its finger points.
+    const auto answers = play(
+        "until frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\nuntil page:InMenu 10000\nwait 3000\n"
+        "tap menu/store.png\n",
+        allWell);
+    EXPECT_FALSE(allWell);
+    ASSERT_EQ(answers.size(), 6u);
+    EXPECT_EQ(answers[2]["ok"], true) << answers[2].dump();
+    EXPECT_EQ(answers[5]["error"], "the touch on menu/store.png was taken by teachbg.png");
+}
+
 }  // namespace
 }  // namespace fivefold::test

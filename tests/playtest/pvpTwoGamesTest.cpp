@@ -22,7 +22,7 @@ constexpr int endChecks = 120;       ///< Looks, 5 s apart, before a match must 
 
 std::string firstStart(const std::string& name, const std::filesystem::path& record) {
     return "until begin/logo.png\nuntil frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\n"
-           "until language/3.png 5000\ntap language/3.png\nuntil update/check.png 5000\ntap button/sure.png\n"
+           "until language/3.png 5000\ntap language/3.png\nuntil update/check.png shown 5000\ntap button/sure.png\n"
            "until frontpage/name.png 60000\ntap button/sure.png\ntype " +
            name +
            "\ntap button/sure.png\nuntil page:InMenu 10000\nwait 3000\n"
@@ -47,15 +47,15 @@ move 50 500
 up 50 500
 wait 1000
 tap stagemenu/pvp/pvp.png
-until boxmenu/bg.png 3000
+until boxmenu/bg.png shown 3000
 wait 500
 )";
 
 constexpr const char* askOpponent = R"(tap stagemenu/pvp/title.png
-until pvp/menu/battle.png 3000
+until pvp/menu/battle.png shown 3000
 wait 800
 tap pvp/menu/battle.png
-until pvp/menu/start.png 3000
+until pvp/menu/start.png shown 3000
 wait 800
 )";
 

@@ -29,7 +29,7 @@ wait 1000
 tap frontpage/bg.png
 until language/{0}.png 5000
 tap language/{0}.png
-until update/check.png 5000
+until update/check.png shown 5000
 tap button/sure.png
 until frontpage/name.png 60000
 type Aria
@@ -105,9 +105,17 @@ struct TutorialPlaythroughTest : testing::TestWithParam<int> {
             tap(288, 700);
             return true;
         }
-        for (const char* next : {"story/skip.png", "endpage/bg.png"}) {
-            if (!screen.shows(next)) continue;
-            run(std::string("tap ") + next);
+        // The level-up banner lies over the end page; its backdrop takes the tap that closes it.
+        const std::pair<const char*, const char*> nextSteps[] = {{"endpage/playerLv/title.png", "black.png"},
+                                                                 {"story/skip.png", "story/skip.png"},
+                                                                 {"endpage/bg.png", "endpage/bg.png"}};
+        for (const auto& [shown, tapped] : nextSteps) {
+            if (!screen.shows(shown)) continue;
+            // Under a fading cover the button does not take touches yet: the next look tries again.
+            const Json answer = Json::parse(driver->command(std::string("tap ") + tapped));
+            const std::string error = answer.value("error", "");
+            EXPECT_TRUE(answer["ok"] || error.find("was taken by black.png") != std::string::npos)
+                << tapped << ": " << answer.dump();
             return true;
         }
         return false;

@@ -28,7 +28,7 @@ void inspect(const DisplayObject& object, const Transform& parentToContent, cons
     }
     const auto* picture = dynamic_cast<const Picture*>(&object);
     if (picture && !picture->missing() && !area.intersection(shown).empty()) {
-        into.pictures.push_back({picture->file(), picture->frameName(), area});
+        into.pictures.push_back({picture->file(), picture->frameName(), area, picture->weak_from_this()});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct Inspection {
         std::string file;
         std::string frame;  ///< Empty for a whole picture.
         Rect area;
+        std::weak_ptr<const DisplayObject> object;  ///< Which picture it is, to tell one from another.
     };
     struct TextSeen {
         std::string text;

@@ -117,6 +117,7 @@ void Stage::touch(const TouchInput& input) {
             markers_.erase(input.finger);
         }
     }
+    if (input.phase == TouchPhase::began) touches_.forgetLastTaker();
     // While a scene change runs, the touches of the leaving scene are over and the new one's have not begun.
     if (scenes_.changing() && input.phase == TouchPhase::began) return;
     touches_.deliver(input);

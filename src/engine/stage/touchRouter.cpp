@@ -77,6 +77,7 @@ void TouchRouter::deliverUnfocused(const TouchEvent& event) {
             if (event.phase == TouchPhase::began) {
                 finger->began = object;
                 finger->consumed = true;
+                lastTaker_ = Taker(object.get());
             }
             return;
         }
@@ -91,14 +92,17 @@ bool TouchRouter::offer(const std::shared_ptr<DisplayObject>& object, TouchEvent
     return listener(event);
 }
 
-void TouchRouter::tap(const Finger& finger, Point point) const {
+void TouchRouter::tap(const Finger& finger, Point point) {
     if (finger.consumed && !finger.began) return;  // What took the touch was destroyed: the release is nobody's.
     const double dx = point.x - finger.start.x, dy = point.y - finger.start.y;
     if (dx * dx + dy * dy > tapDistance * tapDistance) return;
     for (const auto& object : hitsAt(point)) {
         if (object->onTap && !object->removed()) {
             const TapListener listener = object->onTap;
-            if (listener({.point = point, .target = object})) return;
+            if (listener({.point = point, .target = object})) {
+                lastTaker_ = Taker(object.get());
+                return;
+            }
         }
         if (object.get() == finger.began.get()) return;  // Nothing behind what took the touch hears its tap.
     }
@@ -113,6 +117,7 @@ void TouchRouter::setFocus(int finger, const Handle<DisplayObject>& holder) {
     if (holder) {
         state->began = holder;
         state->consumed = true;
+        lastTaker_ = Taker(holder.get());
     }
     if (previous && holder && previous.get() != holder.get()) {
         // Handing over: the former holder hears that the touch is no longer its own.

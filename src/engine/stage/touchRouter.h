@@ -36,6 +36,14 @@ public:
     /// The objects with a listener under `point`, front first.
     std::vector<std::shared_ptr<DisplayObject>> hitsAt(Point point) const;
 
+    /// What took the last touch: the tap listener that accepted its tap, else what consumed or held its start;
+    /// null when nothing did. An identity to compare, never to go through: the object may be gone.
+    const DisplayObject* lastTaker() const { return lastTaker_.get(); }
+    /// The same while it still lives, to tell what it is.
+    std::shared_ptr<const DisplayObject> lastTakerObject() const { return lastTaker_.object.lock(); }
+    /// A new touch began, delivered or not: it has no taker yet.
+    void forgetLastTaker() { lastTaker_ = {}; }
+
     /// A release this close to the start is a tap.
     static constexpr double tapDistance = 10;
 
@@ -52,12 +60,20 @@ private:
     Finger* state(int finger);
     bool offer(const std::shared_ptr<DisplayObject>& object, TouchEvent event) const;
     void deliverUnfocused(const TouchEvent& event);
-    void tap(const Finger& finger, Point point) const;
+    void tap(const Finger& finger, Point point);
 
     Group& root_;
     std::function<void()> clearKeyboard_;
     std::map<int, Finger> fingers_;
     bool multitouch_ = false;
+    struct Taker {
+        const DisplayObject* identity = nullptr;
+        std::weak_ptr<const DisplayObject> object;
+        Taker() = default;
+        explicit Taker(const DisplayObject* taker) : identity(taker), object(taker->weak_from_this()) {}
+        const DisplayObject* get() const { return identity; }
+    };
+    Taker lastTaker_;
 };
 
 }  // namespace fivefold

@@ -63,6 +63,12 @@ bool closes(char32_t c) {
            std::u32string_view(U",.?!:;)]}%").find(c) != std::u32string_view::npos;
 }
 
+/// Marks that stay with the character after them.
+bool opens(char32_t c) {
+    return std::u32string_view(U"（「『《〈【“‘").find(c) != std::u32string_view::npos ||
+           std::u32string_view(U"([{").find(c) != std::u32string_view::npos;
+}
+
 int lineWidth(TTF_Font* font, const std::string& line) {
     int width = 0;
     int height = 0;
@@ -117,11 +123,18 @@ std::vector<std::string> SystemFont::wrap(std::string_view text, TTF_Font* font,
 
 void SystemFont::wrapParagraph(std::u32string_view text, TTF_Font* font, int width, std::vector<std::string>& lines) {
     const auto breakable = [&](std::size_t at) {
-        if (closes(text[at])) return false;
+        if (closes(text[at]) || opens(text[at - 1])) return false;
         return text[at] == U' ' || text[at - 1] == U' ' || breaksAround(text[at]) || breaksAround(text[at - 1]);
     };
+    const auto trimmed = [&](std::size_t from, std::size_t to) {
+        std::u32string_view line = text.substr(from, to - from);
+        while (!line.empty() && line.back() == U' ') line.remove_suffix(1);
+        return line;
+    };
+    std::vector<std::size_t> starts;  // Where each line begins; the last ends with the text.
     std::size_t start = 0;
     do {
+        starts.push_back(start);
         // The longest run from `start` that fits, cut back to the last break in it; one character at least.
         std::size_t end = start;
         std::size_t lastBreak = 0;
@@ -134,12 +147,26 @@ void SystemFont::wrapParagraph(std::u32string_view text, TTF_Font* font, int wid
             if (end < text.size() && breakable(end)) lastBreak = end;
         }
         if (end < text.size() && lastBreak > start) end = lastBreak;
-        std::u32string_view line = text.substr(start, end - start);
-        while (!line.empty() && line.back() == U' ') line.remove_suffix(1);
-        lines.push_back(utf8::encode(line));
         start = end;
         while (start < text.size() && text[start] == U' ') ++start;
     } while (start < text.size());
+    // A Chinese character is not left alone on the last line: the line before gives it its last character, where
+    // that line keeps two at least and may break there.
+    if (starts.size() >= 2) {
+        const std::size_t last = starts.back();
+        const std::size_t before = starts[starts.size() - 2];
+        const bool alone = text.size() - last == 1 && breaksAround(text[last]);
+        if (alone && trimmed(before, last).size() >= 3 && breakable(last - 1)) starts.back() = last - 1;
+    }
+    for (std::size_t line = 0; line < starts.size(); ++line) {
+        const std::size_t end = line + 1 < starts.size() ? starts[line + 1] : text.size();
+        lines.push_back(utf8::encode(trimmed(starts[line], end)));
+    }
+}
+
+std::vector<std::string> SystemFont::lines(std::string_view text, const TextStyle& style, double scale) {
+    const int pixels = std::max(1, static_cast<int>(std::lround(style.size * scale)));
+    return wrap(text, font(pixels, style.bold, 0), static_cast<int>(std::lround(style.width * scale)));
 }
 
 SurfacePointer SystemFont::render(std::string_view text, const TextStyle& style, double scale) {

@@ -25,8 +25,12 @@ public:
     /// The text in ARGB8888 at `scale` pixels to the unit, wrapped and aligned as the style says.
     SurfacePointer render(std::string_view text, const TextStyle& style, double scale);
 
+    /// The lines that `render` draws.
+    std::vector<std::string> lines(std::string_view text, const TextStyle& style, double scale);
+
     /// Where each line of `text` ends, for the style's width in pixels: breaks fall at spaces and around Chinese
-    /// characters, and at line breaks in the text.
+    /// characters, and at line breaks in the text; a closing mark never begins a line, an opening one never ends
+    /// one, and a Chinese character is not left alone on a paragraph's last line.
     std::vector<std::string> wrap(std::string_view text, TTF_Font* font, int width);
 
 private:

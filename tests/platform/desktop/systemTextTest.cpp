@@ -56,6 +56,15 @@ TEST_F(SystemTextTest, WrapsAtTheWidthBetweenWordsAndChineseCharacters) {
     }
 }
 
+TEST_F(SystemTextTest, ChineseLinesKeepMarksWithTheirCharactersAndLeaveNoCharacterAlone) {
+    using Lines = std::vector<std::string>;
+    // Five characters fit a line of 130 pixels at the base size.
+    EXPECT_EQ(font.lines("限時活動開始了快來參加", {.width = 130}, 1), (Lines{"限時活動開", "始了快來", "參加"}));
+    EXPECT_EQ(font.lines("開始", {.width = 130}, 1), (Lines{"開始"}));
+    EXPECT_EQ(font.lines("限時活動開始了快來參？", {.width = 130}, 1), (Lines{"限時活動開", "始了快來", "參？"}));
+    EXPECT_EQ(font.lines("限時活動「開始」了", {.width = 130}, 1), (Lines{"限時活動", "「開始」了"}));
+}
+
 TEST_F(SystemTextTest, TheEmptyTextIsOneLineHighAndNothingWide) {
     const auto empty = render("");
     EXPECT_EQ(empty->size().width, 0);

@@ -1,5 +1,6 @@
 #include "playtestDriver.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <fstream>
@@ -9,14 +10,19 @@
 #include <sstream>
 #include <vector>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "app/game.h"
+#include "callLog.h"
+#include "engine/display/group.h"
+#include "engine/display/picture.h"
 #include "gameDataSet/catalogueLoader.h"
 #include "gameFunction/player/cardStats.h"
 #include "gameFunction/player/levels.h"
 #include "gameFunction/player/newEntries.h"
 #include "gameFunction/player/playerJson.h"
+#include "gameFunction/protocol/form.h"
 #include "platform/core/curlHttp.h"
 #include "platform/core/diskFileStore.h"
 #include "platform/core/folderAssetFiles.h"
@@ -88,6 +94,52 @@ std::vector<std::string> words(const std::string& line) {
     return result;
 }
 
+std::string uncommented(const std::string& line) {
+    for (std::size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1)) {
+        if (at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t') return line.substr(0, at);
+    }
+    return line;
+}
+
+/// The line after its first `count` words, without the space before it.
+std::string restAfter(const std::string& line, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t word = 0; word < count; ++word) {
+        at = line.find_first_not_of(" \t", at);
+        at = at == std::string::npos ? line.size() : line.find_first_of(" \t", at);
+        if (at == std::string::npos) return {};
+    }
+    const auto start = line.find_first_not_of(" \t", at);
+    return start == std::string::npos ? std::string() : line.substr(start);
+}
+
+/// The value at a dotted path ("myCards.0.lv") of a JSON document; numbers index arrays.
+std::optional<Json> at(Json value, const std::string& path) {
+    std::istringstream parts(path);
+    for (std::string part; std::getline(parts, part, '.');) {
+        if (value.is_object() && value.contains(part)) {
+            value = std::move(value[part]);
+        } else if (value.is_array()) {
+            std::size_t index = 0;
+            const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), index);
+            if (error != std::errc() || end != part.data() + part.size() || index >= value.size()) return std::nullopt;
+            value = std::move(value[index]);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return value;
+}
+
+/// Whether what was found is what was expected; a text that holds a number or another JSON value also matches
+/// that value, since form fields and some saved fields are texts.
+bool matches(const Json& found, const Json& expected) {
+    if (found == expected) return true;
+    if (!found.is_string()) return false;
+    const Json parsed = Json::parse(found.get<std::string>(), nullptr, false);
+    return !parsed.is_discarded() && parsed == expected;
+}
+
 Json rectJson(const Rect& area) {
     return Json{{"x", area.x}, {"y", area.y}, {"width", area.width}, {"height", area.height}};
 }
@@ -155,6 +207,7 @@ struct PlaytestGame {
           canvas(assets, font, options.width, options.height),
           http(documents),
           faultyHttp(http, documents, options.faults),
+          calls(faultyHttp),
           unzipper(documents),
           device(options.app.platform.value_or("Linux")),
           clock(UnixTime(std::chrono::seconds(options.now))),
@@ -169,7 +222,7 @@ struct PlaytestGame {
                                                 canvas.graphics(),
                                                 audio,
                                                 textEntry,
-                                                {faultyHttp, unzipper, documents, digest, random, clock, device}},
+                                                {calls, unzipper, documents, digest, random, clock, device}},
                                       catalogue, loadFontRoster(options.app.data),
                                       loadFighterAnimSets(options.app.data), connection.settings, options.seed + 1);
         game->stage().system(SystemEvent::start);
@@ -210,6 +263,7 @@ struct PlaytestGame {
     ScriptedTextEntry textEntry;
     CurlHttp http;
     FaultyHttp faultyHttp;
+    CallLog calls;
     ZipUnzipper unzipper;
     DesktopDevice device;
     OpenSslDigest digest;
@@ -253,11 +307,106 @@ Json lookJson(Inspection seen, std::vector<std::string>& heard, const std::strin
     return result;
 }
 
+/// What a display object is, for a message: its picture's file, its first picture's, or its kind.
+std::string describe(const DisplayObject* object) {
+    if (!object) return "an object that is gone";
+    if (const auto* picture = dynamic_cast<const Picture*>(object)) return shownName(picture->file());
+    if (const auto* group = dynamic_cast<const Group*>(object)) {
+        for (const auto& child : group->children()) {
+            if (const auto* picture = dynamic_cast<const Picture*>(child.get()))
+                return "a group with " + shownName(picture->file());
+        }
+        return "a group";
+    }
+    return "a shape";
+}
+
+/// A text as `expect text` compares it: line breaks read as spaces.
+std::string oneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+/// The answer to `expect WHAT ...`: ok when it holds, else what was found instead.
+Json expectation(PlaytestGame& game, const std::string& line, const std::vector<std::string>& args) {
+    const std::string what = args.size() > 1 ? args[1] : "";
+    const auto expectedJson = [&](std::size_t words) -> std::optional<Json> {
+        const Json value = Json::parse(restAfter(line, words), nullptr, false);
+        if (value.is_discarded()) return std::nullopt;
+        return value;
+    };
+    const auto compare = [](const std::optional<Json>& found, const Json& expected, const std::string& where) {
+        if (!found) return failure(where + " is not there");
+        if (matches(*found, expected)) return Json{{"ok", true}};
+        // The account's password is never shown, not even to say that it differs from another.
+        if (where.ends_with(" pwd") || where.ends_with(".pwd")) return failure(where + " is another");
+        return failure(where + " is " + found->dump() + ", not " + expected.dump());
+    };
+    if (what == "record" && args.size() >= 4) {
+        const auto expected = expectedJson(3);
+        if (!expected) return failure("expect record wants PATH JSON");
+        const auto& player = game.game->records().player;
+        if (!player) return failure("no player record yet");
+        return compare(at(Json::parse(writePlayer(*player)), args[2]), *expected, "record " + args[2]);
+    }
+    if (what == "file" && args.size() >= 5) {
+        const auto expected = expectedJson(4);
+        if (!expected) return failure("expect file wants NAME PATH JSON");
+        const auto text = game.documents.read(args[2]);
+        if (!text) return failure("no file " + args[2]);
+        const Json saved = Json::parse(*text, nullptr, false);
+        if (saved.is_discarded()) return failure(args[2] + " is not JSON");
+        return compare(at(saved, args[3]), *expected, args[2] + " " + args[3]);
+    }
+    if (what == "sent" && args.size() >= 5) {
+        const auto expected = expectedJson(4);
+        if (!expected) return failure("expect sent wants CALL PATH JSON");
+        const std::string* body = game.calls.lastBody(args[2]);
+        if (!body) return failure("no " + args[2] + " was sent");
+        const auto form = Form::parse(*body);
+        if (!form) return failure(args[2] + " sent no form: " + *body);
+        const std::string& path = args[3];
+        const auto dot = path.find('.');
+        const auto field = form->get(path.substr(0, dot));
+        std::optional<Json> found;
+        if (field && dot == std::string::npos) {
+            found = Json(std::string(*field));
+        } else if (field) {
+            const Json value = Json::parse(*field, nullptr, false);
+            if (!value.is_discarded()) found = at(value, path.substr(dot + 1));
+        }
+        return compare(found, *expected, args[2] + " " + path);
+    }
+    if (what == "calls" && args.size() == 4) {
+        const auto expected = number(args[3]);
+        if (!expected) return failure("expect calls wants CALL N");
+        const int sent = game.calls.count(args[2]);
+        if (sent != static_cast<int>(*expected))
+            return failure(fmt::format("{} was sent {} times, not {}", args[2], sent, args[3]));
+        return Json{{"ok", true}};
+    }
+    const bool absent = args.size() > 2 && what == "no";
+    const std::string kind = absent ? args[2] : what;
+    const std::string wanted = restAfter(line, absent ? 3 : 2);
+    if ((kind == "text" || kind == "picture") && !wanted.empty()) {
+        const Inspection seen = game.look();
+        bool shown = false;
+        for (const auto& text : seen.texts) shown = shown || (kind == "text" && oneLine(text.text) == wanted);
+        for (const auto& picture : seen.pictures)
+            shown = shown || (kind == "picture" && shownName(picture.file) == wanted);
+        if (shown == absent) return failure(kind + " \"" + wanted + "\" is " + (absent ? "shown" : "not shown"));
+        return Json{{"ok", true}};
+    }
+    return failure("expect wants record, file, sent, calls, text, no text, picture or no picture");
+}
+
 }  // namespace
 
-std::string PlaytestDriver::command(const std::string& line) {
+std::string PlaytestDriver::command(const std::string& fullLine) {
     PlaytestGame& game = *game_;
     Stage& stage = game.game->stage();
+    // A "#" at the start of a word begins a comment that runs to the end of the line.
+    const std::string line = uncommented(fullLine);
     const std::vector<std::string> args = words(line);
     if (args.empty()) return Json{{"ok", true}}.dump();
     const std::string& name = args[0];
@@ -282,16 +431,35 @@ std::string PlaytestDriver::command(const std::string& line) {
         if (!time || *time < 0) return failure("wait wants MS").dump();
         runFrames(Millis(*time));
     } else if (name == "until") {
-        if (args.size() < 2 || args.size() > 3) return failure("until wants NAME [MS]").dump();
-        const auto limit = args.size() == 3 ? number(args[2]) : std::optional<double>(defaultLimit.count());
-        if (!limit) return failure("until wants NAME [MS]").dump();
-        const std::string& wanted = args[1];
+        std::vector<std::string> rest(args.begin() + 1, args.end());
+        const bool alreadyUp = rest.size() >= 2 && rest[1] == "shown";
+        if (alreadyUp) rest.erase(rest.begin() + 1);
+        if (rest.empty() || rest.size() > 2) return failure("until wants NAME [shown] [MS]").dump();
+        const auto limit = rest.size() == 2 ? number(rest[1]) : std::optional<double>(defaultLimit.count());
+        if (!limit) return failure("until wants NAME [shown] [MS]").dump();
+        const std::string& wanted = rest[0];
+        // A picture counts when it comes into view after the command began, unless one already shown will do.
+        using Seen = std::vector<std::weak_ptr<const DisplayObject>>;
+        const auto shownNow = [&] {
+            Seen shown;
+            for (auto& picture : game.look().pictures) {
+                if (shownName(picture.file) == wanted) shown.push_back(std::move(picture.object));
+            }
+            return shown;
+        };
+        const auto among = [](const std::weak_ptr<const DisplayObject>& object, const Seen& seen) {
+            return std::any_of(seen.begin(), seen.end(), [&object](const auto& other) {
+                return !object.owner_before(other) && !other.owner_before(object);
+            });
+        };
+        Seen before = wanted.starts_with("page:") || alreadyUp ? Seen() : shownNow();
         const auto reached = [&] {
             if (wanted.starts_with("page:")) return game.game->context().page == wanted.substr(5);
-            for (const auto& picture : game.look().pictures) {
-                if (shownName(picture.file) == wanted) return true;
-            }
-            return false;
+            Seen now = shownNow();
+            const bool appeared =
+                std::any_of(now.begin(), now.end(), [&](const auto& object) { return !among(object, before); });
+            before = std::move(now);
+            return appeared;
         };
         Millis waited{};
         while (!reached()) {
@@ -301,21 +469,37 @@ std::string PlaytestDriver::command(const std::string& line) {
         }
         answer["ms"] = waited.count();
     } else if (name == "tap") {
-        std::optional<Point> at = point(1);
-        if (!at && args.size() == 2) {
+        std::optional<Point> spot = point(1);
+        std::shared_ptr<const DisplayObject> target;
+        if (!spot && args.size() == 2) {
             const auto seen = game.look();
             for (auto picture = seen.pictures.rbegin(); picture != seen.pictures.rend(); ++picture) {
                 if (shownName(picture->file) != args[1]) continue;
-                at = Point{picture->area.x + picture->area.width / 2, picture->area.y + picture->area.height / 2};
+                spot = Point{picture->area.x + picture->area.width / 2, picture->area.y + picture->area.height / 2};
+                target = picture->object.lock();
                 break;
             }
-            if (!at) return failure("no picture " + args[1]).dump();
+            if (!spot) return failure("no picture " + args[1]).dump();
         }
-        if (!at) return failure("tap wants X Y or NAME").dump();
-        touch(TouchPhase::began, *at);
-        touch(TouchPhase::ended, *at);
-        answer["x"] = at->x;
-        answer["y"] = at->y;
+        if (!spot) return failure("tap wants X Y or NAME").dump();
+        // Which objects the picture lies in, to know afterwards whether the touch reached it.
+        std::vector<const DisplayObject*> holders;
+        if (target) {
+            for (const DisplayObject* object = target.get(); object; object = object->parent())
+                holders.push_back(object);
+        }
+        target.reset();
+        touch(TouchPhase::began, *spot);
+        touch(TouchPhase::ended, *spot);
+        answer["x"] = spot->x;
+        answer["y"] = spot->y;
+        const DisplayObject* taker = stage.touches().lastTaker();
+        if (!holders.empty() && std::find(holders.begin(), holders.end(), taker) == holders.end()) {
+            return failure(taker ? "the touch on " + args[1] + " was taken by " +
+                                       describe(stage.touches().lastTakerObject().get())
+                                 : "nothing took the touch on " + args[1])
+                .dump();
+        }
     } else if (name == "down" || name == "move" || name == "up") {
         const auto at = point(1);
         if (!at) return failure(name + " wants X Y").dump();
@@ -333,6 +517,8 @@ std::string PlaytestDriver::command(const std::string& line) {
         game.advance(Millis(*seconds * 1000));
         stage.system(SystemEvent::resume);
         game.frame();
+    } else if (name == "expect") {
+        return expectation(game, line, args).dump();
     } else if (name == "look") {
         return lookJson(stage.look(), game.heard, game.game->context().page).dump();
     } else if (name == "shot") {
@@ -364,10 +550,16 @@ std::string PlaytestDriver::command(const std::string& line) {
 
 bool PlaytestDriver::run(std::istream& input, std::ostream& output) {
     bool allWell = true;
+    int lineNumber = 0;
     for (std::string line; !quitted_ && std::getline(input, line);) {
-        const std::string answer = command(line);
-        allWell = allWell && Json::parse(answer).value("ok", false);
-        output << answer << '\n' << std::flush;
+        ++lineNumber;
+        Json answer = Json::parse(command(line));
+        if (!answer.value("ok", false)) {
+            allWell = false;
+            answer["line"] = lineNumber;
+            answer["command"] = line;
+        }
+        output << answer.dump() << '\n' << std::flush;
     }
     return allWell;
 }

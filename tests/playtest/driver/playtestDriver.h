@@ -27,7 +27,7 @@ wait 1000
 tap frontpage/bg.png
 until language/3.png 5000
 tap language/3.png
-until update/check.png 5000
+until update/check.png shown 5000
 tap button/sure.png
 until frontpage/name.png 60000
 tap button/sure.png
@@ -48,8 +48,8 @@ public:
     PlaytestDriver(const PlaytestDriver&) = delete;
     PlaytestDriver& operator=(const PlaytestDriver&) = delete;
 
-    /// The JSON answer of one command line.
-    std::string command(const std::string& line);
+    /// The JSON answer of one command line; a "#" that begins a word starts a comment.
+    std::string command(const std::string& fullLine);
     /// Runs every line of `input` until "quit" or its end; answers whether every command went well.
     bool run(std::istream& input, std::ostream& output);
     bool quitted() const { return quitted_; }

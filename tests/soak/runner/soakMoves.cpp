@@ -25,9 +25,9 @@ std::vector<std::vector<std::string>> makeScriptedWays() {
             pvp.push_back(line);
     }
     for (const char* line :
-         {"wait 700", "tap stagemenu/pvp/pvp.png", "until boxmenu/bg.png 3000", "wait 500",
-          "tap stagemenu/pvp/title.png", "until pvp/menu/battle.png 3000", "wait 800", "tap pvp/menu/battle.png",
-          "until pvp/menu/start.png 3000", "wait 800", "tap pvp/menu/start.png", "until page:InPvp 8000"})
+         {"wait 700", "tap stagemenu/pvp/pvp.png", "until boxmenu/bg.png shown 3000", "wait 500",
+          "tap stagemenu/pvp/title.png", "until pvp/menu/battle.png shown 3000", "wait 800", "tap pvp/menu/battle.png",
+          "until pvp/menu/start.png shown 3000", "wait 800", "tap pvp/menu/start.png", "until page:InPvp 8000"})
         pvp.push_back(line);
     // The boss lies at the map's near corner: six swipes the other way bring it in from wherever the map was left.
     std::vector<std::string> boss{"tap menu/stage.png", "wait 1500"};
@@ -36,8 +36,8 @@ std::vector<std::vector<std::string>> makeScriptedWays() {
              {"down 40 250", "move 150 400", "move 260 550", "move 370 700", "move 480 850", "up 480 850", "wait 300"})
             boss.push_back(line);
     }
-    for (const char* line : {"wait 700", "tap stagemenu/boss/boss.png", "until stagemenu/boss/frame.png 3000",
-                             "wait 800", "tap button/sure.png", "until menu/fight.png 2000", "wait 800",
+    for (const char* line : {"wait 700", "tap stagemenu/boss/boss.png", "until stagemenu/boss/frame.png shown 3000",
+                             "wait 800", "tap button/sure.png", "until menu/fight.png shown 2000", "wait 800",
                              "tap menu/fight.png", "until page:InBoss 8000"})
         boss.push_back(line);
     return {
