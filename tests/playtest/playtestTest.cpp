@@ -73,7 +73,7 @@ TEST_F(PlaytestTest, TheSavedMailBoxComesBackAtEveryStart) {
     const std::string taught = (sourceFolder() / "tests/playtest/records/taught.json").string();
     const std::string again =
         "until frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\nuntil page:InMenu 10000\n"
-        "wait 600\nlook\n";
+        "wait 3000\nlook\n";
     bool allWell = false;
     auto answers = play(firstStart + "record " + taught + "\n" + again, allWell);
     ASSERT_TRUE(allWell) << answers.back().dump();
@@ -88,9 +88,9 @@ TEST_F(PlaytestTest, TheSavedMailBoxComesBackAtEveryStart) {
         return shown;
     };
     for (int start = 3; start <= 4; ++start) {
-        answers = play(again + "wait 2400\ntap mail/open.png\nuntil mail/mailbg.png 2000\nwait 600\nlook\n", allWell);
+        answers = play(again + "tap mail/open.png\nuntil mail/mailbg.png shown 2000\nwait 600\nlook\n", allWell);
         ASSERT_TRUE(allWell) << answers.back().dump();
-        EXPECT_EQ(badge(answers[answers.size() - 6]), "badge 3") << "start " << start;
+        EXPECT_EQ(badge(answers[answers.size() - 5]), "badge 3") << "start " << start;
         const std::string box = answers.back().dump();
         EXPECT_EQ(box.find("No mail."), std::string::npos) << "start " << start;
         EXPECT_NE(box.find("mail/gift.png"), std::string::npos) << "start " << start;
@@ -104,8 +104,9 @@ TEST_F(PlaytestTest, TheTeamPageShowsTheTeamThatTheChoiceBeforeABattleTurnedTo) 
         "until frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\nuntil page:InMenu 10000\n"
         "wait 3000\n";
     const std::string refused =
-        "tap stagemenu/micon1.png\nuntil stagemenu/stage/b.png 2000\nwait 600\ntap stagemenu/stage/b.png\nwait 600\n"
-        "tap stagemenu/stage/l.png\nuntil menu/fight.png 2000\nwait 600\ntap menu/right.png\nwait 300\n"
+        "tap stagemenu/micon1.png\nuntil stagemenu/stage/b.png shown 2000\nwait 600\ntap stagemenu/stage/b.png\nwait "
+        "600\n"
+        "tap stagemenu/stage/l.png\nuntil menu/fight.png shown 2000\nwait 600\ntap menu/right.png\nwait 300\n"
         "tap menu/fight.png\nwait 600\ntap menu/cancel.png\nwait 600\ntap menu/back.png\nwait 600\n"
         "tap menu/team.png\nwait 1000\nlook\n";
     bool allWell = false;
@@ -126,9 +127,9 @@ TEST_F(PlaytestTest, AMailRewardJoinsTheOpenBoxAtOnce) {
     const auto answers =
         play(firstStart + "record " + taught +
                  "\nuntil frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\n"
-                 "until page:InMenu 10000\nwait 3000\ntap menu/box.png\nuntil boxmenu/tabcards.png 2000\n"
+                 "until page:InMenu 10000\nwait 3000\ntap menu/box.png\nuntil boxmenu/tabcards.png shown 2000\n"
                  "wait 600\ntap boxmenu/tabcards.png\nwait 800\nlook\ntap mail/open.png\n"
-                 "until mail/mailbg.png 2000\nwait 600\ntap mail/takeall.png\nwait 600\nlook\n",
+                 "until mail/mailbg.png shown 2000\nwait 600\ntap mail/takeall.png\nwait 600\nlook\n",
              allWell);
     ASSERT_TRUE(allWell) << answers.back().dump();
     const auto count = [](const Json& look) {
@@ -158,14 +159,16 @@ TEST_F(PlaytestTest, MailAndNewsSpeakTheLanguageChosenAtTheFirstStart) {
         const std::string english = "tap language/3.png";
         start.replace(start.find(english), english.size(), "tap language/" + std::to_string(language) + ".png");
         bool allWell = false;
-        const auto answers = play(
-            start + "record " + taught +
-                "\nuntil frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\nuntil page:InMenu 10000\n"
-                "wait 3000\ntap mail/open.png\nuntil mail/mailbg.png 2000\nwait 600\nlook\ntap menu/sure.png\nwait "
-                "400\n"
-                "tap menu/set.png\nuntil setmenu/frame.png 2000\nwait 800\ntap 242 350\nuntil mail/listbg.png 2000\n"
-                "wait 600\ntap mail/listbg.png\nwait 1500\nlook\n",
-            allWell);
+        const auto answers =
+            play(start + "record " + taught +
+                     "\nuntil frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\nuntil page:InMenu 10000\n"
+                     "wait 3000\ntap mail/open.png\nuntil mail/mailbg.png shown 2000\nwait 600\nlook\ntap "
+                     "menu/sure.png\nwait "
+                     "400\n"
+                     "tap menu/set.png\nuntil setmenu/frame.png shown 2000\nwait 800\ntap 242 350\nuntil "
+                     "mail/listbg.png shown 2000\n"
+                     "wait 600\ntap mail/listbg.png\nwait 1500\nlook\n",
+                 allWell);
         ASSERT_TRUE(allWell) << answers.back().dump();
         const auto shown = [](const Json& look) {
             std::string texts;
