@@ -141,6 +141,7 @@ TEST_F(FrontPageTest, CancelOnTheUpdateOrTheErrorForgetsTheOfferAndUnlocksTheSta
 // The settings' language change comes back to the start screen, which offers the new package as soon as it is
 // answered; a refusal or a transport error is told, and OK asks again.
 TEST_F(FrontPageTest, ALanguageChangeOffersItsPackageAtOnceAndTellsARefusal) {
+    answerUpTo({"read"});
     stage.scenes().gotoScene("menu");
     frames(2);
     calls.languageChanging = true;

@@ -103,7 +103,7 @@ void FrontPageScene::hide(ScenePhase phase) {
 
 void FrontPageScene::readAccount() {
     read_ = Read::running;
-    context_.calls.readAccount([this](StepResult result) {
+    context_.calls.readAccount(scope().guard([this](StepResult result) {
         read_ = result == StepResult::done ? Read::done : Read::failed;
         // A failed read is told at once, not at the start tap; OK reads again.
         if (read_ == Read::failed) return readFailed();
@@ -112,7 +112,7 @@ void FrontPageScene::readAccount() {
             waitingForRead_ = false;
             runChain();
         }
-    });
+    }));
 }
 
 void FrontPageScene::readFailed() {

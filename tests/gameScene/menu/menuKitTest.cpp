@@ -186,8 +186,10 @@ TEST_F(MenuKitTest, ARowListAndATileGridTellTheTappedIndexAndScrollOnADrag) {
     touch(TouchPhase::ended, {200, 200});
     frames(60);
     EXPECT_LT(list.view()->offset().y, 0);
-    // Three tiles 100 apart to a row, the first centred at (50, 50) of a grid whose top left lies at (0, 500).
-    auto grid = stage.front().add(std::make_shared<TileGrid>(stage, stage.assets(), 300, GridLayout{3, 100, {50, 50}}));
+    // Three tiles 100 apart to a row, rows 80 apart, the first centred at (50, 50) of a grid whose top left lies at
+    // (0, 500).
+    auto grid =
+        stage.front().add(std::make_shared<TileGrid>(stage, stage.assets(), 300, GridLayout{3, 100, 80, {50, 50}}));
     grid->setPosition({0, 500});
     std::vector<GridEntry> entries(5);
     for (std::size_t i = 0; i < entries.size(); ++i)

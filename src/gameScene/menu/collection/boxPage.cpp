@@ -16,8 +16,9 @@ namespace {
 // The first tile's centre lies at (108, 330) on the screen, where the tutorial points at the first entry.
 constexpr double gridTop = 260;
 constexpr double gridHeight = 600;
-constexpr double boxButtonsTop = 380;
-constexpr double boxButtonPitch = 140;
+// The boxes' buttons one under the other, items, possessions, cards; the possessions' where the tutorial points.
+constexpr double boxButtonsTop = 370;
+constexpr double boxButtonPitch = 150;
 // Where each pop-up's first button stands.
 constexpr double itemFirstY = 651;
 constexpr double possessionFirstY = 697;
@@ -56,7 +57,9 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
                 if (event.phase == TouchPhase::ended) showTab(static_cast<Tab>(i));
                 return true;
             }));
-        tabs_[i]->setPosition({256, boxButtonsTop + boxButtonPitch * static_cast<double>(i)});
+        const auto tab = static_cast<Tab>(i);
+        const int place = tab == Tab::items ? 0 : tab == Tab::possessions ? 1 : 2;
+        tabs_[i]->setPosition({256, boxButtonsTop + boxButtonPitch * place});
     }
     opened_ = group_->add(make<Group>());
     opened_->visible = false;
