@@ -68,29 +68,38 @@ TEST_F(PlaytestTest, AFirstStartAsksEverythingAndASecondGoesStraightToTheMenu) {
     EXPECT_EQ(answers.back()["texts"][0]["text"], "Aria");
 }
 
+/// A later start, on to the menu once every page is built.
+const std::string laterStart =
+    "until frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\nuntil page:InMenu 10000\nwait 3000\n";
+
+/// Lays a prepared player of tests/playtest/records over the record and starts again.
+std::string record(const char* name) {
+    return "record " + (sourceFolder() / "tests/playtest/records" / name).string() + "\n";
+}
+
+/// The texts a look saw, a line each.
+std::string textsOf(const Json& look) {
+    std::string texts;
+    for (const Json& text : look["texts"]) texts += text["text"].get<std::string>() + "\n";
+    return texts;
+}
+
+bool shows(const Json& look, const std::string& text) {
+    return textsOf(look).find(text + "\n") != std::string::npos;
+}
+
 // The welcome mails stay in the box, and on the badge, at every later start: the box comes from its saved file.
 TEST_F(PlaytestTest, TheSavedMailBoxComesBackAtEveryStart) {
-    const std::string taught = (sourceFolder() / "tests/playtest/records/taught.json").string();
-    const std::string again =
-        "until frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\nuntil page:InMenu 10000\n"
-        "wait 3000\nlook\n";
     bool allWell = false;
-    auto answers = play(firstStart + "record " + taught + "\n" + again, allWell);
+    auto answers = play(firstStart + record("taught.json") + laterStart, allWell);
     ASSERT_TRUE(allWell) << answers.back().dump();
-    const auto badge = [](const Json& look) {
-        std::string shown;
-        for (const Json& picture : look["pictures"]) {
-            if (picture["file"] == "menu/mailnum.png") shown = "badge";
-        }
-        for (const Json& text : look["texts"]) {
-            if (text["text"] == "3") shown += " 3";
-        }
-        return shown;
-    };
     for (int start = 3; start <= 4; ++start) {
-        answers = play(again + "tap mail/open.png\nuntil mail/mailbg.png shown 2000\nwait 600\nlook\n", allWell);
+        answers =
+            play(laterStart + "look\ntap mail/open.png\nuntil mail/mailbg.png shown 2000\nwait 600\nlook\n", allWell);
         ASSERT_TRUE(allWell) << answers.back().dump();
-        EXPECT_EQ(badge(answers[answers.size() - 5]), "badge 3") << "start " << start;
+        const Json& menu = answers[answers.size() - 5];
+        EXPECT_NE(menu.dump().find("menu/mailnum.png"), std::string::npos) << "start " << start;
+        EXPECT_TRUE(shows(menu, "3")) << "start " << start;  // The badge's count.
         const std::string box = answers.back().dump();
         EXPECT_EQ(box.find("No mail."), std::string::npos) << "start " << start;
         EXPECT_NE(box.find("mail/gift.png"), std::string::npos) << "start " << start;
@@ -99,48 +108,31 @@ TEST_F(PlaytestTest, TheSavedMailBoxComesBackAtEveryStart) {
 
 // The team chosen before a refused battle is the battle team, and the team page then shows and edits that team.
 TEST_F(PlaytestTest, TheTeamPageShowsTheTeamThatTheChoiceBeforeABattleTurnedTo) {
-    const std::string tired = (sourceFolder() / "tests/playtest/records/tired.json").string();
-    const std::string again =
-        "until frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\nuntil page:InMenu 10000\n"
-        "wait 3000\n";
     const std::string refused =
-        "tap stagemenu/micon1.png\nuntil stagemenu/stage/b.png shown 2000\nwait 600\ntap stagemenu/stage/b.png\nwait "
-        "600\n"
-        "tap stagemenu/stage/l.png\nuntil menu/fight.png shown 2000\nwait 600\ntap menu/right.png\nwait 300\n"
-        "tap menu/fight.png\nwait 600\ntap menu/cancel.png\nwait 600\ntap menu/back.png\nwait 600\n"
+        "tap stagemenu/micon1.png\nuntil stagemenu/stage/b.png shown 2000\nwait 600\ntap stagemenu/stage/b.png\n"
+        "wait 600\ntap stagemenu/stage/l.png\nuntil menu/fight.png shown 2000\nwait 600\ntap menu/right.png\n"
+        "wait 300\ntap menu/fight.png\nwait 600\ntap menu/cancel.png\nwait 600\ntap menu/back.png\nwait 600\n"
         "tap menu/team.png\nwait 1000\nlook\n";
     bool allWell = false;
-    const std::string taught = (sourceFolder() / "tests/playtest/records/taught.json").string();
-    auto answers =
-        play(firstStart + "record " + taught + "\n" + again + "record " + tired + "\n" + again + refused, allWell);
+    const auto answers =
+        play(firstStart + record("taught.json") + laterStart + record("tired.json") + laterStart + refused, allWell);
     ASSERT_TRUE(allWell) << answers.back().dump();
-    std::vector<std::string> texts;
-    for (const Json& text : answers.back()["texts"]) texts.push_back(text["text"]);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "2/2"), texts.end()) << answers.back().dump();
-    EXPECT_EQ(std::find(texts.begin(), texts.end(), "1/2"), texts.end());
+    EXPECT_TRUE(shows(answers.back(), "2/2")) << textsOf(answers.back());
+    EXPECT_FALSE(shows(answers.back(), "1/2"));
 }
 
 // A reward taken from the mail box joins the box's open list at once.
 TEST_F(PlaytestTest, AMailRewardJoinsTheOpenBoxAtOnce) {
-    const std::string taught = (sourceFolder() / "tests/playtest/records/taught.json").string();
     bool allWell = false;
     const auto answers =
-        play(firstStart + "record " + taught +
-                 "\nuntil frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\n"
-                 "until page:InMenu 10000\nwait 3000\ntap menu/box.png\nuntil boxmenu/tabcards.png shown 2000\n"
-                 "wait 600\ntap boxmenu/tabcards.png\nwait 800\nlook\ntap mail/open.png\n"
-                 "until mail/mailbg.png shown 2000\nwait 600\ntap mail/takeall.png\nwait 600\nlook\n",
+        play(firstStart + record("taught.json") + laterStart +
+                 "tap menu/box.png\nuntil boxmenu/tabcards.png shown 2000\nwait 600\ntap boxmenu/tabcards.png\n"
+                 "wait 800\nlook\ntap mail/open.png\nuntil mail/mailbg.png shown 2000\nwait 600\n"
+                 "tap mail/takeall.png\nwait 600\nlook\n",
              allWell);
     ASSERT_TRUE(allWell) << answers.back().dump();
-    const auto count = [](const Json& look) {
-        for (const Json& text : look["texts"]) {
-            const std::string shown = text["text"];
-            if (shown.ends_with("/50")) return shown;
-        }
-        return std::string();
-    };
-    EXPECT_EQ(count(answers[answers.size() - 7]), "1/50");
-    EXPECT_EQ(count(answers.back()), "2/50");  // The welcome mail's card.
+    EXPECT_TRUE(shows(answers[answers.size() - 7], "1/50"));
+    EXPECT_TRUE(shows(answers.back(), "2/50"));  // The welcome mail's card.
 }
 
 // The welcome mails come when the account is made, before a language is chosen; they, the news list and a news page
@@ -152,7 +144,6 @@ TEST_F(PlaytestTest, MailAndNewsSpeakTheLanguageChosenAtTheFirstStart) {
     };
     const Json mails = serverFile("mail.json")["mails"];
     const Json news = serverFile("news.json")["news"];
-    const std::string taught = (sourceFolder() / "tests/playtest/records/taught.json").string();
     for (int language : {1, 2, 3}) {
         game = "language" + std::to_string(language);
         std::string start = firstStart;
@@ -160,28 +151,19 @@ TEST_F(PlaytestTest, MailAndNewsSpeakTheLanguageChosenAtTheFirstStart) {
         start.replace(start.find(english), english.size(), "tap language/" + std::to_string(language) + ".png");
         bool allWell = false;
         const auto answers =
-            play(start + "record " + taught +
-                     "\nuntil frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\nuntil page:InMenu 10000\n"
-                     "wait 3000\ntap mail/open.png\nuntil mail/mailbg.png shown 2000\nwait 600\nlook\ntap "
-                     "menu/sure.png\nwait "
-                     "400\n"
-                     "tap menu/set.png\nuntil setmenu/frame.png shown 2000\nwait 800\ntap 242 350\nuntil "
-                     "mail/listbg.png shown 2000\n"
-                     "wait 600\ntap mail/listbg.png\nwait 1500\nlook\n",
+            play(start + record("taught.json") + laterStart +
+                     "tap mail/open.png\nuntil mail/mailbg.png shown 2000\nwait 600\nlook\ntap menu/sure.png\n"
+                     "wait 400\ntap menu/set.png\nuntil setmenu/frame.png shown 2000\nwait 800\ntap 242 350\n"
+                     "until mail/listbg.png shown 2000\nwait 600\ntap mail/listbg.png\nwait 1500\nlook\n",
                  allWell);
         ASSERT_TRUE(allWell) << answers.back().dump();
-        const auto shown = [](const Json& look) {
-            std::string texts;
-            for (const Json& text : look["texts"]) texts += text["text"].get<std::string>() + "\n";
-            return texts;
-        };
         const auto at = static_cast<std::size_t>(language - 1);
-        const std::string box = shown(answers[answers.size() - 12]);
+        const std::string box = textsOf(answers[answers.size() - 12]);
         for (const Json& mail : mails) {
             EXPECT_NE(box.find(mail["title"][at].get<std::string>()), std::string::npos) << language << box;
         }
         // The list, and the page of the item that a row opens.
-        const std::string list = shown(answers.back());
+        const std::string list = textsOf(answers.back());
         int pages = 0;
         for (const Json& item : news) {
             EXPECT_NE(list.find(item["title"][at].get<std::string>()), std::string::npos) << language << list;

@@ -138,14 +138,11 @@ void DesktopWindow::placeInFrame() {
     }
     placingLeft_ = 0;
     const DesktopRect placed = firstPlacement(usableArea(), frame, askedHeight_);
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowPosition(window_, &x, &y);
-    SDL_GetWindowSize(window_, &width, &height);
-    if (width != placed.width || height != placed.height) SDL_SetWindowSize(window_, placed.width, placed.height);
-    if (x != placed.x || y != placed.y) SDL_SetWindowPosition(window_, placed.x, placed.y);
+    SDL_Rect now{};
+    SDL_GetWindowPosition(window_, &now.x, &now.y);
+    SDL_GetWindowSize(window_, &now.w, &now.h);
+    if (now.w != placed.width || now.h != placed.height) SDL_SetWindowSize(window_, placed.width, placed.height);
+    if (now.x != placed.x || now.y != placed.y) SDL_SetWindowPosition(window_, placed.x, placed.y);
 }
 
 void DesktopWindow::dispatch(const SDL_Event& event, HostClient& client) {
