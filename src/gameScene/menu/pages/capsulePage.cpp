@@ -2,6 +2,7 @@
 
 #include "engine/stage/stage.h"
 #include "gameFunction/player/ownedLists.h"
+#include "gameScene/fight/fighterSprite.h"
 #include "gameScene/menu/pages/pagePanel.h"
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/menuKit/words.h"
@@ -37,14 +38,15 @@ constexpr Words tapFloor{"點一下地面，看看新卡片。", "点一下地�
 }  // namespace
 
 CapsulePage::CapsulePage(Stage& stage, Group& page, Group& dialogs, GameContext& game, MenuDesk& desk,
-                         MenuPageHooks hooks, TeachButtons* teach)
+                         MenuPageHooks hooks, TeachButtons* teach, const FighterAnimSets* animSets)
     : stage_(stage),
       dialogs_(dialogs),
       game_(game),
       desk_(desk),
       hooks_(std::move(hooks)),
       teach_(teach),
-      shelf_(game.assetFiles) {
+      shelf_(game.assetFiles),
+      animSets_(animSets) {
     buildPanels(page);
     buildZone(page);
     if (teach && game.player->teaching) (*teach)["capstart"] = draw_;
@@ -200,9 +202,17 @@ void CapsulePage::draw() {
     rare_ = drawn.rare;
     people_->removeSelf();
     cardName_->removeSelf();
-    people_ = zone_->add(stage_.assets().picture("appDownload/cardInformation/cards/" + drawn.cardId + ".png"));
-    people_->setPosition(cardAt);
-    people_->setScale(cardScale);
+    if (animSets_) {
+        auto figure = makeFighterSprite(stage_.assets(), shelf_, *animSets_, drawn.cardId, Side::theirs);
+        act(*figure, FighterSequence::standby);
+        people_ = zone_->add(std::move(figure));
+        people_->setPosition(cardAt);
+    } else {
+        auto card = zone_->add(stage_.assets().picture("appDownload/cardInformation/cards/" + drawn.cardId + ".png"));
+        card->setScale(cardScale);
+        card->setPosition(cardAt);
+        people_ = card;
+    }
     cardName_ = zone_->add(stage_.assets().picture("appDownload/name/" + drawn.cardId + ".png"));
     cardName_->setPosition(nameAt);
     phase_ = Phase::tracing;

@@ -9,6 +9,7 @@
 #include "engine/display/sprite.h"
 #include "engine/display/text.h"
 #include "engine/widget/pushButton.h"
+#include "gameAnimSet/fighter/fighterAnimSets.h"
 #include "gameFunction/menu/capsuleDraw.h"
 #include "gameScene/fight/sheetShelf.h"
 #include "gameScene/menu/pages/capsuleGesture.h"
@@ -26,8 +27,9 @@ public:
     enum class Phase { resting, tracing, revealing, waiting };
     static constexpr Millis revealTime = 4300ms;
 
+    /// Without `animSets` the drawn card shows as its picture in place of its figure.
     CapsulePage(Stage& stage, Group& page, Group& dialogs, GameContext& game, MenuDesk& desk, MenuPageHooks hooks,
-                TeachButtons* teach);
+                TeachButtons* teach, const FighterAnimSets* animSets = nullptr);
 
     /// From a paid draw until the closing tap: the menu switches no page meanwhile.
     bool drawing() const { return phase_ != Phase::resting; }
@@ -77,7 +79,9 @@ private:
     Handle<Sprite> closed_, opening_, opened_, openedRare_, light_, lightRare_, hint_;
     Handle<Picture> glow_, glowRare_, get_;
     std::array<Handle<Sprite>, CapsuleGesture::pointCount> stars_;
-    Handle<Picture> people_, cardName_;  ///< Made at each draw for the drawn card.
+    const FighterAnimSets* animSets_;
+    Handle<DisplayObject> people_;  ///< Made at each draw for the drawn card: its figure, standing.
+    Handle<Picture> cardName_;
     Handle<Text> traceNote_, floorNote_;
     std::optional<ConfirmDialog> dialog_;
     CapsuleGesture gesture_;
