@@ -15,10 +15,10 @@
 #include "gameFunction/datahandle/serverLink.h"
 #include "gameFunction/datahandle/shellRecords.h"
 #include "gameFunction/datahandle/staminaClock.h"
+#include "gameFunction/pvp/pvpCalls.h"
 #include "gameScene/fight/fightScene.h"
 #include "gameScene/menu/collection/collectionMenuPages.h"
 #include "gameScene/menu/pages/menuPageBuilder.h"
-#include "gameScene/pvp/pvpReportSender.h"
 #include "gameScene/shared/gameContext.h"
 #include "gameScene/shared/tutorial/teachingPages.h"
 #include "gameScene/shared/tutorial/tutorial.h"
@@ -83,6 +83,9 @@ private:
     MenuPageBuilder pvpOnMap(MenuPageBuilder inner);
     void pvpShowing(const std::function<void(PvpOnMap&)>& act);
     void refreshPvp();
+    /// A PvP call failed: the connection-error overlay, whose OK runs `again` (or only closes it) and whose Cancel
+    /// goes back to the front page. Every call but the refresh also hides the hint panel.
+    void pvpConnectionError(std::function<void()> again, bool hideHint = true);
     void startPvp(PvpMatch match);
     std::unique_ptr<Scene> makePvp();
 
@@ -113,6 +116,7 @@ private:
     BossDialogs* bossShown_ = nullptr;    ///< The shown menu's boss dialogs, which hear the server's answers.
     PvpOnMap* pvpShown_ = nullptr;        ///< The shown menu's PvP lobby, which hears the server's answers.
     std::shared_ptr<PvpMatch> pvpMatch_;  ///< The match the start button fixed, for the scene about to start.
+    PvpCalls pvpCalls_{link_};            ///< The icon's refresh.
     PvpReportSender pvpReports_{link_};   ///< Outlives the duel's scene, so that a report is sent until it arrives.
     std::unique_ptr<Tutorial> tutorial_;
     std::optional<TeachingPages> teachingPages_;  ///< Over the tutorial battle while they are read.

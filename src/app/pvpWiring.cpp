@@ -82,6 +82,7 @@ MenuPageBuilder Game::pvpOnMap(MenuPageBuilder inner) {
             PvpLobbyViews::Hooks{
                 .backToDialog = [this] { pvpShowing([](PvpOnMap& shown) { shown.entry().showDialog(); }); },
                 .startMatch = [this](PvpMatch match) { startPvp(std::move(match)); },
+                .connectionError = [this] { pvpConnectionError({}); },
                 .noStamina =
                     [this] {
                         pvpShowing([this](PvpOnMap& shown) {
@@ -101,21 +102,20 @@ void Game::pvpShowing(const std::function<void(PvpOnMap&)>& act) {
 // The icon's tap: the server's record replaces the player's, is written and saved, and opens the dialog. Without
 // an account nothing is asked.
 void Game::refreshPvp() {
-    if (!records_.player || records_.player->id.empty() || records_.player->pwd.empty()) return;
-    FormBody body;
-    body.add("id", records_.player->id);
-    link_.begin(GameCall::pvpRefresh);
-    link_.send(GameCall::pvpRefresh, body, [this](const std::optional<std::string>& answer) {
-        if (answer) context_.network.hideConnecting();
-        if (!answer || !records_.player || !takePvpRecord(*records_.player, *answer)) {
-            link_.show(NetworkOverlay::connectionError);
-            return;
-        }
+    if (!records_.player) return;
+    pvpCalls_.refresh(*records_.player, [this](bool taken) {
+        context_.network.hideConnecting();
+        if (!taken) return pvpConnectionError({}, false);
         savePlayerFile();
         calls_.saveAccount();
         context_.sounds.buttonAudio();
         pvpShowing([](PvpOnMap& shown) { shown.entry().showDialog(); });
     });
+}
+
+void Game::pvpConnectionError(std::function<void()> again, bool hideHint) {
+    if (hideHint) context_.hint.hide();
+    context_.network.showError(std::move(again), [this] { stage_.scenes().gotoScene("frontpage"); });
 }
 
 // The start button has spent the stamina and fixed both teams: the record is written, the duel's scene follows.
@@ -139,7 +139,9 @@ std::unique_ptr<Scene> Game::makePvp() {
         makePvpScene(std::move(services), pvpMatch_ ? *pvpMatch_ : PvpMatch{}, [this](std::string body) {
             // Without an account the report is only kept in the written record.
             const Player& player = records_.player.value();
-            if (!player.id.empty() && !player.pwd.empty()) pvpReports_.send(std::move(body));
+            if (player.id.empty() || player.pwd.empty()) return;
+            // OK sends the same body once more; nothing else does.
+            pvpReports_.send(std::move(body), [this] { pvpConnectionError([this] { pvpReports_.resend(); }); });
         });
     pvpMatch_.reset();
     return std::move(made.scene);

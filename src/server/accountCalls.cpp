@@ -2,6 +2,7 @@
 
 #include "engine/core/utf8.h"
 #include "gameFunction/protocol/answers.h"
+#include "gameFunction/protocol/outsideJson.h"
 #include "gameFunction/protocol/pvpTeam.h"
 #include "server/calls.h"
 #include "server/secrets.h"
@@ -82,8 +83,9 @@ std::string saveFromApp(ServerState& state, const Request& request) {
     const auto application = state.content.applicationVersions.find(*device);
     if (application == state.content.applicationVersions.end() || (stage && !validStage(*stage))) return fail;
 
-    Json record = Json::parse(*data, nullptr, false);
-    if (!record.is_object()) return fail;
+    auto decoded = decodeOutsideJson(*data);
+    if (!decoded || !decoded->is_object()) return fail;
+    Json& record = *decoded;
     const auto owner = record.find("id");
     if (owner == record.end() || !owner->is_string() || owner->get_ref<const std::string&>() != *id) return fail;
     // The password is kept as a digest only, and the PvP record is the server's own.

@@ -2,15 +2,15 @@
 
 #include <cctype>
 #include <fstream>
-#include <thread>
 
+#include <fcntl.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
+#include <unistd.h>
 
 #include "platform/core/installedFolder.h"
 #include "server/calls.h"
 #include "server/database.h"
+#include "server/httpListener.h"
 #include "server/rivals.h"
 #include "server/secrets.h"
 
@@ -20,7 +20,6 @@ namespace {
 constexpr std::size_t largestBody = 2 * 1024 * 1024;
 /// Bodies up to this are read and answered "fail"; past it the connection is closed.
 constexpr std::size_t hardBodyLimit = 4 * largestBody;
-constexpr int workerThreads = 16;
 constexpr std::size_t packageChunk = 256 * 1024;
 
 /// The Host header when it is a plain host and port, so that the package address it goes into stays well formed.
@@ -30,30 +29,6 @@ std::string baseUrl(const httplib::Request& request, const std::string& fallback
         return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
     });
     return "http://" + (plain ? host : fallback);
-}
-
-/// The HTTP library listens with a queue of 5 connections, too few for a crowd of devices saving at once. Linux lets a
-/// listening socket take a new queue length, so our own listening socket on `port` is found and given a longer one.
-void widenBacklog(int port) {
-    constexpr int backlog = 1024;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        int fd = -1;
-        try {
-            fd = std::stoi(entry.path().filename().string());
-        } catch (const std::exception&) {
-            continue;
-        }
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        int listening = 0;
-        socklen_t flagLength = sizeof listening;
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) continue;
-        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &flagLength) != 0 || !listening) continue;
-        const int bound = address.ss_family == AF_INET6  ? ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port)
-                          : address.ss_family == AF_INET ? ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port)
-                                                         : -1;
-        if (bound == port) listen(fd, backlog);
-    }
 }
 
 const Clock& systemClock() {
@@ -84,9 +59,10 @@ void servePackage(ServerState& state, int language, httplib::Response& response)
 }  // namespace
 
 struct GameServer::Running {
+    explicit Running(ConnectionLimits limits) : http(limits) {}
+
     std::unique_ptr<ServerState> state;
-    httplib::Server http;
-    std::thread listener;
+    HttpListener http;
     std::string fallbackHost;
 
     std::string answer(Call call, const httplib::Request& request, const std::string& body) {
@@ -119,6 +95,25 @@ std::filesystem::path defaultPackageFolder() {
 
 namespace {
 
+/// The database holds every account's record and password digest: its folder and files are its owner's alone, a
+/// folder or database of an older server included. SQLite gives its journals the database file's permissions.
+void keepToOwner(const std::filesystem::path& folder, const std::filesystem::path& database) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
+    if (error) throw StartError("cannot keep the server folder " + folder.string() + " to its owner");
+    if (!fs::exists(database, error)) {
+        const int file = ::open(database.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        if (file >= 0) ::close(file);
+    }
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const fs::path file = database.string() + suffix;
+        if (fs::exists(file, error)) {
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, error);
+        }
+    }
+}
+
 std::unique_ptr<ServerState> openState(const ServerOptions& options) {
     if (options.suffix.empty()) throw StartError("the request-code suffix (FIVEFOLD_REQUEST_SUFFIX) is not set");
     Content content;
@@ -130,8 +125,10 @@ std::unique_ptr<ServerState> openState(const ServerOptions& options) {
     std::error_code error;
     std::filesystem::create_directories(options.stateFolder, error);
     if (error) throw StartError("cannot make the server folder " + options.stateFolder.string());
+    const std::filesystem::path database = options.stateFolder / "server.sqlite";
+    keepToOwner(options.stateFolder, database);
     bool isNew = false;
-    SQLite::Database db = openDatabase(options.stateFolder / "server.sqlite", isNew);
+    SQLite::Database db = openDatabase(database, isNew);
     const Clock& clock = options.clock ? *options.clock : systemClock();
     auto state = std::make_unique<ServerState>(std::move(db), std::move(content), options.suffix, clock,
                                                Packages(options.packageFolder));
@@ -146,39 +143,23 @@ std::unique_ptr<ServerState> openState(const ServerOptions& options) {
 
 }  // namespace
 
-GameServer::GameServer(ServerOptions options) : running_(std::make_unique<Running>()) {
+GameServer::GameServer(ServerOptions options) : running_(std::make_unique<Running>(options.connections)) {
     running_->state = openState(options);
     configure();
-    if (options.port == 0) {
-        port_ = running_->http.bind_to_any_port(options.host);
-        if (port_ <= 0) throw StartError("cannot listen on " + options.host + " (no free port)");
-    } else {
-        if (!running_->http.bind_to_port(options.host, options.port)) {
-            throw StartError("cannot listen on " + options.host + ":" + std::to_string(options.port) +
-                             " (the port is busy or not allowed)");
-        }
-        port_ = options.port;
+    port_ = running_->http.open(options.host, options.port);
+    if (port_ <= 0) {
+        throw StartError(options.port == 0 ? "cannot listen on " + options.host + " (no free port)"
+                                           : "cannot listen on " + options.host + ":" + std::to_string(options.port) +
+                                                 " (the port is busy or not allowed)");
     }
-    widenBacklog(port_);
     running_->fallbackHost = (options.host.find(':') != std::string::npos ? "[" + options.host + "]" : options.host) +
                              ":" + std::to_string(port_);
-    running_->listener = std::thread([this] { running_->http.listen_after_bind(); });
-    for (int waited = 0; waited < 5000 && !running_->http.is_running(); ++waited) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    running_->http.start();
 }
 
 void GameServer::configure() {
     httplib::Server& http = running_->http;
-    http.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
     http.set_payload_max_length(hardBodyLimit);
-    // Address reuse without port sharing: a second server on a busy port must fail, not share it.
-    http.set_socket_options([](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    // One request a connection: an idle connection kept open would hold a worker.
-    http.set_keep_alive_max_count(1);
     http.set_error_handler(
         [](const httplib::Request&, httplib::Response& response) { response.set_content(fail, "text/plain"); });
     for (const CallForm& form : gameCalls()) {
@@ -225,9 +206,7 @@ std::string GameServer::url() const {
 }
 
 void GameServer::stop() {
-    if (!running_ || !running_->listener.joinable()) return;
-    running_->http.stop();
-    running_->listener.join();
+    if (running_) running_->http.close();
 }
 
 EmbeddedServer startEmbeddedServer(const std::filesystem::path& stateFolder, const std::filesystem::path& dataFolder,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/clock.h"
+#include "server/connectionLimits.h"
 
 namespace fivefold::server {
 
@@ -23,6 +24,7 @@ struct ServerOptions {
     int port = 0;                  ///< 0 takes a free port.
     std::string suffix;            ///< The request-code suffix shared with the game.
     const Clock* clock = nullptr;  ///< The system clock when nothing.
+    ConnectionLimits connections;
 };
 
 /// The defaults: the installed game's data/ and packages/, or when it runs from its build, the source tree's data/

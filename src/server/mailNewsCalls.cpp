@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "gameFunction/protocol/outsideJson.h"
 #include "server/calls.h"
 
 namespace fivefold::server {
@@ -51,10 +52,10 @@ std::string initMail(ServerState& state, const Request& request) {
     const auto id = request.form.get("id");
     const auto known = request.form.get("mailid");
     if (!id || !known || !validNonce(state, request.form) || !accountExists(state, *id)) return fail;
-    const Json ids = Json::parse(*known, nullptr, false);
-    if (!ids.is_array() || ids.size() > mostKnownMails) return fail;
+    const auto ids = decodeOutsideJson(*known);
+    if (!ids || !ids->is_array() || ids->size() > mostKnownMails) return fail;
     std::set<long long> wanted;
-    for (const Json& mailId : ids) {
+    for (const Json& mailId : *ids) {
         if (!mailId.is_number_integer()) return fail;
         wanted.insert(mailId.get<long long>());
     }

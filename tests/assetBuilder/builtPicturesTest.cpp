@@ -1,4 +1,6 @@
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -70,6 +72,119 @@ TEST(BuiltPicturesTest, EveryPictureTheCatalogueNamesIsInEveryPackage) {
         ASSERT_FALSE(entries.empty()) << language;
         for (const auto& picture : named) EXPECT_TRUE(entries.contains(picture)) << language << ": " << picture;
         for (const auto& entry : entries) EXPECT_TRUE(entry.starts_with("appDownload/")) << entry;
+    }
+}
+
+/// The pictures that the mail box, store, settings, the collection's pages and pop-ups, the sort panel, box-full and
+/// possession dialogs, the stage lists and the battle's bars are drawn from, by folder.
+TEST(BuiltPicturesTest, ThePicturesOfTheMenusDialogsAndBarsAreInEveryPackage) {
+    const std::pair<const char*, std::vector<const char*>> folders[] = {
+        {"mail/",
+         {"bg", "mailbg", "listbg", "open", "unopen", "sure", "surep", "take", "takep", "del", "delp", "all", "allp",
+          "delall", "delallp", "untake"}},
+        {"storemenu/",
+         {"black", "bg", "frame", "title", "sta", "team", "card", "stuff", "csp", "stabg", "teambg", "cardbg",
+          "stuffbg", "cspbg", "1", "2", "3", "4", "5"}},
+        {"setmenu/",
+         {"black",
+          "bg",
+          "frame",
+          "title",
+          "barbg",
+          "bar",
+          "new",
+          "changename/bg",
+          "custservice/note",
+          "maketeam/maker",
+          "news/bg",
+          "set/bg",
+          "set/on",
+          "set/off",
+          "set/unon",
+          "set/unoff",
+          "set/site",
+          "set/sitep",
+          "trans/bg",
+          "trans/go",
+          "trans/gop",
+          "button/1",
+          "button/2",
+          "button/3",
+          "button/4",
+          "button/5",
+          "button/6",
+          "button/7"}},
+        {"sort/", {"bg", "0", "0p", "1", "1p", "2", "3", "4", "5", "6", "7", "8", "8p"}},
+        {"boxfull/", {"card", "csp", "stuff", "expand", "expandp", "banish", "banishp"}},
+        {"csp/", {"csponbg", "mat2bg", "mat3bg"}},
+        {"capsule/", {"bg", "boxfullbg"}},
+        {"stagemenu/",
+         {"shadow", "stabuy", "boss/bossmask", "boss/viewMask", "pvp/mask", "stage/bg", "stage/frame", "stage/barbg",
+          "team/bg", "team/team", "team/skill", "team/ablilte", "team/left", "team/right", "boss/map01", "boss/map07"}},
+        {"boxmenu/",
+         {"black",    "bg",       "frame",   "title",    "b1",      "b2",       "b3",        "viewbg",
+          "boxframe", "t1",       "t2",      "t3",       "barbg",   "bgred",    "listbg",    "listframe",
+          "mask",     "stuffbg",  "cspbg",   "teambg",   "team/bg", "team/r",   "team/rp",   "stuff/1",
+          "stuff/1p", "stuff/1n", "stuff/2", "stuff/2p", "stuff/3", "stuff/3p", "stuff/sel", "stuff/strframe",
+          "csp/bg",   "csp/1",    "csp/1p",  "csp/2",    "csp/2p",  "csp/2n",   "csp/3",     "csp/3p",
+          "csp/4",    "csp/4p"}},
+        {"cardInformation/",
+         {"bg",        "black",     "vit",      "pow",     "agi",         "star",   "zonebg",  "zonedown",
+          "lvbg",      "touchzone", "bar",      "barbg",   "expbg",       "exp",    "expmask", "strbg",
+          "expwordbg", "strtitle",  "strcost",  "costpic", "begin",       "beginp", "unbegin", "strbox",
+          "confirmbg", "resultbg",  "limit",    "wbg",     "cspbg",       "cspch",  "cspchp",  "csp",
+          "cspp",      "cspsoul",   "cspsoulp", "return",  "returnpress", "0",      "1",       "2",
+          "p0",        "p1",        "p2",       "zone1",   "zone2",       "zone3",  "zone4",   "zone5"}},
+        {"teammenu/",
+         {"teambg",
+          "teammenu",
+          "scrollbarbg",
+          "teamZoneBg",
+          "noteam",
+          "framemask",
+          "choosebg",
+          "lv",
+          "hp",
+          "atk",
+          "avoid",
+          "partymask",
+          "removemask",
+          "teamlistmask",
+          "teamleft",
+          "teamright",
+          "sort",
+          "sortpress",
+          "listzone/remove",
+          "list/listbgblack",
+          "list/listbg",
+          "list/listframe",
+          "list/listmask",
+          "list/choose",
+          "list/choosepress",
+          "list/check",
+          "list/checkpress",
+          "list/cancel",
+          "list/cancelpress",
+          "frame/t00",
+          "frame/t01",
+          "frame/t02",
+          "frame/t10",
+          "frame/t11",
+          "frame/t12",
+          "frame/t20",
+          "frame/t21",
+          "frame/t22"}},
+        {"cardzone/", {"hpmask", "spmask", "touchmask", "endzone/mask"}},
+        {"fightScene/", {"hp", "hpmask", "bcmask"}},
+    };
+    for (const int language : {1, 2, 3}) {
+        const auto entries = packageEntries(language);
+        for (const auto& [folder, names] : folders) {
+            for (const char* name : names) {
+                const std::string picture = std::string("appDownload/") + folder + name + ".png";
+                EXPECT_TRUE(entries.contains(picture)) << language << ": " << picture;
+            }
+        }
     }
 }
 

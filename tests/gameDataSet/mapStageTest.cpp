@@ -122,6 +122,20 @@ TEST(StageSettings, RowsOfTheFirstStagesAndTheBranchGrades) {
     EXPECT_EQ((std::array{m01->bonus1, m01->bonus2, m01->bonus3, m01->background}),
               (std::array<std::string, 4>{"c92", "csp1", "mat3", "b2"}));
     EXPECT_EQ(catalogue.getStageSet("m08", english)->background, "b5");
+    // Experience of the given rows, with its half and one and a half, halves raised.
+    const std::array<std::pair<const char*, std::array<int, 3>>, 9> given = {{{"m01", {250, 500, 750}},
+                                                                              {"m02", {275, 550, 825}},
+                                                                              {"m03", {300, 600, 900}},
+                                                                              {"m04", {325, 650, 975}},
+                                                                              {"m05", {350, 700, 1050}},
+                                                                              {"m06", {365, 730, 1095}},
+                                                                              {"m08", {368, 735, 1103}},
+                                                                              {"m09", {373, 745, 1118}},
+                                                                              {"m10", {378, 755, 1133}}}};
+    for (const auto& [stage, experience] : given) {
+        const auto row = catalogue.getStageSet(stage, english);
+        EXPECT_EQ((std::array{row->minexp, row->exp, row->maxexp}), experience) << stage;
+    }
 
     const std::array<std::array<int, 5>, 3> grades = {
         {{5, 125, 250, 375, 3}, {10, 325, 650, 975, 5}, {15, 625, 1250, 1875, 5}}};

@@ -64,6 +64,29 @@ TEST_F(BeginTest, TheLogoLeadsToTheFrontPageOnceWhetherTouchedOrNot) {
     EXPECT_EQ(entries, 2);
 }
 
+TEST_F(BeginTest, AChangeToTheFrontPageWhileTheLoadingCoverShowsCancelsThePendingScene) {
+    int battles = 0;
+    stage.scenes().add("loading", [] { return std::make_unique<Scene>(); });
+    stage.scenes().add("pvp", [&battles] {
+        ++battles;
+        return std::make_unique<Scene>();
+    });
+    stage.scenes().add("menu", [] { return std::make_unique<Scene>(); });
+    stage.scenes().gotoScene("menu");
+    frames(2);
+    context.gotoScene("pvp");
+    frames(1500 / 16);
+    stage.scenes().gotoScene("frontpage");  // A save answered that the device is behind.
+    frames(5000 / 16);
+    EXPECT_EQ(stage.scenes().current(), "frontpage");
+    EXPECT_EQ(battles, 0);
+
+    context.gotoScene("pvp");  // Asked again from there, it goes.
+    frames(5000 / 16);
+    EXPECT_EQ(stage.scenes().current(), "pvp");
+    EXPECT_EQ(battles, 1);
+}
+
 TEST_F(HintTest, WhileTheConnectionErrorShowsNothingCoversIt) {
     context.network.showError({}, {});
     context.hint.show();

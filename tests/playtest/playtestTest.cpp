@@ -190,22 +190,22 @@ TEST_F(PlaytestTest, AnExpectationThatDoesNotHoldFailsTheRunAndNamesItsLine) {
     ASSERT_TRUE(allWell);
     const auto answers = play(
         "until frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\nuntil page:InMenu 10000\nwait 600\n"
-        "expect record mat1 2000\n"                 // 6: holds
-        "expect record myCards.0.lv 1\n"            // 7
-        "expect file audioSet.json sound true\n"    // 8
-        "expect text Aria\n"                        // 9
-        "expect picture menu/store.png\n"           // 10
-        "expect sent saveFromApp data.mat1 2000\n"  // 11
-        "expect calls changeLanguage 0\n"           // 12
-        "expect record mat1 1999\n"                 // 13: fail from here on
-        "expect record myCards.7.lv 1\n"            // 14
-        "expect file audioSet.json sound false\n"   // 15
-        "expect no text Aria\n"                     // 16
-        "expect no picture menu/store.png\n"        // 17
-        "expect sent saveFromApp pwd \"guess\"\n"   // 18
-        "expect calls saveFromApp 0\n"              // 19
-        "until menu/store.png 100 # already up\n"   // 20
-        "until menu/store.png shown 100\n",         // 21: holds
+        "expect record mat1 2000\n"                    // 6: holds
+        "expect record myCards.0.lv 1\n"               // 7
+        "expect file audioSet.json sound true\n"       // 8
+        "expect text Aria\n"                           // 9
+        "expect picture menu/store.png # commented\n"  // 10
+        "expect sent saveFromApp data.mat1 2000\n"     // 11
+        "expect calls changeLanguage 0\n"              // 12
+        "expect record mat1 1999\n"                    // 13: fail from here on
+        "expect record myCards.7.lv 1\n"               // 14
+        "expect file audioSet.json sound false\n"      // 15
+        "expect no text Aria\n"                        // 16
+        "expect no picture menu/store.png\n"           // 17
+        "expect sent saveFromApp pwd \"guess\"\n"      // 18
+        "expect calls saveFromApp 0\n"                 // 19
+        "until menu/store.png 100 # already up\n"      // 20
+        "until menu/store.png shown 100\n",            // 21: holds
         allWell);
     EXPECT_FALSE(allWell);
     ASSERT_EQ(answers.size(), 21u);

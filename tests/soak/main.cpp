@@ -20,6 +20,9 @@ int main(int argc, char** argv) {
     app.add_option("--sitting-minutes", sittingMinutes, "Longest play between two starts")->capture_default_str();
     app.add_option("--stuck-minutes", stuckMinutes, "Time on one screen that is a fault")->capture_default_str();
     app.add_option("--faults", options.faultShare, "Share of the server's calls that go wrong")->capture_default_str();
+    app.add_option("--playtest", options.playtest, "The playtest program, to run the game in a process of its own");
+    app.add_option("--kills", options.killShare, "Share of the sittings that end by SIGKILL (wants --playtest)")
+        ->capture_default_str();
     app.add_option("--reach", reach, "Battle page states that must be entered (InFight, InBoss, InPvp)");
     CLI11_PARSE(app, argc, argv);
     const auto toMillis = [](double value) { return fivefold::Millis(value * 60000); };
@@ -35,6 +38,8 @@ int main(int argc, char** argv) {
                report.played.count() / 3.6e6, report.suspended.count() / 3.6e6, real, report.sittings);
     fmt::print("{} commands, {} touches, {} scripted ways, boxes made larger {} times\n", report.commands,
                report.touches, report.scriptedWays, report.roomGiven);
+    fmt::print("{} sittings killed, {} next starts checked against what the kill left\n", report.kills,
+               report.killsChecked);
     fmt::print(
         "server calls {}: {} refused, {} HTTP errors, {} truncated, {} garbage; downloads {} failed, {} "
         "damaged\n",

@@ -8,12 +8,8 @@ namespace {
 /// A share of HP below which the card on the field steps back when another can take its place.
 constexpr double retreatShare = 0.25;
 
-bool strongAgainst(const Fighter& card, const Fighter& enemy) {
-    return propertyFactor(card.property, enemy.property) > 1;
-}
-
-bool weakAgainst(const Fighter& card, const Fighter& enemy) {
-    return propertyFactor(card.property, enemy.property) < 1;
+double factor(const Battle& battle, const Fighter& card, const Fighter& enemy) {
+    return propertyFactor(card.property, enemy.property, battle.rules().gameSet);
 }
 
 }  // namespace
@@ -37,13 +33,13 @@ bool BattlePilot::switchCard(Battle& battle) {
     const Fighter& enemy = battle.side(Side::theirs).fighter();
     const Fighter& onField = mine.fighter();
     const bool retreat = onField.hp < onField.maxHp * retreatShare;
-    if (strongAgainst(onField, enemy) && !retreat) return false;
+    if (factor(battle, onField, enemy) > 1 && !retreat) return false;
     int best = -1;
-    double bestScore = weakAgainst(onField, enemy) || retreat ? 0 : 1;
+    double bestScore = factor(battle, onField, enemy) < 1 || retreat ? 0 : 1;
     for (int slot = 0; slot < static_cast<int>(mine.fighters.size()); ++slot) {
         const Fighter& card = mine.fighters[static_cast<std::size_t>(slot)];
         if (slot == mine.current || !card.living() || card.cooling || card.hp < card.maxHp * retreatShare) continue;
-        const double score = propertyFactor(card.property, enemy.property) * card.hp / std::max(1.0, card.maxHp);
+        const double score = factor(battle, card, enemy) * card.hp / std::max(1.0, card.maxHp);
         if (score > bestScore && battle.canTap(slot)) {
             best = slot;
             bestScore = score;

@@ -6,6 +6,7 @@
 #include "gameFunction/boss/raidTables.h"
 #include "gameFunction/fight/stageSetup.h"
 #include "gameFunction/protocol/answers.h"
+#include "gameFunction/tools/numbers.h"
 
 namespace fivefold {
 
@@ -56,8 +57,8 @@ Fighter bossFighter(const RaidStage& stage, const Catalogue& catalogue, Random& 
     f.speed = record->aspd;
     f.effect = record->effect.value_or(0);
     const double scale = stage.level - 1;
-    f.hp = f.maxHp = record->hp * hpPerLevel * scale;
-    f.damage = f.oldDamage = record->damage * damagePerLevel * scale;
+    f.hp = f.maxHp = withoutDust(record->hp * hpPerLevel * scale);
+    f.damage = f.oldDamage = withoutDust(record->damage * damagePerLevel * scale);
     f.avoid = f.oldAvoid = record->avoid;
     f.crit = f.oldCrit = record->crit;  // Hundredths, like every card.
     // The chance trigger as the record holds it; its countdown never runs down, so the boss never casts.

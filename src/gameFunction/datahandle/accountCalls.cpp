@@ -10,6 +10,7 @@
 #include "gameFunction/player/playerJson.h"
 #include "gameFunction/player/stamina.h"
 #include "gameFunction/protocol/answers.h"
+#include "gameFunction/protocol/outsideJson.h"
 
 namespace fivefold {
 
@@ -28,16 +29,17 @@ Account AccountCalls::currentAccount() {
     return ports_.records.account;
 }
 
-void AccountCalls::takeRecord(Player player) {
+void AccountCalls::takeRecord(Player player, bool sent) {
     calculusPlayerEnerge(player, ports_.clock.now(), ports_.gameSet);
     ports_.records.player = std::move(player);
-    ports_.saved.savePlayer(*ports_.records.player);
+    SavedFiles& saved = ports_.saved;
+    if (saved.savePlayer(*ports_.records.player) && sent) saved.playerSent(saved.playerChanges());
 }
 
 bool AccountCalls::loadPlayerFromFile() {
     auto player = ports_.saved.loadPlayer();
     if (!player || player->id.empty()) return false;
-    takeRecord(std::move(*player));
+    takeRecord(std::move(*player), !ports_.saved.playerUnsent());
     return true;
 }
 
@@ -56,6 +58,39 @@ void AccountCalls::readFromApp() {
             ports_.records.account = account;
         }
     }
+    if (!account.id.empty() && !account.pwd.empty() && ports_.saved.playerUnsent()) {
+        auto player = ports_.saved.loadPlayer();
+        if (player && player->id == account.id) return uploadBeforeRead(std::move(*player), account);
+    }
+    sendRead(account);
+}
+
+void AccountCalls::uploadBeforeRead(Player player, const Account& account) {
+    // The record in memory stays as it is until the read answers; the upload is built from the file's, and goes
+    // out even when the same text went out before, as its answer never came.
+    lastUpload_.clear();
+    auto upload = uploadOf(player);
+    if (!upload) return sendRead(account);
+    lastUpload_ = upload->text;
+    ports_.link.send(GameCall::save, upload->body,
+                     scope_.guard([this, account, text = upload->text,
+                                   changes = upload->changes](const std::optional<std::string>& answer) {
+                         const auto decoded = answer ? decodeSaveAnswer(*answer) : std::nullopt;
+                         if (decoded && std::holds_alternative<VersionsNow>(*decoded)) ports_.saved.playerSent(changes);
+                         const bool moved = decoded && std::holds_alternative<SaveRefusal>(*decoded) &&
+                                            std::get<SaveRefusal>(*decoded) == SaveRefusal::moved;
+                         // OK on a failed upload asks again from the start: the upload, then the read.
+                         answerSave(answer, text);
+                         if (!answer) {
+                             ports_.link.hide(NetworkOverlay::connecting);
+                             return readAnswered.emit(ReadResult::failed);
+                         }
+                         if (!moved) sendRead(account);
+                     }));
+}
+
+void AccountCalls::sendRead(const Account& account) {
+    ServerLink& link = ports_.link;
     const std::string nonce = link.nonce();
     FormBody proof;
     proof.add("time", nonce).add("code", link.code(nonce));
@@ -83,8 +118,11 @@ void AccountCalls::answerRead(const std::optional<std::string>& answer) {
         if (const auto* stored = std::get_if<StoredRecord>(&*decoded)) {
             auto player = readPlayer(stored->json);
             const std::string& accountId = ports_.records.account.id;
-            if (player && !player->id.empty() && (accountId.empty() || player->id == accountId)) {
-                takeRecord(std::move(*player));
+            // A record of this device that the server never acknowledged is newer than any the server holds.
+            const auto local = ports_.saved.playerUnsent() ? ports_.saved.loadPlayer() : std::nullopt;
+            const bool localNewer = local && player && local->id == player->id;
+            if (player && !player->id.empty() && (accountId.empty() || player->id == accountId) && !localNewer) {
+                takeRecord(std::move(*player), true);
                 return readAnswered.emit(ReadResult::record);
             }
         }
@@ -184,24 +222,32 @@ void AccountCalls::frontPageCreated() {
 
 std::optional<AccountCalls::Upload> AccountCalls::buildUpload() {
     std::optional<Player>& player = ports_.records.player;
-    if (!player || player->id.empty()) return std::nullopt;
-    prepareUpload(*player);
-    const std::string text = uploadText(*player);
-    player->name = ports_.saved.loadPlayerName().value_or("");
+    if (!player) return std::nullopt;
+    return uploadOf(*player);
+}
+
+std::optional<AccountCalls::Upload> AccountCalls::uploadOf(Player& player) {
+    if (player.id.empty()) return std::nullopt;
+    prepareUpload(player);
+    const std::string text = uploadText(player);
+    player.name = ports_.saved.loadPlayerName().value_or("");
     Account& account = ports_.records.account;
-    if (account.id.empty()) account = {player->id, player->pwd};
+    if (account.id.empty()) account = {player.id, player.pwd};
     if (account.id.empty() || account.pwd.empty() || text == lastUpload_) return std::nullopt;
-    Upload upload{text, {}};
+    Upload upload{text, {}, ports_.saved.playerChanges()};
     upload.body.add("id", account.id).add("pwd", account.pwd).add("data", text).add("code", ports_.link.code(text));
     upload.body.add("device", platformKey(ports_.device.platformName()));
-    if (!player->playingStage.empty()) upload.body.add("stage", player->playingStage);
+    if (!player.playingStage.empty()) upload.body.add("stage", player.playingStage);
     return upload;
 }
 
 void AccountCalls::send(Upload upload) {
     lastUpload_ = upload.text;
     ports_.link.send(GameCall::save, upload.body,
-                     scope_.guard([this, text = std::move(upload.text)](const std::optional<std::string>& answer) {
+                     scope_.guard([this, text = std::move(upload.text),
+                                   changes = upload.changes](const std::optional<std::string>& answer) {
+                         const auto decoded = answer ? decodeSaveAnswer(*answer) : std::nullopt;
+                         if (decoded && std::holds_alternative<VersionsNow>(*decoded)) ports_.saved.playerSent(changes);
                          answerSave(answer, text);
                      }));
 }
@@ -222,6 +268,7 @@ void AccountCalls::answerSave(const std::optional<std::string>& answer, const st
         if (std::get<SaveRefusal>(*decoded) == SaveRefusal::moved) {
             ports_.files().deleteFile(savedFile::player);
             ports_.files().deleteFile(savedFile::account);
+            ports_.files().deleteFile(savedFile::unsent);
             dropAccount();
             return saveLead.emit(SaveLead::begin);
         }
@@ -249,12 +296,12 @@ void AccountCalls::savePlayerNameFromApp(const std::string& name) {
     ServerLink& link = ports_.link;
     link.begin(GameCall::saveName);
     ports_.saved.savePlayerName(name);
-    if (ports_.records.player) ports_.records.player->name = name;
+    if (ports_.records.player) ports_.records.player->name = playerNameOf(name);
     const Account account = currentAccount();
     if (account.id.empty()) return;
     const std::string nonce = link.nonce();
     FormBody body;
-    body.add("id", account.id).add("name", name).add("data", nonce).add("code", link.code(nonce));
+    body.add("id", account.id).add("name", playerNameOf(name)).add("data", nonce).add("code", link.code(nonce));
     link.send(GameCall::saveName, body, scope_.guard([this](const std::optional<std::string>& answer) {
         ports_.link.hide(NetworkOverlay::connecting);
         if (!answer) ports_.link.show(NetworkOverlay::connectionError);
@@ -287,10 +334,10 @@ void AccountCalls::getCardChance() {
     link.sendEmpty(GameCall::cardChances, scope_.guard([this](const std::optional<std::string>& answer) {
         if (!answer) return ports_.link.show(NetworkOverlay::connectionError);
         if (answer->empty()) return;
-        const auto json = nlohmann::json::parse(*answer, nullptr, false);
-        if (!json.is_array()) return;
+        const auto json = decodeOutsideJson(*answer);
+        if (!json || !json->is_array()) return;
         std::vector<int> chances;
-        for (const auto& chance : json) {
+        for (const auto& chance : *json) {
             if (!chance.is_number_integer() || chance.get<long long>() < 0 || chance.get<long long>() > 100) {
                 return;  // One bad chance spoils the list: the chances held stay.
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -70,14 +71,21 @@ private:
     struct Upload {
         std::string text;
         FormBody body;
+        std::uint64_t changes = 0;  ///< Of "player.json" when it was built.
     };
     /// The balances and the device as every upload carries them.
     void prepareUpload(Player& player) const;
     std::optional<Upload> buildUpload();
+    /// Readies the record for an upload; nothing when it has no account or is what was uploaded last.
+    std::optional<Upload> uploadOf(Player& player);
     void send(Upload upload);
     void answerSave(const std::optional<std::string>& answer, const std::string& text);
     void answerRead(const std::optional<std::string>& answer);
-    void takeRecord(Player player);
+    void sendRead(const Account& account);
+    /// The record of this device holds changes the server never acknowledged: they go up before anything is read.
+    void uploadBeforeRead(Player player, const Account& account);
+    /// `sent`: the record is the one the server holds.
+    void takeRecord(Player player, bool sent);
     bool deviceBehind(int application, int assets) const;
     Account currentAccount();
 

@@ -10,6 +10,7 @@
 #include "gameFunction/datahandle/savedFileNames.h"
 #include "gameFunction/datahandle/savedTable.h"
 #include "gameFunction/protocol/form.h"
+#include "gameFunction/protocol/outsideJson.h"
 
 namespace fivefold {
 
@@ -79,8 +80,8 @@ bool flag(const Json& object, const char* key) {
 }
 
 std::optional<Json> arrayOf(std::string_view text) {
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_array()) return std::nullopt;
+    auto json = decodeOutsideJson(text);
+    if (!json || !json->is_array()) return std::nullopt;
     return json;
 }
 

@@ -28,6 +28,21 @@ std::optional<DownloadView> downloadView(DownloadProgress progress) {
     return view;
 }
 
+std::vector<std::string> packageEssentials() {
+    std::vector<std::string> files;
+    for (const char* file :
+         {"menu/menu.png", "menu/menubg.png", "stagemenu/bg.png", "wordfont/menufont.png", "wordfont/menufont.json"}) {
+        files.push_back(std::string(packageFolder::assets) + "/" + file);
+    }
+    return files;
+}
+
+bool assetsInPlace(const FileStore& files) {
+    const auto essentials = packageEssentials();
+    return std::all_of(essentials.begin(), essentials.end(),
+                       [&files](const std::string& file) { return files.exists(file); });
+}
+
 void recoverPackageFolders(FileStore& files) {
     // A staging folder is never known to be whole; the version record still names the package that was in place.
     files.deleteMultipleDirectory(packageFolder::staging);
@@ -56,7 +71,7 @@ void PackageDownload::zipDownload() {
 
 void PackageDownload::unpack() {
     UnzipRequest request{ports_.records.version.file, std::string(packageFolder::staging),
-                         std::string(packageFolder::assets) + "/"};
+                         std::string(packageFolder::assets) + "/", largestPackage, packageEssentials()};
     unzipper_.unzip(scope_, std::move(request), [this](bool ok) { ok ? install() : fail(); });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/signal.h"
 #include "engine/ports/unzipper.h"
@@ -22,6 +24,15 @@ struct DownloadView {
 };
 /// Nothing while the total is unknown.
 std::optional<DownloadView> downloadView(DownloadProgress progress);
+
+/// The packages unpack to about 94 MiB; one whose entries say more than this is refused before anything is written.
+inline constexpr std::uint64_t largestPackage = 160 * 1024 * 1024;
+
+/// Files that the menu cannot be drawn or left without: a package that lacks any of them is not one of this game's
+/// and is refused, and assets that lack any count as none.
+std::vector<std::string> packageEssentials();
+/// Whether "appDownload" is a folder that holds the essential files.
+bool assetsInPlace(const FileStore& files);
 
 /// Clears what a download cut short left behind; run before the version record is read at start.
 void recoverPackageFolders(FileStore& files);

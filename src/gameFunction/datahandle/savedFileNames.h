@@ -16,6 +16,8 @@ inline constexpr std::string_view status = "status.json";
 inline constexpr std::string_view playerMail = "playerMail.json";
 inline constexpr std::string_view playerNews = "playerNews.json";
 inline constexpr std::string_view cardsChance = "cardsChance.json";
+/// Present while "player.json" holds changes that the server has not acknowledged.
+inline constexpr std::string_view unsent = "unsent.json";
 }  // namespace savedFile
 
 /// How a saved file is written: the files that hold the password are for their owner's eyes only, and the

@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/utf8.h"
 #include "gameFunction/datahandle/savedFileNames.h"
 #include "gameFunction/datahandle/savedTable.h"
 #include "gameFunction/player/playerJson.h"
+#include "gameFunction/protocol/pvpTeam.h"
 
 namespace fivefold {
 
@@ -24,15 +26,38 @@ std::optional<bool> flagField(const nlohmann::json& object, const char* name) {
 
 }  // namespace
 
+std::string playerNameOf(std::string_view text) {
+    return utf8::prefix(text, PvpTeam::longestName);
+}
+
 bool SavedFiles::savePlayer(const Player& player) {
     if (player.id.empty()) return false;
-    return writeSavedFile(files_, savedFile::player, writePlayer(player));
+    std::string text = writePlayer(player);
+    // The stamina clock writes the record every second, mostly unchanged: that is no change to send.
+    if (text != lastPlayerText_) {
+        ++playerChanges_;
+        if (!unsentMarked_) unsentMarked_ = writeSavedFile(files_, savedFile::unsent, "true");
+    }
+    if (!writeSavedFile(files_, savedFile::player, text)) return false;
+    lastPlayerText_ = std::move(text);
+    return true;
+}
+
+bool SavedFiles::playerUnsent() const {
+    return files_.exists(savedFile::unsent);
+}
+
+void SavedFiles::playerSent(std::uint64_t changes) {
+    if (changes != playerChanges_) return;
+    files_.deleteFile(savedFile::unsent);
+    unsentMarked_ = false;
 }
 
 std::optional<Player> SavedFiles::loadPlayer() const {
     const auto text = files_.read(savedFile::player);
     if (!text) return std::nullopt;
-    return readPlayer(*text);
+    // One damaged field of the device's own record costs that field, not the record.
+    return readPlayer(*text, FieldRepair::fieldByField);
 }
 
 bool SavedFiles::saveAccount(const Account& account) {
@@ -49,13 +74,13 @@ std::optional<Account> SavedFiles::loadAccount() const {
 }
 
 bool SavedFiles::savePlayerName(const std::string& name) {
-    return saveTable(files_, name, savedFile::playerName);
+    return saveTable(files_, playerNameOf(name), savedFile::playerName);
 }
 
 std::optional<std::string> SavedFiles::loadPlayerName() const {
     const auto value = loadTable(files_, savedFile::playerName);
     if (!value || !value->is_string()) return std::nullopt;
-    return value->get<std::string>();
+    return playerNameOf(value->get_ref<const std::string&>());
 }
 
 bool SavedFiles::saveAudioSet(const AudioSet& audio) {
@@ -87,9 +112,11 @@ bool SavedFiles::saveCardChances(const std::vector<int>& chances) {
 
 void SavedFiles::deleteAccountFiles() {
     for (const auto name : {savedFile::player, savedFile::account, savedFile::playerMail, savedFile::playerNews,
-                            savedFile::playerName, savedFile::status}) {
+                            savedFile::playerName, savedFile::status, savedFile::unsent}) {
         files_.deleteFile(name);
     }
+    lastPlayerText_.clear();
+    unsentMarked_ = false;
 }
 
 }  // namespace fivefold

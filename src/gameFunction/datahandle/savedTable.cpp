@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "gameFunction/datahandle/savedFileNames.h"
+#include "gameFunction/protocol/outsideJson.h"
 
 namespace fivefold {
 
@@ -19,9 +20,7 @@ bool saveTable(FileStore& files, const nlohmann::json& value, std::string_view n
 std::optional<nlohmann::json> loadTable(const FileStore& files, std::string_view name) {
     const auto text = files.read(name);
     if (!text) return std::nullopt;
-    auto value = nlohmann::json::parse(*text, nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
+    return decodeOutsideJson(*text);
 }
 
 }  // namespace fivefold

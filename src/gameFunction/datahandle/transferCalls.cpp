@@ -19,10 +19,9 @@ void TransferCalls::sendTransformToApp() {
     body.add("id", account->id).add("pwd", account->pwd).add("time", nonce).add("code", link.code(nonce));
     link.send(GameCall::transferCode, body, scope_.guard([this](const std::optional<std::string>& answer) {
         ports_.link.hide(NetworkOverlay::connecting);
-        if (!answer || answer->empty() || *answer == "fail") {
-            return ports_.link.show(NetworkOverlay::connectionError);
-        }
-        codeReceived.emit(*answer);
+        const auto code = answer ? decodeTransferCode(*answer) : std::nullopt;
+        if (!code) return ports_.link.show(NetworkOverlay::connectionError);
+        codeReceived.emit(*code);
     }));
 }
 
@@ -48,7 +47,8 @@ void TransferCalls::receiveTransformFromApp() {
         records.account = {takeOver->id, takeOver->pwd};
         // The account first: a start after a cut between the two reads the moved record anew.
         ports_.saved.saveAccount(records.account);
-        ports_.saved.savePlayer(*records.player);
+        // The record is the server's own: nothing of it is unsent.
+        if (ports_.saved.savePlayer(*records.player)) ports_.saved.playerSent(ports_.saved.playerChanges());
         records.mail = MailBox{takeOver->id, {}};
         records.news = {};
         mailNews_.initMailFromServer();

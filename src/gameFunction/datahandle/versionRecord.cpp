@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "gameFunction/datahandle/packageDownload.h"
 #include "gameFunction/datahandle/savedFileNames.h"
 #include "gameFunction/datahandle/savedTable.h"
 
@@ -46,8 +47,9 @@ std::optional<VersionRecord> loadVersionRecord(const FileStore& files) {
     }
     record.url = textOf(*value, "url");
     record.file = textOf(*value, "file");
-    // The assets may have been removed, or a replacement cut short, since the record was written.
-    if (!files.exists("appDownload")) record.loadComplete = false;
+    // The assets may have been removed, damaged or replaced by something else since the record was written: the
+    // start chain then offers the package again.
+    if (!assetsInPlace(files)) record.loadComplete = false;
     return record;
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gameFunction/player/levels.h"
+#include "gameFunction/tools/numbers.h"
+
 namespace fivefold {
 
 namespace {
@@ -20,10 +23,8 @@ std::optional<int> OpponentController::nextFighter(Battle& battle, int fallen) {
     return std::nullopt;
 }
 
-double propertyFactor(int attacker, int target) {
-    if ((attacker + 2) % 3 == target) return 1.5;  // 1 beats 0, 2 beats 1, 0 beats 2.
-    if ((target + 2) % 3 == attacker) return 0.75;
-    return 1;
+double propertyFactor(int attacker, int target, const GameSet& gameSet) {
+    return fightingPropertyCalculus(attacker, target, 1, gameSet);
 }
 
 double missThreshold(double hitCorrect, double avoid) {
@@ -32,7 +33,7 @@ double missThreshold(double hitCorrect, double avoid) {
 }
 
 double roundUp(double value) {
-    return std::ceil(value - 1e-9);
+    return std::ceil(withoutDust(value));
 }
 
 Battle::Battle(BattleRules rules, std::vector<Fighter> mine, std::vector<Fighter> theirs, Random& random,
@@ -127,6 +128,7 @@ void Battle::start(bool tutorialPictures) {
 }
 
 void Battle::openingDone() {
+    openingOver_ = true;
     enter(Side::mine, mine_.current);
     if (!waitingTutorial_) after(fightDelay, [this] { fightBegins(); });
 }

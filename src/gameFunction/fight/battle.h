@@ -95,6 +95,8 @@ public:
 
     bool started() const { return started_; }
     bool inFight() const { return inFight_; }
+    /// The opening has played and the player's first card walks in; the opponent's follows as the fight begins.
+    bool openingOver() const { return openingOver_; }
     bool finished() const { return finished_; }
     bool paused() const { return paused_; }
     bool skillRunning() const { return skillRun_; }
@@ -145,7 +147,10 @@ private:
     void fightBegins();
     void statusTick();
     void secondTick();
-    void emit(BattleEvent event) { events_.push_back({now(), event}); }
+    void emit(BattleEvent event) {
+        if (auto* landed = std::get_if<Landed>(&event)) landed->afterEnd = finished_;
+        events_.push_back({now(), event});
+    }
 
     // Blows (battleBlows.cpp).
     Key pair() const { return {mine_.current, theirs_.current}; }
@@ -229,7 +234,7 @@ private:
     std::uint8_t holds_ = 0;
     std::vector<TimedEvent> events_;
 
-    bool started_ = false, begun_ = false, waitingTutorial_ = false, inFight_ = false;
+    bool started_ = false, begun_ = false, waitingTutorial_ = false, inFight_ = false, openingOver_ = false;
     bool finished_ = false, left_ = false, won_ = false, bySkill_ = false, noLosses_ = true;
     bool paused_ = false, touchAble_ = false, attackAble_ = true;
     bool skillRun_ = false, cutIn_ = false, warningOn_ = false;
@@ -240,14 +245,15 @@ private:
     int playSeconds_ = 0;
 };
 
-/// The property multiplier of an attacker's property against a target's: 1 beats 0, 2 beats 1, 0 beats 2.
-double propertyFactor(int attacker, int target);
+/// The property multiplier of an attacker's property against a target's (1 beats 0, 2 beats 1, 0 beats 2), from the
+/// tuning table.
+double propertyFactor(int attacker, int target, const GameSet& gameSet);
 /// The miss threshold in percent of a hit correction against an avoid.
 double missThreshold(double hitCorrect, double avoid);
 /// The slot after `fallen` (wrapping) of the first living fighter not cooling, or of the first living one when
 /// all are cooling; nothing when none lives.
 std::optional<int> nextLiving(const std::vector<Fighter>& team, int fallen);
-/// Rounds up, forgiving floating-point dust.
+/// Rounds up, forgiving floating-point dust: the one rounding of every figure.
 double roundUp(double value);
 
 }  // namespace fivefold

@@ -103,7 +103,7 @@ void Battle::land(Side s, Key key, bool skill, double amount, bool isHeal, bool 
     const int aSlot = s == Side::mine ? key.m : key.e;
     const int tSlot = s == Side::mine ? key.e : key.m;
     Fighter& t = fighter(ts, tSlot);
-    double value = roundUp(amount * propertyFactor(a.property, t.property));
+    double value = roundUp(amount * propertyFactor(a.property, t.property, rules_.gameSet));
     if (!skill && (t.normalImmune || t.propertyImmune[std::clamp(a.property, 0, 2)])) value = 0;
     if (skill && !isHeal && t.skillImmune) value = 0;
     value = std::max(0.0, value);

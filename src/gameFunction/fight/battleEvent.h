@@ -31,7 +31,8 @@ struct Landed {
     int slot;
     double amount;
     Blow blow;
-};  ///< On the fighter of `side`, `slot`.
+    bool afterEnd = false;  ///< Made once the fight had ended; the blow that ends it is made before.
+};                          ///< On the fighter of `side`, `slot`.
 struct CutIn {
     Side side;
     int slot;

@@ -225,7 +225,7 @@ void Battle::hitBench(Side struck, Key key, double amount) {
     for (int j = 0; j < static_cast<int>(side(struck).fighters.size()); ++j) {
         Fighter& f = fighter(struck, j);
         if (j == field || !f.filled() || (struck == Side::theirs && f.fallen)) continue;
-        f.hp -= roundUp(propertyFactor(caster.property, f.property) * amount);
+        f.hp -= roundUp(propertyFactor(caster.property, f.property, rules_.gameSet) * amount);
         // The player's cards are marked by the status tick; an opponent's card on the bench falls here.
         if (struck == Side::theirs && f.hp <= 0) markFallen(struck, j);
     }
@@ -367,7 +367,7 @@ bool Battle::passives(Trigger trigger, Side s, int slot, int opponentSlot) {
     if (finished_) return true;
     Fighter& foe = fighter(other(s), opponentSlot);
     if (trigger == Trigger::entrance && totals.damage > 0) emit(PassiveShown{s, slot, f.effect});
-    double damage = roundUp(propertyFactor(f.property, foe.property) * totals.damage);
+    double damage = roundUp(propertyFactor(f.property, foe.property, rules_.gameSet) * totals.damage);
     if (foe.skillImmune) damage = 0;
     heal(s, slot, totals.heal);
     foe.hp -= damage;
@@ -452,16 +452,17 @@ void Battle::damageRepeat(Side s, int slot, int opponentSlot, double share, doub
     const Side foeSide = other(s);
     const Fighter& f = fighter(s, slot);
     const Fighter& o = fighter(foeSide, opponentSlot);
-    const double fixed = o.skillImmune ? 0 : roundUp(propertyFactor(f.property, o.property) * o.maxHp * share);
+    const double fixed =
+        o.skillImmune ? 0 : roundUp(propertyFactor(f.property, o.property, rules_.gameSet) * o.maxHp * share);
     auto strike = [this, s, foeSide, share, forever, fixed, opponentSlot] {
         const int target = forever ? side(foeSide).current : opponentSlot;
         Fighter& foe = fighter(foeSide, target);
         if (!foe.living() || (forever && !bothReady())) return false;  // Repeats on a fallen fighter stop.
         const Fighter& own = side(s).fighter();
-        const double amount = !forever ? fixed
-                              : foe.skillImmune
-                                  ? 0
-                                  : roundUp(propertyFactor(own.property, foe.property) * foe.maxHp * share);
+        const double amount =
+            !forever          ? fixed
+            : foe.skillImmune ? 0
+                              : roundUp(propertyFactor(own.property, foe.property, rules_.gameSet) * foe.maxHp * share);
         foe.hp -= amount;
         if (amount != 0) emit(Landed{foeSide, target, amount, Blow::passive});
         showHp(foeSide);

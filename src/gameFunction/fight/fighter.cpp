@@ -3,24 +3,31 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gameFunction/tools/numbers.h"
+
 namespace fivefold {
 
 namespace {
 
+/// Every figure of a card rounds as the card's page shows it, so that one whole on paper does not come out higher.
+double ceilForgiving(double value) {
+    return std::ceil(withoutDust(value));
+}
+
 double cardAttack(const Fighter& f) {
-    return std::ceil(f.pow + 0.2 * f.agi) + f.base.atkPlus;
+    return ceilForgiving(f.pow + 0.2 * f.agi) + f.base.atkPlus;
 }
 
 double cardAvoid(const Fighter& f) {
-    return std::ceil(7 * f.agi * f.pow / (f.vit / 1.2 + f.pow) + f.base.avoidPlus);
+    return ceilForgiving(7 * f.agi * f.pow / (f.vit / 1.2 + f.pow) + f.base.avoidPlus);
 }
 
 double cardCrit(const Fighter& f) {
-    return std::ceil(150 * f.agi * (0.5 * f.pow / f.vit) * 0.15 + f.base.critPlus);
+    return ceilForgiving(150 * f.agi * (0.5 * f.pow / f.vit) * 0.15 + f.base.critPlus);
 }
 
 double cardMaxHp(const Fighter& f) {
-    return std::ceil(6 * f.vit + 3 * f.pow) + f.base.hpPlus;
+    return ceilForgiving(6 * f.vit + 3 * f.pow) + f.base.hpPlus;
 }
 
 }  // namespace
@@ -63,7 +70,7 @@ void recomputeBaseStats(Fighter& f, double bc) {
     f.pow = f.base.power * (1 + f.powUp);
     f.agi = f.base.agility * (1 + f.agiUp);
     const double newMax = cardMaxHp(f);
-    if (f.maxHp > 0) f.hp = newMax * (f.hp / f.maxHp);
+    if (f.maxHp > 0) f.hp = withoutDust(newMax * (f.hp / f.maxHp));
     f.maxHp = newMax;
     recomputeStats(f, bc);
 }

@@ -37,8 +37,13 @@ void grant(Player& player, const std::string& id, const Catalogue& catalogue, co
 bool battleEnd(Player& player, std::string_view stageId, const std::string& playTime, const Catalogue& catalogue) {
     const std::string stage(stageId);
     if (!stageId.starts_with("m")) {
+        // Kept in rising stage number; a branch won out of order takes its place, so it is recorded all the same.
         auto& branches = player.clearBranchStage;
-        if (branches.empty() || stageNumber(stageId) > stageNumber(branches.back())) branches.push_back(stage);
+        if (std::find(branches.begin(), branches.end(), stage) != branches.end()) return false;
+        const auto place =
+            std::upper_bound(branches.begin(), branches.end(), stageNumber(stageId),
+                             [](int number, const std::string& won) { return number < stageNumber(won); });
+        branches.insert(place, stage);
         return false;
     }
     const auto record = catalogue.getMainStage(stageId, Language::english);

@@ -8,6 +8,7 @@
 #include "gameFunction/fight/stageNumbers.h"
 #include "gameFunction/player/cardStats.h"
 #include "gameFunction/player/ownedLists.h"
+#include "gameFunction/tools/numbers.h"
 
 namespace fivefold {
 
@@ -132,6 +133,11 @@ std::vector<Fighter> setMyFightingTeam(const Player& player, int number, const C
     return slots;
 }
 
+bool stageHasEnemy(std::string_view stageId, const Catalogue& catalogue) {
+    // Enemy numbers are the same in every language.
+    return !enemyTeamStageSet(stageId, catalogue, Language::english).empty();
+}
+
 std::vector<Fighter> enemyTeamStageSet(std::string_view stageId, const Catalogue& catalogue, Language language) {
     std::vector<Fighter> enemies;
     const double g = enemyGrowthBonus(stageNumber(stageId));
@@ -148,8 +154,9 @@ std::vector<Fighter> enemyTeamStageSet(std::string_view stageId, const Catalogue
         f.card = false;
         f.property = placed->property;
         const int lv = placed->lv;
-        f.hp = f.maxHp = record->hp * ((0.06 + g) * (lv - 1) + 1);
-        f.oldDamage = f.damage = record->damage * ((0.03 + g) * (lv - 1) + 1);
+        // Not rounded, but a figure whole on paper stays whole: a blow of exactly its HP fells it.
+        f.hp = f.maxHp = withoutDust(record->hp * ((0.06 + g) * (lv - 1) + 1));
+        f.oldDamage = f.damage = withoutDust(record->damage * ((0.03 + g) * (lv - 1) + 1));
         f.oldAvoid = f.avoid = record->avoid;
         f.oldCrit = f.crit = record->crit * 100.0;  // An enemy's crit is in whole percent.
         f.hitCorrect = record->hitCorrect;

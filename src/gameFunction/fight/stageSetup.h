@@ -20,6 +20,8 @@ std::vector<Fighter> setMyFightingTeam(const Player& player, int number, const C
 
 /// The enemies of a stage in their order, grown by their level; none when the stage has none.
 std::vector<Fighter> enemyTeamStageSet(std::string_view stageId, const Catalogue& catalogue, Language language);
+/// Whether the stage places an enemy that its battle can build, as the launch asks before anything is spent.
+bool stageHasEnemy(std::string_view stageId, const Catalogue& catalogue);
 
 /// The number written after the first letter of a stage id ("m05" is 5); 0 when there is none.
 int stageNumber(std::string_view stageId);

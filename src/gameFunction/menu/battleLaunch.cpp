@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gameFunction/fight/stageSetup.h"
 #include "gameFunction/player/ownedLists.h"
 #include "gameFunction/player/stamina.h"
 
@@ -26,6 +27,12 @@ LaunchCheck launchBattle(Player& player, int cost, const std::optional<std::stri
     if (stageId) player.playingStage = *stageId;
     spendStamina(player, cost, now, gameSet);
     return LaunchCheck::ready;
+}
+
+LaunchCheck launchStage(Player& player, const Catalogue& catalogue, const std::string& stageId, int cost, UnixTime now,
+                        const GameSet& gameSet) {
+    if (!stageHasEnemy(stageId, catalogue)) return LaunchCheck::noEnemy;
+    return launchBattle(player, cost, stageId, now, gameSet);
 }
 
 bool levelBonus(Player& player, int levelBefore) {

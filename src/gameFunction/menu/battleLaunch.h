@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/clock.h"
+#include "gameDataSet/catalogue.h"
 #include "gameFunction/player/gameSet.h"
 #include "gameFunction/player/player.h"
 
@@ -11,7 +12,7 @@ namespace fivefold {
 
 /// Why the pre-battle team choice's sure button launches nothing. A full box names the first full one in the order
 /// cards, possessions, items: the box-full notice shows its picture.
-enum class LaunchCheck { ready, noStamina, cardBoxFull, cspBoxFull, stuffBoxFull, emptyTeam };
+enum class LaunchCheck { ready, noStamina, cardBoxFull, cspBoxFull, stuffBoxFull, emptyTeam, noEnemy };
 
 /// The checks of a launch costing `cost` stamina with the battle team, in the order the player meets them.
 LaunchCheck checkLaunch(const Player& player, int cost);
@@ -21,6 +22,11 @@ LaunchCheck checkLaunch(const Player& player, int cost);
 /// team choice first, so that a second tap finds nothing to launch.
 LaunchCheck launchBattle(Player& player, int cost, const std::optional<std::string>& stageId, UnixTime now,
                          const GameSet& gameSet);
+
+/// A stage's launch: a stage that places no enemy is refused first, before anything is spent, since it could only
+/// be won at once; then as `launchBattle`.
+LaunchCheck launchStage(Player& player, const Catalogue& catalogue, const std::string& stageId, int cost, UnixTime now,
+                        const GameSet& gameSet);
 
 /// Back from a battle that began at level `levelBefore`: a level raised to a multiple of 5 brings 3 soul, counted as
 /// earned. Answers whether the soul came, so that the caller saves the record.

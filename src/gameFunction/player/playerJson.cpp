@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "gameFunction/player/playerFields.h"
+#include "gameFunction/protocol/outsideJson.h"
 #include "gameFunction/tools/jsonWriter.h"
 
 namespace fivefold {
@@ -16,7 +17,8 @@ namespace {
 
 using nlohmann::json;
 
-/// A field of the wrong type: the whole record reads as nothing.
+/// A value of the wrong type: the whole record reads as nothing, or, with field repair, its field takes its start
+/// value and an entry of a list or a team is left out.
 struct Misshapen {};
 
 template <class T>
@@ -31,13 +33,13 @@ bool objectLike(const json& value) {
 
 class Reader {
 public:
-    explicit Reader(const json& object) : object_(object) {
+    Reader(const json& object, FieldRepair repair) : object_(object), repair_(repair) {
         if (!objectLike(object)) throw Misshapen{};
     }
 
     template <class T>
     void operator()(std::string_view name, T& value) {
-        if (const auto* found = field(name)) read(*found, value);
+        if (const auto* found = field(name)) readOrKeep(*found, value);
     }
 
     /// Saved entries hold one language's texts, emptied.
@@ -50,11 +52,9 @@ public:
     template <class T>
     void wrapped(std::string_view name, std::string_view inner, std::optional<T>& value) {
         const auto* outer = field(name);
-        if (!outer) return;
-        if (!objectLike(*outer)) throw Misshapen{};
-        if (!outer->is_object()) return;
+        if (!outer || !outer->is_object()) return;
         const auto found = outer->find(inner);
-        if (found != outer->end() && !found->is_null()) read(*found, value);
+        if (found != outer->end() && !found->is_null()) readOrKeep(*found, value);
     }
 
     void unknown(UnknownFields& unknown) {
@@ -67,6 +67,19 @@ public:
     }
 
 private:
+    /// Reads the value into the field, or leaves the field at its start value when the value is misshapen.
+    template <class T>
+    void readOrKeep(const json& value, T& field) {
+        if (repair_ == FieldRepair::none) return read(value, field);
+        T read = field;
+        try {
+            this->read(value, read);
+        } catch (const Misshapen&) {
+            return;
+        }
+        field = std::move(read);
+    }
+
     const json* field(std::string_view name) {
         if (!object_.is_object()) return nullptr;
         const auto found = object_.find(name);
@@ -83,59 +96,78 @@ private:
         return static_cast<std::int64_t>(number);
     }
 
-    static void read(const json& value, std::int64_t& number) { number = whole(value); }
-    static void read(const json& value, int& number) {
+    void read(const json& value, std::int64_t& number) { number = whole(value); }
+    void read(const json& value, int& number) {
         const auto wide = whole(value);
         if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) throw Misshapen{};
         number = static_cast<int>(wide);
     }
-    static void read(const json& value, double& number) {
+    void read(const json& value, double& number) {
         if (!value.is_number()) throw Misshapen{};
         number = value.get<double>();
     }
-    static void read(const json& value, bool& flag) {
+    void read(const json& value, bool& flag) {
         if (!value.is_boolean()) throw Misshapen{};
         flag = value.get<bool>();
     }
-    static void read(const json& value, std::string& text) {
+    void read(const json& value, std::string& text) {
         if (!value.is_string()) throw Misshapen{};
         text = value.get<std::string>();
     }
-    static void read(const json& value, Language& language) {
+    void read(const json& value, Language& language) {
         int code = 0;
         read(value, code);
         language = static_cast<Language>(code);
     }
-    /// Five positions; a shorter team is filled up with empty ones.
-    static void read(const json& value, Team& team) {
+    /// Five positions; a shorter team is filled up with empty ones, and a position that is not a number is empty.
+    void read(const json& value, Team& team) {
         if (!value.is_array() || value.size() > team.size()) throw Misshapen{};
         team.fill(emptyPosition);
-        for (std::size_t i = 0; i < value.size(); ++i) read(value[i], team[i]);
+        for (std::size_t i = 0; i < value.size(); ++i) readOrKeep(value[i], team[i]);
     }
     template <class T>
-    static void read(const json& value, std::optional<T>& optional) {
+    void read(const json& value, std::optional<T>& optional) {
         read(value, optional.emplace());
     }
+    /// A misshapen entry is left out.
     template <class T>
-    static void read(const json& value, std::vector<T>& list) {
+    void read(const json& value, std::vector<T>& list) {
         if (value.is_object() && value.empty()) return;
         if (!value.is_array()) throw Misshapen{};
-        list.resize(value.size());
-        for (std::size_t i = 0; i < value.size(); ++i) read(value[i], list[i]);
+        list.clear();
+        list.reserve(value.size());
+        for (const json& item : value) {
+            try {
+                read(item, list.emplace_back());
+            } catch (const Misshapen&) {
+                if (repair_ == FieldRepair::none) throw;
+                list.pop_back();
+            }
+        }
     }
     template <class T>
-    static void read(const json& value, std::map<std::string, T, std::less<>>& map) {
+    void read(const json& value, std::map<std::string, T, std::less<>>& map) {
         if (!objectLike(value)) throw Misshapen{};
         if (!value.is_object()) return;
-        for (const auto& [key, item] : value.items()) read(item, map[key]);
+        for (const auto& [key, item] : value.items()) {
+            T entry{};
+            try {
+                read(item, entry);
+            } catch (const Misshapen&) {
+                if (repair_ == FieldRepair::none) throw;
+                continue;
+            }
+            map[key] = std::move(entry);
+        }
     }
     template <Described T>
-    static void read(const json& value, T& record) {
-        Reader reader(value);
+    void read(const json& value, T& record) {
+        Reader reader(value, repair_);
         fields::describe(reader, record);
     }
 
     const json& object_;
+    FieldRepair repair_;
     std::vector<std::string_view> known_;  ///< The fields read that the object has; names are literals.
 };
 
@@ -224,12 +256,12 @@ private:
 };
 
 template <class Record>
-std::optional<Record> readRecord(std::string_view text) {
-    const auto value = json::parse(text, nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
+std::optional<Record> readRecord(std::string_view text, FieldRepair repair) {
+    const auto value = decodeOutsideJson(text);
+    if (!value) return std::nullopt;
     try {
         Record record;
-        Reader reader(value);
+        Reader reader(*value, repair);
         fields::describe(reader, record);
         return record;
     } catch (const Misshapen&) {
@@ -246,8 +278,13 @@ std::string writeRecord(const Record& record) {
 
 }  // namespace
 
-std::optional<Player> readPlayer(std::string_view text) {
-    return readRecord<Player>(text);
+std::optional<Player> readPlayer(std::string_view text, FieldRepair repair) {
+    auto player = readRecord<Player>(text, repair);
+    if (player) {
+        // A balance below nothing is no balance the game can show or spend from.
+        for (int* currency : {&player->mat1, &player->mat2, &player->mat3}) *currency = std::max(*currency, 0);
+    }
+    return player;
 }
 
 std::string writePlayer(const Player& player) {
@@ -255,7 +292,7 @@ std::string writePlayer(const Player& player) {
 }
 
 std::optional<OwnedCard> readOwnedCard(std::string_view text) {
-    return readRecord<OwnedCard>(text);
+    return readRecord<OwnedCard>(text, FieldRepair::none);
 }
 
 std::string writeOwnedCard(const OwnedCard& card) {

@@ -1,9 +1,11 @@
 #include "gameFunction/protocol/answers.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <nlohmann/json.hpp>
 
+#include "gameFunction/protocol/outsideJson.h"
 #include "gameFunction/protocol/pvpTeam.h"
 
 namespace fivefold {
@@ -41,11 +43,11 @@ std::optional<std::string> idField(const Json& object, const char* key) {
 
 std::optional<ReadAnswer> decodeReadAnswer(std::string_view text) {
     if (text.empty()) return NothingStored{};
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    const auto json = decodeOutsideJson(text);
+    if (!json || !json->is_object()) return std::nullopt;
     if (hasMark(text)) {
-        auto id = idField(json, "id");
-        auto pwd = idField(json, "pwd");
+        auto id = idField(*json, "id");
+        auto pwd = idField(*json, "pwd");
         if (!id || !pwd) return std::nullopt;
         return NewAccount{std::move(*id), std::move(*pwd)};
     }
@@ -95,11 +97,18 @@ std::optional<TakeOver> decodeTakeOver(std::string_view text) {
     if (second == std::string_view::npos) return std::nullopt;
     TakeOver takeOver{std::string(text.substr(0, first)), std::string(text.substr(first + 1, second - first - 1)),
                       std::string(text.substr(second + 1))};
-    const Json record = Json::parse(takeOver.recordJson, nullptr, false);
-    if (!validAccountId(takeOver.id) || !validAccountId(takeOver.pwd) || record.is_discarded() || !record.is_object()) {
+    const auto record = decodeOutsideJson(takeOver.recordJson);
+    if (!validAccountId(takeOver.id) || !validAccountId(takeOver.pwd) || !record || !record->is_object()) {
         return std::nullopt;
     }
     return takeOver;
+}
+
+std::optional<std::string> decodeTransferCode(std::string_view text) {
+    constexpr std::size_t longestCode = 40;
+    const bool printable = std::all_of(text.begin(), text.end(), [](char c) { return c > ' ' && c <= '~'; });
+    if (text.empty() || text.size() > longestCode || !printable || text == "fail") return std::nullopt;
+    return std::string(text);
 }
 
 std::optional<BossOffer> decodeBossOffer(std::string_view text) {

@@ -47,6 +47,10 @@ struct TakeOver {
 };
 std::optional<TakeOver> decodeTakeOver(std::string_view text);
 
+/// The transfer code the server issued: 1 to 40 characters of printable ASCII; nothing for "fail" and for anything
+/// else, which is shown as a failure.
+std::optional<std::string> decodeTransferCode(std::string_view text);
+
 /// The boss on offer: card number and level; nothing when no boss is up or the answer is of no known form.
 struct BossOffer {
     int card = 0, level = 0;

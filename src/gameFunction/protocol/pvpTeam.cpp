@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/utf8.h"
+#include "gameFunction/protocol/outsideJson.h"
 
 namespace fivefold {
 namespace {
@@ -123,6 +124,28 @@ std::optional<PvpTeam> decodeTeamJson(const Json& record, const CardKnown& known
     return team;
 }
 
+/// What can be read of a ranking row that is not a whole team record: its name, level, score, account id and
+/// cards, each where it is well formed; the rest stays at its empty value.
+PvpTeam readableRow(const Json& record, const CardKnown& known) {
+    PvpTeam team;
+    const auto info = record.is_object() ? record.find("info") : record.end();
+    if (info == record.end() || !info->is_object()) return team;
+    if (const auto id = info->find("id");
+        id != info->end() && id->is_string() && validAccountId(id->get_ref<const std::string&>())) {
+        team.id = id->get<std::string>();
+    }
+    if (const auto name = info->find("name"); name != info->end() && name->is_string()) {
+        team.name = utf8::prefix(name->get_ref<const std::string&>(), PvpTeam::longestName);
+    }
+    if (const auto lv = whole(*info, "lv", 1, largestLevel)) team.lv = static_cast<int>(*lv);
+    if (const auto score = whole(*info, "score", 0, largestScore)) team.score = static_cast<int>(*score);
+    if (const auto slots = info->find("team"); slots != info->end()) {
+        PvpTeam cards;
+        if (decodeSlots(*slots, cards, known)) team.team = cards.team;
+    }
+    return team;
+}
+
 Json cardJson(const PvpCard& card) {
     Json entry = {
         {"id", card.id},
@@ -149,9 +172,7 @@ Json cardJson(const PvpCard& card) {
 }
 
 std::optional<Json> parse(std::string_view text) {
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) return std::nullopt;
-    return json;
+    return decodeOutsideJson(text);
 }
 
 }  // namespace
@@ -187,11 +208,18 @@ std::string encodePvpTeam(const PvpTeam& team) {
 }
 
 std::optional<ServerPvpRecord> decodePvpRecord(std::string_view text) {
+    const auto answer = decodePvpRefresh(text);
+    if (!answer) return std::nullopt;
+    return ServerPvpRecord{answer->win.value_or(0), answer->lose.value_or(0), answer->score.value_or(0),
+                           answer->lastLose};
+}
+
+std::optional<PvpRefreshAnswer> decodePvpRefresh(std::string_view text) {
     const auto json = parse(text);
     if (!json || !json->is_object()) return std::nullopt;
-    ServerPvpRecord record;
-    // Missing counts are filled by the battle scene; present ones must be in range.
-    const auto count = [&json](const char* key, int& target) {
+    PvpRefreshAnswer record;
+    // Missing counts stay absent, filled when the next match begins; present ones must be in range.
+    const auto count = [&json](const char* key, std::optional<int>& target) {
         if (!json->contains(key)) return true;
         const auto value = whole(*json, key, 0, largestScore);
         if (value) target = static_cast<int>(*value);
@@ -202,9 +230,8 @@ std::optional<ServerPvpRecord> decodePvpRecord(std::string_view text) {
     }
     if (const auto lastLose = json->find("lastLose"); lastLose != json->end() && !lastLose->is_null()) {
         if (!lastLose->is_string()) return std::nullopt;
-        const auto& id = lastLose->get_ref<const std::string&>();
-        if (!id.empty() && !validAccountId(id)) return std::nullopt;
-        record.lastLose = id;
+        // Any text: it only travels back as a form value, which encodes it.
+        record.lastLose = lastLose->get<std::string>();
     }
     return record;
 }
@@ -215,13 +242,16 @@ std::string encodePvpRecord(const ServerPvpRecord& record) {
 }
 
 std::optional<std::vector<PvpTeam>> decodeRanking(std::string_view text, const CardKnown& known) {
-    const auto json = parse(text);
+    // A byte that belongs to no character costs that character only, not the whole answer.
+    const auto json = parse(utf8::valid(text) ? std::string(text) : utf8::encode(utf8::decode(text)));
     if (!json || !json->is_array()) return std::nullopt;
     std::vector<PvpTeam> rows;
+    rows.reserve(json->size());
     for (const Json& row : *json) {
-        // One player's broken upload costs that row only.
-        if (!row.is_string()) continue;
-        if (auto team = decodePvpTeam(row.get_ref<const std::string&>(), known)) rows.push_back(std::move(*team));
+        // One player's broken upload costs what cannot be read of that row only: every row keeps its rank.
+        const auto record = row.is_string() ? parse(row.get_ref<const std::string&>()) : std::nullopt;
+        auto team = record ? decodeTeamJson(*record, known) : std::nullopt;
+        rows.push_back(team ? std::move(*team) : record ? readableRow(*record, known) : PvpTeam{});
     }
     return rows;
 }

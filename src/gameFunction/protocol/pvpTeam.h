@@ -56,10 +56,17 @@ std::optional<PvpTeam> decodePvpTeam(std::string_view text, const CardKnown& kno
 std::string encodePvpTeam(const PvpTeam& team);
 
 std::optional<ServerPvpRecord> decodePvpRecord(std::string_view text);
+
+/// The refresh answer as the game takes it: a count or score that the server left out stays absent.
+struct PvpRefreshAnswer {
+    std::optional<int> win, lose, score;
+    std::string lastLose;
+};
+std::optional<PvpRefreshAnswer> decodePvpRefresh(std::string_view text);
 std::string encodePvpRecord(const ServerPvpRecord& record);
 
-/// The ranking answer: a JSON array of team record texts, best first. Nothing unless it is such an array; a row
-/// that fails to decode is left out.
+/// The ranking answer: a JSON array of team record texts, best first. Nothing unless it is such an array. Every row
+/// keeps its place: of a row that is not a whole team record, what can be read is kept and the rest left empty.
 std::optional<std::vector<PvpTeam>> decodeRanking(std::string_view text, const CardKnown& known = {});
 std::string encodeRanking(const std::vector<std::string>& teamTexts);
 

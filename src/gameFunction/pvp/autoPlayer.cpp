@@ -14,10 +14,6 @@ constexpr Millis gateAfterSwitch = 6000ms;
 constexpr Millis gateAfterNothing = 2000ms;
 constexpr Millis stallRestart = 100ms;
 
-bool beats(int attacker, int target) {
-    return propertyFactor(attacker, target) > 1;
-}
-
 /// The chance in 101 of a skill try at this HP share.
 int tryChance(double share) {
     if (share >= 0.6 && share < 0.8) return 20;
@@ -111,12 +107,13 @@ void AutoPlayer::considerSwitch(Battle& battle, std::optional<Finder> mode) {
 std::optional<int> AutoPlayer::find(Battle& battle, Finder finder) {
     const auto& team = battle.side(Side::theirs).fighters;
     const int facing = battle.side(Side::mine).fighter().property;
+    const auto beats = [&](int property) { return propertyFactor(property, facing, battle.rules().gameSet) > 1; };
     std::vector<int> candidates;
     for (int slot = 0; slot < static_cast<int>(team.size()); ++slot) {
         const Fighter& f = team[static_cast<std::size_t>(slot)];
         if (!f.living()) continue;
         const bool fits = finder == Finder::cooldown   ? !f.cooling
-                          : finder == Finder::property ? (f.property == facing || beats(f.property, facing))
+                          : finder == Finder::property ? (f.property == facing || beats(f.property))
                                                        : (f.skill && f.skill->comboLevel == 1);
         if (fits) candidates.push_back(slot);
     }

@@ -9,7 +9,7 @@
 namespace fivefold {
 
 bool takePvpRecord(Player& player, std::string_view answer) {
-    const auto record = decodePvpRecord(answer);
+    const auto record = decodePvpRefresh(answer);
     if (!record) return false;
     PvpRecord& pvp = player.pvp ? *player.pvp : player.pvp.emplace();
     pvp.win = record->win;
@@ -17,6 +17,10 @@ bool takePvpRecord(Player& player, std::string_view answer) {
     pvp.score = record->score;
     pvp.lastLose = record->lastLose;
     return true;
+}
+
+void givePvpRecord(Player& player) {
+    if (!player.pvp) player.pvp = PvpRecord{.lastLose = std::string()};
 }
 
 bool revengeOpen(const Player& player) {
@@ -44,6 +48,10 @@ OpponentSearch::Answer OpponentSearch::answered(int number, std::string_view tex
         revenge_ = false;  // The next fetch is a random opponent.
         return Answer::askAgain;
     }
+    if (!hasGoodCard(*team)) {
+        opponent_.reset();
+        return Answer::noUsableCard;
+    }
     opponent_ = std::move(*team);
     return Answer::opponent;
 }
@@ -53,7 +61,6 @@ std::variant<PvpMatch, PvpRefusal> startPvp(Player& player, const OpponentSearch
     if (player.stamina < pvpStamina) return PvpRefusal::noStamina;
     const auto& opponent = search.opponent();
     if (!opponent) return PvpRefusal::noOpponent;
-    if (!hasGoodCard(*opponent)) return PvpRefusal::noOpponentCard;
     PvpMatch match{opponent->id, search.revenge(), setMyFightingTeam(player, player.currentteam, catalogue, gameSet),
                    setHisPvpTeam(*opponent, catalogue, gameSet)};
     if (std::none_of(match.mine.begin(), match.mine.end(), [](const Fighter& f) { return f.filled(); })) {

@@ -18,6 +18,8 @@ namespace fivefold {
 /// The lobby's refresh: the server's PvP record replaces the record's, counts, score and last winner together.
 /// A malformed answer changes nothing and answers false.
 bool takePvpRecord(Player& player, std::string_view answer);
+/// The team choice opens: a player without a PvP record gets an empty one, whose last winner is nobody.
+void givePvpRecord(Player& player);
 /// Whether the revenge button is open: the record names the last player who won against this one.
 bool revengeOpen(const Player& player);
 
@@ -25,7 +27,8 @@ bool revengeOpen(const Player& player);
 /// opponent: such an answer asks for a random opponent again, up to three times, and then nobody is found.
 class OpponentSearch {
 public:
-    enum class Answer { stale, opponent, askAgain, noneFound };
+    /// `noUsableCard`: a team whose every position is empty or unknown, refused before it is shown.
+    enum class Answer { stale, opponent, askAgain, noneFound, noUsableCard };
     static constexpr int ownAnswersAllowed = 3;
 
     explicit OpponentSearch(std::string accountId) : accountId_(std::move(accountId)) {}
@@ -54,11 +57,11 @@ struct PvpMatch {
     bool revenge = false;
     std::vector<Fighter> mine, theirs;
 };
-enum class PvpRefusal { noStamina, noOpponent, noOpponentCard, noOwnCard };
+enum class PvpRefusal { noStamina, noOpponent, noOwnCard };
 inline constexpr int pvpStamina = 8;
 
-/// The start button: with stamina, an opponent that has a card and a battle team that has one, builds both
-/// teams and spends the stamina; otherwise spends nothing and says why.
+/// The start button: with stamina, an opponent (the search shows only one with a usable card) and a battle team
+/// that has a card, builds both teams and spends the stamina; otherwise spends nothing and says why.
 std::variant<PvpMatch, PvpRefusal> startPvp(Player& player, const OpponentSearch& search, const Catalogue& catalogue,
                                             const GameSet& gameSet, UnixTime now);
 

@@ -13,8 +13,7 @@ constexpr double pvpGoldpm = 1;
 
 }  // namespace
 
-PvpRewards settlePvp(Player& player, const std::vector<Fighter>& team, const BattleResult& result,
-                     const PvpPrize& prize, const Catalogue& catalogue, const GameSet& gameSet, Random& random) {
+PvpRewards settlePvpEnd(Player& player, const BattleResult& result, const GameSet& gameSet, Random& random) {
     PvpRecord& pvp = player.pvp ? *player.pvp : player.pvp.emplace();
     PvpRewards r;
     r.won = result.won;
@@ -29,6 +28,21 @@ PvpRewards settlePvp(Player& player, const std::vector<Fighter>& team, const Bat
     }
     pvp.win = pvp.win.value_or(0) + 1;
     player.teachBattleWin = true;
+    return r;
+}
+
+PvpRewards settlePvp(Player& player, const std::vector<Fighter>& team, const BattleResult& result,
+                     const PvpPrize& prize, const Catalogue& catalogue, const GameSet& gameSet, Random& random) {
+    PvpRewards r = settlePvpEnd(player, result, gameSet, random);
+    if (result.won) settlePvpWin(r, player, team, result, prize, catalogue, gameSet, random);
+    return r;
+}
+
+void settlePvpWin(PvpRewards& r, Player& player, const std::vector<Fighter>& team, const BattleResult& result,
+                  const PvpPrize& prize, const Catalogue& catalogue, const GameSet& gameSet, Random& random) {
+    if (!result.won) return;
+    PvpRecord& pvp = player.pvp ? *player.pvp : player.pvp.emplace();
+    r.scoreBefore = pvp.score.value_or(0);
     r.grade = bcGrade(result.gauge, gameSet);
     r.mvp = theMvp(team, gameSet);
     for (const Drop& drop : pvpDrops) {
@@ -43,7 +57,6 @@ PvpRewards settlePvp(Player& player, const std::vector<Fighter>& team, const Bat
     }
     r.scoreChange = random.between(gameSet.minPvpWin, gameSet.maxPvpWin);
     pvp.score = r.scoreBefore + r.scoreChange;
-    return r;
 }
 
 }  // namespace fivefold

@@ -26,8 +26,14 @@ struct PvpRewards {
     std::string playTime;
 };
 
-/// Settles a PvP match once, win or loss: the counts, the score (never below 0) and, for a win, the rewards and
-/// the prize when no card fell.
+/// What the blow that ends a match settles: a loss whole (its count and the score, never below 0); a win only its
+/// count and the tutorial's win flag, its rewards following with the end page.
+PvpRewards settlePvpEnd(Player& player, const BattleResult& result, const GameSet& gameSet, Random& random);
+/// A won match's rewards, the prize when no card fell, and the score, as the end page begins.
+void settlePvpWin(PvpRewards& rewards, Player& player, const std::vector<Fighter>& team, const BattleResult& result,
+                  const PvpPrize& prize, const Catalogue& catalogue, const GameSet& gameSet, Random& random);
+
+/// Both steps at once: the counts, the score and, for a win, the rewards and the prize when no card fell.
 PvpRewards settlePvp(Player& player, const std::vector<Fighter>& team, const BattleResult& result,
                      const PvpPrize& prize, const Catalogue& catalogue, const GameSet& gameSet, Random& random);
 

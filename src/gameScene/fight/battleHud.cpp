@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "gameFunction/fight/bcTrend.h"
+#include "gameFunction/tools/numbers.h"
 #include "gameScene/fight/fightFonts.h"
 #include "gameScene/fight/placedPicture.h"
 
@@ -205,7 +206,7 @@ void BattleHud::redrawSlot(const Battle& battle, int slot, SlotMarks& marks) {
     const bool affordable = !card.skill || side.sp >= card.skill->cost;
     marks.cost->alpha = affordable ? 1 : 0;
     if (card.skill) {
-        const std::string cost = fmt::format("{}", static_cast<int>(std::ceil(card.skill->cost - 1e-9)));
+        const std::string cost = fmt::format("{}", ceilWhole(card.skill->cost));
         if (marks.cost->text() != cost) {
             marks.cost->setText(cost);
             marks.costRed->setText(cost);
@@ -215,8 +216,10 @@ void BattleHud::redrawSlot(const Battle& battle, int slot, SlotMarks& marks) {
     marks.select->alpha = slot == side.current && !card.fallen ? 1 : 0;
     // While the card on the field may not be switched out, every card is masked.
     const bool locked = side.fighter().unchange > 0;
-    marks.mask->alpha = card.fallen || card.cooling || locked ? 1 : 0;
-    const std::string count = card.cooling && card.cooldownShown ? fmt::format("{:02}", *card.cooldownShown) : "";
+    // The end stops every count: a cooldown no longer holds a card back, so it shows none.
+    const bool cooling = card.cooling && !battle.finished();
+    marks.mask->alpha = card.fallen || cooling || locked ? 1 : 0;
+    const std::string count = cooling && card.cooldownShown ? fmt::format("{:02}", *card.cooldownShown) : "";
     if (marks.cooldown->text() != count) marks.cooldown->setText(count);
 }
 

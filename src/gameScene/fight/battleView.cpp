@@ -8,9 +8,25 @@ namespace fivefold {
 
 namespace {
 
-constexpr Millis cutInTime{1000};
-constexpr Millis passiveTime{2000};
+// The presentation of a skill's or a passive's effect: its picture and the veil, from a moment after the freeze
+// begins until a moment after the effect's 2000 ms have played.
+constexpr Millis presentDelay{520};
+constexpr Millis presentTime{2000 + 50};
+constexpr double veilShade = 0.7;
 constexpr Point cutInPlace{288, 320};
+constexpr double screenWidth = 576;
+constexpr Point portraitParked{screenWidth + 450, 400};
+constexpr Point portraitBack{screenWidth + 500, 450};  ///< Where the portraits wait after a cut-in.
+constexpr Point captionPlace{200, 210};
+constexpr double captionMargin = 8;
+
+// The cut-in's steps from its start: the open picture, then the name and the portrait, which flies in and out.
+constexpr Millis openAt{100};
+constexpr Millis nameAt{250};
+constexpr Millis flyIn{100};
+constexpr Millis flyOutAt{850};
+constexpr Millis flyOut{150};
+constexpr Millis cutInEnds = flyOutAt + flyOut;
 
 std::size_t index(int slot) {
     return static_cast<std::size_t>(slot);
@@ -79,13 +95,31 @@ void BattleView::buildCutIn(bool english) {
     group->add(band);
     auto line = group->add(stage_.assets().picture(downloaded("fightScene/cutin/line.png")));
     line->setPosition({cutInPlace.x, cutInPlace.y + 70});
+    cutInOpen_ = group->add(stage_.assets().picture(downloaded("fightScene/cutin/open.png")));
+    cutInOpen_->setPosition({cutInPlace.x, cutInPlace.y + 70});
+    cutInOpen_->alpha = 0;
     // The portraits come with the effects, above the figures; the slots wait for them here.
     for (const Side side : {Side::mine, Side::theirs}) figures(side).portraits.resize(figures(side).sprites.size());
     cutIn_ = group;
+    cutInPanel_ = group->add(std::make_shared<Group>());
+    cutInPanel_->alpha = 0;
+    cutInPanel_->add(stage_.assets().picture(downloaded("fightScene/cutin/skill.png")))->setPosition(captionPlace);
     auto name = stage_.assets().text("", {.size = 28, .color = Color::rgb(0xfff2c0), .bold = true, .outline = 2});
-    name->setPosition({200, 210});
-    name->setScale(english ? 1.8 : 3);
-    cutInName_ = group->add(name);
+    name->setPosition(captionPlace);
+    captionScale_ = english ? 1.8 : 3;
+    name->setScale(captionScale_);
+    cutInName_ = cutInPanel_->add(name);
+}
+
+void BattleView::placeCaption() {
+    // A long name keeps to the screen: it moves in from the edge, and shrinks only when wider than the screen.
+    const double scale = cutInName_->xScale;
+    const double width = cutInName_->extent().width * scale;
+    const double room = screenWidth - 2 * captionMargin;
+    if (width > room) cutInName_->setScale(scale * room / width);
+    const double half = std::min(width, room) / 2;
+    cutInName_->setPosition(
+        {std::clamp(captionPlace.x, captionMargin + half, screenWidth - captionMargin - half), captionPlace.y});
 }
 
 void BattleView::prepareEffects(const Battle& battle) {
@@ -101,7 +135,7 @@ void BattleView::prepareEffects(const Battle& battle) {
             if (!card && !shelf_.exists(file)) file = "fightScene/cutin/enemy.png";
             auto portrait = stage_.assets().picture(downloaded(file));
             portrait->alpha = 0;
-            portrait->setPosition({576 + 450, 400});
+            portrait->setPosition(portraitParked);
             own.portraits[slot] = cutIn_->add(portrait);
         }
     }
@@ -131,7 +165,10 @@ void BattleView::enter(Side side, int slot) {
 void BattleView::landed(const Landed& landed, const Battle& battle) {
     const Handle<Sprite> struck = figure(landed.side, landed.slot);
     const Point at = struck ? Point{struck->x, struck->y} : Point{placesOf(landed.side).stand, fighterY};
-    numbers_.show(*field_, landed.side, at, landed.amount, landed.blow, battle.finished());
+    numbers_.show(*field_, landed.side, at, landed.amount, landed.blow, landed.afterEnd);
+    // The cut-in and the boss warning stay over every number.
+    cutIn_->toFront();
+    warning_->toFront();
     if (landed.blow == Blow::heal && landed.amount > 0) return;
     // The side's current figure shakes while it stands at its place, whoever the number is over.
     const Handle<Sprite> current = figure(landed.side, battle.side(landed.side).current);
@@ -142,23 +179,65 @@ void BattleView::landed(const Landed& landed, const Battle& battle) {
 }
 
 void BattleView::cutIn(const CutIn& cut) {
-    Figures& own = figures(cut.side);
-    for (const Side side : {Side::mine, Side::theirs})
-        for (const auto& portrait : figures(side).portraits) portrait->alpha = 0;
-    const std::size_t slot = index(cut.slot);
-    if (slot < own.portraits.size() && own.portraits[slot]) {
-        const Handle<Picture> portrait = own.portraits[slot];
-        portrait->alpha = 1;
-        portrait->setPosition({576 + 450, 400});
-        stage_.tweens().to(scope_, portrait, {.x = 288}, {.time = Millis(250), .easing = easing::outQuad});
-    }
-    cutInName_->setText(slot < own.skillNames.size() ? own.skillNames[slot] : "");
+    cutInSteps_.cancel();
+    effects_.hideAll();
+    hidePortraits();
+    cutInOpen_->alpha = 0;
+    cutInPanel_->alpha = 0;
     cutIn_->alpha = 1;
     cutIn_->toFront();
     sounds_.play("cutinaudio");
-    const Handle<Group> group = cutIn_;
-    cutInEnd_.cancel();
-    cutInEnd_ = stage_.scheduler().after(scope_, cutInTime, [group] { group->alpha = 0; });
+    Scheduler& scheduler = stage_.scheduler();
+    scheduler.after(cutInSteps_, openAt, [this] { cutInOpen_->alpha = 1; });
+    scheduler.after(cutInSteps_, nameAt, [this, cut] {
+        const Figures& own = figures(cut.side);
+        const std::size_t slot = index(cut.slot);
+        cutInName_->setText(slot < own.skillNames.size() ? own.skillNames[slot] : "");
+        cutInName_->setScale(captionScale_);
+        placeCaption();
+        cutInPanel_->alpha = 1;
+        cutInPanel_->toFront();
+        if (slot >= own.portraits.size() || !own.portraits[slot]) return;
+        const Handle<Picture> portrait = own.portraits[slot];
+        portrait->alpha = 1;
+        portrait->setPosition(portraitParked);
+        Tweens& tweens = stage_.tweens();
+        tweens.to(cutInSteps_, portrait, {.x = screenWidth - 200, .y = 400}, {.time = flyIn});
+        tweens.to(cutInSteps_, portrait, {.x = -300, .y = 270}, {.time = flyOut, .delay = flyOutAt - nameAt});
+    });
+    scheduler.after(cutInSteps_, cutInEnds, [this] {
+        hidePortraits();
+        cutInPanel_->alpha = 0;
+        cutInOpen_->alpha = 0;
+        cutIn_->alpha = 0;
+    });
+}
+
+void BattleView::present(int effect, Side caster) {
+    presentSteps_.cancel();
+    Scheduler& scheduler = stage_.scheduler();
+    scheduler.after(presentSteps_, presentDelay, [this, effect, caster, &scheduler] {
+        if (warning_->alpha > 0) return;  // Under the boss warning the effect takes place unseen.
+        effects_.hideAll();
+        veil_->alpha = veilShade;  // Dims the field; the figures stay in sight.
+        effects_.show(effect, caster);
+        scheduler.after(presentSteps_, presentTime, [this] { endPresentation(); });
+    });
+}
+
+void BattleView::endPresentation() {
+    presentSteps_.cancel();
+    effects_.hideAll();
+    veil_->alpha = 0;
+}
+
+void BattleView::hidePortraits() {
+    for (const Side side : {Side::mine, Side::theirs})
+        for (const auto& portrait : figures(side).portraits) {
+            if (!portrait) continue;
+            portrait->alpha = 0;
+            portrait->setPosition(portraitBack);
+        }
 }
 
 void BattleView::warning(bool on) {
@@ -189,18 +268,8 @@ void BattleView::play(const BattleEvent& event, const Battle& battle) {
                 landed(e, battle);
             } else if constexpr (std::is_same_v<E, CutIn>) {
                 cutIn(e);
-            } else if constexpr (std::is_same_v<E, SkillShown>) {
-                veil_->alpha = 0.75;  // Dims the field; the figures stay in sight.
-                effects_.hideAll();
-                effects_.show(e.effect, e.side);
-            } else if constexpr (std::is_same_v<E, SkillOver>) {
-                veil_->alpha = 0;
-                effects_.hideAll();
-            } else if constexpr (std::is_same_v<E, PassiveShown>) {
-                effects_.hideAll();
-                effects_.show(e.effect, e.side);
-                passiveEnd_.cancel();
-                passiveEnd_ = stage_.scheduler().after(scope_, passiveTime, [this] { effects_.hideAll(); });
+            } else if constexpr (std::is_same_v<E, SkillShown> || std::is_same_v<E, PassiveShown>) {
+                present(e.effect, e.side);
             } else if constexpr (std::is_same_v<E, Fell>) {
                 fall(stage_, scope_, figure(e.side, e.slot));
             } else if constexpr (std::is_same_v<E, Warning>) {

@@ -39,6 +39,8 @@ public:
     void followPoses(const Battle& battle);
     /// The pause holds the current figures; the walks and fades go on.
     void holdFigures(const Battle& battle, bool held);
+    /// The battle has ended: no effect is presented any more, and the veil lifts.
+    void endPresentation();
 
     Handle<Sprite> figure(Side side, int slot) const;
     BattleEffects& effects() { return effects_; }
@@ -59,6 +61,9 @@ private:
     void enter(Side side, int slot);
     void landed(const Landed& landed, const Battle& battle);
     void cutIn(const CutIn& cut);
+    void hidePortraits();
+    void present(int effect, Side caster);
+    void placeCaption();
     void warning(bool on);
 
     Stage& stage_;
@@ -73,8 +78,12 @@ private:
     Handle<Group> cutIn_, warning_;
     Handle<Sprite> warningSprite_;
     Handle<Text> cutInName_;
+    Handle<Picture> cutInOpen_;
+    Handle<Group> cutInPanel_;  ///< The skill name's panel and caption.
+    double captionScale_ = 3;
     Figures mine_, theirs_;
-    Timer cutInEnd_, passiveEnd_;
+    Scope cutInSteps_;    ///< The steps of the cut-in playing; a new one ends them.
+    Scope presentSteps_;  ///< The steps of the effect presented; a new one ends them.
 };
 
 }  // namespace fivefold

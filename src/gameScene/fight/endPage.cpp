@@ -150,8 +150,11 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
         fillBar(*marks.exp, card.exp / std::max(1.0, card.maxExp), true);
         marks.up = put(stage_, *cardZone_, "cardzone/endzone/up.png", {x + 80, 880});
         marks.up->alpha = 0;
-        marks.value = number(stage_, fonts_, *cardZone_, "whitefont", "", {x + 90, 1024 * 0.96 - 20}, 0.66);
-        marks.level = number(stage_, fonts_, *cardZone_, "yellowfont", "", {x + 92, 1024 * 0.9751}, 0.66);
+        // The experience centred and the level right-aligned, at their own column, 102 units a slot.
+        const double column = 102 * static_cast<double>(card.slot);
+        marks.value = number(stage_, fonts_, *cardZone_, "whitefont", "", {60 + column, 1024 * 0.96 - 20}, 0.66);
+        marks.value->anchor = {0.5, 0.5};
+        marks.level = number(stage_, fonts_, *cardZone_, "yellowfont", "", {85 + column, 1024 * 0.9751}, 0.66);
         cards_.push_back(marks);
     }
     buildLevelUp(facts);

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "gameAnimSet/fighter/fighterScale.h"
+#include "gameFunction/tools/numbers.h"
 #include "gameScene/fight/battleHud.h"
 #include "gameScene/fight/endPage.h"
 #include "gameScene/fight/fightFonts.h"
@@ -32,21 +33,15 @@ double standMvp(Sprite& sprite, std::string_view id) {
     return mvpLine - feetBelowCentre * share;
 }
 
-// Reward rows step 63 units down (and 12 left) from the first; when there are more than fit above the results'
-// title, as a raid's can be, they close up and shrink alike, so that every row stays clear of the title.
+// Reward row n stands at (150 - 12 (n - 1), 350 + 63 (n - 1)): a column slanting to the left, one row a step
+// whatever their number, at full size.
 constexpr double rowStep = 63;
-constexpr double firstRow = 350;
-constexpr double lastRowAtMost = 490;
+constexpr double rowSlant = 12;
+constexpr Point firstRow{150, 350};
 
-/// The share of the full row step and size that `rows` rows are drawn at.
-double rowShare(std::size_t rows) {
-    if (rows < 2) return 1;
-    return std::min(1.0, (lastRowAtMost - firstRow) / (rowStep * static_cast<double>(rows - 1)));
-}
-
-Point rowAt(std::size_t row, double share) {
-    const auto n = static_cast<double>(row) * share;
-    return {150 - 12 * n, firstRow + rowStep * n};
+Point rowAt(std::size_t row) {
+    const auto n = static_cast<double>(row);
+    return {firstRow.x - rowSlant * n, firstRow.y + rowStep * n};
 }
 
 /// Medal (gold, silver, copper) and word (excellent, bad, good, crazy) of a grade factor.
@@ -120,10 +115,8 @@ void EndPage::revealGrade() {
 
 Handle<Group> EndPage::drawRow(std::size_t row) {
     const Row& shown = rows_[row];
-    const double share = rowShare(rows_.size());
     Handle<Group> group = page_->add(std::make_shared<Group>());
-    group->setPosition(rowAt(row, share));
-    group->setScale(share);
+    group->setPosition(rowAt(row));
     auto icon = group->add(stage_.assets().picture(downloaded(shown.icon)));
     icon->setPosition({0, -shown.raise});
     icon->setScale(shown.scale);
@@ -157,8 +150,7 @@ void EndPage::revealRow(std::size_t row) {
 
 void EndPage::countRow(std::size_t row, int step, const Handle<BitmapString>& value) {
     stage_.scheduler().after(reveal_, countStep, [this, row, step, value] {
-        const double shown = std::ceil(rows_[row].value * static_cast<double>(step) / countSteps - 1e-9);
-        value->setText(fmt::format("{}", static_cast<long long>(shown)));
+        value->setText(fmt::format("{}", ceilWhole(rows_[row].value * static_cast<double>(step) / countSteps)));
         if (step < countSteps) {
             countRow(row, step + 1, value);
         } else {

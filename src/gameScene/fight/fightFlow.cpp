@@ -108,8 +108,12 @@ void FightScene::play(const BattleEvent& event) {
         sounds_->playMusic("music3");
     }
     if (const auto* warning = std::get_if<Warning>(&event)) pauseButton_->alpha = warning->on ? 0 : 1;
+    // The pause button gives way to every cut-in and its freeze.
+    if (std::holds_alternative<CutIn>(event)) pauseButton_->alpha = 0;
+    if (std::holds_alternative<SkillOver>(event) && !battle_->finished()) pauseButton_->alpha = 1;
     if (const auto* end = std::get_if<Ended>(&event)) return ended(end->won);
     if (std::holds_alternative<ClearOver>(event)) {
+        if (battle_->result().won && services_.duel && services_.duel->cleared) duelCleared();
         if (battle_->result().won && rewards_ && endPage_) {
             if (services_.duel) endLayer_->toFront();  // Over the opponent's panel.
             stageClear_->alpha = 0;
@@ -124,25 +128,16 @@ void FightScene::play(const BattleEvent& event) {
 void FightScene::ended(bool won) {
     pauseButton_->alpha = 0;
     veil_->alpha = 0;
-    std::optional<DuelSetup::Win> duelWin;
+    if (view_) view_->endPresentation();
     if (services_.duel && services_.duel->ended) {
-        duelWin = services_.duel->ended(*this, won, *battle_);
+        services_.duel->ended(*this, won, *battle_);
         settledByDuel_ = true;  // The duel wrote the record as it settled.
     }
     if (!won) {
         if (failPage_) failPage_->play();
         return;
     }
-    if (services_.duel) {
-        if (duelWin) {
-            rewards_ = duelWin->rewards;
-            facts_ = duelWin->facts;
-            facts_.gaugeShare = battle_->result().gauge / services_.gameSet.bcBase;
-            facts_.background = background_;
-            endPage_->build(*endLayer_, team_, facts_);
-        }
-        return stageClear();
-    }
+    if (services_.duel) return stageClear();  // Its rewards come when the win overlay has played.
     // The rewards are settled once, here; the end page only reveals them.
     Player& player = services_.player;
     facts_.oldLevel = player.lv;
@@ -173,6 +168,16 @@ void FightScene::ended(bool won) {
     }
     endPage_->build(*endLayer_, team_, facts_);
     stageClear();
+}
+
+void FightScene::duelCleared() {
+    const std::optional<DuelSetup::Win> win = services_.duel->cleared(*this, *battle_);
+    if (!win) return;
+    rewards_ = win->rewards;
+    facts_ = win->facts;
+    facts_.gaugeShare = battle_->result().gauge / services_.gameSet.bcBase;
+    facts_.background = background_;
+    endPage_->build(*endLayer_, team_, facts_);
 }
 
 void FightScene::stageClear() {

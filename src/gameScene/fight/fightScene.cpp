@@ -148,15 +148,18 @@ void FightScene::buildStep(std::size_t step) {
 
 void FightScene::buildField() {
     put(*backgroundLayer_, "background/" + background_ + ".png", {0, 0});
-    pauseButton_ = backgroundLayer_->add(makeButton(stage().assets(), "button/pause.png", "button/pausetouch.png",
-                                                    "pause", [this](const TouchEvent& event) {
-                                                        if (event.phase == TouchPhase::began && battle_->inFight()) {
-                                                            sounds_->play("buttonAudio");
-                                                            battle_->pause();
-                                                        }
-                                                        return true;
-                                                    }));
-    pauseButton_->setPosition({530, 220});  // Below the upper opening half once it has parted.
+    pauseButton_ = backgroundLayer_->add(makeButton(
+        stage().assets(), "button/pause.png", "button/pausetouch.png", "pause", [this](const TouchEvent& event) {
+            // From the moment it shows, before the fight's first blow.
+            if (event.phase == TouchPhase::began && battle_->started() && !battle_->finished()) {
+                sounds_->play("buttonAudio");
+                battle_->pause();
+            }
+            return true;
+        }));
+    // Below the upper opening half once it has parted; a duel's at the left edge under the help button, clear of the
+    // opponent's team panel.
+    pauseButton_->setPosition(services_.duel ? Point{50, 300} : Point{530, 220});
     pauseButton_->alpha = 0;
     put(*backgroundLayer_, "fightScene/pro.png", {8, 140});
     auto tip = put(*backgroundLayer_, "fightScene/tip.png", {50, 220}, {0.5, 0.5});

@@ -42,13 +42,15 @@ struct DuelSetup {
     std::function<void(Scene& scene, const Battle& battle)> redraw;
     /// The battle help page opens (true) or closes: what the duel laid over the screen gives way to it.
     std::function<void(bool open)> help;
-    /// The match has ended, before any page plays: settles it at once and writes the record. After a win it
-    /// answers what the stage's end page is to reveal, with the duel's result panel.
+    /// The match has ended, before any page plays: settles what its end settles and writes the record.
+    std::function<void(Scene& scene, bool won, const Battle& battle)> ended;
+    /// A won match's win overlay has played: settles its rewards and answers what the stage's end page is to
+    /// reveal, with the duel's result panel.
     struct Win {
         StageRewards rewards;
         EndPageFacts facts;
     };
-    std::function<std::optional<Win>(Scene& scene, bool won, const Battle& battle)> ended;
+    std::function<std::optional<Win>(Scene& scene, const Battle& battle)> cleared;
     /// The win overlay's words.
     std::string winPicture = "pvp/image/win.png";
 };
@@ -122,6 +124,7 @@ private:
     void play(const BattleEvent& event);
     void ended(bool won);
     void stageClear();
+    void duelCleared();
     void afterEndPage();
     void leave();
     void tapCard(int slot);

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "gameFunction/tools/numbers.h"
 #include "gameScene/fight/fightFonts.h"
 #include "gameScene/fight/sheetShelf.h"
 
@@ -12,8 +13,8 @@ namespace fivefold {
 
 namespace {
 
-// How far above a figure's centre a number starts: over the head, clear of the status bars and the pause button.
-constexpr double rise = 130;
+// How far above the fighter's place a number starts; its kind picture stands 15 units lower.
+constexpr double rise = 230;
 constexpr double screenWidth = 576;
 
 double outCircle(double t) {
@@ -35,7 +36,7 @@ NumberLook lookOf(Blow blow, double amount) {
 
 std::string numberText(double amount) {
     if (amount <= 0) return "MISS!!";
-    return fmt::format("{}", static_cast<long long>(std::ceil(amount - 1e-9)));
+    return fmt::format("{}", ceilWhole(amount));
 }
 
 void FloatingNumbers::preload(Group& layer) {

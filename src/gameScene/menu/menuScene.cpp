@@ -44,6 +44,8 @@ constexpr Words itemBoxName{"道具箱", "道具箱", "item box"};
 constexpr Words emptyTeam{"這個隊伍沒有卡片。\n請先在「隊伍」頁放入卡片。",
                           "这个队伍没有卡片。\n请先在“队伍”页放入卡片。",
                           "This team has no card.\nPut a card in it on the Team page first."};
+constexpr Words noEnemy{"這個關卡沒有可以挑戰的敵人。", "这个关卡没有可以挑战的敌人。",
+                        "This stage has no enemy to fight."};
 
 constexpr Words ratingTitle{"恭喜", "恭喜", "Congratulations"};
 constexpr Words ratingText{"恭喜破完第一章節，歡迎給我們評論喔~如果給五星評論就會有小禮物噢！",
@@ -57,6 +59,7 @@ std::string refusalText(LaunchCheck check, int cost, int stamina, Language langu
         case LaunchCheck::noStamina:
             return fill(noStamina.in(language), {std::to_string(cost), std::to_string(stamina)});
         case LaunchCheck::emptyTeam: return std::string(emptyTeam.in(language));
+        case LaunchCheck::noEnemy: return std::string(noEnemy.in(language));
         case LaunchCheck::cardBoxFull: return fill(boxFull.in(language), {std::string(cardBoxName.in(language))});
         case LaunchCheck::cspBoxFull: return fill(boxFull.in(language), {std::string(possessionBoxName.in(language))});
         default: return fill(boxFull.in(language), {std::string(itemBoxName.in(language))});
@@ -216,7 +219,7 @@ bool MenuScene::launch(const std::string& stageId, int team) {
                                                    : game.catalogue.getBranchStageSet(stageId, language);
     const int cost = settings ? settings->energe : 0;
     const StageLaunch& road = services_.launch;
-    const LaunchCheck check = launchBattle(player(), cost, stageId, road.clock.now(), road.gameSet);
+    const LaunchCheck check = launchStage(player(), game.catalogue, stageId, cost, road.clock.now(), road.gameSet);
     if (check == LaunchCheck::ready) {
         header_->refresh(player());  // The stamina just spent.
         if (services_.levelAtLaunch) *services_.levelAtLaunch = player().lv;
@@ -246,10 +249,15 @@ void MenuScene::askForRating() {
 void MenuScene::refuseLaunch(LaunchCheck check, int cost) {
     const Language language = services_.game.language();
     std::string text = refusalText(check, cost, player().stamina, language);
-    if (check == LaunchCheck::emptyTeam) return showNotice(std::move(text));
+    if (check == LaunchCheck::emptyTeam || check == LaunchCheck::noEnemy) return showNotice(std::move(text));
     // OK leads where the want is met: the store sells stamina, the box page makes room.
     const int remedy = check == LaunchCheck::noStamina ? 5 : 4;
-    notice_.emplace(stage(), *dialogs_, ConfirmDialog::Options{.text = std::move(text), .language = language},
+    const char* panel = check == LaunchCheck::noStamina     ? "appDownload/stagemenu/stabuy.png"
+                        : check == LaunchCheck::cardBoxFull ? "appDownload/boxfull/card.png"
+                        : check == LaunchCheck::cspBoxFull  ? "appDownload/boxfull/csp.png"
+                                                            : "appDownload/boxfull/stuff.png";
+    notice_.emplace(stage(), *dialogs_,
+                    ConfirmDialog::Options{.text = std::move(text), .language = language, .panel = panel},
                     [this, remedy](bool sure) {
                         stage().scheduler().after(scope(), 0ms, [this, sure, remedy] {
                             notice_.reset();

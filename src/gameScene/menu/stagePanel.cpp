@@ -39,14 +39,15 @@ StagePanel::StagePanel(Stage& stage, Group& layer, const Catalogue& catalogue, c
     title_ = group_->add(assets.text(
         "", {.size = 32, .color = Color::rgb(0xffffff), .bold = true, .align = Align::centre, .outline = 2}));
     title_->setPosition({247, 255});
-    auto back = group_->add(makeButton(assets, "appDownload/menu/back.png", "appDownload/menu/backp.png", "return",
-                                       [this](const TouchEvent& e) {
-                                           if (e.phase == TouchPhase::ended) {
-                                               hide();
-                                               if (hooks_.back) hooks_.back();
-                                           }
-                                           return true;
-                                       }));
+    auto back =
+        group_->add(makeButton(assets, "appDownload/cardInformation/return.png",
+                               "appDownload/cardInformation/returnpress.png", "return", [this](const TouchEvent& e) {
+                                   if (e.phase == TouchPhase::ended) {
+                                       hide();
+                                       if (hooks_.back) hooks_.back();
+                                   }
+                                   return true;
+                               }));
     back->setPosition({60, 190});
     list_ = group_->add(std::make_shared<ScrollView>(
         stage, verticalOnly({.size = listSize, .hideBackground = true, .scrollBar = true})));

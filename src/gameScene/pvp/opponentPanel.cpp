@@ -76,7 +76,8 @@ double OpponentPanel::spShift() const {
 }
 
 void OpponentPanel::redraw(const Battle& battle, Scope& scope) {
-    if (battle.inFight() && !in_) {
+    // In as the opening hands over to the fight, with the player's first card.
+    if (battle.openingOver() && !in_) {
         in_ = true;
         stage_.tweens().to(scope, view_, {.y = 0}, {.time = slide});
     }
@@ -84,7 +85,7 @@ void OpponentPanel::redraw(const Battle& battle, Scope& scope) {
         out_ = true;
         stage_.tweens().to(scope, view_, {.y = hiddenY}, {.time = slide});
     }
-    if (!in_) return;  // Until the fight starts the panel shows its opening state.
+    if (!battle.inFight()) return;  // Until his first card walks in the panel shows its opening state.
     const BattleSide& his = battle.side(Side::theirs);
     for (int slot = 0; slot < 5; ++slot) {
         const auto k = static_cast<std::size_t>(slot);

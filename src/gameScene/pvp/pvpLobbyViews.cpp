@@ -2,6 +2,7 @@
 
 #include "engine/display/assets.h"
 #include "engine/stage/stage.h"
+#include "gameFunction/menu/teamEditing.h"
 #include "gameFunction/pvp/opponentTeam.h"
 #include "gameFunction/pvp/pvpPrizes.h"
 #include "gameScene/fight/sheetShelf.h"
@@ -25,6 +26,7 @@ constexpr Words noOwnCardWords{"你的隊伍沒有可以出戰的卡片。", "�
 PvpLobbyViews::PvpLobbyViews(Services services, Hooks hooks)
     : services_(services),
       hooks_(std::move(hooks)),
+      calls_(services.link),
       search_(services.player.id),
       rewards_(services.stage, services.page, services.fonts, [this] { return services_.player.language; }),
       ranking_(services.stage, services.page, services.catalogue, services.fonts, services.player.id,
@@ -56,20 +58,16 @@ PvpLobbyViews::PvpLobbyViews(Services services, Hooks hooks)
 }
 
 void PvpLobbyViews::showRanking() {
-    ServerLink& link = services_.link;
-    link.begin(GameCall::pvpRanking);
-    link.sendEmpty(GameCall::pvpRanking, [this, asked = shownAs_](const std::optional<std::string>& text) {
+    calls_.ranking(services_.catalogue, [this, asked = shownAs_](std::optional<std::vector<PvpTeam>> rows) {
         if (asked != shownAs_) return;  // The lobby was closed while the ranking came.
-        // Every row passes the one decoder; a row it refuses is left out, a row without a good card stays.
-        const auto rows = text ? decodeRanking(*text, catalogueCards(services_.catalogue)) : std::nullopt;
-        if (!rows) return services_.link.show(NetworkOverlay::connectionError);
-        ranking_.showRanking(*rows);
+        if (!rows) return failed();
+        ranking_.showRanking(std::move(*rows));
     });
 }
 
 void PvpLobbyViews::showTeams() {
     Player& player = services_.player;
-    if (!player.pvp) player.pvp = PvpRecord{.lastLose = std::string()};
+    givePvpRecord(player);
     chooser_.open([](int) { return false; },
                   [this] {
                       hideAll();
@@ -92,33 +90,34 @@ void PvpLobbyViews::hideAll() {
 
 void PvpLobbyViews::ask(bool revenge) {
     Player& player = services_.player;
-    if (chooser_.isOpen()) player.currentteam = chooser_.shownTeam();
+    if (chooser_.isOpen()) setCurrentTeam(player, chooser_.shownTeam());
     if (revenge && !revengeOpen(player)) return;
     const int number = search_.ask(revenge);
-    const GameCall call = revenge ? GameCall::pvpRevenge : GameCall::pvpOpponent;
-    FormBody body;
-    body.add("id", revenge ? player.pvp->lastLose.value_or("") : player.id);
-    services_.link.begin(call);
-    services_.link.send(call, body, [this, number, asked = shownAs_](const std::optional<std::string>& text) {
+    calls_.opponent(player, revenge, [this, number, asked = shownAs_](const std::optional<std::string>& text) {
         if (asked == shownAs_) answered(number, text);  // Unless the lobby was closed meanwhile.
     });
 }
 
 void PvpLobbyViews::answered(int number, const std::optional<std::string>& text) {
-    if (!text) return services_.link.show(NetworkOverlay::connectionError);
+    if (!text) return failed();
+    const Language language = languageOf(services_.player);
     switch (search_.answered(number, *text, services_.catalogue)) {
         case OpponentSearch::Answer::stale: return;
         case OpponentSearch::Answer::askAgain: return ask(false);
-        case OpponentSearch::Answer::noneFound:
-            return notice(std::string(noneFoundWords.in(languageOf(services_.player))));
+        case OpponentSearch::Answer::noneFound: return notice(std::string(noneFoundWords.in(language)));
+        case OpponentSearch::Answer::noUsableCard: return notice(std::string(noOpponentCardWords.in(language)));
         case OpponentSearch::Answer::opponent: break;
     }
     opponentView_.show(*search_.opponent(), search_.revenge());
 }
 
+void PvpLobbyViews::failed() {
+    if (hooks_.connectionError) hooks_.connectionError();
+}
+
 void PvpLobbyViews::start() {
     Player& player = services_.player;
-    if (chooser_.isOpen()) player.currentteam = chooser_.shownTeam();
+    if (chooser_.isOpen()) setCurrentTeam(player, chooser_.shownTeam());
     auto started = startPvp(player, search_, services_.catalogue, services_.gameSet, services_.clock.now());
     const Language language = languageOf(player);
     if (auto* match = std::get_if<PvpMatch>(&started)) {
@@ -130,8 +129,7 @@ void PvpLobbyViews::start() {
         case PvpRefusal::noStamina:
             if (hooks_.noStamina) hooks_.noStamina();
             return;
-        case PvpRefusal::noOpponent:
-        case PvpRefusal::noOpponentCard: return notice(std::string(noOpponentCardWords.in(language)));
+        case PvpRefusal::noOpponent: return notice(std::string(noOpponentCardWords.in(language)));
         case PvpRefusal::noOwnCard: return notice(std::string(noOwnCardWords.in(language)));
     }
 }

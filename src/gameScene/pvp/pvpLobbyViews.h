@@ -9,6 +9,7 @@
 #include "gameDataSet/catalogue.h"
 #include "gameFunction/datahandle/serverLink.h"
 #include "gameFunction/player/gameSet.h"
+#include "gameFunction/pvp/pvpCalls.h"
 #include "gameFunction/pvp/pvpLobby.h"
 #include "gameScene/pvp/opponentView.h"
 #include "gameScene/pvp/rankingView.h"
@@ -27,7 +28,9 @@ public:
     struct Hooks {
         std::function<void()> backToDialog;        ///< The ranking or the team choice was closed.
         std::function<void(PvpMatch)> startMatch;  ///< Stamina spent, record written: to the scene "pvp".
-        std::function<void()> noStamina;           ///< The menu's not-enough-stamina dialog.
+        /// A call failed in transport or was refused: the connection-error overlay, whose OK only closes it.
+        std::function<void()> connectionError;
+        std::function<void()> noStamina;  ///< The menu's not-enough-stamina dialog.
     };
     struct Services {
         Stage& stage;
@@ -61,11 +64,13 @@ public:
 private:
     void ask(bool revenge);
     void answered(int number, const std::optional<std::string>& text);
+    void failed();
     void start();
     void notice(std::string text);
 
     Services services_;
     Hooks hooks_;
+    PvpCalls calls_;
     OpponentSearch search_;
     ScoreRewardView rewards_;
     RankingView ranking_;

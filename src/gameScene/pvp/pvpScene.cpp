@@ -31,21 +31,34 @@ DuelSetup PvpDuel::setup(const std::shared_ptr<PvpDuel>& self) {
             [self](bool open) {
                 if (self->panel_) self->panel_->giveWay(open);
             },
-        .ended = [self](Scene&, bool won, const Battle& battle) { return self->ended(won, battle); },
+        .ended = [self](Scene&, bool won, const Battle& battle) { self->ended(won, battle); },
+        .cleared = [self](Scene&, const Battle& battle) { return self->cleared(battle); },
     };
 }
 
-std::optional<DuelSetup::Win> PvpDuel::ended(bool won, const Battle& battle) {
-    if (settlement_) return std::nullopt;  // A match is counted once.
-    Player& player = fight_.player;
-    // Settled and written before any page plays, so that closing the game now loses nothing.
-    settlement_ = settleAndReport(player, battle.side(Side::mine).fighters, battle.result(), prize_, match_, player.id,
-                                  player.name, fight_.catalogue, fight_.gameSet, fight_.random);
+void PvpDuel::ended(bool won, const Battle& battle) {
+    if (ending_) return;  // A match is counted once.
+    // Written before any page plays: a loss whole, a win's count.
+    ending_ = settlePvpEnd(fight_.player, battle.result(), fight_.gameSet, fight_.random);
     fight_.savePlayer();
+    if (!won) report(false);
+}
+
+std::optional<DuelSetup::Win> PvpDuel::cleared(const Battle& battle) {
+    if (!ending_ || !ending_->won || settlement_) return std::nullopt;
+    Player& player = fight_.player;
+    settlePvpWin(*ending_, player, battle.side(Side::mine).fighters, battle.result(), prize_, fight_.catalogue,
+                 fight_.gameSet, fight_.random);
+    fight_.savePlayer();
+    report(true);
+    return pvpWinPage(*ending_, player.pvp.value_or(PvpRecord{}), prize_, fight_.catalogue, languageOf(player));
+}
+
+void PvpDuel::report(bool won) {
+    const Player& player = fight_.player;
+    settlement_ = PvpSettlement{
+        *ending_, pvpReportBody(player, player.id, player.name, match_, won, fight_.gameSet, fight_.random)};
     if (sendReport_) sendReport_(settlement_->report);
-    if (!won) return std::nullopt;
-    return pvpWinPage(settlement_->rewards, player.pvp.value_or(PvpRecord{}), prize_, fight_.catalogue,
-                      languageOf(player));
 }
 
 PvpSceneMade makePvpScene(FightSceneServices fight, PvpMatch match, std::function<void(std::string body)> sendReport) {

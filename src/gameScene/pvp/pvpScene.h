@@ -14,7 +14,8 @@
 namespace fivefold {
 
 /// The duel's own part of the battle screen and its end: the opponent's panel, the score-band prize drawn when
-/// the scene is made, the settlement and report made once as the match ends, and what the end page of a win shows.
+/// the scene is made, the settlement and report made once (a loss's as the match ends, a win's as its win overlay
+/// has played, its count already at the end), and what the end page of a win shows.
 class PvpDuel {
 public:
     /// Completes the record's PvP counts and draws the prize of its score band.
@@ -29,12 +30,15 @@ public:
     DuelSetup setup(const std::shared_ptr<PvpDuel>& self);
 
 private:
-    std::optional<DuelSetup::Win> ended(bool won, const Battle& battle);
+    void ended(bool won, const Battle& battle);
+    std::optional<DuelSetup::Win> cleared(const Battle& battle);
+    void report(bool won);
 
     FightSceneServices fight_;
     PvpMatch match_;
     std::function<void(std::string)> sendReport_;
     PvpPrize prize_;
+    std::optional<PvpRewards> ending_;  ///< What the end settled; a win's rewards join it later.
     std::optional<PvpSettlement> settlement_;
     std::unique_ptr<OpponentPanel> panel_;
 };

@@ -42,7 +42,9 @@ GameContext::GameContext(Stage& stage_, const Catalogue& catalogue_, std::option
 void GameContext::gotoScene(std::string_view name) {
     stage.setKeyboardFocus({});
     stage.scenes().showOverlay("loading", coverFade, true);
-    stage.scheduler().after(scope_, loadingTime, [this, scene = std::string(name)] {
+    stage.scheduler().after(scope_, loadingTime, [this, scene = std::string(name), from = stage.scenes().current()] {
+        // A scene changed meanwhile (back to the front page, as a device behind is sent) cancels the change.
+        if (stage.scenes().current() != from) return;
         network.hideConnecting();
         stage.scenes().gotoScene(scene, sceneFade);
     });

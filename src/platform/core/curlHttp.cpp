@@ -44,8 +44,14 @@ struct Transfer {
 
 namespace {
 
+/// The largest answer kept: every answer of the game server is far smaller, and a larger one is a fault or an
+/// attack that would otherwise grow the game until the system ends it. It then ends as a transport error.
+constexpr std::size_t largestAnswer = 4 * 1024 * 1024;
+
 std::size_t keepBody(char* data, std::size_t size, std::size_t count, void* transfer) {
-    static_cast<Transfer*>(transfer)->body.append(data, size * count);
+    std::string& body = static_cast<Transfer*>(transfer)->body;
+    if (size * count > largestAnswer - body.size()) return 0;
+    body.append(data, size * count);
     return size * count;
 }
 

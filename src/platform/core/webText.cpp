@@ -1,5 +1,7 @@
 #include "platform/core/webText.h"
 
+#include <algorithm>
+
 #include <gumbo.h>
 
 namespace fivefold {
@@ -101,9 +103,18 @@ private:
     PageBlock::Kind kind_ = PageBlock::Kind::paragraph;
 };
 
+/// A page the parser can take: its time and depth grow with the tags it nests, so a page of more tags than any news
+/// page has, or larger, is refused unread. The game's news pages hold a few dozen tags.
+bool readable(std::string_view html) {
+    constexpr std::size_t largestPage = 256 * 1024;
+    constexpr long mostTags = 4096;
+    return html.size() <= largestPage && std::count(html.begin(), html.end(), '<') <= mostTags;
+}
+
 }  // namespace
 
 std::vector<PageBlock> readableBlocks(std::string_view html) {
+    if (!readable(html)) return {};
     GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size());
     Reader reader;
     reader.walk(output->document);
@@ -115,7 +126,7 @@ void fetchWebPage(Http& http, Scope& scope, std::string url, std::string languag
                   std::function<void(std::optional<std::vector<PageBlock>>)> onPage) {
     HttpRequest request{.url = std::move(url), .headers = {{"Accept-Language", std::move(languages)}}};
     http.get(scope, std::move(request), [onPage = std::move(onPage)](const std::optional<HttpResponse>& answer) {
-        if (!answer || answer->status >= 400) return onPage(std::nullopt);
+        if (!answer || answer->status >= 400 || !readable(answer->body)) return onPage(std::nullopt);
         onPage(readableBlocks(answer->body));
     });
 }

@@ -1,6 +1,7 @@
 #include "platform/core/zipUnzipper.h"
 
 #include <cstdio>
+#include <set>
 #include <vector>
 
 #include <sys/stat.h>
@@ -21,6 +22,7 @@ struct Entry {
     zip_uint64_t index;
     fs::path path;
     bool folder;
+    zip_uint64_t size;  ///< What its header says it unpacks to.
 };
 
 bool isLink(zip_t* archive, zip_uint64_t index) {
@@ -31,22 +33,37 @@ bool isLink(zip_t* archive, zip_uint64_t index) {
     return S_ISLNK(attributes >> 16);
 }
 
-/// The entries of the archive where they go, or nothing when any of them may not be unpacked.
-std::optional<std::vector<Entry>> plan(zip_t* archive, const fs::path& destination, const std::string& prefix) {
+/// The entries of the archive where they go, or nothing when any of them may not be unpacked, when the archive
+/// lacks a required entry, or when its entries say they unpack to more than the largest total.
+std::optional<std::vector<Entry>> plan(zip_t* archive, const fs::path& destination, const UnzipRequest& request) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count <= 0) return std::nullopt;
     std::vector<Entry> entries;
+    std::set<std::string_view> missing(request.required.begin(), request.required.end());
+    zip_uint64_t total = 0;
     for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
-        const char* name = zip_get_name(archive, index, 0);
-        if (!name) return std::nullopt;
-        const std::string_view text = name;
-        if (!text.starts_with(prefix) || text.find('\\') != std::string_view::npos || isLink(archive, index)) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
+            !(stat.valid & ZIP_STAT_SIZE)) {
+            return std::nullopt;
+        }
+        const std::string_view text = stat.name;
+        if (!text.starts_with(request.requiredPrefix) || text.find('\\') != std::string_view::npos ||
+            isLink(archive, index)) {
             return std::nullopt;
         }
         auto path = pathBelow(destination, text);
         if (!path) return std::nullopt;
-        entries.push_back({index, std::move(*path), text.ends_with('/')});
+        const bool folder = text.ends_with('/');
+        total += stat.size;
+        if (request.largestTotal > 0 && (stat.size > request.largestTotal || total > request.largestTotal)) {
+            return std::nullopt;
+        }
+        if (!folder) missing.erase(text);
+        entries.push_back({index, std::move(*path), folder, stat.size});
     }
+    if (!missing.empty()) return std::nullopt;
     return entries;
 }
 
@@ -59,6 +76,7 @@ struct Unpacking {
     std::vector<Entry> entries;
     std::size_t next = 0;
     zip_file_t* current = nullptr;
+    zip_uint64_t written = 0;  ///< Of the current entry.
     std::FILE* output = nullptr;
     fs::path partial;
     std::optional<bool> result;
@@ -88,6 +106,7 @@ struct Unpacking {
         }
         fs::create_directories(entry.path.parent_path(), error);
         current = zip_fopen_index(archive, entry.index, 0);
+        written = 0;
         partial = entry.path.string() + ".part";
         output = std::fopen(partial.c_str(), "wb");
         return current && output && !error;
@@ -98,7 +117,13 @@ struct Unpacking {
         std::vector<char> buffer(chunk);
         const zip_int64_t got = zip_fread(current, buffer.data(), buffer.size());
         if (got < 0) return false;
-        if (got > 0) return std::fwrite(buffer.data(), 1, static_cast<std::size_t>(got), output) == std::size_t(got);
+        if (got > 0) {
+            // An entry that unpacks to more than its header says is a damaged or hostile one: nothing more is written.
+            written += static_cast<zip_uint64_t>(got);
+            if (written > entries[next].size) return false;
+            return std::fwrite(buffer.data(), 1, static_cast<std::size_t>(got), output) == std::size_t(got);
+        }
+        if (written != entries[next].size) return false;
         // The whole entry is in; zip_fclose checks its CRC.
         const bool sound = zip_fclose(current) == 0;
         current = nullptr;
@@ -143,7 +168,7 @@ void ZipUnzipper::unzip(Scope& scope, UnzipRequest request, std::function<void(b
         request.destination.empty() ? std::optional(documents_.folder()) : documents_.locate(request.destination);
     int error = 0;
     if (archive && destination) work.archive = zip_open(archive->c_str(), ZIP_RDONLY, &error);
-    auto entries = work.archive ? plan(work.archive, *destination, request.requiredPrefix) : std::nullopt;
+    auto entries = work.archive ? plan(work.archive, *destination, request) : std::nullopt;
     if (entries) {
         work.entries = std::move(*entries);
     } else {

@@ -57,7 +57,9 @@ void package(std::string_view input) {
     ZipUnzipper unzipper(files);
     Scope scope;
     std::optional<bool> done;
-    unzipper.unzip(scope, {std::string(archive), std::string(staging), prefix}, [&done](bool ok) { done = ok; });
+    // The game's own bound, so that an entry that claims or inflates to gigabytes is refused as the game refuses it.
+    unzipper.unzip(scope, {std::string(archive), std::string(staging), prefix, largestPackage, {}},
+                   [&done](bool ok) { done = ok; });
     for (int poll = 0; !done && poll < 100000; ++poll) unzipper.poll();
     check(done.has_value(), "unpacking ends");
     check(onlyWhereAllowed(files.folder(), before), "nothing lies outside the package's folder");

@@ -15,8 +15,12 @@ namespace fivefold::fuzz {
 namespace {
 
 void playerRecord(std::string_view text) {
-    auto player = readPlayer(text);
+    // The device's own file is repaired field by field; what is taken whole must read so too.
+    const auto strict = readPlayer(text);
+    auto player = readPlayer(text, FieldRepair::fieldByField);
+    check(!strict || strict == player, "a sound record reads the same with repair");
     if (!player) return;
+    check(player->mat1 >= 0 && player->mat2 >= 0 && player->mat3 >= 0, "no currency is negative");
     const std::string written = writePlayer(*player);
     check(readPlayer(written) == player, "a record comes back");
     // The repair at start works on whatever the file held.
@@ -51,7 +55,12 @@ void savedFile(unsigned char which, std::string_view text) {
                 [](FileStore& files, const Account& account) { return SavedFiles(files).saveAccount(account); });
         case 4:
             return throughTheFolder(
-                savedFile::playerName, text, [](FileStore& files) { return SavedFiles(files).loadPlayerName(); },
+                savedFile::playerName, text,
+                [](FileStore& files) {
+                    auto name = SavedFiles(files).loadPlayerName();
+                    check(!name || *name == playerNameOf(*name), "a name is kept whole characters and short");
+                    return name;
+                },
                 [](FileStore& files, const std::string& name) { return SavedFiles(files).savePlayerName(name); });
         case 5:
             return throughTheFolder(

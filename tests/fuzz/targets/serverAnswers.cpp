@@ -38,6 +38,12 @@ void readAnswer(std::string_view text) {
     }
 }
 
+void saveAndCode(std::string_view text) {
+    (void)decodeSaveAnswer(text);
+    const auto code = decodeTransferCode(text);
+    check(!code || (!code->empty() && code->size() <= 40), "a transfer code is short");
+}
+
 void assetOffer(std::string_view text) {
     const auto offer = decodeAssetOffer(text);
     if (!offer) return;
@@ -108,7 +114,7 @@ void serverAnswers(std::string_view input) {
     const std::string_view text = input.substr(1);
     switch (static_cast<unsigned char>(input[0]) % 10) {
         case 0: return readAnswer(text);
-        case 1: (void)decodeSaveAnswer(text); return;
+        case 1: return saveAndCode(text);
         case 2: return assetOffer(text);
         case 3: (void)decodeTakeOver(text); return;
         case 4: return bossOffer(text);

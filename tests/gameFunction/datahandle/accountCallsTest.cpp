@@ -1,5 +1,8 @@
+#include <optional>
+
 #include "gameFunction/player/playerJson.h"
 #include "gameFunction/protocol/answers.h"
+#include "gameFunction/protocol/pvpTeam.h"
 #include "shellFixture.h"
 
 namespace fivefold::test {
@@ -169,6 +172,7 @@ TEST_F(AccountCallsTest, AReadAnswerWithNothingUsableKeepsTheRecordOfTheDevice) 
         Player& player = signIn();
         player.lv = 4;
         saved.savePlayer(player);
+        saved.playerSent(saved.playerChanges());
         records.player.reset();
         account.readFromApp();
         http.answer(answer);
@@ -204,13 +208,95 @@ TEST_F(AccountCallsTest, AKillAtAnyMomentOfANewAccountLeavesAGameThatStarts) {
         next.account.readAnswered.connect(listening, [&](ReadResult r) { results.push_back(r); });
         next.account.readFromApp();
         const bool known = next.saved.loadAccount().has_value();
-        // A server that holds no record yet answers with nothing.
+        // A server that holds no record yet answers with nothing; a record that was never acknowledged goes up
+        // first, and the read follows its answer.
+        const bool uploadFirst = next.http.sent.at(0).url == std::string(serverUrl) + "/gameData/saveFromApp";
         next.http.answer(known ? "" : encodeNewAccount("n2", "secret2"));
+        if (uploadFirst) {
+            EXPECT_EQ(next.http.pending.front().request.url, std::string(serverUrl) + "/gameData/readFromApp");
+            next.http.answer("");
+        }
         ASSERT_TRUE(next.records.player);
         EXPECT_EQ(next.records.player->id, known ? "n1" : "n2");
         ASSERT_EQ(results.size(), 1u);
         EXPECT_NE(results.front(), ReadResult::failed);
     }
+}
+
+TEST_F(AccountCallsTest, ARecordTheServerNeverAcknowledgedGoesUpFirstAndNoOlderOneReplacesIt) {
+    const Player older = signIn();
+    Player& player = *records.player;
+    player.mat3 = 40;  // A battle's rewards, saved; the game is killed before the upload is answered.
+    account.saveFromApp();
+    advance(1500ms);
+    ASSERT_EQ(http.sent.size(), 1u);
+    EXPECT_TRUE(saved.playerUnsent());
+
+    struct Case {
+        std::optional<std::string> uploadAnswer;
+        bool acknowledged;
+    };
+    for (const Case& c : {Case{"16,1", true}, Case{"fail", false}, Case{"<html>502</html>", false}}) {
+        SCOPED_TRACE(c.uploadAnswer.value_or("transport error"));
+        Shell next;
+        next.store.files = store.files;
+        std::vector<ReadResult> results;
+        next.account.readAnswered.connect(listening, [&](ReadResult r) { results.push_back(r); });
+        next.account.readFromApp();
+        ASSERT_EQ(next.http.sent.size(), 1u);
+        EXPECT_EQ(next.http.sent[0].url, std::string(serverUrl) + "/gameData/saveFromApp");
+        EXPECT_EQ(readPlayer(fields(next.http.sent[0].body).at(2).second)->mat3, 40);
+        next.http.answer(c.uploadAnswer);
+        ASSERT_EQ(next.http.sent.size(), 2u);
+        EXPECT_EQ(next.http.sent[1].url, std::string(serverUrl) + "/gameData/readFromApp");
+        next.http.answer(c.acknowledged ? writePlayer(player) : writePlayer(older));
+        ASSERT_TRUE(next.records.player);
+        EXPECT_EQ(next.records.player->mat3, 40);
+        EXPECT_EQ(next.saved.loadPlayer()->mat3, 40);
+        EXPECT_EQ(next.saved.playerUnsent(), !c.acknowledged);
+        EXPECT_EQ(results.size(), 1u);
+    }
+}
+
+TEST_F(AccountCallsTest, AFailedUploadAtStartIsAskedAgainByOkBeforeTheRead) {
+    Player& player = signIn();
+    player.lv = 6;
+    saved.savePlayer(player);
+    Shell next;
+    next.store.files = store.files;
+    next.account.readFromApp();
+    next.http.answer(std::nullopt);
+    EXPECT_TRUE(next.link.shown(NetworkOverlay::connectionError));
+    EXPECT_TRUE(next.http.pending.empty());
+    next.link.retry();
+    ASSERT_EQ(next.http.sent.size(), 2u);
+    EXPECT_EQ(next.http.sent[1].url, std::string(serverUrl) + "/gameData/saveFromApp");
+    next.http.answer("16,1");
+    EXPECT_FALSE(next.saved.playerUnsent());
+    EXPECT_EQ(next.http.sent.back().url, std::string(serverUrl) + "/gameData/readFromApp");
+}
+
+TEST_F(AccountCallsTest, AnAcknowledgedRecordIsReadFirstAndOnlyChangesMarkItUnsent) {
+    Player& player = signIn();
+    EXPECT_FALSE(saved.playerUnsent());
+    saved.savePlayer(player);  // The stamina clock writes the same record every second.
+    EXPECT_FALSE(saved.playerUnsent());
+    player.mat1 = 5;
+    account.saveFromApp();
+    EXPECT_TRUE(saved.playerUnsent());
+    advance(1500ms);
+    player.mat1 = 6;  // Changed while the upload is on its way: still unsent once it is answered.
+    saved.savePlayer(player);
+    http.answer("16,1");
+    EXPECT_TRUE(saved.playerUnsent());
+    account.saveFromApp();
+    advance(1500ms);
+    http.answer("16,1");
+    EXPECT_FALSE(saved.playerUnsent());
+    Shell next;
+    next.store.files = store.files;
+    next.account.readFromApp();
+    EXPECT_EQ(next.http.sent.at(0).url, std::string(serverUrl) + "/gameData/readFromApp");
 }
 
 TEST_F(AccountCallsTest, ALostAccountFileIsRebuiltFromTheRecord) {
@@ -255,6 +341,21 @@ TEST_F(AccountCallsTest, TheNameFetchStoresANameButNeverFailOrNothing) {
     account.getPlayerNameToApp();
     http.answer("Bea");
     EXPECT_EQ(firstName.back(), true);
+}
+
+TEST_F(AccountCallsTest, ANameLongerThanAnyTheGameKeepsIsCutStoredOrReceived) {
+    signIn();
+    const std::string longName = "名" + std::string(1 << 20, 'n');
+    const std::string kept = "名" + std::string(PvpTeam::longestName - 1, 'n');
+    account.getPlayerNameToApp();
+    http.answer(longName);
+    EXPECT_EQ(saved.loadPlayerName(), kept);
+    store.files["pname.json"] = "\"" + longName + "\"";  // Stored by an older version.
+    EXPECT_EQ(saved.loadPlayerName(), kept);
+    account.savePlayerNameFromApp(longName);
+    EXPECT_EQ(records.player->name, kept);
+    EXPECT_EQ(fields(http.sent.back().body).at(1).second, kept);
+    EXPECT_EQ(playerNameOf("ab\xff"), "ab\xef\xbf\xbd") << "always valid UTF-8";
 }
 
 TEST_F(AccountCallsTest, OnlyAWholeListOfChancesReplacesTheChancesHeld) {

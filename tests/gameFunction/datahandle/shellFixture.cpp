@@ -19,6 +19,7 @@ Player& Shell::signIn() {
     records.account = {"u1", "pw1"};
     saved.saveAccount(records.account);
     saved.savePlayer(player);
+    saved.playerSent(saved.playerChanges());  // The server holds this record.
     return *records.player;
 }
 

@@ -87,11 +87,23 @@ TEST_F(TransferTest, WithoutAnAccountTheStatusCheckPassesAtOnce) {
 
 TEST_F(TransferTest, ARefusedCodeRequestIsShownAsAnErrorAndAskedAgain) {
     signIn();
+    std::vector<std::string> codes;
+    transfer.codeReceived.connect(listening, [&](const std::string& code) { codes.push_back(code); });
+    for (const std::string& answer :
+         {std::string("fail"), std::string(), std::string(1 << 20, 'C'), std::string("AB\nCD"), std::string("A B")}) {
+        SCOPED_TRACE(answer.substr(0, 10));
+        transfer.sendTransformToApp();
+        http.answer(answer);
+        EXPECT_TRUE(link.shown(NetworkOverlay::connectionError));
+        link.retry();
+        EXPECT_EQ(http.lastPath(), "/gameData/sendTransformToApp");
+        advance(1500ms);  // The account save that each request starts.
+        http.pending.clear();
+    }
+    EXPECT_TRUE(codes.empty());
     transfer.sendTransformToApp();
-    http.answer("fail");
-    EXPECT_TRUE(link.shown(NetworkOverlay::connectionError));
-    link.retry();
-    EXPECT_EQ(http.lastPath(), "/gameData/sendTransformToApp");
+    http.answer("Q7ZK2M9XP4");
+    EXPECT_EQ(codes, std::vector<std::string>{"Q7ZK2M9XP4"});
 }
 
 TEST_F(TransferTest, AKillAtAnyMomentOfATakeOverLeavesAGameThatAsksWithAnAccountItHolds) {

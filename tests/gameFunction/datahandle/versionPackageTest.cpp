@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "gameFunction/datahandle/packageDownload.h"
 #include "gameFunction/datahandle/versionCalls.h"
 #include "gameFunction/protocol/answers.h"
@@ -6,20 +9,30 @@
 namespace fivefold::test {
 namespace {
 
-/// Unpacks a scripted list of entries under the destination, or fails.
+/// The entries of a package of this game: its essential files, and the others given.
+std::map<std::string, std::string> package(std::map<std::string, std::string> entries, const std::string& text) {
+    for (const std::string& file : packageEssentials()) entries[file] = text;
+    return entries;
+}
+
+/// Unpacks a scripted list of entries under the destination, or fails, as the real one does when an entry it
+/// requires is missing.
 class FakeUnzipper final : public Unzipper {
 public:
     explicit FakeUnzipper(FileStore& files) : files_(files) {}
     void unzip(Scope& scope, UnzipRequest request, std::function<void(bool)> onDone) override {
         asked = request;
-        const bool ok = works && files_.exists(request.archive);
+        const bool whole = std::all_of(request.required.begin(), request.required.end(),
+                                       [this](const std::string& file) { return entries.contains(file); });
+        const bool ok = works && whole && files_.exists(request.archive);
         if (ok) {
             for (const auto& [name, text] : entries) files_.write(request.destination + "/" + name, text, {});
         }
         scope.guard(std::move(onDone))(ok);
     }
 
-    std::map<std::string, std::string> entries{{"appDownload/a.png", "new"}, {"appDownload/b.png", "new"}};
+    std::map<std::string, std::string> entries =
+        package({{"appDownload/a.png", "new"}, {"appDownload/b.png", "new"}}, "new");
     bool works = true;
     UnzipRequest asked;
 
@@ -37,7 +50,7 @@ struct VersionPackageTest : ShellTest {
     Scope listening;
 
     VersionPackageTest() {
-        store.files["appDownload/a.png"] = "old";
+        for (const auto& [name, text] : package({{"appDownload/a.png", "old"}}, "old")) store.files[name] = text;
         records.version = {"3", true, Language::english, "http://cdn.test/", "assets-3.zip"};
         saveVersionRecord(store, records.version);
     }
@@ -123,9 +136,37 @@ TEST_F(VersionPackageTest, TheApplicationCheckGoesOnOnlyOnFail) {
     EXPECT_EQ(store_, 1);
 }
 
-TEST_F(VersionPackageTest, ARecordThatSaysCompleteWithoutItsFolderIsNot) {
-    store.deleteMultipleDirectory("appDownload");
-    EXPECT_FALSE(loadVersionRecord(store)->loadComplete);
+TEST_F(VersionPackageTest, ARecordThatSaysCompleteWithoutUsableAssetsIsNot) {
+    EXPECT_TRUE(loadVersionRecord(store)->loadComplete);
+    const auto kept = store.files;
+    const std::vector<std::function<void()>> spoil{
+        [&] { store.deleteMultipleDirectory("appDownload"); },
+        [&] {
+            store.deleteMultipleDirectory("appDownload");
+            store.files["appDownload"] = "a file where the folder was";
+        },
+        [&] { store.deleteFile(packageEssentials().front()); },
+    };
+    for (std::size_t n = 0; n < spoil.size(); ++n) {
+        store.files = kept;
+        spoil[n]();
+        EXPECT_FALSE(loadVersionRecord(store)->loadComplete) << n;
+    }
+}
+
+TEST_F(VersionPackageTest, APackageWithoutTheGamesFilesIsRefusedAndTheOldAssetsStay) {
+    EXPECT_EQ(unzipper.asked.largestTotal, 0u);
+    unzipper.entries = {{"appDownload/a.png", "new"}, {"appDownload/b.png", "new"}};
+    int failed = 0;
+    download.failed.connect(listening, [&] { ++failed; });
+    runDownload();
+    EXPECT_EQ(unzipper.asked.required, packageEssentials());
+    EXPECT_GT(unzipper.asked.largestTotal, 100u * 1048576);  // A little above the real packages.
+    EXPECT_LT(unzipper.asked.largestTotal, 1024u * 1048576);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(store.files.at("appDownload/a.png"), "old");
+    EXPECT_TRUE(loadVersionRecord(store)->loadComplete);
+    EXPECT_EQ(loadVersionRecord(store)->zip, "3");
 }
 
 TEST_F(VersionPackageTest, TheProgressCountsWholeMebibytes) {

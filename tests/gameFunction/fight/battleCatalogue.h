@@ -85,6 +85,12 @@ inline Catalogue battleCatalogue() {
     settings.bonus1 = "mat2";
     settings.bonus3 = "mat3";
     everywhere(t.stageSets, "m05", settings);
+    StageSettings branch;
+    branch.battlestage = "s01";
+    branch.exp = 100;
+    branch.goldpm = 1;
+    branch.bonus3 = "mat3";
+    everywhere(t.branchStageSets, "s01", branch);
     everywhere(t.stageItems, "m05_1", Drop{"m05", "mat1", 100, 50, 100, 1});
     everywhere(t.mapItems, "item1", Drop{"", "mat2", 100, 10, 10, 1});
     return Catalogue(std::move(t));

@@ -25,13 +25,19 @@ TEST(FormulaTest, MissThresholds) {
     for (const auto& c : cases) EXPECT_NEAR(missThreshold(c.hitCorrect, c.avoid), c.threshold, 0.005) << c.avoid;
 }
 
-TEST(FormulaTest, PropertiesBeatInACircle) {
-    EXPECT_EQ(propertyFactor(1, 0), 1.5);
-    EXPECT_EQ(propertyFactor(2, 1), 1.5);
-    EXPECT_EQ(propertyFactor(0, 2), 1.5);
-    EXPECT_EQ(propertyFactor(0, 1), 0.75);
-    EXPECT_EQ(propertyFactor(2, 0), 0.75);
-    EXPECT_EQ(propertyFactor(1, 1), 1);
+TEST(FormulaTest, PropertiesBeatInACircleByTheTuningTable) {
+    const GameSet shipped;
+    EXPECT_EQ(propertyFactor(1, 0, shipped), 1.5);
+    EXPECT_EQ(propertyFactor(2, 1, shipped), 1.5);
+    EXPECT_EQ(propertyFactor(0, 2, shipped), 1.5);
+    EXPECT_EQ(propertyFactor(0, 1, shipped), 0.75);
+    EXPECT_EQ(propertyFactor(2, 0, shipped), 0.75);
+    EXPECT_EQ(propertyFactor(1, 1, shipped), 1);
+    GameSet tuned;
+    tuned.pro_2 = 2;
+    tuned.pro_0 = 0.5;
+    EXPECT_EQ(propertyFactor(1, 0, tuned), 2);
+    EXPECT_EQ(propertyFactor(0, 1, tuned), 0.5);
 }
 
 TEST(FormulaTest, StageBandsAreOpenAtBothEnds) {

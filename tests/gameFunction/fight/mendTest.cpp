@@ -33,6 +33,18 @@ TEST(MendTest, TheFirstEndDecidesAndNothingActsAfterIt) {
     EXPECT_TRUE(std::holds_alternative<ClearOver>(run.log.back().second));
 }
 
+TEST(MendTest, TheBlowThatEndsTheFightIsMadeBeforeItsEnd) {
+    Fight run(stageRules(1), team({flatFighter("c1", 1e6, 500)}), {flatFighter("e1", 500, 1)});
+    run.battle.start();
+    run.runTo(5000ms);
+    ASSERT_TRUE(run.battle.finished());
+    const auto blows = run.all<Landed>();
+    const auto kill = std::find_if(blows.begin(), blows.end(), [](const Landed& l) { return l.side == Side::theirs; });
+    ASSERT_NE(kill, blows.end());
+    EXPECT_EQ(kill->amount, 500);
+    EXPECT_FALSE(kill->afterEnd);  // Its number pops as every other does.
+}
+
 TEST(MendTest, ASkillThatEmptiesTheGaugeAndFellsTheLastEnemyWinsWithoutTheSkillFlag) {
     Fighter c = flatFighter("c1", 1e6, 1000);
     Effect hit;

@@ -3,6 +3,7 @@
 #include "battleCatalogue.h"
 #include "gameFunction/fight/stageResults.h"
 #include "gameFunction/fight/stageSetup.h"
+#include "gameFunction/menu/battleLaunch.h"
 #include "gameFunction/player/newEntries.h"
 #include "support/scriptedRandom.h"
 
@@ -61,6 +62,17 @@ TEST_F(StageSetupTest, EnemiesGrowByTheStagesBand) {
     EXPECT_TRUE(enemyTeamStageSet("m77", catalogue, Language::english).empty());
 }
 
+TEST_F(StageSetupTest, AStageThatPlacesNoEnemyIsRefusedBeforeAnythingIsSpent) {
+    player.stamina = player.maxstamina = 20;
+    player.cardBox = player.cspBox = player.stuffBox = 100;
+    const Player before = player;
+    EXPECT_EQ(launchStage(player, catalogue, "s01", 1, UnixTime{}, gameSet), LaunchCheck::noEnemy);  // Settings only.
+    EXPECT_EQ(player, before);
+    EXPECT_EQ(launchStage(player, catalogue, "m05", 1, UnixTime{}, gameSet), LaunchCheck::ready);
+    EXPECT_EQ(player.stamina, 19);
+    EXPECT_EQ(player.playingStage, "m05");
+}
+
 struct ProgressTest : StageSetupTest {};
 
 TEST_F(ProgressTest, TheFirstMapsLastStageOpensTheNextMap) {
@@ -93,10 +105,27 @@ TEST_F(ProgressTest, ReplaysAndBranches) {
     battleEnd(player, "m05", "01:00", catalogue);  // An older stage: nothing recorded.
     EXPECT_TRUE(player.clearStage.empty());
     EXPECT_EQ(player.recordStage, "m09");
-    battleEnd(player, "s02", "01:00", catalogue);
-    battleEnd(player, "s01", "01:00", catalogue);
-    battleEnd(player, "s04", "01:00", catalogue);
-    EXPECT_EQ(player.clearBranchStage, (std::vector<std::string>{"s02", "s04"}));
+    // Branches won in any order are each recorded once, in rising stage number.
+    for (const char* branch : {"s02", "s01", "s04", "s01", "s03", "s04"}) battleEnd(player, branch, "01:00", catalogue);
+    EXPECT_EQ(player.clearBranchStage, (std::vector<std::string>{"s01", "s02", "s03", "s04"}));
+}
+
+TEST_F(ProgressTest, ABranchWonOutOfOrderPaysItsFirstClearOnce) {
+    player.teaching = false;
+    player.clearBranchStage = {"s02"};
+    const auto team = setMyFightingTeam(player, 1, catalogue, gameSet);
+    const BattleResult result{true, false, false, 30, 50000};
+    test::ScriptedRandom random({}, 0);
+    const int mat3 = player.mat3;
+    const auto first = settleStage(player, team, result, "s01", catalogue, gameSet, random, UnixTime{});
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->firstClear);
+    EXPECT_EQ(player.mat3, mat3 + 1);
+    EXPECT_EQ(player.clearBranchStage, (std::vector<std::string>{"s01", "s02"}));
+    const auto again = settleStage(player, team, result, "s01", catalogue, gameSet, random, UnixTime{});
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->firstClear);
+    EXPECT_EQ(player.mat3, mat3 + 1);
 }
 
 TEST_F(ProgressTest, AWinIsSettledOnceAndALossNotAtAll) {

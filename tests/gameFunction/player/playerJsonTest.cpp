@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -78,6 +80,67 @@ TEST(PlayerJson, TextThatIsNotARecordIsNothing) {
                              R"({"language": {"set": "eng"}})", R"({"myStuff": 4})", R"({"lv": 1e30})"}) {
         EXPECT_EQ(readPlayer(text), std::nullopt) << text;
     }
+    // Nor with repair, for what is no record at all or nests deeper than any record.
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& text : {std::string(), std::string("{"), std::string("[1,2]"), std::string("\"player\""),
+                                    R"({"id": "u1", "vip": )" + deep + "}"}) {
+        EXPECT_EQ(readPlayer(text, FieldRepair::fieldByField), std::nullopt) << text.substr(0, 40);
+    }
+}
+
+TEST(PlayerJson, AFieldOfTheWrongTypeTakesItsStartValueAndTheOthersStay) {
+    const Player start;
+    const auto startTeam = [](const Player& player) { return player.team.contains("t1"); };
+    struct Case {
+        const char* field;
+        json value;
+        std::function<bool(const Player&)> repaired;
+    };
+    const std::vector<Case> cases{
+        {"currentteam", "t9", [&](const Player& p) { return p.currentteam == start.currentteam; }},
+        {"lv", "7", [&](const Player& p) { return p.lv == start.lv; }},
+        {"lv", 7.5, [&](const Player& p) { return p.lv == start.lv; }},
+        {"lv", 1e30, [&](const Player& p) { return p.lv == start.lv; }},
+        {"myStuff", 4, [](const Player& p) { return p.myStuff.empty(); }},
+        {"language", {{"set", "eng"}}, [](const Player& p) { return p.language == std::nullopt; }},
+        {"comment", 5, [](const Player& p) { return p.commentMap01 == std::nullopt; }},
+        // One bad entry is left out, one bad field of an entry takes its start value.
+        {"myCards", json::array({"c1", {{"id", "c91"}, {"posId", 1}, {"lv", true}}}),
+         [](const Player& p) { return p.myCards.size() == 1 && p.myCards[0].posId == 1 && p.myCards[0].lv == 1; }},
+        {"team",
+         {{"t1", {1, 2, 3, 4, 5, 6}}, {"t2", {2, "x"}}},
+         [&](const Player& p) {
+             return !startTeam(p) && p.team.at("t2") == Team{2, -1, -1, -1, -1};
+         }},
+        {"mailID",
+         {3, "4", 5},
+         [](const Player& p) {
+             return p.mailID == std::vector<int>{3, 5};
+         }},
+    };
+    for (const Case& c : cases) {
+        auto value = json::parse(writePlayer(startingPlayer()));
+        value["mat2"] = 77;
+        value[c.field] = c.value;
+        const auto player = readPlayer(value.dump(), FieldRepair::fieldByField);
+        ASSERT_TRUE(player) << c.field << " " << c.value;
+        EXPECT_TRUE(c.repaired(*player)) << c.field << " " << c.value;
+        EXPECT_EQ(player->id, "u1") << c.field;
+        EXPECT_EQ(player->mat2, 77) << c.field;
+        EXPECT_EQ(player->clearStageTime, startingPlayer().clearStageTime) << c.field;
+    }
+}
+
+TEST(PlayerJson, ANegativeBalanceReadsAsNothingLeft) {
+    auto value = json::parse(writePlayer(startingPlayer()));
+    value["mat1"] = -50;
+    value["mat2"] = 9;
+    value["mat3"] = -1;
+    const auto player = readPlayer(value.dump());
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->mat1, 0);
+    EXPECT_EQ(player->mat2, 9);
+    EXPECT_EQ(player->mat3, 0);
 }
 
 TEST(PlayerJson, TextsAreEscapedAndKeptUtf8) {

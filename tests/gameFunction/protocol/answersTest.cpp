@@ -38,6 +38,9 @@ TEST(AnswersTest, DecodesSaveOfferTakeOverAndBoss) {
     EXPECT_EQ(takeOver->recordJson, R"({"id":"AB12","deviceInfo":{"device":"Pixel_7"}})");
     EXPECT_FALSE(decodeTakeOver("fail"));
     EXPECT_FALSE(decodeTakeOver("AB12_pw34_not json"));
+    const std::string deep = R"({"id":"AB12","x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    EXPECT_FALSE(decodeTakeOver("AB12_pw34_" + deep));
+    EXPECT_FALSE(decodeReadAnswer(deep)) << "a read answer as deep";
 
     EXPECT_EQ(decodeBossOffer("12,35")->level, 35);
     for (const char* none : {"no", "fail", "", "12", "c12,35"}) EXPECT_FALSE(decodeBossOffer(none)) << none;

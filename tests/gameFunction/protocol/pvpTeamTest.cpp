@@ -111,8 +111,44 @@ TEST(PvpTeamTest, DecodesTheRecordAndTheRanking) {
     ASSERT_TRUE(ranking);
     EXPECT_EQ(ranking->size(), 2u);
     EXPECT_EQ(decodeRanking("[]")->size(), 0u);
-    EXPECT_EQ(decodeRanking(encodeRanking({row, "{}", row}))->size(), 2u) << "a broken row is left out";
     EXPECT_FALSE(decodeRanking("{}"));
+}
+
+TEST(PvpTeamTest, TheLastWinnerIsAnyText) {
+    for (const std::string id : {"u 7&x", "AB12", "", "名字"}) {
+        const auto record = decodePvpRecord(Json{{"score", 3}, {"lastLose", id}}.dump());
+        ASSERT_TRUE(record) << id;
+        EXPECT_EQ(record->lastLose, id);
+        EXPECT_EQ(record->score, 3);
+    }
+}
+
+TEST(PvpTeamTest, EveryRankingRowKeepsItsPlaceAndShowsWhatCanBeRead) {
+    Json whole = teamRecord({ownedCard("c3", 1)});
+    whole["info"]["name"] = "Whole";
+    Json badCard = teamRecord({ownedCard("c3", 1)});
+    badCard["info"]["id"] = "not an id!";  // The record as a whole is refused.
+    badCard["info"]["name"] = "Salvaged";
+    badCard["info"]["score"] = 77;
+    Json badUtf8 = teamRecord({ownedCard("c3", 1)});
+    badUtf8["info"]["name"] = "NAME";
+    std::string text = encodeRanking({whole.dump(), "{}", "not json", badCard.dump(), badUtf8.dump()});
+    text.replace(text.find("NAME"), 4,
+                 "N\xff"
+                 "E");  // A byte that belongs to no character.
+    const auto rows = decodeRanking(text);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 5u);
+    EXPECT_EQ((*rows)[0].name, "Whole");
+    EXPECT_EQ((*rows)[0].head(), "c3");
+    EXPECT_EQ((*rows)[1], PvpTeam{});
+    EXPECT_EQ((*rows)[2], PvpTeam{});
+    EXPECT_EQ((*rows)[3].name, "Salvaged");
+    EXPECT_EQ((*rows)[3].score, 77);
+    EXPECT_EQ((*rows)[3].id, "");
+    EXPECT_EQ((*rows)[3].head(), "c3");
+    EXPECT_EQ((*rows)[4].name, "N\uFFFDE");
+    EXPECT_EQ((*rows)[4].head(), "c3");
 }
 
 }  // namespace

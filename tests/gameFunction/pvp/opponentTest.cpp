@@ -134,10 +134,13 @@ TEST(PvpLobbyTest, TheServersRecordReplacesTheCountsAndAMalformedOneChangesNothi
     EXPECT_EQ(player.pvp->lose, 1);
     EXPECT_TRUE(revengeOpen(player));
     const Player before = player;
-    for (const char* malformed : {"fail", "", "[]", R"({"score":-4})", R"({"lastLose":"a,b"})"}) {
+    for (const char* malformed : {"fail", "", "[]", R"({"score":-4})", R"({"lastLose":7})"}) {
         EXPECT_FALSE(takePvpRecord(player, malformed)) << malformed;
         EXPECT_EQ(player, before) << malformed;
     }
+    ASSERT_TRUE(takePvpRecord(player, R"({"win":3,"lose":2,"score":9,"lastLose":"a,b &c"})"));  // Ids are text.
+    EXPECT_EQ(player.pvp->lastLose, "a,b &c");
+    EXPECT_TRUE(revengeOpen(player));
     ASSERT_TRUE(takePvpRecord(player, R"({"win":3,"lose":2,"score":9,"lastLose":""})"));
     EXPECT_FALSE(revengeOpen(player));
 }
@@ -188,7 +191,8 @@ TEST_F(PvpStartTest, ARefusedStartSpendsNothing) {
     } cases[] = {
         {"seven stamina", 7, record({uploaded("c2")}), true, PvpRefusal::noStamina},
         {"no opponent", 20, "fail", true, PvpRefusal::noOpponent},
-        {"an opponent without a good card", 20, record({uploaded("c777"), -1}), true, PvpRefusal::noOpponentCard},
+        // Refused as it came, so that no opponent stands to be fought.
+        {"an opponent without a good card", 20, record({uploaded("c777"), -1}), true, PvpRefusal::noOpponent},
         {"a battle team without a card", 20, record({uploaded("c2")}), false, PvpRefusal::noOwnCard},
     };
     for (const auto& c : cases) {

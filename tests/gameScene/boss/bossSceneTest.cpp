@@ -74,6 +74,17 @@ TEST(BossSceneTest, TheRaidTellsNoStoryAndFightsTheBossAloneBeforeItsBackground)
     EXPECT_DOUBLE_EQ(figure->yScale, 1.3 * 1.4);  // The boss stands larger than the card it comes from.
 }
 
+TEST(BossSceneTest, ThePauseButtonPausesFromTheMomentItShows) {
+    BossFixture fixture(30);
+    fixture.screen.graphics.add("button/pause.png", {72, 72});
+    fixture.build();
+    for (int step = 0; step < 300 && !fixture.shows("button/pause.png"); ++step) fixture.run(Millis(10));
+    ASSERT_TRUE(fixture.shows("button/pause.png"));
+    EXPECT_FALSE(fixture.fight->battle().inFight());  // Within the raid's first second.
+    ASSERT_TRUE(fixture.tapPicture("button/pause.png"));
+    EXPECT_TRUE(fixture.fight->battle().paused());
+}
+
 TEST(BossSceneTest, AWonRaidPaysOnceWithTheFirstWinPrizeAndTheBossCard) {
     BossFixture fixture(1);  // A level-1 boss has no health: the first blow fells it.
     fixture.build();
@@ -126,24 +137,24 @@ TEST(BossSceneTest, TheRaidIsLeftOnceFromThePauseMenu) {
     EXPECT_FALSE(fixture.player.bossPassTime.has_value());
 }
 
-TEST(BossSceneTest, ManyRewardRowsCloseUpAboveTheResultsTitle) {
+TEST(BossSceneTest, ManyRewardRowsStandOneStepApartAtFullSize) {
     BossFixture fixture(45);  // A high tier drops many rows.
     fixture.player.teaching = false;
     fixture.screen.graphics.add("appDownload/endpage/plus.png", {40, 40});
-    fixture.screen.graphics.add("appDownload/endpage/resulttitle.png", {180, 50});
     fixture.build();
     fixture.fight->battle().side(Side::theirs).fighters[0].hp = 1;
     fixture.run(Millis(30000));
     ASSERT_TRUE(fixture.fight->battle().result().won);
-    std::vector<double> rows;
-    double title = 0;
-    for (const auto& picture : fixture.screen.stage.look().pictures) {
-        if (picture.file == "appDownload/endpage/plus.png") rows.push_back(picture.area.y + picture.area.height);
-        if (picture.file == "appDownload/endpage/resulttitle.png") title = picture.area.y;
+    std::vector<Rect> rows;
+    for (const auto& picture : fixture.screen.stage.look().pictures)
+        if (picture.file == "appDownload/endpage/plus.png") rows.push_back(picture.area);
+    ASSERT_GE(rows.size(), 4u);
+    for (std::size_t n = 0; n < rows.size(); ++n) {
+        // Row n + 1 at (150 - 12 n, 350 + 63 n); its plus sign 50 units to the right, at its own size.
+        EXPECT_NEAR(rows[n].x + rows[n].width / 2, 200 - 12.0 * static_cast<double>(n), 0.01) << n;
+        EXPECT_NEAR(rows[n].y + rows[n].height / 2, 350 + 63.0 * static_cast<double>(n), 0.01) << n;
+        EXPECT_NEAR(rows[n].width, 40, 0.01) << n;
     }
-    ASSERT_GE(rows.size(), 4u) << "four rows no longer fit at the full step";
-    ASSERT_GT(title, 0);
-    for (const double bottom : rows) EXPECT_LT(bottom, title);
 }
 
 TEST(BossSceneTest, StatusIconsListACardsRaisesAndTheBossesImmunitiesInTheirOrder) {

@@ -66,5 +66,30 @@ TEST(EndPageTest, TapsWaitForTheRowsAndTheLevelUpViewClosesOnlyAfterItsBanner) {
     EXPECT_EQ(fixture.leaves, 1);
 }
 
+TEST(EndPageTest, RewardRowsStandOneStepApartAtFullSizeWhateverTheirNumber) {
+    for (const std::size_t drops : {std::size_t{0}, std::size_t{3}, std::size_t{8}}) {
+        StageRewards rewards{.stageExp = 100, .mvp = 0};
+        for (std::size_t k = 0; k < drops; ++k) rewards.drops.push_back(Drop{.no = "mat1", .amount = 5});
+        EndPageFixture fixture(rewards);
+        fixture.screen.graphics.add(downloaded("endpage/plus.png"), {40, 40});
+        fixture.run(Millis(1500));
+        fixture.tap();  // Every row at once, with its final number.
+        std::vector<Rect> plus, numbers;
+        for (const auto& seen : fixture.screen.stage.look().pictures)
+            if (seen.file == downloaded("endpage/plus.png")) plus.push_back(seen.area);
+        for (const auto& seen : fixture.screen.stage.look().texts)
+            if (seen.text == "5" || seen.text == "100") numbers.push_back(seen.area);
+        ASSERT_EQ(plus.size(), drops + 1) << drops;
+        ASSERT_EQ(numbers.size(), drops + 1) << drops;
+        for (std::size_t n = 0; n <= drops; ++n) {
+            // Row n + 1 at (150 - 12 n, 350 + 63 n); its plus sign 50 units to the right.
+            EXPECT_NEAR(plus[n].x + plus[n].width / 2, 150 - 12.0 * static_cast<double>(n) + 50, 0.01) << drops;
+            EXPECT_NEAR(plus[n].y + plus[n].height / 2, 350 + 63.0 * static_cast<double>(n), 0.01) << drops;
+            EXPECT_NEAR(plus[n].width, 40, 0.01) << drops;
+            EXPECT_NEAR(numbers[n].height, numbers[0].height, 0.01) << drops;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace fivefold

@@ -130,6 +130,76 @@ TEST(FightSceneTest, AWonStageRevealsTheEndPageAndLeavesOnce) {
     EXPECT_EQ(fixture.saves, 1);  // The settled record is written once, not again on the way out.
 }
 
+TEST(FightSceneTest, TheEndTakesACoolingCardsMaskAway) {
+    FightFixture fixture("m01", Language::english);
+    fixture.screen.graphics.add("appDownload/mycard/mask.png", {90, 120});
+    fixture.build();
+    fixture.run(Millis(3000));  // The opening has brought the card zone in.
+    Fighter& card = fixture.fight->battle().side(Side::mine).fighters[0];
+    card.cooling = true;
+    card.cooldownShown = 17;
+    fixture.run(Millis(100));
+    EXPECT_TRUE(fixture.shows("appDownload/mycard/mask.png"));
+    weaken(fixture.fight->battle(), Side::theirs);
+    fixture.run(Millis(12000));
+    ASSERT_TRUE(fixture.fight->battle().finished());
+    ASSERT_TRUE(fixture.fight->battle().result().won);
+    EXPECT_FALSE(fixture.shows("appDownload/mycard/mask.png"));  // Through the stage clear, with its count.
+}
+
+TEST(FightSceneTest, TheCutInOpensNamesTheSkillAndFliesThePortraitInAndOut) {
+    FightFixture fixture("m01", Language::english);
+    for (const char* file : {"fightScene/cutin/open.png", "fightScene/cutin/skill.png", "story/people/c1.png"})
+        fixture.screen.graphics.add(downloaded(file), {200, 100});
+    fixture.screen.graphics.add("button/pause.png", {72, 72});
+    fixture.build();
+    fixture.run(Millis(4000));
+    Battle& battle = fixture.fight->battle();
+    ASSERT_TRUE(battle.inFight());
+    BattleSide& mine = battle.side(Side::mine);
+    mine.sp = 1e6;
+    for (Fighter& enemy : battle.side(Side::theirs).fighters) enemy.hp = enemy.maxHp = 1e9;
+    for (int step = 0; step < 100 && !battle.canTap(mine.current); ++step) fixture.run(Millis(50));
+    mine.fighter().skillReady = true;
+    ASSERT_TRUE(battle.canTap(mine.current));
+    battle.tap(mine.current);
+    const auto portraitX = [&fixture]() -> std::optional<double> {
+        for (const auto& seen : fixture.screen.stage.look().pictures)
+            if (seen.file == downloaded("story/people/c1.png")) return seen.area.x + seen.area.width / 2;
+        return std::nullopt;
+    };
+    fixture.run(Millis(50));
+    EXPECT_FALSE(fixture.shows(downloaded("fightScene/cutin/open.png")));
+    fixture.run(Millis(100));
+    EXPECT_TRUE(fixture.shows(downloaded("fightScene/cutin/open.png")));
+    EXPECT_FALSE(fixture.shows(downloaded("fightScene/cutin/skill.png")));
+    EXPECT_FALSE(portraitX());
+    fixture.run(Millis(300));  // At 450 ms: the name's panel, and the portrait flown in.
+    EXPECT_TRUE(fixture.shows(downloaded("fightScene/cutin/skill.png")));
+    ASSERT_TRUE(portraitX());
+    EXPECT_NEAR(*portraitX(), 576 - 200, 0.5);
+    for (const auto& seen : fixture.screen.stage.look().texts) {
+        if (seen.kind != TextKind::system || seen.text.empty()) continue;
+        EXPECT_GE(seen.area.x, 0) << seen.text;  // A long English name stays on the screen.
+        EXPECT_LE(seen.area.x + seen.area.width, 576) << seen.text;
+    }
+    fixture.run(Millis(450));  // At 900 ms: flying out.
+    ASSERT_TRUE(portraitX());
+    EXPECT_LT(*portraitX(), 576 - 200);
+    fixture.run(Millis(150));  // At 1050 ms: all gone, the effect under way.
+    EXPECT_FALSE(fixture.shows(downloaded("fightScene/cutin/open.png")));
+    EXPECT_FALSE(fixture.shows(downloaded("fightScene/cutin/skill.png")));
+    EXPECT_FALSE(portraitX());
+    EXPECT_FALSE(fixture.shows("button/pause.png"));  // Through the cut-in and the freeze,
+    EXPECT_FALSE(fixture.shows("black.png"));         // and the veil waits 520 ms into the freeze,
+    fixture.run(Millis(600));
+    EXPECT_TRUE(fixture.shows("black.png"));
+    fixture.run(Millis(2000));
+    EXPECT_TRUE(fixture.shows("button/pause.png"));  // then the button is back,
+    fixture.run(Millis(100));
+    EXPECT_FALSE(fixture.shows("black.png"));  // and the veil lifts as the effect's 2050 ms end.
+}
+
 TEST(FightSceneTest, ALostStageShowsTheFailPageAndLeavesOnce) {
     FightFixture fixture("m01", Language::english);
     fixture.screen.graphics.add("appDownload/failpage/fail.png", {200, 100});

@@ -41,5 +41,26 @@ TEST(FloatingNumbersTest, NumbersLandingTogetherOverOneFighterStandApart) {
     EXPECT_DOUBLE_EQ(heights[3], heights[0]);  // Alone again: back on the first step.
 }
 
+TEST(FloatingNumbersTest, ANumberAndItsKindPictureStandOverTheFightersPlaceByTheirFont) {
+    struct Case {
+        Blow blow;
+        double amount;
+        Point text;  ///< From the fighter's place.
+    };
+    for (const Case& c : {Case{Blow::normal, 80, {5, 10 - 230}}, Case{Blow::critical, 80, {-5, 8 - 230}},
+                          Case{Blow::heal, 80, {5, -230}}, Case{Blow::miss, 0, {5, 10 - 230}}}) {
+        NumbersFixture fixture;
+        const Point at{288, 490};
+        fixture.numbers.show(*fixture.layer, Side::mine, at, c.amount, c.blow, false);
+        const auto* group = dynamic_cast<const Group*>(fixture.layer->children().back().get());
+        ASSERT_TRUE(group);
+        ASSERT_EQ(group->children().size(), 2U);
+        EXPECT_DOUBLE_EQ(group->children()[0]->x, at.x + 20);
+        EXPECT_DOUBLE_EQ(group->children()[0]->y, at.y - 215);
+        EXPECT_DOUBLE_EQ(group->children()[1]->x, at.x + c.text.x);
+        EXPECT_DOUBLE_EQ(group->children()[1]->y, at.y + c.text.y);
+    }
+}
+
 }  // namespace
 }  // namespace fivefold

@@ -18,7 +18,7 @@ struct MenuKitTest : testing::Test, test::StageFixture {
         for (const char* file :
              {"appDownload/menu/sure.png", "appDownload/menu/surep.png", "appDownload/menu/cancel.png",
               "appDownload/menu/cancelp.png", "appDownload/menu/fight.png", "appDownload/menu/fightp.png",
-              "appDownload/menu/back.png", "appDownload/menu/backp.png"})
+              "appDownload/cardInformation/return.png", "appDownload/cardInformation/returnpress.png"})
             graphics.add(file, {150, 60});
     }
 

@@ -108,7 +108,14 @@ TEST(DuelTest, TheOpponentsPanelHoldsHisCardsAndSlidesInWithTheFight) {
     EXPECT_TRUE(panel->head(1));
     EXPECT_TRUE(panel->highlight(0));  // Every slot has its highlight, all hidden at first.
     EXPECT_EQ(panel->view()->y, -500);
-    fixture.run(Millis(6000));
+    // It slides in as the opening hands over, with the player's first card, before his walks in.
+    for (int step = 0; step < 300 && !fixture.fight->battle().openingOver(); ++step) fixture.run(Millis(10));
+    ASSERT_TRUE(fixture.fight->battle().openingOver());
+    fixture.run(Millis(600));
+    EXPECT_FALSE(fixture.fight->battle().inFight());
+    EXPECT_EQ(panel->view()->y, 0);
+    EXPECT_EQ(panel->highlight(1)->alpha, 0);  // His card has yet to come.
+    fixture.run(Millis(600));
     ASSERT_TRUE(fixture.fight->battle().inFight());
     EXPECT_EQ(panel->view()->y, 0);
     EXPECT_EQ(panel->highlight(1)->alpha, 1);
@@ -223,22 +230,29 @@ TEST(DuelTest, TheOpponentsEmptySlotsAskForNoFace) {
     EXPECT_FALSE(asked("appDownload/facehe/0.png"));
 }
 
-TEST(DuelTest, AWonDuelIsSettledAndReportedOnceAndItsEndPageLeaves) {
+TEST(DuelTest, AWinIsCountedAtItsEndAndSettledAndReportedOnceAsItsOverlayHasPlayed) {
     DuelFixture fixture;
     fixture.run(Millis(800));
     fixture.weaken(Side::theirs);
     for (int step = 0; step < 150 && !fixture.fight->battle().finished(); ++step) fixture.run(Millis(100));
     ASSERT_TRUE(fixture.fight->battle().finished());
     ASSERT_TRUE(fixture.fight->battle().result().won);
-    ASSERT_TRUE(fixture.duel->settlement());
     EXPECT_EQ(fixture.player.pvp->win, 4);
-    ASSERT_EQ(fixture.reports.size(), 1U);
-    EXPECT_NE(fixture.reports[0].find("enemyId=them"), std::string::npos);
-    EXPECT_NE(fixture.reports[0].find("rev=0"), std::string::npos);  // Fixed at the start: a revenge.
-    EXPECT_EQ(fixture.saves, 1);                                     // Written before the win overlay plays.
+    EXPECT_EQ(fixture.player.pvp->score, 100);  // The rewards and the score wait for the overlay.
+    EXPECT_TRUE(fixture.reports.empty());
+    EXPECT_EQ(fixture.saves, 1);  // The count, written before the win overlay plays.
     fixture.run(Millis(1000));
     EXPECT_TRUE(fixture.shows("appDownload/pvp/image/win.png"));  // The duel's own words, not the stage's.
-    fixture.run(Millis(7000));
+    EXPECT_TRUE(fixture.reports.empty());
+    fixture.run(Millis(5200));
+    ASSERT_TRUE(fixture.duel->settlement());
+    ASSERT_EQ(fixture.reports.size(), 1U);
+    EXPECT_EQ(fixture.saves, 2);
+    EXPECT_GT(fixture.player.pvp->score, 100);
+    EXPECT_NE(fixture.reports[0].find("enemyId=them"), std::string::npos);
+    EXPECT_NE(fixture.reports[0].find("rev=0"), std::string::npos);  // Fixed at the start: a revenge.
+    EXPECT_NE(fixture.reports[0].find("score=" + std::to_string(*fixture.player.pvp->score)), std::string::npos);
+    fixture.run(Millis(1800));
     const EndPage* page = fixture.fight->endPage();
     ASSERT_TRUE(page->shown());
     EXPECT_EQ(page->winLose()->text(), "4 / 1");
@@ -254,7 +268,7 @@ TEST(DuelTest, AWonDuelIsSettledAndReportedOnceAndItsEndPageLeaves) {
     EXPECT_FALSE(fixture.shows("appDownload/endpage/exp.png"));  // A duel gives no experience row.
     fixture.tapEndPage();
     EXPECT_EQ(fixture.menus, std::vector<bool>{true});
-    EXPECT_EQ(fixture.saves, 1);  // Once, as it was settled, not again on leaving.
+    EXPECT_EQ(fixture.saves, 2);  // As it was counted and settled, not again on leaving.
     EXPECT_EQ(fixture.player.pvp->win, 4);
     EXPECT_EQ(fixture.reports.size(), 1U);
 }
@@ -284,6 +298,37 @@ TEST(DuelTest, LeavingByThePauseMenuCountsNoLossAndSendsNoReport) {
     EXPECT_EQ(fixture.player.pvp->lose, 1);
     EXPECT_EQ(fixture.player.pvp->score, 100);
     EXPECT_TRUE(fixture.reports.empty());
+}
+
+TEST(DuelTest, ThePauseButtonStandsUnderTheHelpButtonPausesFromTheStartAndGivesWayToSkills) {
+    DuelFixture fixture;
+    for (int step = 0; step < 200 && !fixture.shows("button/pause.png"); ++step) fixture.run(Millis(50));
+    ASSERT_TRUE(fixture.shows("button/pause.png"));
+    ASSERT_FALSE(fixture.fight->battle().inFight());  // The opponent has yet to walk in.
+    for (const auto& seen : fixture.screen.stage.look().pictures) {
+        if (seen.file != "button/pause.png") continue;
+        EXPECT_NEAR(seen.area.x + seen.area.width / 2, 50, 0.01);
+        EXPECT_NEAR(seen.area.y + seen.area.height / 2, 300, 0.01);
+    }
+    ASSERT_TRUE(fixture.tapShown("button/pause.png"));
+    EXPECT_TRUE(fixture.fight->battle().paused());
+    fixture.fight->battle().resume();
+    fixture.run(Millis(3000));
+    Battle& battle = fixture.fight->battle();
+    ASSERT_TRUE(battle.inFight());
+    BattleSide& mine = battle.side(Side::mine);
+    mine.sp = 1e6;
+    for (Fighter& his : battle.side(Side::theirs).fighters) his.hp = his.maxHp = 1e9;  // The skill fells nobody.
+    for (int step = 0; step < 100 && !battle.canTap(mine.current); ++step) fixture.run(Millis(100));
+    mine.fighter().skillReady = true;
+    ASSERT_TRUE(battle.canTap(mine.current));
+    battle.tap(mine.current);
+    fixture.run(Millis(100));
+    EXPECT_FALSE(fixture.shows("button/pause.png"));  // Through the cut-in,
+    fixture.run(Millis(2500));
+    EXPECT_FALSE(fixture.shows("button/pause.png"));  // and the freeze,
+    fixture.run(Millis(1000));
+    EXPECT_TRUE(fixture.shows("button/pause.png"));  // then back.
 }
 
 TEST(PrizePictureTest, ItemsPossessionsAndCardsEachHaveTheirFolder) {

@@ -4,8 +4,8 @@
 #include "fight/fightFixture.h"
 #include "gameFunction/player/newEntries.h"
 #include "gameScene/pvp/pvpLobbyViews.h"
-#include "heldHttp.h"
 #include "stageFixture.h"
+#include "support/heldHttp.h"
 #include "support/shippedCatalogue.h"
 
 namespace fivefold {
@@ -35,6 +35,7 @@ struct LobbyFlowTest : testing::Test, test::StageFixture {
                                                    link, clock, fonts},
                            PvpLobbyViews::Hooks{.backToDialog = [this] { ++dialogs; },
                                                 .startMatch = [this](PvpMatch match) { matches.push_back(match); },
+                                                .connectionError = [this] { ++errors; },
                                                 .noStamina = [this] { ++staminaDialogs; }});
         return *lobby_;
     }
@@ -49,7 +50,7 @@ struct LobbyFlowTest : testing::Test, test::StageFixture {
     test::OneFrameFiles files;
     BitmapText fonts{stage.assets(), files};
     std::optional<PvpLobbyViews> lobby_;
-    int dialogs = 0, staminaDialogs = 0;
+    int dialogs = 0, staminaDialogs = 0, errors = 0;
     std::vector<PvpMatch> matches;
 };
 
@@ -102,11 +103,39 @@ TEST_F(LobbyFlowTest, StartSpendsEightStaminaOnceAndLessOpensTheStaminaDialog) {
     EXPECT_FALSE(lobby().opponent().shown());
 }
 
-TEST_F(LobbyFlowTest, TheRankingAnswerFillsTheViewAndATransportErrorShowsTheOverlay) {
-    lobby().showRanking();
-    http.arrive(false);
-    EXPECT_TRUE(link.shown(NetworkOverlay::connectionError));
+TEST_F(LobbyFlowTest, EveryFailedCallShowsTheOverlayAndChangesNothing) {
+    player.pvp = PvpRecord{.lastLose = std::string("rival")};
+    lobby().showTeams();
+    for (const std::optional<std::string>& answer :
+         {std::optional<std::string>(), std::optional<std::string>("fail")}) {
+        lobby().showRanking();
+        http.answer(answer);
+        EXPECT_TRUE(sendSyntheticTouch(lobby().battleButton(), TouchPhase::ended));
+        http.answer(answer);
+        EXPECT_TRUE(sendSyntheticTouch(lobby().revengeButton(), TouchPhase::ended));
+        http.answer(answer);
+    }
+    EXPECT_EQ(errors, 6);
     EXPECT_FALSE(lobby().ranking().shown());
+    EXPECT_FALSE(lobby().opponent().shown());
+    EXPECT_TRUE(lobby().chooser().isOpen());  // As it was.
+    EXPECT_EQ(player.pvp->lastLose, "rival");
+}
+
+TEST_F(LobbyFlowTest, AnOpponentWithoutAUsableCardIsRefusedWithANoticeBeforeItIsShown) {
+    lobby().showTeams();
+    EXPECT_TRUE(sendSyntheticTouch(lobby().battleButton(), TouchPhase::ended));
+    PvpTeam unknown;
+    unknown.id = "rival";
+    unknown.name = "Rival";
+    unknown.team[0] = PvpCard{.id = "c999", .bVitality = 10, .bPower = 10, .bAgility = 10};
+    http.answer(encodePvpTeam(unknown));
+    EXPECT_FALSE(lobby().opponent().shown());
+    EXPECT_TRUE(lobby().noticeShown());
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(LobbyFlowTest, TheRankingAnswerFillsTheView) {
     lobby().showRanking();
     EXPECT_EQ(http.urls.back(), "http://server/gamePvp/getPvpScoreFromServer");
     http.answer(encodeRanking({teamText("rival"), teamText("me")}));

@@ -25,6 +25,9 @@ struct CurlHttpTest : testing::Test {
         server.server.Get("/package.zip", [this](const httplib::Request&, httplib::Response& response) {
             response.set_content(package, "application/zip");
         });
+        server.server.Post("/huge", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(20 * 1024 * 1024, 'n'), "text/plain");
+        });
         server.server.Get("/moved", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("/package.zip");
         });
@@ -75,12 +78,16 @@ TEST_F(CurlHttpTest, TransportErrorsAreNothing) {
     }
 }
 
-TEST_F(CurlHttpTest, ATimeOutIsATransportError) {
-    std::optional<std::optional<HttpResponse>> answer;
-    http.post(scope, {.url = server.url("/slow"), .timeout = 50ms}, [&](const auto& response) { answer = response; });
-    pump([&] { return answer.has_value(); });
-    ASSERT_TRUE(answer);
-    EXPECT_FALSE(*answer);
+TEST_F(CurlHttpTest, ATimeOutOrAnAnswerPastTheLargestAnyCallHasIsATransportError) {
+    // 20 MiB, more than any call of the game answers: it is not kept.
+    for (const auto& [path, timeout] : {std::pair{"/slow", 50ms}, std::pair{"/huge", 15000ms}}) {
+        std::optional<std::optional<HttpResponse>> answer;
+        http.post(scope, {.url = server.url(path), .timeout = timeout},
+                  [&](const auto& response) { answer = response; });
+        pump([&] { return answer.has_value(); });
+        ASSERT_TRUE(answer) << path;
+        EXPECT_FALSE(*answer) << path;
+    }
 }
 
 TEST_F(CurlHttpTest, AnEndedScopeHearsNothing) {

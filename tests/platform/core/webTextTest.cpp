@@ -42,5 +42,15 @@ TEST(WebTextTest, BrokenOrEmptyPagesGiveWhatTheyHold) {
     EXPECT_EQ(readableBlocks("<h2>Title<p>text"), unclosed);
 }
 
+TEST(WebTextTest, APageNestedOrSizedBeyondAnyNewsPageIsNotRead) {
+    std::string deep;
+    for (int n = 0; n < 100'000; ++n) deep += "<div>";
+    EXPECT_TRUE(readableBlocks(deep + "x").empty());
+    EXPECT_TRUE(readableBlocks("<p>" + std::string(300 * 1024, 'x') + "</p>").empty());
+    std::string many;
+    for (int n = 0; n < 1000; ++n) many += "<p>a</p>";
+    EXPECT_EQ(readableBlocks(many).size(), 1000u);
+}
+
 }  // namespace
 }  // namespace fivefold

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -43,11 +44,30 @@ void makeArchive(const fs::path& path, const std::vector<ZipEntry>& entries) {
     ASSERT_EQ(zip_close(archive), 0);
 }
 
+/// Makes every header of the archive say that its entries unpack to `size` bytes, as a hostile archive may.
+void claimSize(const fs::path& path, std::uint32_t size) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), {});
+    const auto patch = [&](std::string_view signature, std::size_t offset) {
+        for (auto at = bytes.find(signature); at != std::string::npos; at = bytes.find(signature, at + 1)) {
+            for (int k = 0; k < 4; ++k) bytes[at + offset + k] = static_cast<char>((size >> (8 * k)) & 0xff);
+        }
+    };
+    patch(std::string_view("PK\x03\x04", 4), 22);
+    patch(std::string_view("PK\x01\x02", 4), 24);
+    file.seekp(0).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 struct ZipUnzipperTest : testing::Test {
     std::optional<bool> unpack(std::chrono::microseconds slice = std::chrono::microseconds(4000)) {
         ZipUnzipper unzipper(documents, slice);
         std::optional<bool> done;
-        unzipper.unzip(scope, {.archive = "assets-1.zip", .destination = "", .requiredPrefix = "appDownload/"},
+        unzipper.unzip(scope,
+                       {.archive = "assets-1.zip",
+                        .destination = "",
+                        .requiredPrefix = "appDownload/",
+                        .largestTotal = largestTotal,
+                        .required = required},
                        [&](bool ok) { done = ok; });
         EXPECT_FALSE(done);  // never before the caller has returned
         for (polls = 0; !done && polls < 10000; ++polls) unzipper.poll();
@@ -58,6 +78,8 @@ struct ZipUnzipperTest : testing::Test {
     DiskFileStore documents{temp.path()};
     Scope scope;
     int polls = 0;
+    std::uint64_t largestTotal = 0;
+    std::vector<std::string> required;
 };
 
 TEST_F(ZipUnzipperTest, UnpacksUnderThePrefixInSteps) {
@@ -87,6 +109,41 @@ TEST_F(ZipUnzipperTest, RefusesArchivesWithUnsafeOrStrayEntriesAndWritesNothing)
         EXPECT_EQ(unpack(), false) << name;
         EXPECT_FALSE(documents.exists("appDownload")) << name;
         EXPECT_FALSE(documents.exists("player.json")) << name;
+    }
+}
+
+TEST_F(ZipUnzipperTest, RefusesAPackageTooLargeOrWithoutItsFilesOrLargerThanItSays) {
+    largestTotal = 64 * 1024;
+    required = {"appDownload/menu/menu.png"};
+    const std::string half(largestTotal / 2, 'h');
+    struct Case {
+        const char* name;
+        std::vector<ZipEntry> entries;
+        std::optional<std::uint32_t> claimed;
+        bool ok;
+    };
+    const std::vector<Case> cases{
+        {"within bounds", {{"appDownload/menu/menu.png", half}, {"appDownload/b.png", half}}, std::nullopt, true},
+        {"too large together",
+         {{"appDownload/menu/menu.png", half}, {"appDownload/b.png", half + "x"}},
+         std::nullopt,
+         false},
+        {"without a required file", {{"appDownload/menu/", ""}, {"appDownload/b.png", "b"}}, std::nullopt, false},
+        {"the required file as a folder", {{"appDownload/menu/menu.png/", ""}}, std::nullopt, false},
+        // Headers that claim 100 bytes for an entry that inflates to a mebibyte.
+        {"larger than it says", {{"appDownload/menu/menu.png", std::string(1 << 20, '\0')}}, 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        documents.deleteMultipleDirectory("appDownload");
+        makeArchive(temp.path() / "assets-1.zip", c.entries);
+        if (c.claimed) claimSize(temp.path() / "assets-1.zip", *c.claimed);
+        EXPECT_EQ(unpack(), c.ok);
+        if (c.ok) continue;
+        EXPECT_FALSE(documents.exists("appDownload/b.png"));
+        const auto written = documents.read("appDownload/menu/menu.png");
+        EXPECT_LE(written ? written->size() : 0, 100u);
+        EXPECT_FALSE(documents.exists("appDownload/menu/menu.png.part"));
     }
 }
 

@@ -96,7 +96,9 @@ std::vector<std::string> words(const std::string& line) {
 
 std::string uncommented(const std::string& line) {
     for (std::size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1)) {
-        if (at == 0 || line[at - 1] == ' ' || line[at - 1] == '\t') return line.substr(0, at);
+        if (at > 0 && line[at - 1] != ' ' && line[at - 1] != '\t') continue;
+        const auto end = line.find_last_not_of(" \t", at == 0 ? 0 : at - 1);
+        return at == 0 || end == std::string::npos ? std::string() : line.substr(0, end + 1);
     }
     return line;
 }

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "gameFunction/datahandle/mailBox.h"
 #include "gameFunction/datahandle/savedFileNames.h"
 #include "gameFunction/datahandle/savedFiles.h"
@@ -27,7 +29,7 @@ void playerRules(const Player& player, std::vector<std::string>& faults) {
         if (!kept) faults.push_back(what);
     };
     rule(!player.id.empty() && !player.pwd.empty(), "the record has no account");
-    rule(player.mat1 >= 0 && player.mat2 >= 0 && player.mat3 >= 0, "a currency is negative");
+
     rule(player.lv >= 1 && player.exp >= 0, "the player's level or experience is out of range");
     rule(player.stamina >= 0 && player.maxstamina > 0, "stamina is out of range");
     rule(player.maxteam >= 1 && player.currentteam >= 1 && player.currentteam <= player.maxteam,
@@ -43,6 +45,29 @@ void playerRules(const Player& player, std::vector<std::string>& faults) {
 
 }  // namespace
 
+std::vector<std::string> progressLost(const Player& before, const Player& after) {
+    std::vector<std::string> lost;
+    const auto kept = [&lost](long long was, long long is, const char* what) {
+        if (is < was)
+            lost.push_back(std::string(what) + " fell from " + std::to_string(was) + " to " + std::to_string(is));
+    };
+    kept(before.lv, after.lv, "the level");
+    kept(before.mat1Cal.all, after.mat1Cal.all, "mat1 earned");
+    kept(before.mat2Cal.all, after.mat2Cal.all, "mat2 earned");
+    kept(before.mat3Cal.mat3, after.mat3Cal.mat3, "soul earned");
+    kept(before.mat3Cal.energe + before.mat3Cal.capsule + before.mat3Cal.stuffbox + before.mat3Cal.cspbox +
+             before.mat3Cal.cardbox + before.mat3Cal.teambox,
+         after.mat3Cal.energe + after.mat3Cal.capsule + after.mat3Cal.stuffbox + after.mat3Cal.cspbox +
+             after.mat3Cal.cardbox + after.mat3Cal.teambox,
+         "purchases");
+    kept(static_cast<long long>(before.clearStage.size()), static_cast<long long>(after.clearStage.size()),
+         "main stages won");
+    kept(static_cast<long long>(before.clearBranchStage.size()), static_cast<long long>(after.clearBranchStage.size()),
+         "branch stages won");
+    kept(before.recordMailID.value_or(0), after.recordMailID.value_or(0), "the newest mail");
+    return lost;
+}
+
 std::vector<std::string> recordFaults(FileStore& documents) {
     std::vector<std::string> faults;
     const auto text = documents.read(savedFile::player);
@@ -50,6 +75,11 @@ std::vector<std::string> recordFaults(FileStore& documents) {
     if (!player) {
         faults.push_back(text ? "the record does not read" : "there is no record");
     } else {
+        // As written: the reader takes a negative balance for nothing left, which would hide one.
+        const auto raw = nlohmann::json::parse(*text, nullptr, false);
+        for (const char* currency : {"mat1", "mat2", "mat3"}) {
+            if (raw.is_object() && raw.value(currency, 0) < 0) faults.push_back(std::string(currency) + " is negative");
+        }
         if (readPlayer(writePlayer(*player)) != player) faults.push_back("the record does not read back the same");
         playerRules(*player, faults);
     }

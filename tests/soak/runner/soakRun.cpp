@@ -1,5 +1,6 @@
 #include "soakRun.h"
 
+#include <array>
 #include <deque>
 #include <fstream>
 #include <memory>
@@ -12,8 +13,10 @@
 #include <nlohmann/json.hpp>
 
 #include "gameFunction/datahandle/shellRecords.h"
+#include "gameFunction/player/playerJson.h"
 #include "platform/core/diskFileStore.h"
 #include "playtestDriver.h"
+#include "playtestProcess.h"
 #include "recordCheck.h"
 #include "soakMoves.h"
 
@@ -28,6 +31,20 @@ constexpr Millis frameTime{1000.0 / 60};
 constexpr std::size_t historyLength = 60;
 /// Without a single picture, a screen is stuck far sooner than one that only ignores touches.
 constexpr Millis blankTime{std::chrono::seconds(60)};
+/// A kill sitting is ended this soon after a battle is left, at random, half of the times: the moment when the
+/// battle's rewards are saved but may not yet be uploaded.
+constexpr Millis afterBattle{1500};
+
+bool leavingBattle(const std::string& page) {
+    return page == "fightToMenu" || page == "bossToMenu" || page == "pvpToMenu";
+}
+
+std::optional<Player> recordIn(const fs::path& documents) {
+    std::ifstream file(documents / "player.json", std::ios::binary);
+    if (!file) return std::nullopt;
+    const std::string text((std::istreambuf_iterator<char>(file)), {});
+    return readPlayer(text, FieldRepair::fieldByField);
+}
 
 /// Game time that a command took, from its line and its answer.
 Millis timeOf(const std::string& line, const Json& answer) {
@@ -95,8 +112,23 @@ private:
 
     bool startGame() {
         device_ = report_.sittings % 2;
+        // The share of sittings, spread evenly, so that a short soak kills as often as a long one.
+        const auto kills = [this](int sittings) { return static_cast<int>(sittings * options_.killShare); };
+        killing_ = !options_.playtest.empty() && kills(report_.sittings + 1) > kills(report_.sittings);
         try {
-            driver_ = std::make_unique<PlaytestDriver>(gameOptions());
+            if (killing_) {
+                const PlaytestOptions game = gameOptions();
+                process_ = std::make_unique<PlaytestProcess>(
+                    options_.playtest,
+                    std::vector<std::string>{"--documents", game.app.documents.string(), "--server-data",
+                                             game.app.serverData.string(), "--data", game.app.data.string(), "--seed",
+                                             std::to_string(game.seed), "--now", std::to_string(game.now)},
+                    options_.work / "playtest.log");
+                killAt_ = report_.played + Millis(std::uniform_real_distribution<double>(
+                                               0, static_cast<double>(options_.sittingTime.count()))(random_));
+            } else {
+                driver_ = std::make_unique<PlaytestDriver>(gameOptions());
+            }
         } catch (const std::exception& error) {
             fault(fmt::format("the game did not start: {}", error.what()));
             return false;
@@ -107,10 +139,24 @@ private:
         return true;
     }
 
+    /// The answer of one command, from whichever game plays; a game that ended by itself answers as failed.
+    Json game(const std::string& line) {
+        if (driver_) return Json::parse(driver_->command(line));
+        const auto answer = process_->command(line);
+        if (!answer) {
+            if (!ended_) fault("the game ended by itself at \"" + line + "\"");
+            ended_ = true;
+            return Json{{"ok", false}, {"error", "the game ended"}};
+        }
+        return Json::parse(*answer);
+    }
+
     void playSitting() {
+        ended_ = false;
         while (report_.played < options_.gameTime && report_.played - sittingStart_ < options_.sittingTime) {
-            const Json seen = Json::parse(driver_->command("look"));
-            if (!watch(seen)) return;
+            if (killing_ && report_.played >= killAt_) return;
+            const Json seen = game("look");
+            if (ended_ || !watch(seen)) return;
             const SoakMoves::Move move = moves_.next(seen);
             report_.scriptedWays += move.scripted;
             for (const std::string& line : move.lines) {
@@ -130,6 +176,11 @@ private:
             ++report_.battles[page];
             blockedLaunches_ = 0;
         }
+        if (killing_ && leavingBattle(page) && !leavingBattle(page_) && std::bernoulli_distribution(0.5)(random_)) {
+            killAt_ = std::min(killAt_, report_.played + Millis(std::uniform_real_distribution<double>(
+                                                             0, static_cast<double>(afterBattle.count()))(random_)));
+        }
+        if (killedRecord_[device_] && page == "InMenu") compareWithKilled();
         std::string scene = seen.value("scene", "");
         if (const std::string overlay = seen.value("overlay", ""); !overlay.empty()) scene += "+" + overlay;
         report_.scenes[scene_] += report_.played - sceneSince_;
@@ -149,7 +200,7 @@ private:
             if (probe(seen)) return true;
             fault(fmt::format("no way on from {} after {:.0f} s", screen, still.count() / 1000));
             const fs::path shot = options_.work / "faults" / fmt::format("stuck{}.png", report_.faults.size());
-            driver_->command("shot " + shot.string());
+            game("shot " + shot.string());
             return false;
         }
         return true;
@@ -165,7 +216,7 @@ private:
             if (x < 0 || x > 576 || y < 0 || y > 1024) continue;
             send(fmt::format("tap {} {}", x, y));
             send("wait 500");
-            if (screenOf(Json::parse(driver_->command("look"))) != screen_) return true;
+            if (screenOf(game("look")) != screen_) return true;
         }
         return false;
     }
@@ -182,7 +233,7 @@ private:
     }
 
     bool send(const std::string& line) {
-        const Json answer = Json::parse(driver_->command(line));
+        const Json answer = game(line);
         history_.push_back(line);
         if (history_.size() > historyLength) history_.pop_front();
         ++report_.commands;
@@ -198,12 +249,36 @@ private:
         return answer.value("ok", false);
     }
 
+    /// The next start of a device whose last sitting was killed must hold all the progress the kill left.
+    void compareWithKilled() {
+        auto& killed = killedRecord_[device_];
+        // A tutorial cut short starts over on a new record of the same account, as its rules say.
+        const auto now = killed->teaching ? std::nullopt : recordIn(documents());
+        if (now) {
+            for (const std::string& lost : progressLost(*killed, *now)) fault("after a kill, " + lost);
+            ++report_.killsChecked;
+        }
+        killed.reset();
+    }
+
     void endGame() {
-        driver_->command("quit");
-        addCounts(report_.httpFaults, driver_->httpFaults());
-        driver_.reset();
+        if (process_) {
+            if (killing_ && !ended_) {
+                process_->kill();
+                ++report_.kills;
+            } else if (!ended_ && !process_->finish()) {
+                fault("the game did not end well");
+            }
+            process_.reset();
+        } else {
+            driver_->command("quit");
+            addCounts(report_.httpFaults, driver_->httpFaults());
+            driver_.reset();
+        }
         // The game is closed: its folder is free to read.
         const fs::path documents = this->documents();
+        if (killedRecord_[device_]) compareWithKilled();  // A start that never reached the menu.
+        if (killing_ && !ended_) killedRecord_[device_] = recordIn(documents);
         if (fs::exists(documents / "player.json")) {
             DiskFileStore files(documents);
             for (const std::string& problem : recordFaults(files)) fault("record: " + problem);
@@ -211,8 +286,8 @@ private:
             // downloads and checks it again, through the failing server.
             if (std::uniform_int_distribution<int>(0, 3)(random_) == 0) files.deleteMultipleDirectory("appDownload");
         }
-        log_ << fmt::format("sitting {}: {:.0f} s played, {} touches, battles", report_.sittings,
-                            report_.played.count() / 1000, report_.touches);
+        log_ << fmt::format("sitting {}{}: {:.0f} s played, {} touches, battles", report_.sittings,
+                            killing_ && !ended_ ? " (killed)" : "", report_.played.count() / 1000, report_.touches);
         for (const auto& [page, times] : report_.battles) log_ << fmt::format(" {} {}", page, times);
         log_ << fmt::format(", {} faults\n", report_.faults.size()) << std::flush;
     }
@@ -231,6 +306,11 @@ private:
     std::mt19937_64 random_;
     SoakReport report_;
     std::unique_ptr<PlaytestDriver> driver_;
+    std::unique_ptr<PlaytestProcess> process_;
+    bool killing_ = false;  ///< This sitting ends with a kill.
+    bool ended_ = false;    ///< The game's process ended by itself.
+    Millis killAt_{};
+    std::array<std::optional<Player>, 2> killedRecord_;  ///< What a kill left on each device, until its next start.
     Millis sittingStart_{}, screenSince_{}, sceneSince_{};
     std::string page_, screen_, scene_;
     int blockedLaunches_ = 0;

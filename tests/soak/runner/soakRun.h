@@ -20,6 +20,11 @@ struct SoakOptions {
     Millis sittingTime{std::chrono::minutes(40)};  ///< Longest play before the game is closed and started again.
     Millis stuckTime{std::chrono::minutes(5)};     ///< Of the same screen, touched all along, before it is a fault.
     double faultShare = 0.05;                      ///< Of the server's calls that go wrong.
+    /// The playtest program: with it, `killShare` of the sittings run the game as a process of its own and end it
+    /// with SIGKILL at a random moment, often just after a battle; the record the kill left must read, and the
+    /// next start of that device must keep all the progress it held.
+    std::filesystem::path playtest;
+    double killShare = 0;
 };
 
 struct SoakReport {
@@ -28,6 +33,8 @@ struct SoakReport {
     long long commands = 0, touches = 0, scriptedWays = 0;
     int sittings = 0;
     int roomGiven = 0;                     ///< Times the boxes were made larger to let launches go on.
+    int kills = 0;                         ///< Sittings ended by SIGKILL.
+    int killsChecked = 0;                  ///< Next starts whose record was compared with the one a kill left.
     std::map<std::string, int> battles;    ///< Battle page state, and how often the game entered it.
     std::map<std::string, int> wayStops;   ///< The command at which scripted ways stopped, and how often.
     std::map<std::string, Millis> scenes;  ///< Game time spent in each scene (and overlay).

@@ -48,8 +48,8 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
     dialogs_ = dialogs.add(make<Group>());
     popUp_.emplace(s_.stage, *dialogs_);
     chooser_ = group_->add(make<Group>());
-    constexpr std::array<const char*, 3> boxPictures{"appDownload/boxmenu/tabcards", "appDownload/boxmenu/tabcsp",
-                                                     "appDownload/boxmenu/tabstuff"};
+    constexpr std::array<const char*, 3> boxPictures{"appDownload/boxmenu/b3", "appDownload/boxmenu/b2",
+                                                     "appDownload/boxmenu/b1"};
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
         const std::string file = boxPictures[i];
         tabs_[i] = chooser_->add(
@@ -84,11 +84,11 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
             addPartyMark(s_.stage, scope_, s_.fonts, tile);
     };
     const auto handler = [this](const TouchEvent& event) { return onButton(event); };
-    back_ = opened_->add(
-        makeButton(assets, "appDownload/boxmenu/back.png", "appDownload/boxmenu/backp.png", "back", handler));
+    back_ = opened_->add(makeButton(assets, "appDownload/cardInformation/return.png",
+                                    "appDownload/cardInformation/returnpress.png", "back", handler));
     back_->setPosition({110, 910});
     sort_ = opened_->add(
-        makeButton(assets, "appDownload/boxmenu/sort.png", "appDownload/boxmenu/sortp.png", "sort", handler));
+        makeButton(assets, "appDownload/teammenu/sort.png", "appDownload/teammenu/sortpress.png", "sort", handler));
     sort_->setPosition({410, 910});
     done_ = opened_->add(
         makeButton(assets, "appDownload/boxmenu/done.png", "appDownload/boxmenu/donep.png", "done", handler));
@@ -183,13 +183,13 @@ std::vector<GridEntry> BoxPage::entries() const {
             const std::string count =
                 possession.equip ? "" : "x" + std::to_string(fragmentsOwned(player, possession.posId));
             shown.push_back({possession.posId, textsOf(s_.catalogue, possession, s_.language).name, count,
-                             possessionDimmed(possession, mode_), false, GridEntry{}.picture,
+                             possessionDimmed(possession, mode_), false, "appDownload/boxmenu/bgred.png",
                              "appDownload/boxmenu/csp/" + possession.icon + ".png"});
         }
     } else {
         for (const OwnedItem& item : player.myStuff)
             shown.push_back({item.posId, textsOf(s_.catalogue, item, s_.language).name, "", itemDimmed(item, mode_),
-                             item.select, GridEntry{}.picture, itemPicture(item)});
+                             item.select, "appDownload/boxmenu/bgred.png", itemPicture(item)});
     }
     return shown;
 }
@@ -213,15 +213,20 @@ void BoxPage::openCard(const OwnedCard& card) {
     std::vector<EntryPopUp::Action> actions;
     if (mode_ == PickingMode::box) {
         const std::string name = textsOf(s_.catalogue, card, language).name;
-        std::string question = fill(collectionWords::sellCard.in(language), {name});
+        std::string question =
+            fill(collectionWords::sellCard.in(language), {name, itemName(s_.catalogue, "mat31", language)});
         if (card.csp) question += collectionWords::sellCardWithPossession.in(language);
         actions.push_back({"sell", [this, posId, question] {
-                               confirm(question, [this, posId] {
-                                   const BoxAction answer = sellCard(s_.player, posId, s_.catalogue);
-                                   if (answer == BoxAction::inTeam)
-                                       notice(std::string(collectionWords::inTeam.in(s_.language)));
-                                   after(answer == BoxAction::done);
-                               });
+                               confirm(
+                                   question,
+                                   [this, posId] {
+                                       const BoxAction answer = sellCard(s_.player, posId, s_.catalogue);
+                                       if (answer == BoxAction::inTeam)
+                                           notice(std::string(collectionWords::inTeam.in(s_.language)),
+                                                  "appDownload/boxmenu/team/bg.png");
+                                       after(answer == BoxAction::done);
+                                   },
+                                   "appDownload/boxmenu/teambg.png");
                            }});
         if (s_.details) actions.push_back({"details", [this, posId] { s_.details(posId); }});
     } else if (chosen_) {
@@ -249,13 +254,14 @@ void BoxPage::openPossession(const OwnedPossession& possession) {
             if (chosen_) actions.push_back({"equip", [this, posId] { pickedOut(posId); }});
             break;
         case PossessionPopUp::sell:
-            actions.push_back(
-                {"sell",
-                 [this, posId, name = textsOf(s_.catalogue, possession, language).name, price = possession.sell] {
-                     confirm(fill(collectionWords::sellFor.in(s_.language),
-                                  {name, std::to_string(price), std::string(collectionWords::mat2.in(s_.language))}),
-                             [this, posId] { after(sellPossession(s_.player, posId) == BoxAction::done); });
-                 }});
+            actions.push_back({"sell", [this, posId, name = textsOf(s_.catalogue, possession, language).name,
+                                        price = possession.sell] {
+                                   confirm(
+                                       fill(collectionWords::sellFor.in(s_.language),
+                                            {name, std::to_string(price), itemName(s_.catalogue, "mat2", s_.language)}),
+                                       [this, posId] { after(sellPossession(s_.player, posId) == BoxAction::done); },
+                                       "appDownload/boxmenu/cspbg.png");
+                               }});
             break;
     }
     const EntryTexts texts = textsOf(s_.catalogue, possession, language);
@@ -278,9 +284,11 @@ void BoxPage::openItem(const OwnedItem& item) {
                 {"use", [this, posId] { after(useItem(s_.player, posId, s_.now(), s_.gameSet) == BoxAction::done); }});
         actions.push_back(
             {"sell", [this, posId, name = textsOf(s_.catalogue, item, s_.language).name, price = item.sell] {
-                 confirm(fill(collectionWords::sellFor.in(s_.language),
-                              {name, std::to_string(price), std::string(collectionWords::mat1.in(s_.language))}),
-                         [this, posId] { after(sellItem(s_.player, posId) == BoxAction::done); });
+                 confirm(
+                     fill(collectionWords::sellFor.in(s_.language),
+                          {name, std::to_string(price), itemName(s_.catalogue, "mat1", s_.language)}),
+                     [this, posId] { after(sellItem(s_.player, posId) == BoxAction::done); },
+                     "appDownload/boxmenu/stuffbg.png");
              }});
     } else if (chosen_ && itemActionEnabled(item, mode_)) {
         actions.push_back({"choose", [this, posId] { pickedOut(posId); }});
@@ -290,12 +298,12 @@ void BoxPage::openItem(const OwnedItem& item) {
     if (s_.teach) (*s_.teach)["stuffuse"] = popUp_->button(0);
 }
 
-void BoxPage::confirm(std::string question, std::function<void()> act) {
-    dialog_.ask(*dialogs_, std::move(question), std::move(act));
+void BoxPage::confirm(std::string question, std::function<void()> act, std::string panel) {
+    dialog_.ask(*dialogs_, std::move(question), std::move(act), ConfirmDialog::defaultCentre, std::move(panel));
 }
 
-void BoxPage::notice(std::string text) {
-    dialog_.tell(*dialogs_, std::move(text));
+void BoxPage::notice(std::string text, std::string panel) {
+    dialog_.tell(*dialogs_, std::move(text), std::move(panel));
 }
 
 void BoxPage::after(bool changed) {
@@ -312,24 +320,21 @@ void BoxPage::openSort(std::optional<Tab> list) {
     auto backdrop = sortPanel_->add(make<Rectangle>(Size{576, 1024}, Color{0, 0, 0, 0.5f}));
     backdrop->setPosition({288, 512});
     backdrop->onTouch = [](const TouchEvent&) { return true; };  // Only a choice closes the panel.
-    sortPanel_->add(assets.picture("appDownload/boxmenu/sortpanel.png"))->setPosition({centreX, 480});
+    sortPanel_->add(assets.picture("appDownload/sort/bg.png"))->setPosition({centreX, 480});
     const Player& player = s_.player;
     const int current = sortOrder(player, sortedList(*sortTab_));
     const auto modes = sortOrders(sortedList(*sortTab_));
+    const std::size_t firstButton = *sortTab_ == Tab::cards ? 1 : 0;  // The lettered "sort/" buttons by number.
     for (std::size_t i = 0; i < modes.size(); ++i) {
         // The current order's row shows pressed.
-        const std::string row = modes[i] == current ? "sortrowp" : "sortrow";
-        auto button = sortPanel_->add(makeButton(assets, "appDownload/boxmenu/" + row + ".png",
-                                                 "appDownload/boxmenu/sortrowp.png", std::to_string(i),
-                                                 [this, i](const TouchEvent& event) {
+        const std::string row = "appDownload/sort/" + std::to_string(firstButton + i);
+        auto button = sortPanel_->add(makeButton(assets, modes[i] == current ? row + "p.png" : row + ".png",
+                                                 row + "p.png", std::to_string(i), [this, i](const TouchEvent& event) {
                                                      if (event.phase == TouchPhase::ended) sortBy(static_cast<int>(i));
                                                      return true;
                                                  }));
         const double y = 260 + 58.0 * static_cast<double>(i);
         button->setPosition({centreX, y});
-        auto label = sortPanel_->add(assets.text(collectionWords::sortName(modes[i]).in(s_.language),
-                                                 {.size = 22, .color = Color::rgb(0xffffff), .outline = 2}));
-        label->setPosition({centreX, y});
     }
 }
 

@@ -88,8 +88,8 @@ private:
     void openCard(const OwnedCard& card);
     void openPossession(const OwnedPossession& possession);
     void openItem(const OwnedItem& item);
-    void confirm(std::string question, std::function<void()> act);
-    void notice(std::string text);
+    void confirm(std::string question, std::function<void()> act, std::string panel = {});
+    void notice(std::string text, std::string panel = {});
     void after(bool changed);
 
     BoxServices s_;

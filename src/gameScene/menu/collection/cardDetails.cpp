@@ -87,8 +87,9 @@ void CardDetails::buildHeader() {
     auto backdrop = group_->add(make<Rectangle>(Size{576, 1024}, Color{0, 0, 0, 0.6f}));
     backdrop->setPosition({288, 512});
     backdrop->onTouch = [](const TouchEvent&) { return true; };
-    group_->add(assets.picture("appDownload/boxmenu/infobg.png"))->setPosition({centreX, 592});
-    back_ = group_->add(makeButton(assets, "appDownload/boxmenu/back.png", "appDownload/boxmenu/backp.png", "back",
+    group_->add(assets.picture("appDownload/cardInformation/bg.png"))->setPosition({centreX, 592});
+    back_ = group_->add(makeButton(assets, "appDownload/cardInformation/return.png",
+                                   "appDownload/cardInformation/returnpress.png", "back",
                                    [this](const TouchEvent& event) { return onButton(event); }));
     back_->setPosition({70, 240});
     name_ = group_->add(assets.text("", {.size = 30, .color = Color::rgb(0xffe08a), .width = 300, .outline = 2}));
@@ -149,14 +150,14 @@ void CardDetails::buildPossessionZone() {
     Assets& assets = stage_.assets();
     Group& zone = *zones_[4];
     const auto handler = [this](const TouchEvent& event) { return onButton(event); };
-    takeOff_ = zone.add(
-        makeButton(assets, "appDownload/boxmenu/takeoff.png", "appDownload/boxmenu/takeoffp.png", "takeoff", handler));
+    takeOff_ = zone.add(makeButton(assets, "appDownload/cardInformation/csp.png",
+                                   "appDownload/cardInformation/cspp.png", "takeoff", handler));
     takeOff_->setPosition({centreX, changeY});
-    takeOffSoul_ = zone.add(makeButton(assets, "appDownload/boxmenu/takeoffsoul.png",
-                                       "appDownload/boxmenu/takeoffsoulp.png", "takeoffsoul", handler));
+    takeOffSoul_ = zone.add(makeButton(assets, "appDownload/cardInformation/cspsoul.png",
+                                       "appDownload/cardInformation/cspsoulp.png", "takeoffsoul", handler));
     takeOffSoul_->setPosition({centreX - 155, changeY});
-    equip_ = zone.add(
-        makeButton(assets, "appDownload/boxmenu/equip.png", "appDownload/boxmenu/equipp.png", "equip", handler));
+    equip_ = zone.add(makeButton(assets, "appDownload/cardInformation/cspch.png",
+                                 "appDownload/cardInformation/cspchp.png", "equip", handler));
     equip_->setPosition({400, changeY});
     possession_ = zone.add(assets.text(
         "",
@@ -303,16 +304,20 @@ void CardDetails::takeOff(bool forSoul) {
     const auto worn = wornBy(player_, card_, catalogue_, language_);
     if (!worn) return;
     const auto& question = forSoul ? collectionWords::takeOffSoul : collectionWords::takeOff;
-    ask(fill(question.in(language_), {worn->name}), [this, forSoul] {
-        const Equipping answer =
-            forSoul ? takeOffForSoul(player_, card_, catalogue_) : takeOffForMat2(player_, card_, catalogue_);
-        // Too few spirit stones: the question closes and nothing changes, without a word.
-        if (answer == Equipping::noSoul) tell(std::string(collectionWords::tooFewSoul.in(language_)));
-        if (answer != Equipping::done) return;
-        if (hooks_.savePlayer) hooks_.savePlayer();
-        if (hooks_.changed) hooks_.changed();
-        refresh();
-    });
+    const std::string price = itemName(catalogue_, forSoul ? "mat3" : "mat2", language_);
+    ask(
+        fill(question.in(language_), {price, worn->name}),
+        [this, forSoul, price] {
+            const Equipping answer =
+                forSoul ? takeOffForSoul(player_, card_, catalogue_) : takeOffForMat2(player_, card_, catalogue_);
+            // Too few soulstones: the question closes and nothing changes, without a word.
+            if (answer == Equipping::noSoul) tell(fill(collectionWords::tooFewSoul.in(language_), {price}));
+            if (answer != Equipping::done) return;
+            if (hooks_.savePlayer) hooks_.savePlayer();
+            if (hooks_.changed) hooks_.changed();
+            refresh();
+        },
+        forSoul ? "appDownload/csp/mat3bg.png" : "appDownload/csp/mat2bg.png");
 }
 
 void CardDetails::equipChosen(int possessionPosId) {
@@ -324,17 +329,20 @@ void CardDetails::equipChosen(int possessionPosId) {
     // Keep as designed: the possession worn before is used up, and the question says so.
     std::string question = worn ? fill(collectionWords::equipOver.in(language_), {name, worn->name})
                                 : fill(collectionWords::equip.in(language_), {name});
-    ask(std::move(question), [this, possessionPosId] {
-        if (equipPossession(player_, card_, possessionPosId).result != Equipping::done) return;
-        if (hooks_.savePlayer) hooks_.savePlayer();
-        if (hooks_.changed) hooks_.changed();
-        refresh();
-    });
+    ask(
+        std::move(question),
+        [this, possessionPosId] {
+            if (equipPossession(player_, card_, possessionPosId).result != Equipping::done) return;
+            if (hooks_.savePlayer) hooks_.savePlayer();
+            if (hooks_.changed) hooks_.changed();
+            refresh();
+        },
+        "appDownload/csp/csponbg.png");
     if (teach_ && dialog_.get()) (*teach_)["cspsure"] = dialog_.get()->sureButton();
 }
 
-void CardDetails::ask(std::string question, std::function<void()> act) {
-    dialog_.ask(*group_, std::move(question), std::move(act));
+void CardDetails::ask(std::string question, std::function<void()> act, std::string panel) {
+    dialog_.ask(*group_, std::move(question), std::move(act), ConfirmDialog::defaultCentre, std::move(panel));
 }
 
 void CardDetails::tell(std::string text) {

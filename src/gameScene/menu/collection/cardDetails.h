@@ -91,7 +91,7 @@ private:
     void drawPictures(const OwnedCard& card);
     void drawSkills(const OwnedCard& card);
     void drawPossession();
-    void ask(std::string question, std::function<void()> act);
+    void ask(std::string question, std::function<void()> act, std::string panel = {});
     void tell(std::string text);
 
     Stage& stage_;

@@ -8,8 +8,8 @@ namespace fivefold::collectionWords {
 
 // The captions that the collection pages lay out with numbers or names in them. The confirming captions say what a
 // rule takes away.
-constexpr Words sellCard{"賣出 {}？\n換得一個突破石。", "卖出 {}？\n换得一个突破石。",
-                         "Sell {}?\nYou get one limit stone for it."};
+// The names of items and currencies ("{}" after the card's or possession's name) come from the catalogue.
+constexpr Words sellCard{"賣出 {}？\n換得一個{}。", "卖出 {}？\n换得一个{}。", "Sell {}?\nYou get one {} for it."};
 constexpr Words sellCardWithPossession{"\n它裝備的附身也會一起賣掉。", "\n它装备的附身也会一起卖掉。",
                                        "\nThe possession it wears goes with it."};
 constexpr Words sellFor{"賣出 {}，得到 {} {}？", "卖出 {}，得到 {} {}？", "Sell {} for {} {}?"};
@@ -17,24 +17,6 @@ constexpr Words inTeam{"這張卡在隊伍中，不能賣出。", "这张卡在�
                        "This card stands in a team and cannot be sold."};
 constexpr Words cardLine{"等級 {} / {}", "等级 {} / {}", "Level {} of {}"};
 constexpr Words fragments{"碎片 {} / {}", "碎片 {} / {}", "Fragments {} of {}"};
-constexpr Words mat1{"金幣", "金币", "gold"};
-constexpr Words mat2{"靈魂石", "灵魂石", "spirit stones"};
-
-/// The name of a sort order on the sort panel.
-inline Words sortName(int mode) {
-    switch (mode) {
-        case 0: return {"編號從大到小", "编号从大到小", "Highest number first"};
-        case 1: return {"編號從小到大", "编号从小到大", "Lowest number first"};
-        case 2: return {"最新取得", "最新取得", "Newest first"};
-        case 3: return {"卡號", "卡号", "Card number"};
-        case 4: return {"生命", "生命", "Hit points"};
-        case 5: return {"攻擊", "攻击", "Attack"};
-        case 6: return {"閃避", "闪避", "Evasion"};
-        case 7: return {"暴擊", "暴击", "Critical hits"};
-        case 8: return {"等級", "等级", "Level"};
-        default: return {"卡號倒序", "卡号倒序", "Card number, reversed"};
-    }
-}
 
 }  // namespace fivefold::collectionWords
 
@@ -56,11 +38,11 @@ constexpr Words equipOver{"裝備 {}？\n目前裝備的 {} 會消失，不會�
                           "装备 {}？\n目前装备的 {} 会消失，不会回到背包。",
                           "Equip {}?\nThe {} it wears now is used up: it does not go back to the box."};
 constexpr Words equip{"裝備 {}？", "装备 {}？", "Equip {}?"};
-constexpr Words takeOff{"花 100 靈魂石卸下 {}，放回背包？", "花 100 灵魂石卸下 {}，放回背包？",
-                        "Pay 100 spirit stones to take {} off into the box?"};
-constexpr Words takeOffSoul{"花 1 魂卸下 {}，放回背包？", "花 1 魂卸下 {}，放回背包？",
-                            "Pay 1 soul to take {} off into the box?"};
-constexpr Words tooFewSoul{"魂不足。", "魂不足。", "You need 1 soul for that."};
+constexpr Words takeOff{"花 100 {}卸下 {}，放回背包？", "花 100 {}卸下 {}，放回背包？",
+                        "Pay 100 {} to take {} off into the box?"};
+constexpr Words takeOffSoul{"花 1 {}卸下 {}，放回背包？", "花 1 {}卸下 {}，放回背包？",
+                            "Pay 1 {} to take {} off into the box?"};
+constexpr Words tooFewSoul{"{}不足。", "{}不足。", "You need 1 {} for that."};
 constexpr Words number{"NO. {}", "NO. {}", "NO. {}"};
 constexpr Words skillLine{"{}    SP {}", "{}    SP {}", "{}    SP {}"};
 

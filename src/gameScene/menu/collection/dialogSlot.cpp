@@ -4,19 +4,22 @@
 
 namespace fivefold {
 
-void DialogSlot::ask(Group& layer, std::string question, std::function<void()> act, Point at) {
-    dialog_.emplace(stage_, layer, ConfirmDialog::Options{.text = std::move(question), .language = language_, .at = at},
-                    [this, act = std::move(act)](bool sure) {
-                        // The dialog is let go after its answer has returned.
-                        stage_.scheduler().after(scope_, 0ms, [this, act, sure] {
-                            dialog_.reset();
-                            if (sure) act();
-                        });
-                    });
+void DialogSlot::ask(Group& layer, std::string question, std::function<void()> act, Point at, std::string panel) {
+    ConfirmDialog::Options options{.text = std::move(question), .language = language_, .at = at};
+    if (!panel.empty()) options.panel = std::move(panel);
+    dialog_.emplace(stage_, layer, std::move(options), [this, act = std::move(act)](bool sure) {
+        // The dialog is let go after its answer has returned.
+        stage_.scheduler().after(scope_, 0ms, [this, act, sure] {
+            dialog_.reset();
+            if (sure) act();
+        });
+    });
 }
 
-void DialogSlot::tell(Group& layer, std::string text) {
-    dialog_.emplace(stage_, layer, noticeOptions(std::move(text), language_),
+void DialogSlot::tell(Group& layer, std::string text, std::string panel) {
+    ConfirmDialog::Options options = noticeOptions(std::move(text), language_);
+    if (!panel.empty()) options.panel = std::move(panel);
+    dialog_.emplace(stage_, layer, std::move(options),
                     [this](bool) { stage_.scheduler().after(scope_, 0ms, [this] { dialog_.reset(); }); });
 }
 

@@ -15,8 +15,10 @@ class DialogSlot {
 public:
     DialogSlot(Stage& stage, Language language) : stage_(stage), language_(language) {}
 
-    void ask(Group& layer, std::string question, std::function<void()> act, Point at = ConfirmDialog::defaultCentre);
-    void tell(Group& layer, std::string text);
+    /// `panel`, when given, is the picture of the dialog's own that lies behind the words.
+    void ask(Group& layer, std::string question, std::function<void()> act, Point at = ConfirmDialog::defaultCentre,
+             std::string panel = {});
+    void tell(Group& layer, std::string text, std::string panel = {});
     void close() { dialog_.reset(); }
     explicit operator bool() const { return dialog_.has_value(); }
     ConfirmDialog* get() { return dialog_ ? &*dialog_ : nullptr; }

@@ -25,7 +25,7 @@ void addStars(Assets& assets, Group& layer, const std::array<int, 3>& stars, Poi
         layer.add(assets.text(labels[row], {.size = 16, .color = Color::rgb(0xffe08a), .outline = 1}))
             ->setPosition({centre.x - 100, y});
         for (int n = 0; n < 5; ++n) {
-            auto star = layer.add(assets.picture("appDownload/boxmenu/star.png"));
+            auto star = layer.add(assets.picture("appDownload/cardInformation/star.png"));
             star->setPosition({centre.x - 40 + starPitch * n, y});
             if (n >= stars[row]) star->alpha = 0.25;  // An unlit star.
         }

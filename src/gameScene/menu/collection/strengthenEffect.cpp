@@ -23,10 +23,10 @@ StrengthenEffect::StrengthenEffect(Stage& stage, Group& layer, EffectSources sou
     : stage_(stage), shelf_(sources.files ? *sources.files : noFiles_), sources_(std::move(sources)) {
     Assets& assets = stage.assets();
     group_ = layer.add(make<Group>());
-    auto backdrop = group_->add(assets.picture("appDownload/strengthen/black.png"));
+    auto backdrop = group_->add(assets.picture("appDownload/cardInformation/black.png"));
     backdrop->anchor = {0, 0};
     backdrop->onTouch = [](const TouchEvent&) { return true; };  // Nothing under the effect hears a touch.
-    auto flash = group_->add(assets.picture("appDownload/strengthen/wbg.png"));
+    auto flash = group_->add(assets.picture("appDownload/cardInformation/wbg.png"));
     flash->anchor = {0, 0};
     flash->alpha = 0;
     flash_ = flash;

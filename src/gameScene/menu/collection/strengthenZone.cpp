@@ -68,7 +68,7 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         auto box = group_->add(make<Group>());
         box->setPosition({firstBoxX + boxPitch * static_cast<double>(i), boxesY});
-        box->add(assets.picture("appDownload/boxmenu/itembox.png"));
+        box->add(assets.picture("appDownload/cardInformation/strbox.png"));
         box->onTouch = [this](const TouchEvent& event) {
             if (event.phase == TouchPhase::began) pickItems();  // A touch on any box opens the pick.
             return true;
@@ -77,8 +77,9 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
     }
     cost_ = group_->add(assets.text("", {.size = 20, .color = Color::rgb(0xffffff), .outline = 2}));
     cost_->setPosition({150, beginY});
-    begin_ = group_->add(makeButton(assets, "appDownload/strengthen/begin.png", "appDownload/strengthen/beginp.png",
-                                    "begin", [this](const TouchEvent& event) { return onButton(event); }));
+    begin_ = group_->add(makeButton(assets, "appDownload/cardInformation/begin.png",
+                                    "appDownload/cardInformation/beginp.png", "begin",
+                                    [this](const TouchEvent& event) { return onButton(event); }));
     begin_->setPosition({399, beginY});
     effect_.emplace(stage, *dialogs_, std::move(effect));
     buildResult(fonts);
@@ -98,7 +99,7 @@ StrengthenZone::~StrengthenZone() {
 void StrengthenZone::buildResult(const BitmapText* fonts) {
     Assets& assets = stage_.assets();
     Group& result = effect_->result();
-    result.add(assets.picture("appDownload/strengthen/result.png"))->setPosition({resultX, resultY});
+    result.add(assets.picture("appDownload/cardInformation/resultbg.png"))->setPosition({resultX, resultY});
     result.add(assets.picture("appDownload/strengthen/effect.png"))->setPosition({resultX, resultY - 150});
     result
         .add(assets.text(collectionWords::strengthened.in(language_),
@@ -179,7 +180,9 @@ bool StrengthenZone::onButton(const TouchEvent& event) {
 void StrengthenZone::begin() {
     using Verdict = StrengthenPlan::Verdict;
     if (plan_.verdict == Verdict::notEnoughMat1) return tell(std::string(collectionWords::tooFewMat1.in(language_)));
-    if (plan_.verdict == Verdict::upTimesFull) return tell(std::string(collectionWords::upTimesFull.in(language_)));
+    if (plan_.verdict == Verdict::upTimesFull) {
+        return tell(std::string(collectionWords::upTimesFull.in(language_)), "appDownload/cardInformation/limit.png");
+    }
     if (plan_.verdict != Verdict::ready) return;  // Nothing in the slots: the button does nothing.
     const auto position = findCards(player_, card_);
     const std::string question =
@@ -196,7 +199,7 @@ void StrengthenZone::begin() {
             refresh();
             playEffect(plan);
         },
-        questionAt);
+        questionAt, "appDownload/cardInformation/confirmbg.png");
     if (teach_ && dialog_.get()) (*teach_)["strsure"] = dialog_.get()->sureButton();
 }
 
@@ -206,8 +209,8 @@ void StrengthenZone::playEffect(const StrengthenPlan& done) {
     effect_->play(position ? player_.myCards[*position].id : std::string("c0"));
 }
 
-void StrengthenZone::tell(std::string text) {
-    dialog_.tell(*dialogs_, std::move(text));
+void StrengthenZone::tell(std::string text, std::string panel) {
+    dialog_.tell(*dialogs_, std::move(text), std::move(panel));
 }
 
 }  // namespace fivefold

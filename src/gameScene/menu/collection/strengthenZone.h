@@ -71,7 +71,7 @@ private:
     void begin();
     void buildResult(const BitmapText* fonts);
     void playEffect(const StrengthenPlan& done);
-    void tell(std::string text);
+    void tell(std::string text, std::string panel = {});
 
     Stage& stage_;
     Player& player_;

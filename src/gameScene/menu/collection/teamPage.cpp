@@ -65,8 +65,8 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
     title_->setPosition({270, titleY});
     count_ = group_->add(collectionNumber(assets, fonts, "teamfont", {0, 0.5}, 1.1));
     count_->setPosition({24, sortY});
-    sort_ = group_->add(makeButton(assets, "appDownload/boxmenu/sort.png", "appDownload/boxmenu/sortp.png", "sort",
-                                   [this](const TouchEvent& event) {
+    sort_ = group_->add(makeButton(assets, "appDownload/teammenu/sort.png", "appDownload/teammenu/sortpress.png",
+                                   "sort", [this](const TouchEvent& event) {
                                        if (event.phase == TouchPhase::ended && !popUp_->isOpen() && !notice_ &&
                                            hooks_.sortCards)
                                            hooks_.sortCards();
@@ -77,11 +77,11 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
         if (event.phase == TouchPhase::ended) this->page(event.target->id == "right" ? 1 : -1);
         return true;
     };
-    left_ = group_->add(
-        makeButton(assets, "appDownload/menu/left.png", "appDownload/menu/leftp.png", "left", arrowHandler));
+    left_ = group_->add(makeButton(assets, "appDownload/teammenu/teamleft.png", "appDownload/teammenu/teamleftp.png",
+                                   "left", arrowHandler));
     left_->setPosition({60, titleY});
-    right_ = group_->add(
-        makeButton(assets, "appDownload/menu/right.png", "appDownload/menu/rightp.png", "right", arrowHandler));
+    right_ = group_->add(makeButton(assets, "appDownload/teammenu/teamright.png", "appDownload/teammenu/teamrightp.png",
+                                    "right", arrowHandler));
     right_->setPosition({434, titleY});
     strip_ = group_->add(make<PagedScrollView>(stage, Size{stripWindow.width, stripWindow.height}, 1, [this](int team) {
         if (team == player_.currentteam) return;
@@ -124,7 +124,7 @@ void TeamPage::refresh() {
     // which for a new account puts the newest card first.
     resortData(player_.myCards, player_.teamSort);
     redrawSlots();
-    std::vector<GridEntry> entries{{.posId = removeTile, .picture = "appDownload/teammenu/remove.png"}};
+    std::vector<GridEntry> entries{{.posId = removeTile, .picture = "appDownload/teammenu/listzone/remove.png"}};
     for (const OwnedCard& card : player_.myCards)
         entries.push_back({card.posId, textsOf(catalogue_, card, language_).name, showSortInfo(player_, card), false,
                            false, GridEntry{}.picture, "appDownload/teammenu/listzone/" + card.id + ".png"});

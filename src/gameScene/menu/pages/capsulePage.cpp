@@ -163,19 +163,23 @@ void CapsulePage::start() {
     const Language language = game_.language();
     if (!capsuleBoxHasRoom(*game_.player)) {
         dialog_.emplace(stage_, dialogs_,
-                        ConfirmDialog::Options{.text = std::string(boxFull.in(language)), .language = language},
+                        ConfirmDialog::Options{.text = std::string(boxFull.in(language)),
+                                               .language = language,
+                                               .panel = "appDownload/capsule/boxfullbg.png"},
                         [this](bool sure) {
                             game_.sounds.buttonAudio();
                             if (sure && hooks_.choosePage) hooks_.choosePage(5);
                         });
         return;
     }
-    dialog_.emplace(stage_, dialogs_,
-                    ConfirmDialog::Options{.text = std::string(ask.in(language)), .language = language},
-                    [this](bool sure) {
-                        game_.sounds.buttonAudio();
-                        if (sure) draw();
-                    });
+    dialog_.emplace(
+        stage_, dialogs_,
+        ConfirmDialog::Options{
+            .text = std::string(ask.in(language)), .language = language, .panel = "appDownload/capsule/bg.png"},
+        [this](bool sure) {
+            game_.sounds.buttonAudio();
+            if (sure) draw();
+        });
     if (teach_ && game_.player->teaching) (*teach_)["capsure"] = dialog_->sureButton();
 }
 

@@ -17,6 +17,8 @@ constexpr Size rowSize{440, 100};
 constexpr double boxOkY = 885;
 constexpr double mailOkY = 860;
 constexpr double textWidth = 400;
+constexpr Point rewardIconAt{layout::centreX, 600};  // Above the reward's name.
+constexpr double rewardIconScale = 0.7;
 
 constexpr Words boxTitle{"信箱", "信箱", "Mail"};
 constexpr Words empty{"沒有信件。", "没有信件。", "No mail."};
@@ -29,9 +31,16 @@ constexpr Words deleteUntaken{"刪除這封信？\n附件還沒領取，刪除�
 constexpr Words deleteTaken{"刪除這封信？", "删除这封信？", "Delete this mail?"};
 constexpr Words deleteAll{"刪除全部信件？\n還沒領取的附件會一起消失。", "删除全部信件？\n还没领取的附件会一起消失。",
                           "Delete every mail?\nAttachments not yet taken are lost with them."};
-constexpr Words soul{"靈魂", "灵魂", "soul"};
-constexpr Words gold{"金幣", "金币", "gold"};
-constexpr Words stone{"魔石", "魔石", "magic stone"};
+
+/// The picture of what a mail gives: the item's or currency's own, a possession's icon, a card's list picture.
+std::string rewardPicture(const std::string& objNo, const Catalogue& catalogue, Language language) {
+    if (objNo.starts_with("ma")) return "appDownload/boxmenu/stuff/" + objNo + ".png";
+    if (objNo.starts_with("cs")) {
+        const auto possession = catalogue.getCsp(objNo, language);
+        return possession ? "appDownload/boxmenu/csp/" + possession->icon + ".png" : "";
+    }
+    return "appDownload/teammenu/listzone/" + objNo + ".png";
+}
 
 }  // namespace
 
@@ -42,11 +51,11 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& dialogs, GameCo
       desk_(desk),
       hooks_(std::move(hooks)),
       dialogs_(dialogs),
-      box_(stage, dialogs, "appDownload/mail/mailbg.png", boxOkY),
+      box_(stage, dialogs, "appDownload/mail/bg.png", boxOkY),
       rows_(stage, box_.body(), listWindow, rowSize.height),
       mail_(stage, dialogs, "appDownload/mail/mailbg.png", mailOkY) {
     Assets& assets = stage.assets();
-    envelope_ = header.add(makeButton(assets, "appDownload/mail/open.png", "appDownload/mail/openp.png", "mail",
+    envelope_ = header.add(makeButton(assets, "appDownload/mail/unopen.png", "appDownload/mail/unopenp.png", "mail",
                                       [this](const TouchEvent& e) {
                                           if (e.phase == TouchPhase::ended) {
                                               game_.sounds.buttonAudio();
@@ -71,14 +80,17 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& dialogs, GameCo
         made->setPosition(at);
         return Handle<PushButton>(made);
     };
-    deleteAll_ = button(box_.body(), "deleteall", "0", {160, 810}, [this] { askDeleteAll(); });
-    takeAll_ = button(box_.body(), "takeall", "1", {416, 810}, [this] { takeAll(); });
+    deleteAll_ = button(box_.body(), "delall", "0", {160, 810}, [this] { askDeleteAll(); });
+    takeAll_ = button(box_.body(), "all", "1", {416, 810}, [this] { takeAll(); });
     title_ = addCaption(stage, mail_.body(), "", {layout::centreX, 250}, 28, textWidth);
     date_ = addCaption(stage, mail_.body(), "", {layout::centreX, 300}, 20, textWidth);
     note_ = addCaption(stage, mail_.body(), "", {layout::centreX, 460}, 24, textWidth);
     reward_ = addCaption(stage, mail_.body(), "", {layout::centreX, 660}, 24, textWidth);
     take_ = button(mail_.body(), "take", "1", {160, 760}, [this] { take(); });
-    delete_ = button(mail_.body(), "delete", "2", {416, 760}, [this] { askDelete(); });
+    delete_ = button(mail_.body(), "del", "2", {416, 760}, [this] { askDelete(); });
+    untake_ = mail_.body().add(assets.picture("appDownload/mail/untake.png"));  // Over the take button, once taken.
+    untake_->setPosition(take_->position());
+    untake_->visible = false;
     mail_.closed = [this] { open_.reset(); };
     refresh();
 }
@@ -125,7 +137,8 @@ std::shared_ptr<DisplayObject> MailBoxDialog::drawRow(std::size_t index) {
     row.add(stage_.assets().picture("appDownload/mail/listbg.png"));
     addCaption(stage_, row, mail.title, {0, -16}, 24, 380);
     addCaption(stage_, row, mail.date, {0, 22}, 18, 380);
-    if (!mail.read) row.add(stage_.assets().picture("appDownload/mail/new.png"))->setPosition({-190, -30});
+    row.add(stage_.assets().picture(mail.read ? "appDownload/mail/open.png" : "appDownload/mail/unopen.png"))
+        ->setPosition({-190, -30});
     if (!mail.take) row.add(stage_.assets().picture("appDownload/mail/gift.png"))->setPosition({190, 0});
     return made;
 }
@@ -144,14 +157,8 @@ std::string MailBoxDialog::rewardText(const MailEntry& mail) const {
     const auto reward = mail.reward();
     if (!reward) return std::string(nothing.in(language));
     std::string name = reward->objNo;
-    if (name == "mat1")
-        name = gold.in(language);
-    else if (name == "mat2")
-        name = stone.in(language);
-    else if (name == "mat3")
-        name = soul.in(language);
-    else if (name.starts_with("ma")) {
-        if (auto item = game_.catalogue.getStuff(name, language)) name = item->name;
+    if (name.starts_with("ma")) {
+        name = itemName(game_.catalogue, name, language);
     } else if (name.starts_with("cs")) {
         if (auto possession = game_.catalogue.getCsp(name, language)) name = possession->name;
     } else if (auto card = game_.catalogue.getCharAttr(name, language)) {
@@ -170,6 +177,17 @@ void MailBoxDialog::showMail() {
     note_->setText(mail->note);
     reward_->setText(rewardText(*mail));
     take_->visible = !mail->take;
+    untake_->visible = mail->take && mail->reward().has_value();
+    if (rewardIcon_) rewardIcon_->removeSelf();
+    rewardIcon_ = {};
+    if (const auto reward = mail->reward()) {
+        const std::string picture = rewardPicture(reward->objNo, game_.catalogue, game_.language());
+        if (!picture.empty()) {
+            rewardIcon_ = mail_.body().add(stage_.assets().picture(picture));
+            rewardIcon_->setPosition(rewardIconAt);
+            rewardIcon_->setScale(rewardIconScale);
+        }
+    }
 }
 
 void MailBoxDialog::saved() {

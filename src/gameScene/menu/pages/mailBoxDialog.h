@@ -33,6 +33,10 @@ public:
     RowList& rows() { return rows_; }
     std::optional<int> openMail() const { return open_; }
     Handle<PushButton> mailButton(std::string_view id) const;
+    /// What the open mail gives: its line, its picture and the cover laid over the take button once taken.
+    Handle<Text> rewardLine() const { return reward_; }
+    Handle<Picture> rewardIcon() const { return rewardIcon_; }
+    Handle<Picture> takenCover() const { return untake_; }
     Handle<PushButton> boxButton(std::string_view id) const;
     ConfirmDialog* question() { return question_ ? &*question_ : nullptr; }
 
@@ -63,6 +67,7 @@ private:
     PagePanel mail_;
     Handle<Text> title_, date_, note_, reward_;
     Handle<PushButton> take_, delete_;
+    Handle<Picture> untake_, rewardIcon_;
     std::optional<int> open_;
     std::optional<ConfirmDialog> question_;
     Scope scope_;

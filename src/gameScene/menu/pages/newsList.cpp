@@ -25,7 +25,7 @@ NewsListView::NewsListView(Stage& stage, Group& dialogs, GameContext& game, Menu
     : stage_(stage),
       game_(game),
       desk_(desk),
-      list_(stage, dialogs, "appDownload/mail/mailbg.png", 885),
+      list_(stage, dialogs, "appDownload/setmenu/news/bg.png", 885),
       rows_(stage, list_.body(), listWindow, rowSize.height),
       item_(stage, dialogs, "appDownload/mail/mailbg.png", 860) {
     page_ = item_.body().add(std::make_shared<WebPageView>(
@@ -59,7 +59,7 @@ void NewsListView::refresh() {
         row->add(std::make_shared<Rectangle>(rowSize, Color{0, 0, 0, 0}));  // The whole row takes the touch.
         row->add(stage_.assets().picture("appDownload/mail/listbg.png"));
         addCaption(stage_, *row, entry.newsName, {10, 0}, 24, 340);
-        if (!entry.read) row->add(stage_.assets().picture("appDownload/mail/new.png"))->setPosition({-190, -30});
+        if (!entry.read) row->add(stage_.assets().picture("appDownload/setmenu/new.png"))->setPosition({-190, -30});
         return std::shared_ptr<DisplayObject>(row);
     };
     rows_.setRows(count, build, [this](std::size_t row) { openRow(row); });

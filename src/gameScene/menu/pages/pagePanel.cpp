@@ -19,7 +19,7 @@ PagePanel::PagePanel(Stage& stage, Group& layer, std::string_view picture, doubl
     group_->add(assets.picture(picture))->setPosition(layout::centre);
     title_ = addCaption(stage, *group_, "", {layout::centreX, titleY}, 30);
     body_ = group_->add(std::make_shared<Group>());
-    ok_ = group_->add(makeButton(assets, "appDownload/menu/sure.png", "appDownload/menu/surep.png", "ok",
+    ok_ = group_->add(makeButton(assets, "appDownload/mail/sure.png", "appDownload/mail/surep.png", "ok",
                                  [this](const TouchEvent& event) {
                                      if (event.phase == TouchPhase::ended) close();
                                      return true;

@@ -64,11 +64,11 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
       hooks_(std::move(hooks)),
       rows_(stage, page, listWindow, rowSize.height),
       news_(stage, dialogs, game, desk),
-      name_(stage, dialogs, "appDownload/setmenu/panel.png", okY),
-      service_(stage, dialogs, "appDownload/setmenu/panel.png", okY),
-      transfer_(stage, dialogs, "appDownload/setmenu/panel.png", okY),
-      sound_(stage, dialogs, "appDownload/setmenu/panel.png", okY),
-      language_(stage, dialogs, "appDownload/setmenu/panel.png", okY) {
+      name_(stage, dialogs, "appDownload/setmenu/changename/bg.png", okY),
+      service_(stage, dialogs, "appDownload/mail/mailbg.png", okY),
+      transfer_(stage, dialogs, "appDownload/setmenu/trans/bg.png", okY),
+      sound_(stage, dialogs, "appDownload/setmenu/set/bg.png", okY),
+      language_(stage, dialogs, "appDownload/setmenu/set/bg.png", okY) {
     Assets& assets = stage.assets();
     page.add(assets.picture("appDownload/setmenu/frame.png"))->setPosition({247, 580});
     rows_.view()->toFront();
@@ -77,8 +77,7 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
     const auto build = [&](std::size_t index) {
         auto row = std::make_shared<Group>();
         row->add(std::make_shared<Rectangle>(rowSize, Color{0, 0, 0, 0}));  // The whole row takes the touch.
-        row->add(assets.picture("appDownload/setmenu/row.png"));
-        addCaption(stage, *row, rowTitles.at(index).in(language), {0, 0}, 28, 380);
+        row->add(assets.picture("appDownload/setmenu/button/" + std::to_string(index + 1) + ".png"));  // Lettered.
         if (index == 1) {
             newsMark_ = row->add(makeNewBadge(assets, sheets));
             newsMark_->setPosition({-180, -30});
@@ -131,8 +130,8 @@ void SettingsPage::buildTransfer() {
     code_->setStyle({.size = 40, .color = Color::rgb(0xffd860), .align = Align::centre, .outline = 2});
     addCaption(stage_, transfer_.body(), transferWarn.in(game_.language()), {layout::centreX, 720}, 22, 400);
     getCode_ =
-        transfer_.body().add(makeButton(stage_.assets(), "appDownload/setmenu/getcode.png",
-                                        "appDownload/setmenu/getcodep.png", "1", [this](const TouchEvent& event) {
+        transfer_.body().add(makeButton(stage_.assets(), "appDownload/setmenu/trans/go.png",
+                                        "appDownload/setmenu/trans/gop.png", "1", [this](const TouchEvent& event) {
                                             if (event.phase == TouchPhase::ended) {
                                                 game_.sounds.buttonAudio();
                                                 if (desk_.askTransferCode) desk_.askTransferCode();

@@ -32,7 +32,11 @@ constexpr std::array<Words, StorePage::goodCount> maximumNotices{{
     {"附身箱已達上限。", "附身箱已达上限。", "The possession box is as big as it gets."},
 }};
 constexpr Words noSoul{"靈魂不足，需要 1 個靈魂。", "灵魂不足，需要 1 个灵魂。", "You need 1 soul for that."};
-constexpr Words title{"商店", "商店", "Store"};
+
+/// The notice that a good is at its maximum: "storemenu/" and the good's number from 1.
+std::string maximumPanel(StoreGood good) {
+    return "appDownload/storemenu/" + std::to_string(static_cast<int>(good) + 1) + ".png";
+}
 
 }  // namespace
 
@@ -40,7 +44,7 @@ StorePage::StorePage(Stage& stage, Group& page, Group& dialogs, GameContext& gam
     : stage_(stage), dialogs_(dialogs), game_(game), desk_(desk), hooks_(std::move(hooks)) {
     Assets& assets = stage.assets();
     page.add(assets.picture("appDownload/storemenu/frame.png"))->setPosition({goodsX, 590});
-    addCaption(stage, page, title.in(game.language()), {goodsX, 190}, 34);
+    page.add(assets.picture("appDownload/storemenu/title.png"))->setPosition({goodsX, 190});
     for (std::size_t i = 0; i < goodCount; ++i) {
         const std::string picture = std::string("appDownload/storemenu/") + goodPictures[i];
         const auto good = static_cast<StoreGood>(i);
@@ -59,10 +63,11 @@ void StorePage::ask(StoreGood good) {
     const auto index = static_cast<std::size_t>(good);
     const StoreOffer offer = storeOffer(*game_.player, good, desk_.gameSet);
     const Language language = game_.language();
-    if (!offer.open) return tell(std::string(maximumNotices.at(index).in(language)));
+    if (!offer.open) return tell(std::string(maximumNotices.at(index).in(language)), maximumPanel(good));
     const std::string text =
         fill(questions.at(index).in(language), {std::to_string(offer.before), std::to_string(offer.after)});
-    dialog_.emplace(stage_, dialogs_, ConfirmDialog::Options{.text = text, .language = language},
+    const std::string panel = std::string("appDownload/storemenu/") + goodPictures.at(index) + "bg.png";
+    dialog_.emplace(stage_, dialogs_, ConfirmDialog::Options{.text = text, .language = language, .panel = panel},
                     [this, good](bool sure) {
                         game_.sounds.buttonAudio();
                         if (sure) buy(good);
@@ -78,15 +83,16 @@ void StorePage::buy(StoreGood good) {
         return;
     }
     const Language language = game_.language();
-    tell(std::string(purchase == Purchase::noSoul ? noSoul.in(language)
-                                                  : maximumNotices.at(static_cast<std::size_t>(good)).in(language)));
+    if (purchase == Purchase::noSoul) return tell(std::string(noSoul.in(language)));
+    tell(std::string(maximumNotices.at(static_cast<std::size_t>(good)).in(language)), maximumPanel(good));
 }
 
-void StorePage::tell(std::string text) {
+void StorePage::tell(std::string text, std::string panel) {
     // Replacing the dialog from inside its own answer: the old one has already closed itself.
-    stage_.scheduler().after(scope_, 0ms, [this, text = std::move(text)] {
-        dialog_.emplace(stage_, dialogs_, noticeOptions(text, game_.language()),
-                        [this](bool) { game_.sounds.buttonAudio(); });
+    stage_.scheduler().after(scope_, 0ms, [this, text = std::move(text), panel = std::move(panel)] {
+        ConfirmDialog::Options options = noticeOptions(text, game_.language());
+        if (!panel.empty()) options.panel = panel;
+        dialog_.emplace(stage_, dialogs_, std::move(options), [this](bool) { game_.sounds.buttonAudio(); });
     });
 }
 

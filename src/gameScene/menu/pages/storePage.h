@@ -29,7 +29,7 @@ public:
 private:
     void ask(StoreGood good);
     void buy(StoreGood good);
-    void tell(std::string text);
+    void tell(std::string text, std::string panel = {});
 
     Stage& stage_;
     Group& dialogs_;

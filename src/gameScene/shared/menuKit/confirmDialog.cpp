@@ -32,7 +32,7 @@ ConfirmDialog::ConfirmDialog(Stage& stage, Group& layer, Options options, Answer
     group_ = layer.add(std::make_shared<Group>());
     auto backdrop = group_->add(makeBlocker());
     backdrop->fill = Color::rgb(0x000000, 0.5F);
-    group_->add(assets.picture("appDownload/menu/dialog.png"))->setPosition(panelAt);
+    group_->add(assets.picture(options.panel))->setPosition(panelAt);
     auto text = group_->add(assets.text(
         options.text,
         {.size = 26, .color = Color::rgb(0xffffff), .width = textWidth, .align = Align::centre, .outline = 2}));

@@ -28,6 +28,8 @@ public:
         Language language = Language::english;
         /// The panel's centre: by default in the middle of the screen under the header.
         Point at = defaultCentre;
+        /// The panel behind the text: a dialog named for what it asks has a picture of its own.
+        std::string panel = "appDownload/menu/dialog.png";
     };
     using Answer = std::function<void(bool sure)>;
 

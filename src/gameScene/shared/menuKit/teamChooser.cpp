@@ -38,7 +38,7 @@ TeamChooser::TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue,
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
     group_->add(makeBlocker());
-    group_->add(assets.picture("appDownload/menu/teampanel.png"))->setPosition(panelAt);
+    group_->add(assets.picture("appDownload/stagemenu/team/bg.png"))->setPosition(panelAt);
     auto swipe = group_->add(make<Rectangle>(Size{swipeArea.width, swipeArea.height}, Color{0, 0, 0, 0}));
     swipe->anchor = {0, 0};
     swipe->setPosition({swipeArea.x, swipeArea.y});
@@ -48,8 +48,8 @@ TeamChooser::TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue,
     fight_ =
         group_->add(makeButton(assets, "appDownload/menu/fight.png", "appDownload/menu/fightp.png", "fight", listener));
     fight_->setPosition(fightAt);
-    back_ =
-        group_->add(makeButton(assets, "appDownload/menu/back.png", "appDownload/menu/backp.png", "back", listener));
+    back_ = group_->add(makeButton(assets, "appDownload/cardInformation/return.png",
+                                   "appDownload/cardInformation/returnpress.png", "back", listener));
     back_->setPosition(backAt);
     toggle_ = group_->add(
         makeButton(assets, "appDownload/setmenu/switch.png", "appDownload/setmenu/switchp.png", "skills", listener));

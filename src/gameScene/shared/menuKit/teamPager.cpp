@@ -22,9 +22,11 @@ TeamPager::TeamPager(Assets& assets, Group& layer, const Player& player, Languag
         if (event.phase == TouchPhase::ended) show(team_ + (event.target->id == "right" ? 1 : -1));
         return true;
     };
-    left_ = layer.add(makeButton(assets, "appDownload/menu/left.png", "appDownload/menu/leftp.png", "left", step));
+    left_ = layer.add(makeButton(assets, "appDownload/stagemenu/team/left.png", "appDownload/stagemenu/team/leftp.png",
+                                 "left", step));
     left_->setPosition(layout.left);
-    right_ = layer.add(makeButton(assets, "appDownload/menu/right.png", "appDownload/menu/rightp.png", "right", step));
+    right_ = layer.add(makeButton(assets, "appDownload/stagemenu/team/right.png",
+                                  "appDownload/stagemenu/team/rightp.png", "right", step));
     right_->setPosition(layout.right);
 }
 

@@ -1,5 +1,7 @@
 #include "gameScene/shared/menuKit/words.h"
 
+#include "gameDataSet/catalogue.h"
+
 namespace fivefold {
 
 std::string fill(std::string_view pattern, std::initializer_list<std::string> values) {
@@ -14,6 +16,11 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string> va
         }
     }
     return out;
+}
+
+std::string itemName(const Catalogue& catalogue, std::string_view no, Language language) {
+    if (auto item = catalogue.getStuff(no, language)) return item->name;
+    return std::string(no);
 }
 
 }  // namespace fivefold

@@ -19,6 +19,7 @@ struct BoxPageTest : testing::Test, test::StageFixture, test::MenuRecord {
               "appDownload/boxmenu/composep.png"})
             graphics.add(file, {150, 60});
         graphics.add("appDownload/boxmenu/tile.png", {110, 110});
+        graphics.add("appDownload/boxmenu/bgred.png", {110, 110});
     }
 
     BoxPage& page() {

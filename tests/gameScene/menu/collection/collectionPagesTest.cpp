@@ -177,6 +177,7 @@ TEST_F(CollectionPagesTest, ZoneTabsShowOneZoneAndTakingOffForSoulReturnsThePoss
     EXPECT_TRUE(shows(worn));
     player.mat3 = 1;
     press(pages().details().takeOffSoulButton());
+    EXPECT_TRUE(shows("Pay 1 Soul to take"));  // The currency by its catalogue name.
     press(pages().details().dialog()->sureButton());
     EXPECT_FALSE(player.myCards.front().csp);
     EXPECT_EQ(player.mat3, 0);
@@ -191,10 +192,19 @@ TEST_F(CollectionPagesTest, TakingOffWithTooFewSpiritStonesClosesTheQuestionWith
     press(pages().details().zoneButton(CardDetails::Zone::possession));
     press(pages().details().takeOffButton());
     ASSERT_TRUE(pages().details().dialog());
+    EXPECT_TRUE(shows("Pay 100 Soulstone to take"));
     press(pages().details().dialog()->sureButton());
     EXPECT_FALSE(pages().details().dialog());
     EXPECT_EQ(player.myCards.front().csp, "csp5");
     EXPECT_EQ(player.mat2, 99);
+}
+
+TEST_F(CollectionPagesTest, SellingACardNamesTheCrystalItGivesAsTheCatalogueDoes) {
+    pages().box().showTab(BoxPage::Tab::cards);
+    pressTile(pages().box().grid(), player.myCards.size() - 1);
+    press(pages().box().popUpButton(0));
+    ASSERT_TRUE(pages().box().dialog());
+    EXPECT_TRUE(shows("You get one Breaking Crystal for it."));
 }
 
 TEST_F(CollectionPagesTest, StrengtheningTakesTheItemsChosenInTheBoxAndLeavingStopsTheEffect) {

@@ -13,8 +13,9 @@ struct TeamPageTest : testing::Test, test::StageFixture, test::MenuRecord {
         for (const char* file :
              {"appDownload/boxmenu/choose.png", "appDownload/boxmenu/choosep.png", "appDownload/boxmenu/details.png",
               "appDownload/boxmenu/detailsp.png", "appDownload/boxmenu/close.png", "appDownload/boxmenu/closep.png",
-              "appDownload/menu/left.png", "appDownload/menu/leftp.png", "appDownload/menu/right.png",
-              "appDownload/menu/rightp.png", "appDownload/teammenu/remove.png", "appDownload/teammenu/removep.png"})
+              "appDownload/teammenu/teamleft.png", "appDownload/teammenu/teamleftp.png",
+              "appDownload/teammenu/teamright.png", "appDownload/teammenu/teamrightp.png",
+              "appDownload/teammenu/listzone/remove.png", "appDownload/teammenu/listzone/removep.png"})
             graphics.add(file, {100, 56});
         for (const char* file :
              {"appDownload/boxmenu/tile.png", "appDownload/menu/slot.png", "appDownload/teammenu/marker.png"})

@@ -40,8 +40,8 @@ struct PagesTest : testing::Test, test::SceneFixture {
     PagesTest() {
         for (const char* file :
              {"appDownload/menu/surep.png", "appDownload/menu/cancelp.png", "appDownload/storemenu/sta.png",
-              "appDownload/storemenu/team.png", "appDownload/mail/take.png", "appDownload/mail/delete.png",
-              "appDownload/mail/open.png"})
+              "appDownload/storemenu/team.png", "appDownload/mail/take.png", "appDownload/mail/del.png",
+              "appDownload/mail/unopen.png"})
             graphics.add(file, {150, 60});
         graphics.add("appDownload/capsule/capsuleAnim/cap1.png", {400, 450});
         graphics.add("appDownload/capsule/capsuleAnim/capfloor.png", {576, 1024});
@@ -163,6 +163,36 @@ TEST_F(PagesTest, TheOpenMailIsHeldByIdSoAFetchThatMovesTheListTakesNoOtherMail)
     EXPECT_FALSE(mailBox.mailButton("take")->visible);  // Taken shows at once.
     EXPECT_EQ(mailBox.badge()->text(), "2");
     EXPECT_EQ(saves, 1);
+}
+
+TEST_F(PagesTest, AnOpenMailNamesAndShowsWhatItGivesAsTheCatalogueDoes) {
+    const auto possession = context.catalogue.getCsp("csp1", context.language());
+    ASSERT_TRUE(possession);
+    const struct {
+        const char* objNo;
+        std::string name, picture;
+    } cases[] = {
+        {"mat2", "Soulstone", "appDownload/boxmenu/stuff/mat2.png"},
+        {"mat3", "Soul", "appDownload/boxmenu/stuff/mat3.png"},
+        {"mat31", "Breaking Crystal", "appDownload/boxmenu/stuff/mat31.png"},
+        {"csp1", possession->name, "appDownload/boxmenu/csp/" + possession->icon + ".png"},
+    };
+    int id = 9;
+    for (const auto& c : cases) {
+        box.mail = {{.id = ++id, .title = "Gift", .objNo = c.objNo, .objNum = 2}};
+        MailBoxDialog mailBox(stage, stage.front(), stage.front(), context, desk, hooks);
+        mailBox.open();
+        const Rect first = mailBox.rows().row(0)->contentBounds();
+        tap({first.x + first.width / 2, first.y + first.height / 2});
+        ASSERT_EQ(mailBox.openMail(), id) << c.objNo;
+        EXPECT_EQ(mailBox.rewardLine()->text(), "Attached: " + c.name + " × 2") << c.objNo;
+        ASSERT_TRUE(mailBox.rewardIcon()) << c.objNo;
+        EXPECT_EQ(mailBox.rewardIcon()->file(), c.picture);
+        EXPECT_FALSE(mailBox.takenCover()->visible);
+        press(mailBox.mailButton("take"));
+        EXPECT_TRUE(mailBox.takenCover()->visible) << c.objNo;
+        frames(30);
+    }
 }
 
 TEST_F(PagesTest, SettingsSaveANameOnlyByOkChangeOnlyToAnotherLanguageAndMarkOpenedNewsRead) {
