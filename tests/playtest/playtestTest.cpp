@@ -95,7 +95,7 @@ TEST_F(PlaytestTest, TheSavedMailBoxComesBackAtEveryStart) {
     ASSERT_TRUE(allWell) << answers.back().dump();
     for (int start = 3; start <= 4; ++start) {
         answers =
-            play(laterStart + "look\ntap mail/open.png\nuntil mail/mailbg.png shown 2000\nwait 600\nlook\n", allWell);
+            play(laterStart + "look\ntap mail/unopen.png\nuntil mail/bg.png shown 2000\nwait 600\nlook\n", allWell);
         ASSERT_TRUE(allWell) << answers.back().dump();
         const Json& menu = answers[answers.size() - 5];
         EXPECT_NE(menu.dump().find("menu/mailnum.png"), std::string::npos) << "start " << start;
@@ -110,8 +110,9 @@ TEST_F(PlaytestTest, TheSavedMailBoxComesBackAtEveryStart) {
 TEST_F(PlaytestTest, TheTeamPageShowsTheTeamThatTheChoiceBeforeABattleTurnedTo) {
     const std::string refused =
         "tap stagemenu/micon1.png\nuntil stagemenu/stage/b.png shown 2000\nwait 600\ntap stagemenu/stage/b.png\n"
-        "wait 600\ntap stagemenu/stage/l.png\nuntil menu/fight.png shown 2000\nwait 600\ntap menu/right.png\n"
-        "wait 300\ntap menu/fight.png\nwait 600\ntap menu/cancel.png\nwait 600\ntap menu/back.png\nwait 600\n"
+        "wait 600\ntap stagemenu/stage/l.png\nuntil menu/fight.png shown 2000\nwait 600\ntap stagemenu/team/right.png\n"
+        "wait 300\ntap menu/fight.png\nwait 600\ntap menu/cancel.png\nwait 600\ntap cardInformation/return.png\nwait "
+        "600\n"
         "tap menu/team.png\nwait 1000\nlook\n";
     bool allWell = false;
     const auto answers =
@@ -124,12 +125,11 @@ TEST_F(PlaytestTest, TheTeamPageShowsTheTeamThatTheChoiceBeforeABattleTurnedTo) 
 // A reward taken from the mail box joins the box's open list at once.
 TEST_F(PlaytestTest, AMailRewardJoinsTheOpenBoxAtOnce) {
     bool allWell = false;
-    const auto answers =
-        play(firstStart + record("taught.json") + laterStart +
-                 "tap menu/box.png\nuntil boxmenu/tabcards.png shown 2000\nwait 600\ntap boxmenu/tabcards.png\n"
-                 "wait 800\nlook\ntap mail/open.png\nuntil mail/mailbg.png shown 2000\nwait 600\n"
-                 "tap mail/takeall.png\nwait 600\nlook\n",
-             allWell);
+    const auto answers = play(firstStart + record("taught.json") + laterStart +
+                                  "tap menu/box.png\nuntil boxmenu/b3.png shown 2000\nwait 600\ntap boxmenu/b3.png\n"
+                                  "wait 800\nlook\ntap mail/unopen.png\nuntil mail/bg.png shown 2000\nwait 600\n"
+                                  "tap mail/all.png\nwait 600\nlook\n",
+                              allWell);
     ASSERT_TRUE(allWell) << answers.back().dump();
     EXPECT_TRUE(shows(answers[answers.size() - 7], "1/50"));
     EXPECT_TRUE(shows(answers.back(), "2/50"));  // The welcome mail's card.
@@ -152,7 +152,7 @@ TEST_F(PlaytestTest, MailAndNewsSpeakTheLanguageChosenAtTheFirstStart) {
         bool allWell = false;
         const auto answers =
             play(start + record("taught.json") + laterStart +
-                     "tap mail/open.png\nuntil mail/mailbg.png shown 2000\nwait 600\nlook\ntap menu/sure.png\n"
+                     "tap mail/unopen.png\nuntil mail/bg.png shown 2000\nwait 600\nlook\ntap mail/sure.png\n"
                      "wait 400\ntap menu/set.png\nuntil setmenu/frame.png shown 2000\nwait 800\ntap 242 350\n"
                      "until mail/listbg.png shown 2000\nwait 600\ntap mail/listbg.png\nwait 1500\nlook\n",
                  allWell);
