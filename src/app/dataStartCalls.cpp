@@ -39,19 +39,27 @@ void DataStartCalls::connect() {
         ports_.link.hide(NetworkOverlay::connectionError);
         finish(onFailure_);
     });
+    account_.uploadAnswered.connect(scope_, [this](const std::string& text) {
+        if (retell_ && !retellAfter_.empty() && text == retellAfter_) fetchMailAndNewsAgain();
+    });
     account_.readAnswered.connect(scope_, [this](ReadResult result) {
+        // A record that was here before brings back its saved mail box and news; a new one fetches its own.
+        if (result == ReadResult::record || result == ReadResult::kept) mailNews_.loadFiles();
         if (result != ReadResult::failed) finish(readDone_, StepResult::done);
     });
     transfer_.statusPassed.connect(scope_, [this] { finish(transferDone_, TransferStanding::stays); });
     transfer_.accountMoved.connect(scope_, [this] { finish(transferDone_, TransferStanding::deleted); });
     versions_.appStore.connect(scope_, [this] { finish(appDone_, AppStanding::newer); });
     const auto assetAnswer = [this](AssetStanding standing) {
+        if (languageChanging_) return languageAnswered(standing);
         if (assetDone_) return finish(assetDone_, standing);
         assetAnswer_ = standing;
         finish(appDone_, AppStanding::current);
     };
     versions_.assetsCurrent.connect(scope_, [assetAnswer] { assetAnswer(AssetStanding::current); });
     versions_.updateOffered.connect(scope_, [assetAnswer](const AssetOffer&) { assetAnswer(AssetStanding::offered); });
+    versions_.languageUnchanged.connect(scope_, [this] { languageAnswered(AssetStanding::current); });
+    versions_.languageFailed.connect(scope_, [this] { languageAnswered(AssetStanding::failed); });
     package_.progress.connect(scope_, [this](const DownloadView& view) {
         if (progress_) progress_(1 + view.maskOffset / barTravel, view.text);
     });
@@ -103,6 +111,7 @@ Language DataStartCalls::language() const {
 }
 
 void DataStartCalls::chooseLanguage(Language language) {
+    if (ports_.records.player && languageOf(*ports_.records.player) != language) retell_ = true;
     if (ports_.records.player) {
         ports_.records.player->language = language;
         ports_.saved.savePlayer(*ports_.records.player);
@@ -141,6 +150,28 @@ void DataStartCalls::downloadAssets(std::function<void(double, const std::string
     package_.zipDownload();
 }
 
+void DataStartCalls::changeLanguage() {
+    languageChanging_ = true;
+    languageAnswer_.reset();
+    versions_.changeLanguage();
+}
+
+bool DataStartCalls::languageChangeAnswer(std::function<void(AssetStanding)> done) {
+    if (languageAnswer_) {
+        done(*std::exchange(languageAnswer_, std::nullopt));
+        return true;
+    }
+    if (!languageChanging_) return false;
+    languageDone_ = std::move(done);
+    return true;
+}
+
+void DataStartCalls::languageAnswered(AssetStanding standing) {
+    languageChanging_ = false;
+    if (languageDone_) return finish(languageDone_, standing);
+    languageAnswer_ = standing;
+}
+
 void DataStartCalls::reloadVersion() {
     ports_.records.version = loadVersionRecord(ports_.files()).value_or(VersionRecord{});
 }
@@ -149,7 +180,21 @@ void DataStartCalls::playerName(std::function<void(NameAnswer)> done) {
     nameDone_ = std::move(done);
     expectFailure([this] { finish(nameDone_, NameAnswer{}); });
     account_.getPlayerNameToApp();
+    if (retell_) return retellInLanguage();
     mailNews_.getMailFromServer();
+}
+
+void DataStartCalls::retellInLanguage() {
+    account_.uploadNow();
+    retellAfter_ = account_.lastUpload();
+    if (account_.lastAnswered() == retellAfter_) fetchMailAndNewsAgain();
+}
+
+void DataStartCalls::fetchMailAndNewsAgain() {
+    retell_ = false;
+    retellAfter_.clear();
+    mailNews_.initMailFromServer();
+    mailNews_.refetchNews();
 }
 
 void DataStartCalls::takeOver(const std::string& id, const std::string& code,

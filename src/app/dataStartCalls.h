@@ -31,6 +31,8 @@ public:
     void assetVersion(std::function<void(AssetStanding)> done) override;
     void downloadAssets(std::function<void(double, const std::string&)> progress,
                         std::function<void(StepResult)> done) override;
+    void changeLanguage() override;
+    bool languageChangeAnswer(std::function<void(AssetStanding)> done) override;
     void reloadVersion() override;
     void playerName(std::function<void(NameAnswer)> done) override;
     void savePlayerName(const std::string& name) override;
@@ -49,6 +51,11 @@ public:
 private:
     void connect();
     /// The step under way hears of a failure once; the next step replaces it.
+    void languageAnswered(AssetStanding standing);
+    /// Mail and news in the language just chosen: once the server holds the record that names it, the box is
+    /// rebuilt and the news list fetched again.
+    void retellInLanguage();
+    void fetchMailAndNewsAgain();
     void expectFailure(std::function<void()> onFailure) { onFailure_ = std::move(onFailure); }
     void clear();
 
@@ -64,6 +71,11 @@ private:
     std::function<void(AppStanding)> appDone_;
     std::function<void(AssetStanding)> assetDone_;
     std::optional<AssetStanding> assetAnswer_;  ///< A current application goes on to the asset check by itself.
+    bool languageChanging_ = false;
+    bool retell_ = false;      ///< The language changed since the mail and news were fetched.
+    std::string retellAfter_;  ///< The upload whose answer the new fetch waits for.
+    std::optional<AssetStanding> languageAnswer_;
+    std::function<void(AssetStanding)> languageDone_;
     std::function<void(double, const std::string&)> progress_;
     std::function<void(StepResult)> downloadDone_;
     std::function<void(NameAnswer)> nameDone_;

@@ -106,7 +106,7 @@ private:
     Http& http_;  ///< The news pages, fetched beside the game's calls.
     MenuDesk desk_;
     TeachButtons teach_;  ///< The buttons the tutorial presses, filled by the pages while it runs.
-    MenuPagesServices pageServices_{.game = context_, .desk = desk_, .teach = &teach_};
+    MenuPagesServices pageServices_{.game = context_, .desk = desk_, .teach = &teach_, .animSets = &animSets_};
     CollectionMenuPages collection_{context_, CollectionSetup{.gameSet = gameSet_,
                                                               .now = [this] { return dataPorts_.clock.now(); },
                                                               .savePlayer = [this] { savePlayerFile(); },

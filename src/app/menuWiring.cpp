@@ -6,22 +6,27 @@
 #include "gameFunction/menu/battleLaunch.h"
 #include "gameFunction/menu/teamEditing.h"
 #include "gameScene/boss/bossDialogs.h"
+#include "gameScene/shared/menuKit/words.h"
 #include "platform/core/webText.h"
 
 namespace fivefold {
 namespace {
 
-/// The team page, drawn again when the store has added a team since it was drawn. Other entries (a picker's
-/// return) keep what the page is doing.
+constexpr Words pageNotLoaded{"無法載入這一頁。", "无法载入这一页。", "The page could not be loaded."};
+
+/// The team page, drawn again when the store has added a team since it was drawn, or when another page (the team
+/// choice before a battle) has chosen another battle team: the page edits the team it shows. Other entries (a
+/// picker's return) keep what the page is doing.
 class TeamMenuPage final : public MenuPage {
 public:
     TeamMenuPage(std::unique_ptr<MenuPage> inner, CollectionMenuPages& collection, const Player& player)
         : inner_(std::move(inner)), collection_(collection), player_(player), teams_(player.maxteam) {}
     void enter() override {
         inner_->enter();
-        if (player_.maxteam == teams_) return;
+        CollectionPages* pages = collection_.pages();
+        if (!pages || (player_.maxteam == teams_ && pages->team().shownTeam() == player_.currentteam)) return;
         teams_ = player_.maxteam;
-        if (CollectionPages* pages = collection_.pages()) pages->team().refresh();
+        pages->team().refresh();
     }
     void leave() override { inner_->leave(); }
     bool holdsMenu() const override { return inner_->holdsMenu(); }
@@ -65,7 +70,7 @@ void Game::wireDesk() {
         records_.version.loadComplete = false;
         saveVersionRecord(saved_.files(), records_.version);
         calls_.account().uploadNow();
-        calls_.versions().changeLanguage();
+        calls_.changeLanguage();
         context_.sounds.stopAll();
         stage_.scenes().gotoScene("frontpage");
     };
@@ -84,18 +89,26 @@ void Game::wireDesk() {
     desk_.capsuleChances = [this] { return records_.cardChance; };
     desk_.saveAudio = [this] { saved_.saveAudioSet(context_.sounds.audioSet); };
     desk_.openNews = [this](int id, Handle<WebPageView> view) {
+        const Language language = context_.language();
         fetchWebPage(http_, scope_, newsAddress(context_.settings.serverUrl, id),
-                     [view](const std::optional<std::vector<PageBlock>>& blocks) {
+                     std::string(newsPageLanguages(language)),
+                     [view, language](const std::optional<std::vector<PageBlock>>& blocks) {
                          WebPageView* shown = view.get();
                          if (!shown) return;  // The news page closed while the page came.
                          if (blocks) {
                              shown->show(*blocks);
                          } else {
-                             shown->showNotice("The page could not be loaded.");
+                             shown->showNotice(std::string(pageNotLoaded.in(language)));
                          }
                      });
     };
     calls_.mailNews().mailChanged.connect(scope_, [this] { desk_.mailChanged.emit(); });
+    desk_.rewardsTaken.connect(scope_, [this] {
+        if (CollectionPages* pages = collection_.pages()) {
+            pages->box().refresh();
+            pages->team().refresh();
+        }
+    });
     calls_.mailNews().newsChanged.connect(scope_, [this] { desk_.newsChanged.emit(); });
     calls_.transfer().codeReceived.connect(scope_, [this](const std::string& code) { desk_.transferCode.emit(code); });
 }

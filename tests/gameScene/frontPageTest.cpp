@@ -13,9 +13,11 @@ namespace fivefold::test {
 namespace {
 
 constexpr Point title{288, 300};
-constexpr Point errorOk{188, 712};
-constexpr Point errorCancel{388, 712};
-constexpr Point updateCancel{388, 722};
+// Cancel stands on the left and OK on the right, on the error and on the update's offer alike.
+constexpr Point errorOk{388, 712};
+constexpr Point errorCancel{188, 712};
+constexpr Point updateOk{388, 722};
+constexpr Point updateCancel{188, 722};
 constexpr Point englishButton{288, 642};
 constexpr Point nameOk{288, 722};
 
@@ -106,7 +108,7 @@ TEST_F(FrontPageTest, AFailedDownloadShowsTheErrorAndOkAsksForTheVersionAgain) {
     calls.downloadResult = StepResult::failed;
     startTap();
     answerUpTo({"read", "askTrans", "appver", "ver"});
-    tap({288 - 100, 512 + 210});  // OK on the update view's offer.
+    tap(updateOk);
     answerUpTo({"download"});
     ASSERT_TRUE(context.network.errorShown());
     calls.assetStanding = AssetStanding::current;
@@ -136,10 +138,41 @@ TEST_F(FrontPageTest, CancelOnTheUpdateOrTheErrorForgetsTheOfferAndUnlocksTheSta
     EXPECT_TRUE(calls.waits("askTrans"));
 }
 
+// The settings' language change comes back to the start screen, which offers the new package as soon as it is
+// answered; a refusal or a transport error is told, and OK asks again.
+TEST_F(FrontPageTest, ALanguageChangeOffersItsPackageAtOnceAndTellsARefusal) {
+    answerUpTo({"read"});
+    stage.scenes().gotoScene("menu");
+    frames(2);
+    calls.languageChanging = true;
+    calls.languageStanding = AssetStanding::failed;
+    stage.scenes().gotoScene("frontpage");
+    frames(2);
+    answerUpTo({"lan"});
+    EXPECT_FALSE(context.network.errorShown());  // Not before the account read has ended.
+    answerUpTo({"read"});
+    ASSERT_TRUE(context.network.errorShown());
+    calls.languageStanding = AssetStanding::offered;
+    tap(errorOk);
+    startTap();  // The tap waits for the answer.
+    EXPECT_FALSE(calls.waits("askTrans"));
+    answerUpTo({"lan"});
+    EXPECT_TRUE(context.update.shown());
+    tap(updateOk);
+    answerUpTo({"download", "getname"});
+    frames(10);
+    EXPECT_EQ(context.page, "Menu");
+}
+
 TEST_F(FrontPageTest, AFailedAccountReadShowsTheErrorAndOkReadsAgain) {
     calls.readResult = StepResult::failed;
     answerUpTo({"read"});
-    startTap();
+    EXPECT_TRUE(context.network.errorShown());  // At once, before any tap.
+    tap(errorOk);
+    answerUpTo({"read"});
+    ASSERT_TRUE(context.network.errorShown());
+    tap(errorCancel);
+    startTap();  // A tap after a failed read asks again whether to read.
     ASSERT_TRUE(context.network.errorShown());
     calls.readResult = StepResult::done;
     tap(errorOk);
@@ -197,7 +230,7 @@ TEST(StorePageTest, NamesTheStoreOfThePlatformOnlyByAnIdentifierOfItsForm) {
 }
 
 TEST_F(FrontPageTest, ATakeOverNeedsBothTextsAndARefusalOffersAnotherTry) {
-    constexpr Point transferButton{476, 944}, idField{288, 510}, codeField{288, 578}, takeOver{398, 650};
+    constexpr Point transferButton{476, 944}, idField{288, 372}, codeField{288, 492}, takeOver{398, 662};
     answerUpTo({"read"});
     tap(transferButton);
     ASSERT_TRUE(stage.type("12345"));
@@ -210,7 +243,7 @@ TEST_F(FrontPageTest, ATakeOverNeedsBothTextsAndARefusalOffersAnotherTry) {
     EXPECT_TRUE(shows("frontpage/transfail.png"));
 
     calls.takeOverResult = TakeOverResult::done;
-    tap({288, 752});  // The result's OK, then the panel again with empty fields.
+    tap({288, 792});  // The result's OK, then the panel again with empty fields.
     tap(idField);
     ASSERT_TRUE(stage.type("12345"));
     tap(codeField);
@@ -219,6 +252,19 @@ TEST_F(FrontPageTest, ATakeOverNeedsBothTextsAndARefusalOffersAnotherTry) {
     ASSERT_TRUE(calls.answer("sendtrans"));
     EXPECT_TRUE(shows("frontpage/transucces.png"));
     EXPECT_FALSE(shows("frontpage/transfail.png"));
+}
+
+// A device whose account has moved goes to the logo through the loading cover, as every scene change does.
+TEST_F(FrontPageTest, AMovedAccountLeadsToTheLogoThroughTheLoadingCover) {
+    stage.scenes().add("begin", [] { return std::make_unique<Scene>(); });
+    calls.transferStanding = TransferStanding::deleted;
+    startTap();
+    answerUpTo({"read", "askTrans"});
+    frames(10);
+    EXPECT_EQ(stage.scenes().overlay(), "loading");
+    EXPECT_EQ(stage.scenes().current(), "frontpage");
+    frames(4600 / 16);
+    EXPECT_EQ(stage.scenes().current(), "begin");
 }
 
 TEST(RetryTag, OnlyTheCallsThatCanBeRepeatedAreAskedAgain) {

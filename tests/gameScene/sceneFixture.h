@@ -22,7 +22,7 @@ public:
         hold("read", [this, done] { done(readResult); });
     }
     void transferStatus(std::function<void(TransferStanding)> done) override {
-        hold("askTrans", [done] { done(TransferStanding::stays); });
+        hold("askTrans", [this, done] { done(transferStanding); });
     }
     Language language() const override { return chosenLanguage; }
     void chooseLanguage(Language language) override { chosenLanguage = language; }
@@ -39,6 +39,12 @@ public:
     void downloadAssets(std::function<void(double, const std::string&)>,
                         std::function<void(StepResult)> done) override {
         hold("download", [this, done] { done(downloadResult); });
+    }
+    void changeLanguage() override { languageChanging = true; }
+    bool languageChangeAnswer(std::function<void(AssetStanding)> done) override {
+        if (!std::exchange(languageChanging, false)) return false;
+        hold("lan", [this, done] { done(languageStanding); });
+        return true;
     }
     void reloadVersion() override { ++versionReloads; }
     void playerName(std::function<void(NameAnswer)> done) override {
@@ -78,6 +84,9 @@ public:
     Language chosenLanguage = Language::english;
     AppStanding appStanding = AppStanding::current;
     AssetStanding assetStanding = AssetStanding::current;
+    TransferStanding transferStanding = TransferStanding::stays;
+    bool languageChanging = false;  ///< The settings changed the language before the front page came.
+    AssetStanding languageStanding = AssetStanding::offered;
     NameAnswer nameAnswer{.result = StepResult::done, .name = "Aria"};
     std::string savedName;
     std::string tag;

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -22,8 +23,8 @@ struct PlaytestTest : testing::Test {
 
     PlaytestOptions options() const {
         PlaytestOptions result;
-        result.app.documents = folders.path() / "documents";
-        result.app.serverData = folders.path() / "server";
+        result.app.documents = folders.path() / game / "documents";
+        result.app.serverData = folders.path() / game / "server";
         result.app.data = sourceFolder() / "data";
         return result;
     }
@@ -41,6 +42,7 @@ struct PlaytestTest : testing::Test {
     }
 
     TempFolder folders;
+    std::string game;  ///< A folder of its own for each game that a test plays from the start.
 };
 
 const std::string firstStart = std::string("until begin/logo.png\n") + firstStartInEnglish + "wait 600\nlook\n";
@@ -64,6 +66,111 @@ TEST_F(PlaytestTest, AFirstStartAsksEverythingAndASecondGoesStraightToTheMenu) {
         EXPECT_EQ(answers.back().dump().find(question), std::string::npos) << question;
     }
     EXPECT_EQ(answers.back()["texts"][0]["text"], "Aria");
+}
+
+/// A later start, on to the menu once every page is built.
+const std::string laterStart =
+    "until frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\nuntil page:InMenu 10000\nwait 3000\n";
+
+/// Lays a prepared player of tests/playtest/records over the record and starts again.
+std::string record(const char* name) {
+    return "record " + (sourceFolder() / "tests/playtest/records" / name).string() + "\n";
+}
+
+/// The texts a look saw, a line each.
+std::string textsOf(const Json& look) {
+    std::string texts;
+    for (const Json& text : look["texts"]) texts += text["text"].get<std::string>() + "\n";
+    return texts;
+}
+
+bool shows(const Json& look, const std::string& text) {
+    return textsOf(look).find(text + "\n") != std::string::npos;
+}
+
+// The welcome mails stay in the box, and on the badge, at every later start: the box comes from its saved file.
+TEST_F(PlaytestTest, TheSavedMailBoxComesBackAtEveryStart) {
+    bool allWell = false;
+    auto answers = play(firstStart + record("taught.json") + laterStart, allWell);
+    ASSERT_TRUE(allWell) << answers.back().dump();
+    for (int start = 3; start <= 4; ++start) {
+        answers =
+            play(laterStart + "look\ntap mail/unopen.png\nuntil mail/bg.png shown 2000\nwait 600\nlook\n", allWell);
+        ASSERT_TRUE(allWell) << answers.back().dump();
+        const Json& menu = answers[answers.size() - 5];
+        EXPECT_NE(menu.dump().find("menu/mailnum.png"), std::string::npos) << "start " << start;
+        EXPECT_TRUE(shows(menu, "3")) << "start " << start;  // The badge's count.
+        const std::string box = answers.back().dump();
+        EXPECT_EQ(box.find("No mail."), std::string::npos) << "start " << start;
+        EXPECT_NE(box.find("mail/gift.png"), std::string::npos) << "start " << start;
+    }
+}
+
+// The team chosen before a refused battle is the battle team, and the team page then shows and edits that team.
+TEST_F(PlaytestTest, TheTeamPageShowsTheTeamThatTheChoiceBeforeABattleTurnedTo) {
+    const std::string refused =
+        "tap stagemenu/micon1.png\nuntil stagemenu/stage/b.png shown 2000\nwait 600\ntap stagemenu/stage/b.png\n"
+        "wait 600\ntap stagemenu/stage/l.png\nuntil menu/fight.png shown 2000\nwait 600\ntap stagemenu/team/right.png\n"
+        "wait 300\ntap menu/fight.png\nwait 600\ntap menu/cancel.png\nwait 600\ntap cardInformation/return.png\nwait "
+        "600\n"
+        "tap menu/team.png\nwait 1000\nlook\n";
+    bool allWell = false;
+    const auto answers =
+        play(firstStart + record("taught.json") + laterStart + record("tired.json") + laterStart + refused, allWell);
+    ASSERT_TRUE(allWell) << answers.back().dump();
+    EXPECT_TRUE(shows(answers.back(), "2/2")) << textsOf(answers.back());
+    EXPECT_FALSE(shows(answers.back(), "1/2"));
+}
+
+// A reward taken from the mail box joins the box's open list at once.
+TEST_F(PlaytestTest, AMailRewardJoinsTheOpenBoxAtOnce) {
+    bool allWell = false;
+    const auto answers = play(firstStart + record("taught.json") + laterStart +
+                                  "tap menu/box.png\nuntil boxmenu/b3.png shown 2000\nwait 600\ntap boxmenu/b3.png\n"
+                                  "wait 800\nlook\ntap mail/unopen.png\nuntil mail/bg.png shown 2000\nwait 600\n"
+                                  "tap mail/all.png\nwait 600\nlook\n",
+                              allWell);
+    ASSERT_TRUE(allWell) << answers.back().dump();
+    EXPECT_TRUE(shows(answers[answers.size() - 7], "1/50"));
+    EXPECT_TRUE(shows(answers.back(), "2/50"));  // The welcome mail's card.
+}
+
+// The welcome mails come when the account is made, before a language is chosen; they, the news list and a news page
+// still reach the player in the language chosen at the first start.
+TEST_F(PlaytestTest, MailAndNewsSpeakTheLanguageChosenAtTheFirstStart) {
+    const auto serverFile = [](const char* name) {
+        std::ifstream file(sourceFolder() / "data/server" / name);
+        return Json::parse(file);
+    };
+    const Json mails = serverFile("mail.json")["mails"];
+    const Json news = serverFile("news.json")["news"];
+    for (int language : {1, 2, 3}) {
+        game = "language" + std::to_string(language);
+        std::string start = firstStart;
+        const std::string english = "tap language/3.png";
+        start.replace(start.find(english), english.size(), "tap language/" + std::to_string(language) + ".png");
+        bool allWell = false;
+        const auto answers =
+            play(start + record("taught.json") + laterStart +
+                     "tap mail/unopen.png\nuntil mail/bg.png shown 2000\nwait 600\nlook\ntap mail/sure.png\n"
+                     "wait 400\ntap menu/set.png\nuntil setmenu/frame.png shown 2000\nwait 800\ntap 242 350\n"
+                     "until mail/listbg.png shown 2000\nwait 600\ntap mail/listbg.png\nwait 1500\nlook\n",
+                 allWell);
+        ASSERT_TRUE(allWell) << answers.back().dump();
+        const auto at = static_cast<std::size_t>(language - 1);
+        const std::string box = textsOf(answers[answers.size() - 12]);
+        for (const Json& mail : mails) {
+            EXPECT_NE(box.find(mail["title"][at].get<std::string>()), std::string::npos) << language << box;
+        }
+        // The list, and the page of the item that a row opens.
+        const std::string list = textsOf(answers.back());
+        int pages = 0;
+        for (const Json& item : news) {
+            EXPECT_NE(list.find(item["title"][at].get<std::string>()), std::string::npos) << language << list;
+            pages += list.find(item["paragraphs"][at][0].get<std::string>()) != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(pages, 1) << language << list;
+    }
 }
 
 TEST_F(PlaytestTest, AFailedCommandIsAnsweredAndMakesTheRunFail) {

@@ -189,7 +189,7 @@ struct TutorialPlaythroughTest : testing::TestWithParam<int> {
 
 /// The button each step's finger points at, by its picture.
 const std::map<int, std::string> buttons{
-    {2, "stagemenu/micon1.png"},
+    {2, "stagemenu/map01.png"},  // The map's name, part of its button.
     {3, "stagemenu/stage/b.png"},
     {4, "stagemenu/stage/l.png"},
     {5, "menu/fight.png"},
@@ -287,7 +287,7 @@ TEST_P(TutorialRestartTest, ATutorialLeftHalfWayStartsOverOnAFreshRecordAtTheNex
     tap(288, 930);
     const Screen second = look();
     ASSERT_TRUE(second.shows(fingerFile));
-    EXPECT_EQ(second.pictureAt(second.fingerTip().first, second.fingerTip().second), "stagemenu/micon1.png");
+    EXPECT_EQ(second.pictureAt(second.fingerTip().first, second.fingerTip().second), "stagemenu/map01.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(English, TutorialRestartTest, testing::Values(3));

@@ -18,7 +18,7 @@ public:
         bodies.push_back(request.body);
         waiting.push_back(scope.guard(std::move(onAnswer)));
     }
-    void get(Scope&, std::string, Answer) override {}
+    void get(Scope&, HttpRequest, Answer) override {}
     void download(Scope&, std::string, std::string, std::function<void(DownloadProgress)>,
                   std::function<void(bool)>) override {}
     void finish(Millis) override {}

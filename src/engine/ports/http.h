@@ -38,7 +38,8 @@ public:
     virtual ~Http() = default;
 
     virtual void post(Scope& scope, HttpRequest request, Answer onAnswer) = 0;
-    virtual void get(Scope& scope, std::string url, Answer onAnswer) = 0;
+    /// Fetches `request.url` with its headers and time-out; no body is sent.
+    virtual void get(Scope& scope, HttpRequest request, Answer onAnswer) = 0;
     /// Fetches into a file of the documents folder. An HTTP error is a failure, and a failure leaves no file.
     virtual void download(Scope& scope, std::string url, std::string file,
                           std::function<void(DownloadProgress)> onProgress, std::function<void(bool)> onDone) = 0;

@@ -13,7 +13,6 @@ namespace {
 constexpr double friction = 0.9965;
 /// Below this speed, in units per ms, the content stops.
 constexpr double restingSpeed = 0.02;
-constexpr Millis springBack{250};
 /// How long the scroll bar stays after the content stopped.
 constexpr Millis barLinger{600};
 constexpr double barWidth = 6;
@@ -125,7 +124,7 @@ bool ScrollView::drag(const TouchEvent& event) {
             event.releaseFocus();
             if (sinceMove > Millis(100)) velocity = {};
             if (offset() != clamped(offset())) {
-                scrollTo(clamped(offset()), springBack);
+                scrollTo(clamped(offset()), options_.springBack);
             } else {
                 animating_ = std::hypot(velocity.x, velocity.y) > restingSpeed;
                 from_ = offset();

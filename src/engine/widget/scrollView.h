@@ -19,7 +19,8 @@ struct ScrollOptions {
     Color background = Color{1, 1, 1, 1};
     bool hideBackground = false;
     bool scrollBar = true;
-    double wheelStep = 40;  ///< Units per line of the mouse wheel.
+    double wheelStep = 40;   ///< Units per line of the mouse wheel.
+    Millis springBack{250};  ///< The way back from beyond an edge, once the finger lets go.
 };
 
 /// The same window, scrolling up and down only.

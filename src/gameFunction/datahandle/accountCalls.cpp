@@ -169,6 +169,7 @@ void AccountCalls::dropAccount() {
     ports_.records.mail = {};
     ports_.records.news = {};
     lastUpload_.clear();
+    lastAnswered_.clear();
 }
 
 void AccountCalls::saveFromApp() {
@@ -271,7 +272,10 @@ void AccountCalls::answerSave(const std::optional<std::string>& answer, const st
             dropAccount();
             return saveLead.emit(SaveLead::begin);
         }
-    } else if (decoded) {
+    }
+    lastAnswered_ = text;
+    uploadAnswered.emit(text);
+    if (decoded && std::holds_alternative<VersionsNow>(*decoded)) {
         const auto versions = std::get<VersionsNow>(*decoded);
         if (player) player->capsuleCard.clear();
         if (player && player->teaching && pageState == page::inMenu) tutorialLayer.emit(true);

@@ -41,6 +41,8 @@ public:
     /// The text the next upload compares with.
     void setLastUpload(std::string text) { lastUpload_ = std::move(text); }
     const std::string& lastUpload() const { return lastUpload_; }
+    /// The text of the last upload that the server answered.
+    const std::string& lastAnswered() const { return lastAnswered_; }
 
     void savePlayerNameFromApp(const std::string& name);
     void getPlayerNameToApp();
@@ -62,6 +64,8 @@ public:
     /// The tutorial layer hides while an upload has failed, and shows again once one is answered.
     Signal<bool> tutorialLayer;
     Signal<> cardChancesChanged;
+    /// An upload was answered (not by the account's move); with the text it sent.
+    Signal<const std::string&> uploadAnswered;
 
 private:
     struct Upload {
@@ -90,6 +94,7 @@ private:
     Scope scope_;
     Timer pending_;
     std::string lastUpload_;
+    std::string lastAnswered_;
 };
 
 }  // namespace fivefold

@@ -214,4 +214,12 @@ std::string newsAddress(std::string_view serverUrl, int id) {
     return std::string(serverUrl) + "/gameNews/showNews?id=" + urlEncode(std::to_string(id));
 }
 
+std::string_view newsPageLanguages(Language language) {
+    switch (language) {
+        case Language::traditional: return "zh-Hant";
+        case Language::simplified: return "zh-Hans";
+        default: return "en";
+    }
+}
+
 }  // namespace fivefold

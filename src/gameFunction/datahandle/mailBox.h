@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ports/fileStore.h"
+#include "gameDataSet/language.h"
 
 namespace fivefold {
 
@@ -86,5 +87,7 @@ bool saveNewsList(FileStore& files, const NewsList& list);
 
 /// The page of one news item below the server's base address, the id encoded.
 std::string newsAddress(std::string_view serverUrl, int id);
+/// The languages a news page is asked in, as a browser names its reader's: the page speaks the player's language.
+std::string_view newsPageLanguages(Language language);
 
 }  // namespace fivefold

@@ -192,6 +192,15 @@ void MailNewsCalls::getNews() {
     });
 }
 
+void MailNewsCalls::refetchNews() {
+    std::optional<Player>& player = ports_.records.player;
+    if (!player) return;
+    player->newsRecordID = 0;
+    ports_.records.news = NewsList{};
+    saveNewsList(ports_.files(), ports_.records.news);
+    getNews();
+}
+
 void MailNewsCalls::newNews(std::string_view answer) {
     const auto sent = decodeNewsAnswer(answer);
     std::optional<Player>& player = ports_.records.player;

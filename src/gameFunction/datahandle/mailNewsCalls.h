@@ -24,6 +24,9 @@ public:
     /// The box again from the server's copy of the mails the record knows (after a transfer or a new account).
     void initMailFromServer();
     void getNews();
+    /// The whole news list again, with the record's read marks: the titles come in the language the server now
+    /// knows for the account.
+    void refetchNews();
 
     /// Answers, also for tests: a mail already in the box is not added again; an answer for another account's box
     /// is dropped.

@@ -62,10 +62,11 @@ void VersionCalls::changeLanguage() {
     link.send(GameCall::changeLanguage, FormBody().add("lan", languageCode(ports_.records.version)),
               scope_.guard([this](const std::optional<std::string>& answer) {
                   ports_.link.hide(NetworkOverlay::connecting);
-                  if (!answer) return fail();
-                  if (answer->empty()) return;
+                  if (!answer) return languageFailed.emit();
+                  if (answer->empty()) return languageUnchanged.emit();
+                  // "fail" and anything but the package's three fields are a refusal, not an offer.
                   const auto offer = decodeAssetOffer(*answer);
-                  if (!offer) return fail();
+                  if (!offer) return languageFailed.emit();
                   getUpdate(*offer);
               }));
 }

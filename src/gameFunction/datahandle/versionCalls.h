@@ -15,7 +15,9 @@ public:
     void getAppVersion();
     /// The asset check; asks with version 0 while the last package is not complete.
     void getVersion();
-    /// The language change's request for the new language's package.
+    /// The language change's request for the new language's package: an offer comes as `updateOffered`, nothing to
+    /// fetch as `languageUnchanged`, and a transport error or a refusal as `languageFailed`, which the front page
+    /// that follows the change tells itself.
     void changeLanguage();
     /// Holds the offer in memory (the file keeps the old values until the package is whole) and shows it.
     void getUpdate(const AssetOffer& offer);
@@ -26,6 +28,8 @@ public:
     Signal<const AssetOffer&> updateOffered;
     /// The assets are current: `frontToMenu`.
     Signal<> assetsCurrent;
+    Signal<> languageUnchanged;
+    Signal<> languageFailed;
     /// The update view's confirm panel hides as a check starts.
     Signal<> checkStarted;
 

@@ -44,6 +44,7 @@ void FrontPageScene::create() {
     context_.sounds.stopAll();
     context_.nameEntry.hide();
     readAccount();
+    awaitLanguageChange();
     // Already decoded when the logo came before.
     context_.sounds.prepareMusicFile(frontPageMusic);
 }
@@ -102,13 +103,58 @@ void FrontPageScene::hide(ScenePhase phase) {
 
 void FrontPageScene::readAccount() {
     read_ = Read::running;
-    context_.calls.readAccount([this](StepResult result) {
+    context_.calls.readAccount(scope().guard([this](StepResult result) {
         read_ = result == StepResult::done ? Read::done : Read::failed;
+        // A failed read is told at once, not at the start tap; OK reads again.
+        if (read_ == Read::failed) return readFailed();
+        if (languageStanding_) return languageAnswered();
         if (waitingForRead_) {
             waitingForRead_ = false;
             runChain();
         }
-    });
+    }));
+}
+
+void FrontPageScene::readFailed() {
+    context_.network.showError(
+        [this] {
+            if (waitingForRead_) context_.network.showConnecting();
+            readAccount();
+        },
+        [this] { backToFront(); });
+}
+
+void FrontPageScene::awaitLanguageChange() {
+    awaitingLanguage_ = true;
+    const bool changing = context_.calls.languageChangeAnswer(scope().guard([this](AssetStanding standing) {
+        if (!awaitingLanguage_) return;  // The player went back to the start screen meanwhile.
+        languageStanding_ = standing;
+        languageAnswered();
+    }));
+    if (!changing) awaitingLanguage_ = false;
+    if (!awaitingLanguage_) return;  // No change, or its answer is told already.
+    hitFrontPage_ = true;
+    context_.network.showConnecting();
+}
+
+void FrontPageScene::languageAnswered() {
+    if (!languageStanding_ || read_ != Read::done) return;  // A failed read's OK reads again and comes back.
+    const AssetStanding standing = *std::exchange(languageStanding_, std::nullopt);
+    awaitingLanguage_ = false;
+    context_.network.hideConnecting();
+    switch (standing) {
+        case AssetStanding::offered: chain_->offerUpdate(); return;
+        case AssetStanding::current: hitFrontPage_ = false; return;
+        case AssetStanding::failed:
+            context_.hint.hide();
+            context_.network.showError(
+                [this] {
+                    context_.calls.changeLanguage();
+                    awaitLanguageChange();
+                },
+                [this] { backToFront(); });
+            return;
+    }
 }
 
 void FrontPageScene::startTap() {
@@ -139,13 +185,8 @@ void FrontPageScene::runChain() {
             context_.network.showConnecting();
             return;
         case Read::failed:
-            context_.network.showError(
-                [this] {
-                    waitingForRead_ = true;
-                    context_.network.showConnecting();
-                    readAccount();
-                },
-                [this] { backToFront(); });
+            waitingForRead_ = true;
+            readFailed();
             return;
         case Read::done: chain_->start(); return;
     }
@@ -164,6 +205,8 @@ void FrontPageScene::backToFront() {
     context_.nameEntry.hide();
     hitFrontPage_ = false;
     waitingForRead_ = false;
+    awaitingLanguage_ = false;
+    languageStanding_.reset();
     context_.network.hideError();
     context_.network.hideConnecting();
     context_.update.hide();

@@ -33,6 +33,11 @@ public:
 private:
     void buildPage();
     void readAccount();
+    /// The connection error for a failed account read: OK reads again, Cancel returns to the start screen.
+    void readFailed();
+    /// After the settings' language change: the start tap waits, and the new language's package is offered at once.
+    void awaitLanguageChange();
+    void languageAnswered();
     void startTap();
     void runChain();
     void slowBlink();
@@ -50,6 +55,8 @@ private:
     Read read_ = Read::running;
     bool hitFrontPage_ = false;  ///< The start tap has been taken and the chain runs.
     bool waitingForRead_ = false;
+    bool awaitingLanguage_ = false;
+    std::optional<AssetStanding> languageStanding_;  ///< Held until the account read has ended.
 };
 
 }  // namespace fivefold

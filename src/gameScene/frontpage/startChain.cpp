@@ -41,7 +41,7 @@ void StartChain::transferStep() {
     context_.calls.transferStatus([this](TransferStanding standing) {
         context_.network.hideConnecting();
         switch (standing) {
-            case TransferStanding::deleted: context_.stage.scenes().gotoScene("begin"); return;
+            case TransferStanding::deleted: context_.gotoScene("begin"); return;  // Through the loading cover.
             case TransferStanding::failed: failed([this] { transferStep(); }); return;
             case TransferStanding::stays: languageStep(); return;
         }
@@ -83,10 +83,14 @@ void StartChain::assetVersionStep() {
         context_.network.hideConnecting();
         switch (standing) {
             case AssetStanding::current: frontToMenu(); return;
-            case AssetStanding::offered: context_.update.show([this] { download(); }, backToFront_); return;
+            case AssetStanding::offered: offerUpdate(); return;
             case AssetStanding::failed: failed([this] { assetVersionStep(); }); return;
         }
     });
+}
+
+void StartChain::offerUpdate() {
+    context_.update.show([this] { download(); }, backToFront_);
 }
 
 void StartChain::download() {

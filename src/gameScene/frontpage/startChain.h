@@ -20,6 +20,8 @@ public:
 
     /// The first step; the account read must have ended.
     void start() { transferStep(); }
+    /// The update view's offer of a package: OK downloads it and goes on to the menu, Cancel returns to the start.
+    void offerUpdate();
     /// A choice of the language chooser.
     void languageChosen(Language language);
 

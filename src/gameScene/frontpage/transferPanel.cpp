@@ -11,11 +11,13 @@ namespace fivefold {
 
 namespace {
 
-// In the two troughs that "frontpage/transbg.png" paints, 150 and 218 units below its top edge.
-constexpr double panelTop = layout::centre.y - 180;
-constexpr Point idAt{layout::centreX, panelTop + 150 + 28};
-constexpr Point codeAt{layout::centreX, panelTop + 218 + 28};
-constexpr double buttonY = panelTop + 318;
+// In the two troughs that "frontpage/transbg.png" (460 units high) paints, 62 and 182 units below its top edge.
+constexpr double panelHeight = 460;
+constexpr double panelTop = layout::centre.y - panelHeight / 2;
+constexpr Point idAt{layout::centreX, panelTop + 62 + 28};
+constexpr Point codeAt{layout::centreX, panelTop + 182 + 28};
+constexpr double buttonY = panelTop + 380;
+static_assert(idAt.y == 372 && codeAt.y == 492);
 
 }  // namespace
 
@@ -64,7 +66,7 @@ TransferPanel::TransferPanel(GameContext& context, Group& layer, std::function<v
             result_->visible = false;
             return true;
         }));
-    done->setPosition({layout::centreX, panelTop + 360 + 60});  // Below the transfer panel it covers.
+    done->setPosition({layout::centreX, panelTop + panelHeight + 50});  // Below the transfer panel it covers.
     result_->visible = false;
 }
 
@@ -81,7 +83,7 @@ void TransferPanel::show() {
 
 void TransferPanel::makeFields() {
     removeFields();
-    const FieldOptions options{.size = {360, 44}, .style = {.size = 25, .color = {1, 1, 1, 1}, .align = Align::centre}};
+    const FieldOptions options{.size = {335, 38}, .style = {.size = 27, .color = {1, 1, 1, 1}, .align = Align::centre}};
     idField_ = panel_->add(make<TextField>(context_.stage, options));
     idField_->setPosition(idAt);
     codeField_ = panel_->add(make<TextField>(context_.stage, options));

@@ -19,9 +19,13 @@ constexpr double sideTop = 204.5;
 constexpr double sidePitch = 149;
 constexpr double hiddenX = 500;
 constexpr auto touchGate = 800ms;
-constexpr auto firstBuild = 400ms;  // Then one page a tick, so that no frame carries the whole menu.
-constexpr auto buildStep = 20ms;
-constexpr auto finishAfter = 500ms;      // After the last page, before the menu shows.
+constexpr auto firstBuild = 400ms;  // Then one step a tick, so that no frame carries the whole menu.
+// The staged loader's nineteen steps and the delay after each, the last one's before the menu shows. Page n is built
+// at step n + 12; the other steps' parts (the sort panel, the card details page, the collection's dialogs, the team
+// choice, the mail box, the box-full notice) come with the world map at create or with the pages that hold them.
+constexpr std::array<Millis, 19> loadDelays{20ms, 75ms, 20ms, 20ms, 20ms, 20ms, 20ms, 20ms, 20ms, 20ms,
+                                            20ms, 20ms, 20ms, 20ms, 20ms, 50ms, 25ms, 20ms, 500ms};
+constexpr int firstPageStep = 12;
 constexpr Point backgroundAt{288, 577};  // The 576 x 894 background under the header, behind the side buttons.
 
 constexpr std::array<const char*, MenuScene::pageCount> sidePictures{"stage", "team",  "strengthen",
@@ -99,6 +103,7 @@ void MenuScene::create() {
         stage(), *pages_[0].group, game.catalogue, player(), language, services_.teach,
         StagePanel::Hooks{.chosen = [this](const MapRecord& map, const StageRecord& row) { chooseTeamFor(map, row); },
                           .back = [this] { services_.game.sounds.buttonAudio(); }});
+    underHeader_ = view().add(std::make_shared<Group>());
     auto frame = view().add(std::make_shared<Group>());  // The header lies above the pages.
     frame_ = frame;
     header_.emplace(assets, *frame);
@@ -112,21 +117,23 @@ void MenuScene::create() {
     if (services_.staminaCountdown)
         services_.staminaCountdown->connect(
             scope(), [this](const StaminaCountdown& left) { staminaStatus(left.minutes, left.seconds); });
-    stage().scheduler().after(scope(), firstBuild, [this] { buildPage(2); });
+    stage().scheduler().after(scope(), firstBuild, [this] { loadStep(1); });
 }
 
-void MenuScene::buildPage(int page) {
-    if (services_.buildPage) {
+void MenuScene::loadStep(int step) {
+    const int page = step - firstPageStep;
+    if (services_.buildPage && page >= 2 && page <= pageCount) {
         Page& slot = pages_[page - 1];
         slot.content = services_.buildPage(page, *slot.group, *this);
         slot.whole = slot.content != nullptr;  // A page is reached only once it is whole.
     }
     loadingCover_->toFront(&services_.game.hint);
-    if (page < pageCount) {
-        stage().scheduler().after(scope(), buildStep, [this, page] { buildPage(page + 1); });
+    const Millis next = loadDelays.at(static_cast<std::size_t>(step - 1));
+    if (step < static_cast<int>(loadDelays.size())) {
+        stage().scheduler().after(scope(), next, [this, step] { loadStep(step + 1); });
         return;
     }
-    stage().scheduler().after(scope(), finishAfter, [this] {
+    stage().scheduler().after(scope(), next, [this] {
         services_.game.hint.hide();
         loadingCover_.reset();
         view().alpha = 1;
@@ -176,7 +183,7 @@ void MenuScene::headerOverDialogs(bool over) {
     const auto frame = frame_.lock();
     if (!frame) return;
     if (over) return frame->toFront();
-    view().insertAt(pageCount, frame);  // Back to just above the pages.
+    view().insertAt(pageCount + 1, frame);  // Back to just above the pages and what lies over them.
 }
 
 void MenuScene::slide(int page, bool in) {

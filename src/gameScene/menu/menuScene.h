@@ -76,6 +76,9 @@ public:
     /// Says why a battle of `cost` stamina did not start (a stage or a raid); nothing is spent. Short of stamina
     /// OK leads to the store, with a full box to the box page; Cancel leaves the team choice open behind.
     void refuseLaunch(LaunchCheck check, int cost);
+    /// Over the pages and under the header: the collection's pop-ups, dialogs and card details, which leave the
+    /// side buttons free, since a page switch closes them.
+    Group& underHeader() { return *underHeader_; }
     /// Lays the header and the side buttons over the dialogs, so that a page that the menu's pages open (a drawn
     /// card's details) is left by a side button; `false` puts them back under the dialogs.
     void headerOverDialogs(bool over);
@@ -94,7 +97,8 @@ private:
     /// The menu is reached only with a record; its absence here is a bug.
     Player& player() { return services_.game.player.value(); }
     void buildSideButtons(Group& layer);
-    void buildPage(int page);
+    /// One step of the staged loader, 1 to 19; the last one finishes the menu.
+    void loadStep(int step);
     void chooseTeamFor(const MapRecord& map, const StageRecord& stage);
     /// Answers whether the battle starts; on a refusal the notice says why and nothing is spent.
     bool launch(const std::string& stageId, int team);
@@ -117,6 +121,7 @@ private:
     std::optional<LoadingCover> loadingCover_;  ///< Over the scene while its pages are built.
     std::optional<ConfirmDialog> notice_;
     Handle<Group> dialogs_;
+    Handle<Group> underHeader_;
     Handle<Group> frame_;  ///< The header and the side buttons.
 };
 

@@ -10,11 +10,13 @@ namespace fivefold {
 namespace {
 
 constexpr Size worldSize{1920, 1440};
-constexpr Point windowAt{0, 130};  // Under the header.
-constexpr Size windowSize{494, 894};
+constexpr Point windowAt{0, 125};  // Under the header.
+constexpr Size windowSize{494, 900};
+constexpr Millis springBack{100};
 constexpr double buttonSize = 150;
 constexpr double dragSlop = 15;  // Summed over both axes.
-constexpr Point firstMapPoint{259.2, 614.4};
+constexpr Size scrolled{worldSize.width - windowSize.width, worldSize.height - windowSize.height};
+constexpr Point noMapOpening{-848.47, -297};
 constexpr double markAbove = 128;  // From the button's centre to the marker's.
 constexpr double arrowAbove = 92;  // And to the arrow's, which points down at the button.
 constexpr double arrowFloat = 20;  // Up and down, each way in `floatTime`.
@@ -30,7 +32,8 @@ WorldMapPage::WorldMapPage(Stage& stage, Group& page, const Catalogue& catalogue
                            Language language, TeachButtons* teach, std::function<void(const MapRecord&)> opened) {
     Assets& assets = stage.assets();
     map_ = page.add(std::make_shared<ScrollView>(
-        stage, ScrollOptions{.size = windowSize, .hideBackground = true, .scrollBar = false}));
+        stage,
+        ScrollOptions{.size = windowSize, .hideBackground = true, .scrollBar = false, .springBack = springBack}));
     map_->setPosition(windowAt);
     map_->setContentSize(worldSize);
     auto world = map_->insert(assets.picture("appDownload/stagemenu/bg.png"));
@@ -38,18 +41,30 @@ WorldMapPage::WorldMapPage(Stage& stage, Group& page, const Catalogue& catalogue
     maps_ = shownMaps(catalogue, player, language);
     for (const MapRecord& map : maps_) {
         const Point centre = buttonCentre(map);
-        auto banner = map_->insert(assets.picture("appDownload/stagemenu/" + map.map + ".png"));
-        banner->anchor = {0, 0};
-        banner->setPosition({centre.x - 160, centre.y + buttonSize / 2 + 4});  // Centred under the button, readable.
         auto button = map_->insert(makeButton(assets, "appDownload/stagemenu/" + map.icon + ".png",
                                               "appDownload/stagemenu/" + map.icon + "p.png", map.map));
         button->setPosition(centre);
+        // The name, centred under the icon, belongs to the button: the tutorial's finger points at it.
+        auto banner = button->add(assets.picture("appDownload/stagemenu/" + map.map + ".png"));
+        banner->anchor = {0, 0};
+        banner->setPosition({-160, buttonSize / 2 + 4});
         button->listener = dragOrTap(map_, dragSlop, [opened, map] { opened(map); });
         buttons_.push_back(button);
         if (teach && player.teaching && map.map == "map01") (*teach)["city"] = button;
         if (map.map == player.lastPlayMap) markLastPlayed(stage, centre);
     }
-    scrollToMap(player.lastPlayMap);
+    const auto last = catalogue.getMap(player.lastPlayMap, language);
+    map_->scrollTo(mapOpening(last ? &*last : nullptr));
+}
+
+Point mapOpening(const MapRecord* map) {
+    if (!map) return noMapOpening;
+    const double fx = map->posx <= 0.4 ? map->posx - 0.02 : map->posx < 0.7 ? map->posx + 0.07 : map->posx + 0.1;
+    const double fy = map->posy <= 0.22  ? 0
+                      : map->posy <= 0.5 ? map->posy + 0.12
+                      : map->posy < 0.6  ? map->posy + 0.3
+                                         : 1;
+    return {-scrolled.width * fx, -scrolled.height * fy};
 }
 
 Handle<PushButton> WorldMapPage::button(std::string_view mapId) const {
@@ -71,13 +86,6 @@ void WorldMapPage::floatArrow(Stage& stage, bool up) {
     const double y = map_ && arrow_ ? arrow_->y + (up ? -arrowFloat : arrowFloat) : 0;
     stage.tweens().to(scope_, arrow_, {.y = y},
                       {.time = floatTime, .onComplete = [this, &stage, up] { floatArrow(stage, !up); }});
-}
-
-void WorldMapPage::scrollToMap(std::string_view mapId) {
-    const auto found = std::ranges::find(maps_, mapId, &MapRecord::map);
-    if (found == maps_.end()) return;
-    const Point centre = buttonCentre(*found);
-    map_->scrollTo({firstMapPoint.x - windowAt.x - centre.x, firstMapPoint.y - windowAt.y - centre.y});
 }
 
 }  // namespace fivefold

@@ -16,8 +16,13 @@ namespace fivefold {
 
 class Stage;
 
+/// Where the world map opens on a map: the content's offset, by the map's place, shifted towards the middle of the
+/// world so that the button stands clear of the window's edges; the middle of the world for no map.
+Point mapOpening(const MapRecord* map);
+
 /// The world map that the finger drags, in the column beside the side buttons, with a button on every map the
-/// player has reached. It opens on the map played last, which a marker with a floating arrow points out.
+/// player has reached; a button's name lies under it and takes its taps too. It opens on the map played last, which
+/// a marker with a floating arrow points out.
 class WorldMapPage {
 public:
     WorldMapPage(Stage& stage, Group& page, const Catalogue& catalogue, const Player& player, Language language,
@@ -26,8 +31,6 @@ public:
     Handle<ScrollView> map() const { return map_; }
     /// The button of a shown map, empty for a hidden one.
     Handle<PushButton> button(std::string_view mapId) const;
-    /// Scrolls so that the map's button stands where the tutorial points at the first map.
-    void scrollToMap(std::string_view mapId);
     /// The marker over the map played last; empty when none was played.
     Handle<Picture> lastPlayedMark() const { return mark_; }
 

@@ -44,9 +44,9 @@ void NetworkOverlays::build() {
         return true;
     };
     auto ok = error_->add(makeButton(assets, "button/sure.png", "button/surep.png", "ok", onButton));
-    ok->setPosition({layout::centreX - 100, layout::centre.y + 200});
+    ok->setPosition({layout::centreX + 100, layout::centre.y + 200});
     auto cancel = error_->add(makeButton(assets, "button/cancel.png", "button/cancelp.png", "cancel", onButton));
-    cancel->setPosition({layout::centreX + 100, layout::centre.y + 200});
+    cancel->setPosition({layout::centreX - 100, layout::centre.y + 200});  // Cancel on the left, as in every dialog.
     error_->visible = false;
 
     noStore_ = stage_.front().add(make<Group>());

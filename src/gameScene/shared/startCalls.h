@@ -43,6 +43,11 @@ public:
     /// Downloads and unpacks the package on offer; `progress` hears shares from 0 to 1 with the line to show.
     virtual void downloadAssets(std::function<void(double, const std::string&)> progress,
                                 std::function<void(StepResult)> done) = 0;
+    /// The settings' language change: asks for the new language's package, whose answer the front page that follows
+    /// hears through `languageChangeAnswer`.
+    virtual void changeLanguage() = 0;
+    /// Whether a language change awaits its answer; `done` hears it, at once when it has come already.
+    virtual bool languageChangeAnswer(std::function<void(AssetStanding)> done) = 0;
     /// Forgets a package offered but not unpacked.
     virtual void reloadVersion() = 0;
     virtual void playerName(std::function<void(NameAnswer)> done) = 0;

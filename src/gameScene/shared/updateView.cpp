@@ -38,9 +38,9 @@ UpdateView::UpdateView(Stage& stage) {
         return true;
     };
     auto ok = offer_->add(makeButton(assets, "button/sure.png", "button/surep.png", "ok", onButton));
-    ok->setPosition({layout::centreX - 100, layout::centre.y + 210});
+    ok->setPosition({layout::centreX + 100, layout::centre.y + 210});
     auto cancel = offer_->add(makeButton(assets, "button/cancel.png", "button/cancelp.png", "cancel", onButton));
-    cancel->setPosition({layout::centreX + 100, layout::centre.y + 210});
+    cancel->setPosition({layout::centreX - 100, layout::centre.y + 210});  // Cancel on the left, as in every dialog.
 
     progress_ = group_->add(make<Group>());
     progress_->add(assets.picture("update/bg.png"))->setPosition({layout::centreX, barY});

@@ -128,9 +128,13 @@ void CurlHttp::post(Scope& scope, HttpRequest request, Answer onAnswer) {
     begin(transfer);
 }
 
-void CurlHttp::get(Scope& scope, std::string url, Answer onAnswer) {
-    auto& transfer = start(scope, url, std::nullopt);
+void CurlHttp::get(Scope& scope, HttpRequest request, Answer onAnswer) {
+    auto& transfer = start(scope, request.url, request.timeout);
     transfer.onAnswer = std::move(onAnswer);
+    for (const auto& [name, value] : request.headers) {
+        transfer.headers = curl_slist_append(transfer.headers, fmt::format("{}: {}", name, value).c_str());
+    }
+    if (transfer.headers) setOrThrow(curl_easy_setopt(transfer.easy, CURLOPT_HTTPHEADER, transfer.headers));
     setOrThrow(curl_easy_setopt(transfer.easy, CURLOPT_FOLLOWLOCATION, 1L));
     begin(transfer);
 }

@@ -122,9 +122,10 @@ std::vector<PageBlock> readableBlocks(std::string_view html) {
     return std::move(reader).blocks();
 }
 
-void fetchWebPage(Http& http, Scope& scope, std::string url,
+void fetchWebPage(Http& http, Scope& scope, std::string url, std::string languages,
                   std::function<void(std::optional<std::vector<PageBlock>>)> onPage) {
-    http.get(scope, std::move(url), [onPage = std::move(onPage)](const std::optional<HttpResponse>& answer) {
+    HttpRequest request{.url = std::move(url), .headers = {{"Accept-Language", std::move(languages)}}};
+    http.get(scope, std::move(request), [onPage = std::move(onPage)](const std::optional<HttpResponse>& answer) {
         if (!answer || answer->status >= 400 || !readable(answer->body)) return onPage(std::nullopt);
         onPage(readableBlocks(answer->body));
     });

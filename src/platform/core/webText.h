@@ -16,8 +16,9 @@ namespace fivefold {
 /// than 4096 tags, far more than a news page holds, gives nothing.
 std::vector<PageBlock> readableBlocks(std::string_view html);
 
-/// Fetches a page and reduces it; nothing on a transport error, an HTTP error status or a page past those limits.
-void fetchWebPage(Http& http, Scope& scope, std::string url,
+/// Fetches a page in the reader's languages (an Accept-Language value, such as "zh-Hant") and reduces it; nothing on
+/// a transport error, an HTTP error status or a page past those limits.
+void fetchWebPage(Http& http, Scope& scope, std::string url, std::string languages,
                   std::function<void(std::optional<std::vector<PageBlock>>)> onPage);
 
 }  // namespace fivefold

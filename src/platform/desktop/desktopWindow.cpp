@@ -17,11 +17,10 @@ namespace {
 using Steady = std::chrono::steady_clock;
 constexpr auto framePeriod = std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / 60));
 
-int firstHeight(int asked) {
-    if (asked > 0) return asked;
-    SDL_Rect usable{0, 0, 0, static_cast<int>(contentSize.height)};
+DesktopRect usableArea() {
+    SDL_Rect usable{0, 0, static_cast<int>(contentSize.width), static_cast<int>(contentSize.height)};
     SDL_GetDisplayUsableBounds(0, &usable);
-    return std::clamp(usable.h, 256, static_cast<int>(contentSize.height));
+    return {usable.x, usable.y, usable.w, usable.h};
 }
 
 const char* keyName(SDL_Keycode key) {
@@ -51,9 +50,9 @@ DesktopWindow::DesktopWindow(AssetFiles& assets, SystemFont& font, const WindowO
     // Its frames go to the window through the window system's shared memory; SDL would otherwise hand each frame to
     // OpenGL as a texture, which costs as much again where there is no GPU.
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    const int height = firstHeight(options.height);
-    const int width = static_cast<int>(std::lround(height * contentSize.width / contentSize.height));
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    askedHeight_ = options.height;
+    const DesktopRect placed = firstPlacement(usableArea(), usualFrame, askedHeight_);
+    window_ = SDL_CreateWindow(options.title.c_str(), placed.x, placed.y, placed.width, placed.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw PlatformError(fmt::format("no display: {}", SDL_GetError()));
     // Below a quarter of the content's size nothing could be read.
@@ -112,6 +111,7 @@ int DesktopWindow::run(HostClient& client, std::span<BackgroundWork* const> work
         SDL_Event event;
         while (SDL_PollEvent(&event)) dispatch(event, client);
         if (quit_) break;
+        if (placingLeft_ > 0) placeInFrame();
         for (BackgroundWork* each : work) each->poll();
         if (suspended_) {
             // No frames while minimised; wake for events now and then.
@@ -133,6 +133,22 @@ int DesktopWindow::run(HostClient& client, std::span<BackgroundWork* const> work
     }
     client.system(SystemEvent::exit);
     return 0;
+}
+
+void DesktopWindow::placeInFrame() {
+    --placingLeft_;
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+        frame.top <= 0) {
+        return;  // Not known yet, or a window manager that draws none: the first guess stands.
+    }
+    placingLeft_ = 0;
+    const DesktopRect placed = firstPlacement(usableArea(), frame, askedHeight_);
+    SDL_Rect now{};
+    SDL_GetWindowPosition(window_, &now.x, &now.y);
+    SDL_GetWindowSize(window_, &now.w, &now.h);
+    if (now.w != placed.width || now.h != placed.height) SDL_SetWindowSize(window_, placed.width, placed.height);
+    if (now.x != placed.x || now.y != placed.y) SDL_SetWindowPosition(window_, placed.x, placed.y);
 }
 
 void DesktopWindow::dispatch(const SDL_Event& event, HostClient& client) {

@@ -13,6 +13,7 @@
 #include "platform/desktop/sdlGraphics.h"
 #include "platform/desktop/sdlTextEntry.h"
 #include "platform/desktop/systemFont.h"
+#include "platform/desktop/windowPlacement.h"
 
 namespace fivefold {
 
@@ -45,6 +46,8 @@ private:
     void keyEvent(const SDL_KeyboardEvent& event, HostClient& client);
     Point contentPoint(int x, int y) const;
     void relayout();
+    /// Once the window manager tells the window's frame, the first placement is made again with it.
+    void placeInFrame();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -57,6 +60,8 @@ private:
     bool suspended_ = false;
     bool quit_ = false;
     Point pointer_;
+    int askedHeight_ = 0;
+    int placingLeft_ = 60;  ///< Frames left in which the window manager may still tell the frame: the first second.
 };
 
 }  // namespace fivefold

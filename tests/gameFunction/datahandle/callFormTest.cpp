@@ -161,7 +161,6 @@ TEST_F(CallFormTest, OkOnTheConnectionErrorRepeatsExactlyTheRetriedCalls) {
         {"asktrans", [](auto& t) { t.transfer.sendTransformToApp(); }, true},
         {"ver", [](auto& t) { t.versions.getVersion(); }, true},
         {"appver", [](auto& t) { t.versions.getAppVersion(); }, true},
-        {"lan", [](auto& t) { t.versions.changeLanguage(); }, true},
         {"askTrans", [](auto& t) { t.transfer.askTransformStatusFromApp(); }, false},
         {"getname", [](auto& t) { t.account.getPlayerNameToApp(); }, false},
         {"name", [](auto& t) { t.account.savePlayerNameFromApp("Ann"); }, false},

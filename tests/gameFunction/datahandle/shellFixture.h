@@ -41,7 +41,7 @@ public:
         sent.push_back(request);
         pending.push_back({std::move(request), scope.guard(std::move(onAnswer))});
     }
-    void get(Scope&, std::string, Answer) override {}
+    void get(Scope&, HttpRequest, Answer) override {}
     void download(Scope& scope, std::string url, std::string file, std::function<void(DownloadProgress)> onProgress,
                   std::function<void(bool)> onDone) override {
         downloads.push_back(

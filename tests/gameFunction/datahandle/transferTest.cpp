@@ -156,7 +156,7 @@ public:
         if (result) response = HttpResponse{result->status, result->body};
         due_.emplace_back(scope.guard(std::move(onAnswer)), response);
     }
-    void get(Scope&, std::string, Answer) override {}
+    void get(Scope&, HttpRequest, Answer) override {}
     void download(Scope&, std::string, std::string, std::function<void(DownloadProgress)>,
                   std::function<void(bool)>) override {}
     void finish(Millis) override { pump(); }

@@ -103,6 +103,27 @@ TEST_F(VersionPackageTest, AnAnswerWithoutThreeValidFieldsIsAFailureThatOkAsksAg
     }
 }
 
+// The front page that follows a language change tells its failure itself: the call only says how it ended, and
+// asking again sends the same request.
+TEST_F(VersionPackageTest, ALanguageChangeSaysWhetherAPackageIsOfferedNoneOrTheChangeFailed) {
+    Scope scope;
+    std::string heard;
+    versions.languageFailed.connect(scope, [&] { heard += "failed "; });
+    versions.languageUnchanged.connect(scope, [&] { heard += "unchanged "; });
+    versions.updateOffered.connect(scope, [&](const AssetOffer&) { heard += "offered "; });
+    const std::vector<std::optional<std::string>> answers{std::nullopt, "fail", "8,http://cdn.test/", "",
+                                                          "8,http://cdn.test/,assets-1.zip"};
+    for (const auto& answer : answers) {
+        versions.changeLanguage();
+        EXPECT_EQ(link.retryTag(), "lan");
+        EXPECT_EQ(http.lastPath(), "/gameVersion/changeLanguage");
+        http.answer(answer);
+        EXPECT_FALSE(link.shown(NetworkOverlay::connectionError));
+    }
+    EXPECT_EQ(heard, "failed failed failed unchanged offered ");
+    EXPECT_EQ(records.version.zip, "8");
+}
+
 TEST_F(VersionPackageTest, TheApplicationCheckGoesOnOnlyOnFail) {
     int store_ = 0;
     versions.appStore.connect(listening, [&] { ++store_; });

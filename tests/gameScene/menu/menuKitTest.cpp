@@ -34,8 +34,15 @@ struct MenuKitTest : testing::Test, test::StageFixture {
     }
 };
 
+// The touches just after an answer, such as a double click's second click, are spent where the dialog stood.
 TEST_F(MenuKitTest, ADialogAnswersOnceAndOnlyForARelease) {
     std::string answers;
+    auto beneath = stage.front().add(makeButton(stage.assets(), "appDownload/menu/fight.png",
+                                                "appDownload/menu/fightp.png", "beneath", [&](const TouchEvent& event) {
+                                                    if (event.phase == TouchPhase::ended) answers += "beneath ";
+                                                    return true;
+                                                }));
+    beneath->setPosition({383, 662});
     ConfirmDialog dialog(stage, stage.front(), {.text = "Spend 5 stamina?"},
                          [&](bool sure) { answers += sure ? "sure " : "cancel "; });
     frames(20);  // Faded in.
@@ -45,10 +52,15 @@ TEST_F(MenuKitTest, ADialogAnswersOnceAndOnlyForARelease) {
     touch(TouchPhase::ended, {sure.x, sure.y + 300});  // Slid off: a cancelled press.
     EXPECT_EQ(answers, "");
     EXPECT_TRUE(dialog.open());
+    ASSERT_EQ(sure, (Point{383, 662}));
     tap(sure);
-    tap(sure);  // The second tap finds the dialog gone.
+    frames(2);
+    tap(sure);  // The second tap finds the dialog gone, and is spent.
     EXPECT_EQ(answers, "sure ");
     EXPECT_FALSE(dialog.open());
+    frames(15);
+    tap(sure);  // A moment later what lies beneath takes touches again.
+    EXPECT_EQ(answers, "sure beneath ");
 }
 
 TEST_F(MenuKitTest, ANoticeHasOnlyOkAndCancelAnswersNotSure) {
@@ -92,12 +104,10 @@ TEST_F(MenuKitTest, ABarCountsUpAThousandAMillisecondAndANewCountStopsTheOld) {
     EXPECT_DOUBLE_EQ(bar.share(), 0.2);
 }
 
+// Turning to a team makes it the battle team; the arrows stop at the first and the last team.
 TEST_F(MenuKitTest, TheTeamChooserStaysOpenOnARefusalAndChoosesOncePerTap) {
-    const Player player = [&] {
-        Player p = playerWithTeams();
-        p.currentteam = 2;
-        return p;
-    }();
+    Player player = playerWithTeams();
+    player.currentteam = 2;
     TeamChooser chooser(stage, stage.front(), test::shippedCatalogue(), player, Language::english);
     std::vector<int> chosen;
     bool accept = false;
@@ -114,7 +124,27 @@ TEST_F(MenuKitTest, TheTeamChooserStaysOpenOnARefusalAndChoosesOncePerTap) {
     EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::ended));
     EXPECT_TRUE(chooser.isOpen());  // Refused: still there, on the same team.
     EXPECT_EQ(chooser.shownTeam(), 2);
-    chooser.showTeam(3);  // Round to team 1.
+    EXPECT_FALSE(chooser.arrow(true)->visible);  // The last team: no way on.
+    EXPECT_TRUE(sendSyntheticTouch(chooser.arrow(false), TouchPhase::ended));
+    EXPECT_EQ(chooser.shownTeam(), 1);
+    EXPECT_EQ(player.currentteam, 1);
+    EXPECT_FALSE(chooser.arrow(false)->visible);
+    EXPECT_TRUE(chooser.arrow(true)->visible);
+    chooser.showTeam(3);  // Held to the teams there are.
+    EXPECT_EQ(chooser.shownTeam(), 2);
+    const auto swipe = [&](double fromX, double toX) {
+        touch(TouchPhase::began, {fromX, 600});
+        touch(TouchPhase::moved, {(fromX + toX) / 2, 600});
+        touch(TouchPhase::ended, {toX, 600});
+    };
+    swipe(150, 400);  // To the right: the team before.
+    EXPECT_EQ(chooser.shownTeam(), 1);
+    EXPECT_EQ(player.currentteam, 1);
+    swipe(300, 270);  // Too short to turn.
+    EXPECT_EQ(chooser.shownTeam(), 1);
+    swipe(400, 150);
+    EXPECT_EQ(chooser.shownTeam(), 2);
+    chooser.showTeam(1);
     accept = true;
     EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::ended));
     EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::ended));
@@ -156,8 +186,10 @@ TEST_F(MenuKitTest, ARowListAndATileGridTellTheTappedIndexAndScrollOnADrag) {
     touch(TouchPhase::ended, {200, 200});
     frames(60);
     EXPECT_LT(list.view()->offset().y, 0);
-    // Three tiles 100 apart to a row, the first centred at (50, 50) of a grid whose top left lies at (0, 500).
-    auto grid = stage.front().add(std::make_shared<TileGrid>(stage, stage.assets(), 300, GridLayout{3, 100, {50, 50}}));
+    // Three tiles 100 apart to a row, rows 80 apart, the first centred at (50, 50) of a grid whose top left lies at
+    // (0, 500).
+    auto grid =
+        stage.front().add(std::make_shared<TileGrid>(stage, stage.assets(), 300, GridLayout{3, 100, 80, {50, 50}}));
     grid->setPosition({0, 500});
     std::vector<GridEntry> entries(5);
     for (std::size_t i = 0; i < entries.size(); ++i)

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "engine/stage/stage.h"
@@ -33,7 +35,7 @@ struct MenuSceneTest : testing::Test, test::SceneFixture {
         card.id = "c1";
         player->myCards.push_back(card);
         player->teaching = true;
-        stage.scenes().add("menu", [this] {
+        const auto makeMenu = [this] {
             auto scene = std::make_unique<MenuScene>(
                 MenuServices{.game = context,
                              .launch = {.clock = clock,
@@ -46,10 +48,13 @@ struct MenuSceneTest : testing::Test, test::SceneFixture {
                              },
                              .staminaCountdown = &countdown,
                              .levelAtLaunch = &levelAtLaunch,
-                             .pushAlert = &pushAlert});
+                             .pushAlert = &pushAlert,
+                             .built = [this] { ++menusBuilt; }});
             menu = scene.get();
             return scene;
-        });
+        };
+        stage.scenes().add("menu", makeMenu);
+        stage.scenes().add("menuAgain", makeMenu);
         stage.scenes().gotoScene("menu");
         frames(120);
     }
@@ -70,6 +75,7 @@ struct MenuSceneTest : testing::Test, test::SceneFixture {
     GameSet gameSet;
     Signal<StaminaCountdown> countdown;
     std::string pageLog;
+    int menusBuilt = 0;
 };
 
 TEST_F(MenuSceneTest, TheTutorialsSideButtonPointsLieOnTheirButtons) {
@@ -78,6 +84,30 @@ TEST_F(MenuSceneTest, TheTutorialsSideButtonPointsLieOnTheirButtons) {
     EXPECT_TRUE(onPicture({543, 698}, "appDownload/menu/box.png"));
     EXPECT_TRUE(teach.contains("city"));
     EXPECT_TRUE(teach.contains("tsure"));
+}
+
+// The loader's first step comes 400 ms after create; page n comes with step n + 12 of nineteen, and the menu shows
+// 500 ms after the last.
+TEST_F(MenuSceneTest, TheLoaderBuildsEachPageAtItsStepAndShowsTheMenuAfterTheLast) {
+    const MenuScene* before = menu;
+    stage.scenes().gotoScene("menuAgain");
+    for (int waited = 0; waited < 60 && menu == before; ++waited) frames(1);
+    ASSERT_NE(menu, before);
+    menusBuilt = 0;
+    std::map<int, double> builtAt;
+    double shownAt = 0;
+    for (double ms = 0; ms < 2000 && shownAt == 0; ms += 1000.0 / 60) {
+        for (int page : {2, 4, 5}) {
+            if (menu->whole(page) && !builtAt.contains(page)) builtAt[page] = ms;
+        }
+        if (menusBuilt == 1) shownAt = ms;
+        frames(1);
+    }
+    // Steps 1 to 13 take 315 ms, 14 and 15 take 20 ms each, 16 takes 50, 17 takes 25, 18 takes 20.
+    EXPECT_NEAR(builtAt[2], 400 + 315, 20);
+    EXPECT_NEAR(builtAt[4], 400 + 355, 20);
+    EXPECT_NEAR(builtAt[5], 400 + 405, 20);
+    EXPECT_NEAR(shownAt, 400 + 450 + 500, 20);
 }
 
 TEST_F(MenuSceneTest, OnlyWholePagesCanBeReachedAndEachSwitchLeavesAndEnters) {

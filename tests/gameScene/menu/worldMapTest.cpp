@@ -18,6 +18,7 @@ struct WorldMapTest : testing::Test, test::StageFixture {
         graphics.add("appDownload/stagemenu/bg.png", {1920, 1440});
         graphics.add("appDownload/stagemenu/micon1.png", {150, 150});
         graphics.add("appDownload/stagemenu/micon1p.png", {150, 150});
+        graphics.add("appDownload/stagemenu/map01.png", {320, 64});
         graphics.add("appDownload/stagemenu/stage/b.png", {400, 90});
         graphics.add("appDownload/stagemenu/stage/l.png", {380, 80});
         player.teaching = true;
@@ -101,6 +102,37 @@ TEST_F(WorldMapTest, AFingerThatMovesDragsTheMapAndOpensNothing) {
     frames(60);
     EXPECT_EQ(opened, 0);
     EXPECT_NE(page.map()->offset().x, before.x);
+}
+
+TEST_F(WorldMapTest, TheMapOpensByThePlaceOfTheMapPlayedLastAndSpringsBackInATenthOfASecond) {
+    struct Case {
+        double posx, posy;
+        Point offset;
+    };
+    for (const Case& c : {Case{0.4, 0.5, {-1426 * 0.38, -540 * 0.62}}, Case{0.7, 0.6, {-1426 * 0.8, -540}},
+                          Case{0.2, 0.22, {-1426 * 0.18, 0}}, Case{0.55, 0.55, {-1426 * 0.62, -540 * 0.85}}}) {
+        MapRecord map;
+        map.posx = c.posx;
+        map.posy = c.posy;
+        const Point offset = mapOpening(&map);
+        EXPECT_NEAR(offset.x, c.offset.x, 1e-9) << c.posx;
+        EXPECT_NEAR(offset.y, c.offset.y, 1e-9) << c.posy;
+    }
+    EXPECT_EQ(mapOpening(nullptr), (Point{-848.47, -297}));
+
+    player.lastPlayMap = "map01";  // At 0.53, 0.43.
+    WorldMapPage page(stage, stage.front(), catalogue, player, Language::english, &teach, [](const MapRecord&) {});
+    EXPECT_NEAR(page.map()->offset().x, -1426 * 0.6, 1e-9);
+    EXPECT_NEAR(page.map()->offset().y, -540 * 0.55, 1e-9);
+    EXPECT_EQ(page.map()->y, 125);
+    page.map()->scrollTo({-1426, -297});
+    touch(TouchPhase::began, {300, 300});
+    touch(TouchPhase::moved, {260, 300});
+    touch(TouchPhase::moved, {220, 300});
+    touch(TouchPhase::ended, {220, 300});
+    EXPECT_LT(page.map()->offset().x, -1426);  // Dragged beyond the edge,
+    frames(7);                                 // and back within 100 ms.
+    EXPECT_EQ(page.map()->offset().x, -1426);
 }
 
 TEST_F(WorldMapTest, TheMapPlayedLastIsMarkedWithAFloatingArrow) {

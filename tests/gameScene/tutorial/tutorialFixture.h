@@ -32,6 +32,7 @@ struct TutorialFixture : SceneFixture {
         graphics.add("appDownload/stagemenu/bg.png", {1920, 1440});
         graphics.add("appDownload/stagemenu/micon1.png", {150, 150});
         graphics.add("appDownload/stagemenu/micon1p.png", {150, 150});
+        graphics.add("appDownload/stagemenu/map01.png", {320, 64});
         graphics.add("appDownload/stagemenu/stage/b.png", {400, 90});
         graphics.add("appDownload/stagemenu/stage/l.png", {380, 80});
         graphics.add("appDownload/teaching/tframe.png", {576, 220});

@@ -170,11 +170,21 @@ TEST_F(TutorialTest, TheResultStepsShowTheFingerTwoSecondsLate) {
     EXPECT_EQ(step(), 19);
 }
 
+// The touch that ends the tutorial is spent: its release reaches nothing that the layer uncovers.
 TEST_F(TutorialTest, TheEndStepEndsTheTutorialAndTheClosingTextGoesWithTheNextSwitch) {
     enterMenu();
     player->teachNum = 52;
     tutorial.saveAnswered(true);
+    std::string beneath;
+    auto settings = stage.front().add(make<Rectangle>(Size{100, 100}, Color{0, 0, 0, 1}));
+    settings->anchor = {0, 0};
+    settings->onTouch = [&](const TouchEvent& event) {
+        beneath += event.phase == TouchPhase::ended ? "e" : "?";
+        return true;
+    };
+    settings->toBack();
     tap({10, 10});
+    EXPECT_EQ(beneath, "");
     EXPECT_FALSE(player->teaching);
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(tutorial.layer()->alpha, 0);

@@ -92,7 +92,7 @@ TEST_F(CurlHttpTest, ATimeOutOrAnAnswerPastTheLargestAnyCallHasIsATransportError
 
 TEST_F(CurlHttpTest, AnEndedScopeHearsNothing) {
     bool called = false;
-    http.get(scope, server.url("/slow"), [&](const auto&) { called = true; });
+    http.get(scope, {.url = server.url("/slow")}, [&](const auto&) { called = true; });
     http.poll();
     scope.cancel();
     http.finish(1s);
@@ -101,7 +101,7 @@ TEST_F(CurlHttpTest, AnEndedScopeHearsNothing) {
 
 TEST_F(CurlHttpTest, FinishDeliversWhatIsUnderWay) {
     std::optional<std::optional<HttpResponse>> answer;
-    http.get(scope, server.url("/slow"), [&](const auto& response) { answer = response; });
+    http.get(scope, {.url = server.url("/slow")}, [&](const auto& response) { answer = response; });
     http.finish(3s);
     ASSERT_TRUE(answer && *answer);
     EXPECT_EQ((*answer)->body, "late");

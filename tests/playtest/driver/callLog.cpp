@@ -19,9 +19,9 @@ void CallLog::post(Scope& scope, HttpRequest request, Answer onAnswer) {
     http_.post(scope, std::move(request), std::move(onAnswer));
 }
 
-void CallLog::get(Scope& scope, std::string url, Answer onAnswer) {
-    note(url, {});
-    http_.get(scope, std::move(url), std::move(onAnswer));
+void CallLog::get(Scope& scope, HttpRequest request, Answer onAnswer) {
+    note(request.url, {});
+    http_.get(scope, std::move(request), std::move(onAnswer));
 }
 
 void CallLog::download(Scope& scope, std::string url, std::string file,

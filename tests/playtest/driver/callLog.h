@@ -14,7 +14,7 @@ public:
     explicit CallLog(Http& http) : http_(http) {}
 
     void post(Scope& scope, HttpRequest request, Answer onAnswer) override;
-    void get(Scope& scope, std::string url, Answer onAnswer) override;
+    void get(Scope& scope, HttpRequest request, Answer onAnswer) override;
     void download(Scope& scope, std::string url, std::string file, std::function<void(DownloadProgress)> onProgress,
                   std::function<void(bool)> onDone) override;
     void finish(Millis limit) override { http_.finish(limit); }

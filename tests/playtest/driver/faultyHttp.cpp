@@ -39,8 +39,8 @@ void FaultyHttp::post(Scope& scope, HttpRequest request, Answer onAnswer) {
     http_.post(scope, std::move(request), spoiled(std::move(onAnswer)));
 }
 
-void FaultyHttp::get(Scope& scope, std::string url, Answer onAnswer) {
-    http_.get(scope, std::move(url), spoiled(std::move(onAnswer)));
+void FaultyHttp::get(Scope& scope, HttpRequest request, Answer onAnswer) {
+    http_.get(scope, std::move(request), spoiled(std::move(onAnswer)));
 }
 
 void FaultyHttp::download(Scope& scope, std::string url, std::string file,

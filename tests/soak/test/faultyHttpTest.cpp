@@ -11,7 +11,7 @@ class AnsweringHttp final : public Http {
 public:
     explicit AnsweringHttp(FileStore& files) : files_(files) {}
     void post(Scope&, HttpRequest, Answer onAnswer) override { onAnswer(HttpResponse{200, "real answer"}); }
-    void get(Scope&, std::string, Answer onAnswer) override { onAnswer(HttpResponse{200, "real answer"}); }
+    void get(Scope&, HttpRequest, Answer onAnswer) override { onAnswer(HttpResponse{200, "real answer"}); }
     void download(Scope&, std::string, std::string file, std::function<void(DownloadProgress)>,
                   std::function<void(bool)> onDone) override {
         files_.write(file, std::string(1000, 'z'), {});
@@ -32,7 +32,7 @@ struct FaultyHttpTest : ::testing::Test {
 TEST_F(FaultyHttpTest, WithoutAShareEveryAnswerIsTheRealOne) {
     FaultyHttp http(real, files, {0, 1});
     for (int call = 0; call < 50; ++call) {
-        http.get(scope, "u", [](const std::optional<HttpResponse>& answer) {
+        http.get(scope, {.url = "u"}, [](const std::optional<HttpResponse>& answer) {
             ASSERT_TRUE(answer);
             EXPECT_EQ(answer->body, "real answer");
         });

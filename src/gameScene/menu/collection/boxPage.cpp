@@ -3,6 +3,7 @@
 #include "engine/display/picture.h"
 #include "engine/stage/stage.h"
 #include "gameFunction/menu/boxActions.h"
+#include "gameFunction/menu/boxSorting.h"
 #include "gameFunction/player/ownedLists.h"
 #include "gameScene/menu/collection/collectionFonts.h"
 #include "gameScene/menu/collection/collectionWords.h"
@@ -15,16 +16,20 @@ namespace {
 // The first tile's centre lies at (108, 330) on the screen, where the tutorial points at the first entry.
 constexpr double gridTop = 260;
 constexpr double gridHeight = 600;
-constexpr double boxButtonsTop = 380;
-constexpr double boxButtonPitch = 140;
+// The boxes' buttons one under the other, items, possessions, cards; the possessions' where the tutorial points.
+constexpr double boxButtonsTop = 370;
+constexpr double boxButtonPitch = 150;
 // Where each pop-up's first button stands.
 constexpr double itemFirstY = 651;
 constexpr double possessionFirstY = 697;
 constexpr double composeFirstY = 660;
 constexpr double centreX = 247;
 
-// The sort orders of each box, as stored in the record.
-const std::array<std::vector<int>, 3> sortModes{{{2, 3, 4, 5, 6, 7, 8, 9}, {1, 2}, {0, 2}}};
+SortedList sortedList(BoxPage::Tab tab) {
+    return tab == BoxPage::Tab::cards         ? SortedList::cards
+           : tab == BoxPage::Tab::possessions ? SortedList::possessions
+                                              : SortedList::items;
+}
 
 template <class Entry>
 const Entry* byPosId(const std::vector<Entry>& list, int posId) {
@@ -52,7 +57,9 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
                 if (event.phase == TouchPhase::ended) showTab(static_cast<Tab>(i));
                 return true;
             }));
-        tabs_[i]->setPosition({256, boxButtonsTop + boxButtonPitch * static_cast<double>(i)});
+        const auto tab = static_cast<Tab>(i);
+        const int place = tab == Tab::items ? 0 : tab == Tab::possessions ? 1 : 2;
+        tabs_[i]->setPosition({256, boxButtonsTop + boxButtonPitch * place});
     }
     opened_ = group_->add(make<Group>());
     opened_->visible = false;
@@ -182,8 +189,7 @@ std::vector<GridEntry> BoxPage::entries() const {
     } else {
         for (const OwnedItem& item : player.myStuff)
             shown.push_back({item.posId, textsOf(s_.catalogue, item, s_.language).name, "", itemDimmed(item, mode_),
-                             item.select, "appDownload/boxmenu/bgred.png",
-                             "appDownload/boxmenu/stuff/" + item.no + ".png"});
+                             item.select, "appDownload/boxmenu/bgred.png", itemPicture(item)});
     }
     return shown;
 }
@@ -288,8 +294,7 @@ void BoxPage::openItem(const OwnedItem& item) {
         actions.push_back({"choose", [this, posId] { pickedOut(posId); }});
     }
     const EntryTexts texts = textsOf(s_.catalogue, item, s_.language);
-    popUp_->open(texts.name, texts.note, std::move(actions), itemFirstY,
-                 "appDownload/boxmenu/stuff/" + item.no + ".png");
+    popUp_->open(texts.name, texts.note, std::move(actions), itemFirstY, itemPicture(item));
     if (s_.teach) (*s_.teach)["stuffuse"] = popUp_->button(0);
 }
 
@@ -317,10 +322,8 @@ void BoxPage::openSort(std::optional<Tab> list) {
     backdrop->onTouch = [](const TouchEvent&) { return true; };  // Only a choice closes the panel.
     sortPanel_->add(assets.picture("appDownload/sort/bg.png"))->setPosition({centreX, 480});
     const Player& player = s_.player;
-    const int current = *sortTab_ == Tab::cards         ? player.teamSort
-                        : *sortTab_ == Tab::possessions ? player.cspSort
-                                                        : player.stuffSort;
-    const auto& modes = sortModes[static_cast<std::size_t>(*sortTab_)];
+    const int current = sortOrder(player, sortedList(*sortTab_));
+    const auto modes = sortOrders(sortedList(*sortTab_));
     const std::size_t firstButton = *sortTab_ == Tab::cards ? 1 : 0;  // The lettered "sort/" buttons by number.
     for (std::size_t i = 0; i < modes.size(); ++i) {
         // The current order's row shows pressed.
@@ -336,21 +339,7 @@ void BoxPage::openSort(std::optional<Tab> list) {
 }
 
 void BoxPage::sortBy(int order) {
-    const Tab list = sortTab_.value_or(tab_);
-    const auto& modes = sortModes[static_cast<std::size_t>(list)];
-    if (order < 0 || order >= static_cast<int>(modes.size())) return;
-    const int mode = modes[static_cast<std::size_t>(order)];
-    Player& player = s_.player;
-    if (list == Tab::cards) {
-        player.teamSort = mode;
-        resortData(player.myCards, mode);
-    } else if (list == Tab::possessions) {
-        player.cspSort = mode;
-        resortData(player.myCsp, mode);
-    } else {
-        player.stuffSort = mode;
-        resortData(player.myStuff, mode);
-    }
+    if (!sortList(s_.player, sortedList(sortTab_.value_or(tab_)), order)) return;
     if (sortPanel_) sortPanel_->removeSelf();
     sortTab_.reset();
     after(true);

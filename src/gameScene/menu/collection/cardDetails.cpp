@@ -3,6 +3,7 @@
 #include "engine/display/picture.h"
 #include "engine/stage/stage.h"
 #include "gameFunction/menu/equipping.h"
+#include "gameFunction/player/cardStats.h"
 #include "gameFunction/player/ownedLists.h"
 #include "gameScene/menu/collection/collectionFonts.h"
 #include "gameScene/menu/collection/collectionWords.h"
@@ -47,6 +48,7 @@ CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catal
                          const BitmapText* fonts)
     : stage_(stage),
       player_(player),
+      gameSet_(gameSet),
       catalogue_(catalogue),
       language_(language),
       hooks_(std::move(hooks)),
@@ -211,6 +213,8 @@ void CardDetails::close() {
 }
 
 void CardDetails::refresh() {
+    // The figures follow the level, race and bonuses, whatever an older record stored.
+    updateCards(player_, catalogue_, gameSet_);
     const auto position = findCards(player_, card_);
     if (!position) return close();
     const OwnedCard& card = player_.myCards[*position];

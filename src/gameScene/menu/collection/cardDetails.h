@@ -96,6 +96,7 @@ private:
 
     Stage& stage_;
     Player& player_;
+    const GameSet& gameSet_;
     const Catalogue& catalogue_;
     Language language_;
     Hooks hooks_;

@@ -19,7 +19,7 @@ private:
 
 std::unique_ptr<MenuPage> CollectionMenuPages::build(int page, Group& group, MenuScene& menu) {
     if (page == CollectionPages::teamPage) {
-        auto& dialogs = *menu.view().add(make<Group>());  // Over the header and the side buttons.
+        auto& dialogs = *menu.underHeader().add(make<Group>());  // The side buttons stay free over them.
         pages_ = std::make_shared<CollectionPages>(
             CollectionServices{.stage = menu.stage(),
                                .player = game_.player.value(),

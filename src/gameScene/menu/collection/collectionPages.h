@@ -35,7 +35,7 @@ public:
     static constexpr int teamPage = 2;
     static constexpr int boxPage = 4;
 
-    /// `team` and `box` are the menu's page groups; `dialogs` lies over the header.
+    /// `team` and `box` are the menu's page groups; `dialogs` lies over them, under the header.
     CollectionPages(CollectionServices services, Group& team, Group& box, Group& dialogs);
     CollectionPages(const CollectionPages&) = delete;
     CollectionPages& operator=(const CollectionPages&) = delete;

@@ -35,4 +35,8 @@ EntryTexts textsOf(const Catalogue& catalogue, const OwnedItem& item, Language l
     return record ? EntryTexts{record->name, record->note} : EntryTexts{item.name, item.note};
 }
 
+std::string itemPicture(const OwnedItem& item) {
+    return "appDownload/boxmenu/stuff/" + item.no + ".png";
+}
+
 }  // namespace fivefold

@@ -21,6 +21,8 @@ EntryTexts textsOf(const Catalogue& catalogue, const OwnedCard& card, Language l
 std::array<int, 3> cardStars(const Catalogue& catalogue, const OwnedCard& card);
 EntryTexts textsOf(const Catalogue& catalogue, const OwnedPossession& possession, Language language);
 EntryTexts textsOf(const Catalogue& catalogue, const OwnedItem& item, Language language);
+/// An item's picture, as the box, its pop-up and the strengthening slots show it.
+std::string itemPicture(const OwnedItem& item);
 /// The catalogue record of a possession by its key, such as the one a card wears.
 EntryTexts possessionTexts(const Catalogue& catalogue, const std::string& key, Language language);
 

@@ -22,6 +22,7 @@ constexpr double experienceY = 606;  // Under the card's stars, over the zone ta
 constexpr FigureRowsLayout previewRows{.labelLeft = 40, .firstRow = 714, .rowPitch = 19, .labelSize = 15};
 constexpr double firstBoxX = 59;
 constexpr double boxPitch = 75;
+constexpr double slotItemScale = 0.7;  // An item's 96-unit picture inside its 70-unit slot.
 constexpr double boxesY = 872;
 constexpr double beginY = 969;
 const TextStyle experienceStyle{.size = 16, .color = Color::rgb(0xffe08a), .bold = true, .outline = 1};
@@ -68,8 +69,6 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
         auto box = group_->add(make<Group>());
         box->setPosition({firstBoxX + boxPitch * static_cast<double>(i), boxesY});
         box->add(assets.picture("appDownload/cardInformation/strbox.png"));
-        boxNames_[i] = box->add(assets.text(
-            "", {.size = 12, .color = Color::rgb(0xffffff), .width = 66, .align = Align::centre, .outline = 1}));
         box->onTouch = [this](const TouchEvent& event) {
             if (event.phase == TouchPhase::began) pickItems();  // A touch on any box opens the pick.
             return true;
@@ -150,9 +149,14 @@ void StrengthenZone::refresh() {
     const auto whole = [](double value) { return std::to_string(static_cast<long long>(std::ceil(value))); };
     experienceNow_->setText(card ? whole(player_.myCards[*card].expValue) : "");
     experienceNext_->setText(card ? whole(player_.myCards[*card].nextLvExp) : "");
-    for (std::size_t i = 0; i < boxNames_.size(); ++i) {
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        if (Picture* shown = boxItems_[i].get()) shown->removeSelf();
+        boxItems_[i] = {};
         const auto position = i < slots_.size() ? findStuff(player_, slots_[i]) : std::nullopt;
-        boxNames_[i]->setText(position ? textsOf(catalogue_, player_.myStuff[*position], language_).name : "");
+        if (!position) continue;
+        auto item = boxes_[i]->add(stage_.assets().picture(itemPicture(player_.myStuff[*position])));
+        item->setScale(slotItemScale);
+        boxItems_[i] = item;
     }
     const bool planned = plan_.verdict == StrengthenPlan::Verdict::ready ||
                          plan_.verdict == StrengthenPlan::Verdict::notEnoughMat1 ||

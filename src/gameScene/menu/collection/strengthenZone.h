@@ -85,7 +85,7 @@ private:
     Handle<Group> group_;
     Handle<Group> dialogs_;
     std::array<Handle<Group>, strengthenSlots> boxes_;
-    std::array<Handle<Text>, strengthenSlots> boxNames_;
+    std::array<Handle<Picture>, strengthenSlots> boxItems_;  ///< The item put into each slot.
     Handle<Text> cost_;
     std::optional<FigureRows> preview_;
     Handle<BitmapString> experienceNow_, experienceNext_;

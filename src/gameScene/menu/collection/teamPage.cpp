@@ -17,13 +17,13 @@ namespace {
 // The tutorial points at slot 2 (156, 374) and at the grid's second and third cells (245, 622) and (390, 614); the
 // first cell is the remove tile.
 constexpr double slotsY = 374;
-constexpr double slotPitch = 90;
+constexpr double slotPitch = 89;
 constexpr double firstSlotX = 66;
 constexpr double titleY = 270;
 constexpr double gridTop = 548;
 constexpr double sortY = 514;  // The card count and the sort button, over the grid.
 constexpr double gridHeight = 452;
-constexpr GridLayout gridLayout{.columns = 3, .pitch = 145, .first = {100, 70}};
+constexpr GridLayout gridLayout{.columns = 3, .first = {100, 60}};
 constexpr double chooseY = 557;  // The pop-up's choose button; the details button follows below it.
 // The strip of teams: one page a team, the slots at the same places on every page.
 constexpr Rect stripWindow{3, slotsY - 100, 488, 200};
@@ -171,6 +171,7 @@ void TeamPage::setEdit(TeamEdit edit) {
 }
 
 void TeamPage::redrawSlots() {
+    shown_ = player_.currentteam;
     title_->setText(std::to_string(player_.currentteam) + "/" + std::to_string(player_.maxteam));
     count_->setText(std::to_string(player_.myCards.size()) + "/" + std::to_string(player_.cardBox));
     if (teamSlots_.size() != static_cast<std::size_t>(std::max(1, player_.maxteam))) buildStrip();

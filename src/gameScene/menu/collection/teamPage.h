@@ -61,6 +61,8 @@ public:
     Handle<PushButton> arrow(bool right) const { return right ? right_ : left_; }
     TileGrid& grid() { return *grid_; }
     EntryPopUp& popUp() { return *popUp_; }
+    /// The team the slots show and edit, as of the last drawing.
+    int shownTeam() const { return shown_; }
     /// The team shown and the number of teams, "1/2".
     const std::string& title() const { return title_->text(); }
     /// The cards owned and the card box's size.
@@ -68,6 +70,7 @@ public:
     Handle<PushButton> sortButton() const { return sort_; }
 
 private:
+    int shown_ = 0;
     void setEdit(TeamEdit edit);
     bool onSlot(const TouchEvent& event, int n);
     void onCard(int posId);

@@ -2,6 +2,7 @@
 
 #include "engine/stage/stage.h"
 #include "gameFunction/player/ownedLists.h"
+#include "gameScene/fight/fighterSprite.h"
 #include "gameScene/menu/pages/pagePanel.h"
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/menuKit/words.h"
@@ -16,7 +17,10 @@ constexpr Point switchAt{0.65 * layout::displayX, 0.93 * layout::displayY};
 constexpr Point cardAt{0.43 * layout::displayX, 0.65 * layout::displayY};
 constexpr Point nameAt{0.43 * layout::displayX, 0.4 * layout::displayY};
 constexpr Point getAt{0.44 * layout::displayX, 0.3 * layout::displayY};
-constexpr double cardScale = 0.6;  // The card's 360 x 480 picture.
+constexpr double cardScale = 0.6;       // The card's 360 x 480 picture.
+constexpr Size capsuleFrame{498, 646};  // The frames of the capsule's sheets.
+constexpr Point lightAt{0.432 * layout::displayX, 0.57 * layout::displayY};
+constexpr Millis lightTime{1900};  // One pass of the light's twelve frames.
 
 constexpr Words ask{"花 5 個靈魂召喚一張卡片？\n卡片會立刻放進卡片箱。",
                     "花 5 个灵魂召唤一张卡片？\n卡片会立刻放进卡片箱。",
@@ -34,8 +38,15 @@ constexpr Words tapFloor{"點一下地面，看看新卡片。", "点一下地�
 }  // namespace
 
 CapsulePage::CapsulePage(Stage& stage, Group& page, Group& dialogs, GameContext& game, MenuDesk& desk,
-                         MenuPageHooks hooks, TeachButtons* teach)
-    : stage_(stage), dialogs_(dialogs), game_(game), desk_(desk), hooks_(std::move(hooks)), teach_(teach) {
+                         MenuPageHooks hooks, TeachButtons* teach, const FighterAnimSets* animSets)
+    : stage_(stage),
+      dialogs_(dialogs),
+      game_(game),
+      desk_(desk),
+      hooks_(std::move(hooks)),
+      teach_(teach),
+      shelf_(game.assetFiles),
+      animSets_(animSets) {
     buildPanels(page);
     buildZone(page);
     if (teach && game.player->teaching) (*teach)["capstart"] = draw_;
@@ -100,21 +111,47 @@ void CapsulePage::buildZone(Group& page) {
     glowRare_ = picture(*zone_, "capbg3.png", capsuleAt);
     get_ = picture(*zone_, "get.png", getAt);
     shaken_ = zone_->add(std::make_shared<Group>());
-    closed_ = picture(*shaken_, "cap1.png", capsuleAt);
-    closed_->onTouch = [this](const TouchEvent& event) { return traced(event); };
+    auto target = shaken_->add(make<Rectangle>(capsuleFrame, Color{0, 0, 0, 0}));
+    target->setPosition(capsuleAt);
+    target->onTouch = [this](const TouchEvent& event) { return traced(event); };
+    target_ = target;
+    closed_ = sprite(*shaken_, "bg", 250ms, 0, capsuleAt);
     for (int i = 0; i < CapsuleGesture::pointCount; ++i)
-        stars_[i] = picture(*shaken_, "star.png", CapsuleGesture::centre(i + 1));
-    opening_ = picture(*shaken_, "cap2.png", capsuleAt);
-    opened_ = picture(*shaken_, "cap3.png", capsuleAt);
-    openedRare_ = picture(*shaken_, "cap4.png", capsuleAt);
-    light_ = picture(*shaken_, "flash.png", {capsuleAt.x, 0.57 * layout::displayY});
-    lightRare_ = picture(*shaken_, "flash2.png", {capsuleAt.x, 0.57 * layout::displayY});
-    hint_ = picture(*shaken_, "finger.png", CapsuleGesture::centre(1));
+        stars_[i] = sprite(*shaken_, "mat3", 600ms, 1, CapsuleGesture::centre(i + 1));
+    opening_ = sprite(*shaken_, "bg2", 200ms, 0, capsuleAt);
+    opened_ = sprite(*shaken_, "bg3", 500ms, 0, capsuleAt);
+    openedRare_ = sprite(*shaken_, "bg4", 500ms, 0, capsuleAt);
+    light_ = sprite(*shaken_, "light", lightTime, 1, lightAt);
+    lightRare_ = sprite(*shaken_, "light2", lightTime, 1, lightAt);
+    for (const Handle<Sprite>& light : {light_, lightRare_}) light->setScale(2);
+    hint_ = sprite(*shaken_, "hint", 500ms, 0, CapsuleGesture::centre(1));
     traceNote_ =
         addCaption(stage_, *zone_, trace.in(game_.language()), {capsuleAt.x, 0.74 * layout::displayY}, 24, 400);
     floorNote_ =
         addCaption(stage_, *zone_, tapFloor.in(game_.language()), {capsuleAt.x, 0.84 * layout::displayY}, 24, 400);
     zone_->visible = false;
+}
+
+Handle<Sprite> CapsulePage::sprite(Group& group, std::string_view sheet, Millis time, int loops, Point at) {
+    Assets& assets = stage_.assets();
+    auto made = shelf_.sheet(assets, std::string("capsule/capsuleAnim/") + std::string(sheet));
+    std::vector<std::size_t> frames(made->frames.frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i) frames[i] = i;  // Named "1", "2" ... in the sheet's order.
+    auto shown = group.add(assets.sprite(made, {{std::string(sheet), std::move(frames), time, loops}}));
+    shown->setPosition(at);
+    shown->pause();
+    return shown;
+}
+
+void CapsulePage::start(const Handle<Sprite>& sprite) {
+    sprite->visible = true;
+    sprite->setFrame(0);
+    sprite->play();
+}
+
+void CapsulePage::stop(const Handle<Sprite>& sprite) {
+    sprite->visible = false;
+    sprite->pause();
 }
 
 void CapsulePage::showPanel(int panel) {
@@ -169,18 +206,32 @@ void CapsulePage::draw() {
     rare_ = drawn.rare;
     people_->removeSelf();
     cardName_->removeSelf();
-    people_ = zone_->add(stage_.assets().picture("appDownload/cardInformation/cards/" + drawn.cardId + ".png"));
-    people_->setPosition(cardAt);
-    people_->setScale(cardScale);
+    if (animSets_) {
+        auto figure = makeFighterSprite(stage_.assets(), shelf_, *animSets_, drawn.cardId, Side::theirs);
+        act(*figure, FighterSequence::standby);
+        people_ = zone_->add(std::move(figure));
+        people_->setPosition(cardAt);
+    } else {
+        auto card = zone_->add(stage_.assets().picture("appDownload/cardInformation/cards/" + drawn.cardId + ".png"));
+        card->setScale(cardScale);
+        card->setPosition(cardAt);
+        people_ = card;
+    }
     cardName_ = zone_->add(stage_.assets().picture("appDownload/name/" + drawn.cardId + ".png"));
     cardName_->setPosition(nameAt);
     phase_ = Phase::tracing;
     showPanel(-1);
     zone_->visible = true;
-    for (auto* hidden : {&glow_, &glowRare_, &get_, &opening_, &opened_, &openedRare_, &light_, &lightRare_})
-        (*hidden)->visible = false;
-    for (auto& star : stars_) star->visible = false;
-    closed_->visible = hint_->visible = traceNote_->visible = true;
+    for (auto* hidden : {&glow_, &glowRare_, &get_}) (*hidden)->visible = false;
+    for (const Handle<Sprite>& hidden : {opening_, opened_, openedRare_, light_, lightRare_}) stop(hidden);
+    for (auto& star : stars_) stop(star);
+    // The closed capsule and the finger stand still until the gesture begins.
+    for (const Handle<Sprite>& waiting : {closed_, hint_}) {
+        waiting->visible = true;
+        waiting->setFrame(0);
+        waiting->pause();
+    }
+    target_->visible = traceNote_->visible = true;
     floorNote_->visible = false;
     people_->alpha = cardName_->alpha = 0;
 }
@@ -197,16 +248,16 @@ bool CapsulePage::traced(const TouchEvent& event) {
             break;
         default:
             if (gesture_.end()) return reveal(), true;
-            hint_->visible = true;
-            for (auto& star : stars_) star->visible = false;
+            start(hint_);
+            for (auto& star : stars_) stop(star);
     }
     return true;
 }
 
 void CapsulePage::lightPoint(int point) {
     game_.sounds.soundPlay("ga01");
-    hint_->visible = false;
-    stars_.at(static_cast<std::size_t>(point - 1))->visible = true;
+    stop(hint_);
+    start(stars_.at(static_cast<std::size_t>(point - 1)));
     shake(1, 40ms);
 }
 
@@ -214,26 +265,26 @@ void CapsulePage::reveal() {
     phase_ = Phase::revealing;
     traceNote_->visible = false;
     game_.sounds.soundPlay("ga02");
-    for (auto& star : stars_) star->visible = false;
-    closed_->visible = false;
-    opening_->visible = true;
+    for (auto& star : stars_) stop(star);
+    stop(closed_);
+    target_->visible = false;  // From now on the floor takes the touches.
+    start(opening_);
     auto& scheduler = stage_.scheduler();
     auto& tweens = stage_.tweens();
     scheduler.after(reveal_, 400ms, [this] {
-        opening_->visible = false;
-        (rare_ ? openedRare_ : opened_)->visible = true;
+        stop(opening_);
+        start(rare_ ? openedRare_ : opened_);
     });
-    scheduler.after(reveal_, 900ms, [this, &tweens] {
-        Handle<Picture> light = rare_ ? lightRare_ : light_;
-        light->visible = true;
+    scheduler.after(reveal_, 900ms, [this] {
+        const Handle<Sprite> light = rare_ ? lightRare_ : light_;
         light->alpha = 1;
-        light->setScale(1);
+        start(light);
         light->toFront();
-        tweens.to(reveal_, light, {.xScale = 2, .yScale = 2}, {.time = 1900ms});
         shake(3, 80ms);
     });
-    scheduler.after(reveal_, 2800ms, [this, &tweens] {
-        opened_->visible = openedRare_->visible = false;
+    scheduler.after(reveal_, 900ms + lightTime, [this, &tweens] {
+        stop(opened_);
+        stop(openedRare_);
         (rare_ ? glowRare_ : glow_)->visible = true;
         get_->visible = true;
         for (const Handle<DisplayObject>& shown : {Handle<DisplayObject>(people_), Handle<DisplayObject>(cardName_)})
@@ -242,7 +293,8 @@ void CapsulePage::reveal() {
                   {.time = 1000ms, .delay = 500ms, .onStart = [this] { game_.sounds.soundPlay("ga03"); }});
     });
     scheduler.after(reveal_, revealTime, [this] {
-        light_->visible = lightRare_->visible = false;
+        stop(light_);
+        stop(lightRare_);
         floorNote_->visible = true;
         phase_ = Phase::waiting;
     });

@@ -6,9 +6,12 @@
 #include "engine/core/scope.h"
 #include "engine/display/group.h"
 #include "engine/display/picture.h"
+#include "engine/display/sprite.h"
 #include "engine/display/text.h"
 #include "engine/widget/pushButton.h"
+#include "gameAnimSet/fighter/fighterAnimSets.h"
 #include "gameFunction/menu/capsuleDraw.h"
+#include "gameScene/fight/sheetShelf.h"
 #include "gameScene/menu/pages/capsuleGesture.h"
 #include "gameScene/menu/pages/menuDesk.h"
 #include "gameScene/menu/teachButtons.h"
@@ -24,8 +27,9 @@ public:
     enum class Phase { resting, tracing, revealing, waiting };
     static constexpr Millis revealTime = 4300ms;
 
+    /// Without `animSets` the drawn card shows as its picture in place of its figure.
     CapsulePage(Stage& stage, Group& page, Group& dialogs, GameContext& game, MenuDesk& desk, MenuPageHooks hooks,
-                TeachButtons* teach);
+                TeachButtons* teach, const FighterAnimSets* animSets = nullptr);
 
     /// From a paid draw until the closing tap: the menu switches no page meanwhile.
     bool drawing() const { return phase_ != Phase::resting; }
@@ -65,9 +69,19 @@ private:
     Handle<DisplayObject> toSpecial_, toPlain_;
     Handle<Group> zone_, shaken_;
     Handle<DisplayObject> floor_;
-    Handle<Picture> closed_, opening_, opened_, openedRare_, glow_, glowRare_, light_, lightRare_, get_, hint_;
-    std::array<Handle<Picture>, CapsuleGesture::pointCount> stars_;
-    Handle<Picture> people_, cardName_;  ///< Made at each draw for the drawn card.
+    /// A sprite of the draw's sheet "capsule/capsuleAnim/" + `sheet`, all its frames in one sequence; paused.
+    Handle<Sprite> sprite(Group& group, std::string_view sheet, Millis time, int loops, Point at);
+    static void start(const Handle<Sprite>& sprite);
+    static void stop(const Handle<Sprite>& sprite);
+
+    SheetShelf shelf_;
+    Handle<DisplayObject> target_;  ///< Where the gesture's touches land: the closed capsule's frame.
+    Handle<Sprite> closed_, opening_, opened_, openedRare_, light_, lightRare_, hint_;
+    Handle<Picture> glow_, glowRare_, get_;
+    std::array<Handle<Sprite>, CapsuleGesture::pointCount> stars_;
+    const FighterAnimSets* animSets_;
+    Handle<DisplayObject> people_;  ///< Made at each draw for the drawn card: its figure, standing.
+    Handle<Picture> cardName_;
     Handle<Text> traceNote_, floorNote_;
     std::optional<ConfirmDialog> dialog_;
     CapsuleGesture gesture_;

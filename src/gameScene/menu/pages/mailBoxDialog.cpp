@@ -199,6 +199,7 @@ void MailBoxDialog::take() {
     if (!open_ || !desk_.mail) return;
     const TakenMail taken = takeMailReward(*game_.player, *desk_.mail, *open_, game_.catalogue, desk_.gameSet);
     if (taken.result == MailTake::taken || taken.result == MailTake::nothingToTake) saved();
+    if (taken.result == MailTake::taken) desk_.rewardsTaken.emit();
     refresh();
 }
 
@@ -226,6 +227,7 @@ void MailBoxDialog::takeAll() {
     if (!desk_.mail) return;
     takeEveryMail(*game_.player, *desk_.mail, game_.catalogue, desk_.gameSet);
     saved();
+    desk_.rewardsTaken.emit();
     refresh();
 }
 

@@ -50,6 +50,8 @@ struct MenuDesk {
     Signal<> mailChanged;
     Signal<> newsChanged;
     Signal<const std::string&> transferCode;
+    /// A mail's reward joined the owned lists: the collection's lists are drawn again, open or not.
+    Signal<> rewardsTaken;
 };
 
 /// What the pages ask of the menu scene.

@@ -29,7 +29,7 @@ class CapsuleMenuPage final : public MenuPage {
 public:
     CapsuleMenuPage(Group& group, MenuScene& menu, MenuPagesServices& services)
         : page(menu.stage(), group, dialogLayer(menu), services.game, services.desk, hooksFor(services, menu),
-               services.teach),
+               services.teach, services.animSets),
           closeCard_(services.closeCard),
           menu_(menu) {}
     void leave() override {

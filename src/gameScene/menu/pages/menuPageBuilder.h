@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameAnimSet/fighter/fighterAnimSets.h"
 #include "gameScene/menu/menuScene.h"
 #include "gameScene/menu/pages/menuDesk.h"
 
@@ -15,6 +16,8 @@ struct MenuPagesServices {
     /// Closes that page when the capsule page is left.
     std::function<void()> closeCard;
     std::function<void()> openMakerPage;
+    /// The figures' animation sets: a drawn card stands on the capsule's floor as its own figure.
+    const FighterAnimSets* animSets = nullptr;
 };
 
 /// Builds pages 3 (capsule), 5 (store) and 6 (settings, with the header's mail box) and hands the others to

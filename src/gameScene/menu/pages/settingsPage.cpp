@@ -116,8 +116,9 @@ void SettingsPage::buildName() {
     cancel->setPosition({layout::centreX - 95, okY});
     name_.closed = [this] {
         const bool keep = std::exchange(nameKept_, true);
-        if (!keep || !desk_.saveName) return;
-        desk_.saveName(nameField_->text());  // Sent as typed, an empty name too.
+        // An empty field keeps the old name: a player without one could not be told apart in the lists.
+        if (!keep || !desk_.saveName || nameField_->text().empty()) return;
+        desk_.saveName(nameField_->text());
         if (hooks_.refreshHeader) hooks_.refreshHeader();
     };
 }
@@ -229,7 +230,7 @@ void SettingsPage::openRow(Row row) {
             break;
         case Row::news: news_.open(); break;
         case Row::name:
-            nameField_->setText(game_.player->name);
+            nameField_->setText("");  // A new, empty field: what is typed is the whole new name.
             name_.open(title);
             nameField_->focus();
             break;

@@ -4,7 +4,11 @@
 
 namespace fivefold {
 
-CardTile::CardTile(Assets& assets) : assets_(&assets) {
+std::string listLevelText(int lv) {
+    return (lv < 10 ? " LV." : "LV.") + std::to_string(lv);
+}
+
+CardTile::CardTile(Assets& assets, Level level) : assets_(&assets), form_(level) {
     add(assets.picture("appDownload/menu/slot.png"));
     const TextStyle style{.size = 16, .color = Color::rgb(0xffffff), .width = 84, .align = Align::centre, .outline = 2};
     name_ = add(assets.text("", style));
@@ -27,7 +31,8 @@ void CardTile::show(const OwnedCard* card, const std::string& name) {
         insertAt(1, std::move(portrait));
     }
     name_->setText(card && !drawn ? name : "");
-    level_->setText(card ? "Lv " + std::to_string(card->lv) : "");
+    if (!card) return level_->setText("");
+    level_->setText(form_ == Level::list ? listLevelText(card->lv) : "Lv " + std::to_string(card->lv));
 }
 
 }  // namespace fivefold

@@ -7,10 +7,26 @@ namespace fivefold {
 namespace {
 
 constexpr double textWidth = 380;
+constexpr auto spentFor = 250ms;  // Longer than the gap between the clicks of a double click.
+
+/// An invisible cover left where a dialog was answered: the touches of the next moment, the second click of a double
+/// click among them, are spent instead of reaching what lay beneath the dialog. It removes itself.
+class AnsweredCover final : public Rectangle {
+public:
+    explicit AnsweredCover(Stage& stage) : Rectangle(Stage::contentSize, Color{0, 0, 0, 0}) {
+        anchor = {0, 0};
+        onTouch = blockTouch;
+        stage.scheduler().after(scope_, spentFor, [this] { removeSelf(); });
+    }
+
+private:
+    Scope scope_;
+};
 
 }  // namespace
 
-ConfirmDialog::ConfirmDialog(Stage& stage, Group& layer, Options options, Answer answer) : answer_(std::move(answer)) {
+ConfirmDialog::ConfirmDialog(Stage& stage, Group& layer, Options options, Answer answer)
+    : stage_(stage), layer_(layer), answer_(std::move(answer)) {
     const Point panelAt = options.at;
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
@@ -41,7 +57,8 @@ bool ConfirmDialog::onButton(const TouchEvent& event) {
     const bool sure = event.target->id == "sure";
     auto answer = std::move(answer_);  // The answer may destroy this dialog: touch nothing of it afterwards.
     answer_ = nullptr;
-    close();  // A second tap must find the dialog gone.
+    close();  // A second tap must find the dialog gone, and spend itself on the cover.
+    layer_.add(std::make_shared<AnsweredCover>(stage_));
     if (answer) answer(sure);
     return true;
 }

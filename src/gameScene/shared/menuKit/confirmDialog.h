@@ -16,7 +16,7 @@ class Stage;
 
 /// A question over a dimmed backdrop with "OK" on the right and, unless it is a notice, "Cancel" on the left, both
 /// 110 below the panel's centre. A button closes the dialog first, then answers once; a touch that slides off a
-/// button answers nothing.
+/// button answers nothing. The touches of the moment after an answer are spent where the dialog stood.
 class ConfirmDialog {
 public:
     static constexpr Point defaultCentre{288, 552};
@@ -48,6 +48,8 @@ public:
 private:
     bool onButton(const TouchEvent& event);
 
+    Stage& stage_;
+    Group& layer_;
     Answer answer_;
     Handle<Group> group_;
     Handle<PushButton> sure_;

@@ -1,9 +1,11 @@
 #include "gameScene/shared/menuKit/teamChooser.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/stage/stage.h"
 #include "engine/widget/blocker.h"
+#include "gameFunction/menu/teamEditing.h"
 #include "gameFunction/player/ownedLists.h"
 #include "gameScene/shared/menuKit/words.h"
 
@@ -22,20 +24,25 @@ constexpr double tileX = 92;
 constexpr double firstRowY = 350;
 constexpr double rowPitch = 104;
 constexpr double textX = 146;
-constexpr double textWidth = 330;  // To the panel's right edge.
+constexpr double textWidth = 330;             // To the panel's right edge.
+constexpr Rect swipeArea{20, 290, 460, 560};  // The rows, where a sideways swipe turns to the next team.
+constexpr double swipeDistance = 60;
 
 constexpr Words showSkills{"看主動技能", "看主动技能", "Show skills"};
 constexpr Words showAbilities{"看被動能力", "看被动能力", "Show abilities"};
 
 }  // namespace
 
-TeamChooser::TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue, const Player& player,
-                         Language language)
+TeamChooser::TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue, Player& player, Language language)
     : catalogue_(catalogue), player_(player), language_(language) {
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
     group_->add(makeBlocker());
     group_->add(assets.picture("appDownload/stagemenu/team/bg.png"))->setPosition(panelAt);
+    auto swipe = group_->add(make<Rectangle>(Size{swipeArea.width, swipeArea.height}, Color{0, 0, 0, 0}));
+    swipe->anchor = {0, 0};
+    swipe->setPosition({swipeArea.x, swipeArea.y});
+    swipe->onTouch = [this](const TouchEvent& event) { return onSwipe(event); };
     buildRows(assets);
     const auto listener = [this](const TouchEvent& event) { return onButton(event); };
     fight_ =
@@ -54,14 +61,17 @@ TeamChooser::TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue,
     toggleCaption_->setPosition(toggleAt);
     pager_.emplace(assets, *group_, player, language,
                    TeamPager::Layout{.title = titleAt, .left = {70, arrowsY}, .right = {424, arrowsY}},
-                   [this](int team) { redraw(team); });
+                   [this](int team) {
+                       setCurrentTeam(player_, team);
+                       redraw(team);
+                   });
     group_->visible = false;
 }
 
 void TeamChooser::buildRows(Assets& assets) {
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
         const double y = firstRowY + rowPitch * static_cast<double>(i);
-        tiles_[i] = group_->add(std::make_shared<CardTile>(assets));
+        tiles_[i] = group_->add(std::make_shared<CardTile>(assets, CardTile::Level::list));
         tiles_[i]->setPosition({tileX, y});
         headings_[i] = group_->add(assets.text(
             "", {.size = 21, .color = Color::rgb(0xffd27a), .bold = true, .width = textWidth, .outline = 2}));
@@ -106,6 +116,16 @@ void TeamChooser::redraw(int number) {
         notes_[i]->setText(note);
     }
     toggleCaption_->setText((skills_ ? showAbilities : showSkills).in(language_));
+}
+
+bool TeamChooser::onSwipe(const TouchEvent& event) {
+    if (event.phase == TouchPhase::began) event.takeFocus();
+    if (event.phase != TouchPhase::ended) return true;
+    event.releaseFocus();
+    const double dx = event.point.x - event.start.x;
+    // A swipe to the left brings the next team, as a page pushed aside; the arrows' ends hold here too.
+    if (std::abs(dx) >= swipeDistance && isOpen()) showTeam(shownTeam() + (dx < 0 ? 1 : -1));
+    return true;
 }
 
 bool TeamChooser::onButton(const TouchEvent& event) {

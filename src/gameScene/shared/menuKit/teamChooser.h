@@ -18,14 +18,16 @@ namespace fivefold {
 class Stage;
 
 /// The team choice before a battle, the same for a stage, a raid and a duel: one team at a time, its five cards in
-/// rows, each with its passive ability or, after the toggle, its active skill; arrows to the others, "Fight" and a
-/// back button. It draws from the record each time it opens.
+/// rows, each with its passive ability or, after the toggle, its active skill; arrows to the others (or a sideways
+/// swipe over the rows), "Fight" and a back button. It draws from the record each time it opens; turning to a team
+/// makes it the battle team
+/// (`currentteam`), as the team page and the launch read it.
 class TeamChooser {
 public:
     /// Answers whether the battle starts; a refused team keeps the choice open, behind what says why.
     using Choose = std::function<bool(int team)>;
 
-    TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue, const Player& player, Language language);
+    TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue, Player& player, Language language);
     TeamChooser(const TeamChooser&) = delete;
     TeamChooser& operator=(const TeamChooser&) = delete;
     ~TeamChooser() {
@@ -51,12 +53,13 @@ public:
 
 private:
     bool onButton(const TouchEvent& event);
+    bool onSwipe(const TouchEvent& event);
     void fight();
     void redraw(int team);
     void buildRows(Assets& assets);
 
     const Catalogue& catalogue_;
-    const Player& player_;
+    Player& player_;
     Language language_;
     Handle<Group> group_;
     std::array<Handle<CardTile>, 5> tiles_;

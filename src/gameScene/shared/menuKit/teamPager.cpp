@@ -32,9 +32,11 @@ TeamPager::TeamPager(Assets& assets, Group& layer, const Player& player, Languag
 
 void TeamPager::show(int number) {
     const int teams = std::max(1, player_.maxteam);
-    team_ = ((number - 1) % teams + teams) % teams + 1;
+    team_ = std::clamp(number, 1, teams);
     title_->setText(fill(teamTitle.in(language_), {std::to_string(team_), std::to_string(teams)}));
-    left_->visible = right_->visible = teams > 1;
+    // A hidden arrow takes no touch, so the team stays within the pages.
+    left_->visible = team_ > 1;
+    right_->visible = team_ < teams;
     if (changed_) changed_(team_);
 }
 

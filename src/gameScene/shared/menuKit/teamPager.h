@@ -10,8 +10,8 @@
 
 namespace fivefold {
 
-/// Steps through the player's teams with two arrows, round from the last to the first, under the title
-/// "Team n / m". It tells which team is shown after every step.
+/// Steps through the player's teams with two arrows under the title "Team n / m": the first team shows only the
+/// right arrow, the last only the left one. It tells which team is shown after every step.
 class TeamPager {
 public:
     struct Layout {
@@ -23,7 +23,7 @@ public:
     TeamPager(Assets& assets, Group& layer, const Player& player, Language language, Layout layout,
               std::function<void(int team)> changed);
 
-    /// Shows team `number`, counted round the player's teams.
+    /// Shows team `number`, held to the player's teams.
     void show(int number);
     int team() const { return team_; }
     Handle<PushButton> arrow(bool right) const { return right ? right_ : left_; }

@@ -41,8 +41,8 @@ Point TileGrid::tileCentre(std::size_t index) const {
     const auto columns = static_cast<std::size_t>(layout_.columns);
     const std::size_t column = index % columns;
     const std::size_t row = index / columns;
-    return {layout_.first.x + layout_.pitch * static_cast<double>(column),
-            layout_.first.y + layout_.pitch * static_cast<double>(row)};
+    return {layout_.first.x + layout_.across * static_cast<double>(column),
+            layout_.first.y + layout_.down * static_cast<double>(row)};
 }
 
 Handle<DisplayObject> TileGrid::tile(std::size_t index) const {
@@ -58,7 +58,7 @@ void TileGrid::show(std::span<const GridEntry> entries) {
     deleteAllRows();
     const auto columns = static_cast<std::size_t>(layout_.columns);
     for (std::size_t i = 0; i < (entries_.size() + columns - 1) / columns; ++i)
-        insertRow({.height = layout_.pitch, .colour = Color{0, 0, 0, 0}});
+        insertRow({.height = layout_.down, .colour = Color{0, 0, 0, 0}});
     scrollTo(kept);
 }
 

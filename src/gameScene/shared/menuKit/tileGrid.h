@@ -22,12 +22,13 @@ struct GridEntry {
     std::string icon;  ///< The entry's own picture over the tile, when it has one.
 };
 
-/// Where a grid's tiles lie: `columns` to a row, `pitch` apart, the first tile's centre at `first` in the grid's
-/// units.
+/// Where a grid's tiles lie: `columns` to a row, `across` apart in a row and `down` from row to row, the first tile's
+/// centre at `first` in the grid's units.
 struct GridLayout {
     int columns = 3;
-    double pitch = 140;
-    Point first{108, 70};
+    double across = 140;
+    double down = 120;
+    Point first{108, 60};
 };
 
 /// The menu's one grid of tiles (the boxes of cards, items and possessions, the team page's cards), a few to a row,

@@ -190,6 +190,9 @@ bool Tutorial::teachTouchCheck(Point point) const {
 
 bool Tutorial::teachBlockEvent(const TouchEvent& event) {
     Player* record = player();
+    // The catcher holds the whole touch, so that the end of one that ends a step, or the tutorial, reaches nothing
+    // that the step uncovers.
+    if (event.phase == TouchPhase::began) event.takeFocus();
     if (event.phase != TouchPhase::began || !record || !record->teaching) return true;
     if (record->teachNum >= teachEndStep) {
         endTutorial();

@@ -7,6 +7,7 @@
 
 #include "engine/display/text.h"
 #include "gameFunction/menu/strengthening.h"
+#include "gameFunction/player/cardStats.h"
 #include "gameFunction/player/ownedLists.h"
 #include "gameScene/menu/collection/collectionPages.h"
 #include "menu/menuFixture.h"
@@ -295,14 +296,21 @@ TEST_F(CollectionPagesTest, TheExperienceBarCountsUpFromEmptyEachTimeTheStatsZon
     EXPECT_EQ(details.stats().experienceText(), "0/10000");
 }
 
+// The figures are counted from the level, race and bonuses, not taken from what the record stored.
 TEST_F(CollectionPagesTest, TheStatsZoneShowsFiguresThenCrossFadesToTheBonusesAndBack) {
     OwnedCard& card = player.myCards.front();
     card.upTimes = 3;
     card.hpPlus = 300;
+    card.hp = 1;
+    card.damage = 2;
     CardDetails& details = pages().details();
     details.open(card.posId);
     details.showZone(CardDetails::Zone::stats);
     const CardStatsZone& stats = details.stats();
+    const CardStats counted = cardPreSet(card, card.lv, catalogue, gameSet);
+    EXPECT_EQ(stats.figures()[0]->text(), std::to_string(counted.hp));
+    EXPECT_EQ(stats.figures()[1]->text(), std::to_string(counted.damage));
+    EXPECT_GT(counted.hp, 300);
     EXPECT_EQ(stats.figures()[3]->text(), "3/20");
     EXPECT_EQ(stats.bonuses()[0]->text(), "+300");
     EXPECT_EQ(stats.bonuses()[3]->text(), "+3");

@@ -73,6 +73,7 @@ struct PagesTest : testing::Test, test::SceneFixture {
     MenuPageHooks hooks{.showCard = [this](int posId) { shownCards.push_back(posId); }};
 };
 
+// The second click of a double click on a dialog's OK is spent, not taken by the store's good beneath it.
 TEST_F(PagesTest, AStoreSaleAsksFirstThenSellsForOneSoulAndAFullGoodOnlyTells) {
     StorePage store(stage, stage.front(), stage.front(), context, desk, hooks);
     player->stamina = 3;
@@ -102,6 +103,9 @@ TEST_F(PagesTest, ADrawPaysAtOnceTheGestureOpensTheCapsuleAndTheFloorShowsTheCar
     ASSERT_TRUE(capsule.drawnCard());
     EXPECT_EQ(player->mat3, 2);
     EXPECT_EQ(capsule.phase(), CapsulePage::Phase::tracing);
+    touch(TouchPhase::began, star(1));  // At once, it is spent where the dialog stood.
+    touch(TouchPhase::ended, star(1));
+    frames(16);
     touch(TouchPhase::began, star(1));
     for (int point = 2; point <= 4; ++point) touch(TouchPhase::moved, star(point));
     touch(TouchPhase::ended, star(4));  // One short: trace again.
@@ -205,11 +209,16 @@ TEST_F(PagesTest, SettingsSaveANameOnlyByOkChangeOnlyToAnotherLanguageAndMarkOpe
     SettingsPage settings(stage, stage.front(), stage.front(), context, desk, hooks);
     EXPECT_TRUE(settings.newsMark()->visible);
 
+    player->name = "Aria";
     settings.openRow(SettingsPage::Row::name);
+    EXPECT_EQ(settings.nameField()->text(), "");  // A new field, not the old name to append to.
     settings.nameField()->setText("Bryn");
     settings.closeAll();  // A page switch keeps nothing typed.
     settings.openRow(SettingsPage::Row::name);
-    settings.nameField()->setText("Bryn");
+    press(settings.panel(SettingsPage::Row::name).okButton());  // An empty name is not sent.
+    settings.openRow(SettingsPage::Row::name);
+    EXPECT_EQ(settings.nameField()->text(), "");
+    ASSERT_TRUE(stage.type("Bryn"));
     press(settings.panel(SettingsPage::Row::name).okButton());
     EXPECT_EQ(names, std::vector<std::string>{"Bryn"});
 
