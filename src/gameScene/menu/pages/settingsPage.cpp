@@ -7,6 +7,7 @@
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/menuKit/words.h"
 #include "gameScene/shared/newBadge.h"
+#include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
 namespace {
@@ -101,7 +102,8 @@ void SettingsPage::buildName() {
         stage_, FieldOptions{.size = {340, 38},
                              .style = {.size = 27, .color = Color::rgb(0xffffff), .align = Align::centre},
                              .background = Color::rgb(0x1a1a40, 0.9F),
-                             .maxLength = 12}));
+                             .maxLength = 12,
+                             .accepts = nameCharacter}));
     nameField_->setPosition({layout::centreX, 533});
     name_.okButton()->setPosition({layout::centreX + 95, okY});
     auto cancel =
