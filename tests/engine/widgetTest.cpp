@@ -201,6 +201,21 @@ TEST_F(WidgetTest, ATextFieldTakesTypingCompositionPasteAndCaretKeys) {
     EXPECT_EQ(phases.back(), FieldPhase::ended);
 }
 
+TEST_F(WidgetTest, ATextFieldStopsAtItsLengthAndLetsInOnlyWhatItAccepts) {
+    auto field = stage.front().add(
+        make<TextField>(stage, FieldOptions{.maxLength = 4, .accepts = [](char32_t c) { return c != U'x'; }}));
+    field->focus();
+    stage.text({.committed = "axb"});  // Left out where it is typed, not counted.
+    textEntry.pasteboard = "cxdef";
+    stage.key({.name = "paste"});
+    EXPECT_EQ(field->text(), "abcd");
+    stage.text({.committed = "g"});
+    EXPECT_EQ(field->text(), "abcd");
+    stage.key({.name = "backspace"});
+    stage.text({.committed = "xyz"});
+    EXPECT_EQ(field->text(), "abcy");
+}
+
 TEST_F(WidgetTest, TypingFindsTheFirstFieldShown) {
     auto hidden = stage.front().add(make<TextField>(stage, FieldOptions{}));
     hidden->alpha = 0;

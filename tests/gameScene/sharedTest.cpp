@@ -20,6 +20,35 @@ TEST(UiHelpers, VersionTextAndPlatformKey) {
     EXPECT_EQ(appVersion("android"), 21);
 }
 
+TEST(UiHelpers, AFittedTextShrinksToItsFloorAndThenIsCutWithAnEllipsis) {
+    FakeGraphics graphics;  // Ten units a byte.
+    Text text(graphics, "");
+    struct Case {
+        std::string given, shown;
+        double scale;
+    };
+    const Case cases[] = {{"abcde", "abcde", 1},
+                          {"abcdefghij", "abcdefghij", 1},
+                          {"abcdefghijkl", "abcdefghijkl", 100.0 / 120},
+                          {std::string(40, 'w'), std::string(13, 'w') + "\u2026", 0.6},
+                          {"\u738b\u5c0f\u660e\u5927\u54e5\u54e5", "\u738b\u5c0f\u660e\u5927\u2026", 0.6}};
+    for (const auto& [given, shown, scale] : cases) {
+        fitText(text, given, 100);
+        EXPECT_EQ(text.text(), shown) << given;
+        EXPECT_DOUBLE_EQ(text.xScale, scale) << given;
+        EXPECT_LE(text.size().width * text.xScale, 100) << given;
+    }
+}
+
+TEST(UiHelpers, NamesKeepLettersAndLeavePictographsOut) {
+    for (const char32_t c : {U'a', U'Z', U'7', U' ', U'\u738b', U'\u00e9', U'\u3042', U'\uff01'}) {
+        EXPECT_TRUE(nameCharacter(c)) << static_cast<unsigned>(c);
+    }
+    for (const char32_t c : {U'\U0001F600', U'\U0001F1F9', U'\u2764', U'\uFE0F', U'\u200D', U'\U0001FAF6', U'\uE000'}) {
+        EXPECT_FALSE(nameCharacter(c)) << static_cast<unsigned>(c);
+    }
+}
+
 struct HintTest : SceneFixture, testing::Test {};
 
 TEST_F(HintTest, AHintNeverFollowsItselfButTheLastLeavesItsTextsInPlace) {

@@ -46,7 +46,8 @@ void TextField::setText(std::string_view text) {
 void TextField::insert(std::string_view text) {
     std::u32string added;
     for (const char32_t c : utf8::decode(text)) {
-        if (c >= 0x20 && c != 0x7f) added += c;  // One line: line feeds and controls stay out.
+        // One line: line feeds and controls stay out.
+        if (c >= 0x20 && c != 0x7f && (!options_.accepts || options_.accepts(c))) added += c;
     }
     if (options_.maxLength > 0) {
         const std::size_t room = options_.maxLength > characters_.size() ? options_.maxLength - characters_.size() : 0;

@@ -24,7 +24,8 @@ struct FieldOptions {
     Size size{300, 40};
     TextStyle style{.size = 24, .color = Color{1, 1, 1, 1}, .align = Align::centre};
     Color background{0, 0, 0, 0};
-    std::size_t maxLength = 0;  ///< In characters; 0 for no limit.
+    std::size_t maxLength = 0;              ///< In characters; 0 for no limit.
+    std::function<bool(char32_t)> accepts;  ///< The characters typing and pasting let in; empty for all.
 };
 
 /// A one-line text field drawn by the game: a tap gives it the keyboard focus, typed and pasted text goes in at the

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/display/assets.h"
+#include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
 namespace {
@@ -16,6 +17,11 @@ constexpr Point expAt{229, 102};
 constexpr double currencyRight = 500;
 constexpr double currencyTop = 31;
 constexpr double currencyPitch = 34;
+// The name's row: from its left end to the soul counter's icon, or to the countdown while that shows.
+constexpr Point nameAt{118, 34};
+constexpr Point countdownAt{286, 34};
+constexpr double nameEnd = 342;
+constexpr double nameGap = 6;
 
 TextStyle headerStyle(double size, Align align) {
     return {.size = size, .color = Color::rgb(0xffffff), .bold = true, .align = align, .outline = 2};
@@ -31,7 +37,7 @@ MenuHeader::MenuHeader(Assets& assets, Group& layer) {
     staminaBar_->setPosition(staminaAt);
     name_ = layer.add(assets.text("", headerStyle(26, Align::left)));
     name_->anchor = {0, 0.5};
-    name_->setPosition({118, 34});
+    name_->setPosition(nameAt);
     level_ = layer.add(assets.text("", headerStyle(34, Align::centre)));
     level_->setPosition(levelAt);
     stamina_ = layer.add(assets.text("", headerStyle(18, Align::right)));
@@ -49,13 +55,12 @@ MenuHeader::MenuHeader(Assets& assets, Group& layer) {
     exp_->anchor = {1, 0.5};
     exp_->setPosition({338, expAt.y});
     countdownBack_ = layer.add(assets.picture("appDownload/menu/staminatimerbg.png"));
-    countdownBack_->setPosition({286, 34});
+    countdownBack_->setPosition(countdownAt);
     countdown_ = layer.add(assets.text("", headerStyle(20, Align::centre)));
-    countdown_->setPosition({286, 34});
+    countdown_->setPosition(countdownAt);
 }
 
 void MenuHeader::refresh(const Player& player) {
-    name_->setText(player.name);
     level_->setText(std::to_string(player.lv));
     stamina_->setText(fmt::format("{}/{}", player.stamina, player.maxstamina));
     staminaBar_->setShare(player.stamina, player.maxstamina);
@@ -66,6 +71,13 @@ void MenuHeader::refresh(const Player& player) {
     expBar_->setShare(player.exp, player.maxexp);
     const bool full = player.stamina >= player.maxstamina;
     countdown_->visible = countdownBack_->visible = !full;
+    const double end = full ? nameEnd : countdownAt.x - countdownBack_->width / 2;
+    const double room = end - nameGap - nameAt.x;
+    if (player.name != fittedName_ || room != nameRoom_) {  // The clock refreshes every second.
+        fittedName_ = player.name;
+        nameRoom_ = room;
+        fitText(*name_, player.name, room);
+    }
 }
 
 void MenuHeader::staminaStatus(const Player& player, int minutes, int seconds) {

@@ -28,6 +28,8 @@ private:
     Handle<Text> mat3_, mat2_, mat1_;
     Handle<Picture> countdownBack_;
     Handle<MaskedBar> staminaBar_, expBar_;
+    std::string fittedName_;
+    double nameRoom_ = -1;
 };
 
 /// Two digits each, "02:05".

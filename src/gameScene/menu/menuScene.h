@@ -79,6 +79,8 @@ public:
     /// Over the pages and under the header: the collection's pop-ups, dialogs and card details, which leave the
     /// side buttons free, since a page switch closes them.
     Group& underHeader() { return *underHeader_; }
+    /// The header with the side buttons: what sits in the header lies under every dialog's dim with it.
+    Group& headerLayer() { return *frame_; }
     /// Lays the header and the side buttons over the dialogs, so that a page that the menu's pages open (a drawn
     /// card's details) is left by a side button; `false` puts them back under the dialogs.
     void headerOverDialogs(bool over);

@@ -39,7 +39,8 @@ void FirstNameEntry::show(std::function<void(const std::string&)> onName) {
     field_ = group_->add(
         make<TextField>(stage_, FieldOptions{.size = {260, 40},
                                              .style = {.size = 25, .color = {1, 1, 1, 1}, .align = Align::centre},
-                                             .maxLength = PvpTeam::longestName}));
+                                             .maxLength = PvpTeam::longestName,
+                                             .accepts = nameCharacter}));
     field_->setPosition(fieldAt);
     group_->visible = true;
     group_->toFront();

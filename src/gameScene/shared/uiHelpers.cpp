@@ -1,7 +1,10 @@
 #include "gameScene/shared/uiHelpers.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
+#include "engine/core/utf8.h"
 #include "engine/stage/stage.h"
 #include "engine/widget/blocker.h"
 #include "gameScene/shared/layout.h"
@@ -39,6 +42,29 @@ int appVersion(std::string_view platformKey) {
 std::string oneDecimalFormat(int n) {
     std::string text = fmt::format("{:.14g}", n / 100.0);
     return text;
+}
+
+void fitText(Text& text, std::string_view shown, double width, double smallest) {
+    text.setScale(1);
+    text.setText(shown);
+    const double natural = text.size().width;
+    if (natural <= width || natural <= 0) return;
+    const double scale = std::max(width / natural, smallest);
+    text.setScale(scale);
+    if (natural * scale <= width) return;
+    std::u32string characters = utf8::decode(shown);
+    while (!characters.empty()) {
+        characters.pop_back();
+        text.setText(utf8::encode(characters) + "\u2026");
+        if (text.size().width * scale <= width) return;
+    }
+}
+
+bool nameCharacter(char32_t c) {
+    const bool pictograph = (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) ||
+                            (c >= 0x2B00 && c <= 0x2BFF) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0x200D ||
+                            (c >= 0xE0000 && c <= 0xE007F) || (c >= 0xE000 && c <= 0xF8FF);
+    return !pictograph;
 }
 
 }  // namespace fivefold

@@ -7,6 +7,7 @@
 #include "engine/display/displayObject.h"
 #include "engine/display/handle.h"
 #include "engine/display/picture.h"
+#include "engine/display/text.h"
 
 namespace fivefold {
 
@@ -26,5 +27,13 @@ std::string checkDeviceForAppVersion(std::string_view platformName);
 int appVersion(std::string_view platformKey);
 /// n / 100 in the shortest decimal form: 21 gives "0.21", 100 gives "1".
 std::string oneDecimalFormat(int n);
+
+/// Fits a one-line text into `width`: it shrinks, to `smallest` of its size at most, and what still runs over is cut
+/// and ends in "…". The text is set (and scaled) anew, so call it whenever the text or the room changes.
+void fitText(Text& text, std::string_view shown, double width, double smallest = 0.6);
+
+/// Whether a name may hold the character: the game's fonts have no pictographs (emoji, their joiners and
+/// variation selectors), which would draw as boxes.
+bool nameCharacter(char32_t c);
 
 }  // namespace fivefold

@@ -42,7 +42,7 @@ TEST_F(MenuKitTest, ADialogAnswersOnceAndOnlyForARelease) {
                                                     if (event.phase == TouchPhase::ended) answers += "beneath ";
                                                     return true;
                                                 }));
-    beneath->setPosition({383, 662});
+    beneath->setPosition({342, 662});
     ConfirmDialog dialog(stage, stage.front(), {.text = "Spend 5 stamina?"},
                          [&](bool sure) { answers += sure ? "sure " : "cancel "; });
     frames(20);  // Faded in.
@@ -52,7 +52,7 @@ TEST_F(MenuKitTest, ADialogAnswersOnceAndOnlyForARelease) {
     touch(TouchPhase::ended, {sure.x, sure.y + 300});  // Slid off: a cancelled press.
     EXPECT_EQ(answers, "");
     EXPECT_TRUE(dialog.open());
-    ASSERT_EQ(sure, (Point{383, 662}));
+    ASSERT_EQ(sure, (Point{342, 662}));
     tap(sure);
     frames(2);
     tap(sure);  // The second tap finds the dialog gone, and is spent.

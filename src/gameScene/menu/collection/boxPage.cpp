@@ -320,10 +320,17 @@ void BoxPage::openSort(std::optional<Tab> list) {
     auto backdrop = sortPanel_->add(make<Rectangle>(Size{576, 1024}, Color{0, 0, 0, 0.5f}));
     backdrop->setPosition({288, 512});
     backdrop->onTouch = [](const TouchEvent&) { return true; };  // Only a choice closes the panel.
-    sortPanel_->add(assets.picture("appDownload/sort/bg.png"))->setPosition({centreX, 480});
     const Player& player = s_.player;
     const int current = sortOrder(player, sortedList(*sortTab_));
     const auto modes = sortOrders(sortedList(*sortTab_));
+    // The cards' eight orders fill the tall panel; the two of items and possessions stand on a short one, centred on
+    // it as the eight are on theirs.
+    constexpr double panelY = 480;
+    constexpr double pitch = 58;
+    const bool tall = modes.size() > 2;
+    sortPanel_->add(assets.picture(tall ? "appDownload/sort/bg.png" : "appDownload/sort/bgshort.png"))
+        ->setPosition({centreX, panelY});
+    const double firstY = panelY - pitch * static_cast<double>(modes.size() - 1) / 2;
     const std::size_t firstButton = *sortTab_ == Tab::cards ? 1 : 0;  // The lettered "sort/" buttons by number.
     for (std::size_t i = 0; i < modes.size(); ++i) {
         // The current order's row shows pressed.
@@ -333,8 +340,11 @@ void BoxPage::openSort(std::optional<Tab> list) {
                                                      if (event.phase == TouchPhase::ended) sortBy(static_cast<int>(i));
                                                      return true;
                                                  }));
-        const double y = 260 + 58.0 * static_cast<double>(i);
+        const double y = firstY + pitch * static_cast<double>(i);
         button->setPosition({centreX, y});
+        // The order in force also wears the chosen mark at its left end.
+        if (modes[i] == current)
+            sortPanel_->add(assets.picture("appDownload/boxmenu/mark.png"))->setPosition({centreX - 156, y});
     }
 }
 

@@ -28,7 +28,7 @@ constexpr double beginY = 969;
 const TextStyle experienceStyle{.size = 16, .color = Color::rgb(0xffe08a), .bold = true, .outline = 1};
 // The tutorial points at the question's OK (321, 797) and the result's OK (261, 821): both panels sit low, over
 // the item boxes, with the card's figures in the result panel itself.
-constexpr Point questionAt{288, 797 - ConfirmDialog::buttonsBelow};
+constexpr Point questionAt{ConfirmDialog::defaultCentre.x, 797 - ConfirmDialog::buttonsBelow};
 constexpr double resultX = 288;  // The result panel's centre.
 constexpr double resultY = 680;
 constexpr double resultOkBelow = 140;

@@ -26,7 +26,7 @@ constexpr double gridHeight = 452;
 constexpr GridLayout gridLayout{.columns = 3, .first = {100, 60}};
 constexpr double chooseY = 557;  // The pop-up's choose button; the details button follows below it.
 // The strip of teams: one page a team, the slots at the same places on every page.
-constexpr Rect stripWindow{3, slotsY - 100, 488, 200};
+constexpr Rect stripWindow{3, slotsY - 100, 488, 212};  // Down to the slots' last row of figures.
 
 /// The change marker of a slot: the three frames of the downloaded sheet "teammenu/teamchange" in 600 ms, looping
 /// from its creation; without the asset files, the still marker.

@@ -17,8 +17,10 @@ constexpr Point switchAt{0.65 * layout::displayX, 0.93 * layout::displayY};
 constexpr Point cardAt{0.43 * layout::displayX, 0.65 * layout::displayY};
 constexpr Point nameAt{0.43 * layout::displayX, 0.4 * layout::displayY};
 constexpr Point getAt{0.44 * layout::displayX, 0.3 * layout::displayY};
-constexpr double cardScale = 0.6;       // The card's 360 x 480 picture.
-constexpr Size capsuleFrame{498, 646};  // The frames of the capsule's sheets.
+constexpr Point askAt{0.42 * layout::displayX, 0.51 * layout::displayY};  // The confirm dialog.
+constexpr Point boxFullAt{52 + 220, 350 + 180};  // The box-full dialog's 440 x 360 panel, its top left at (52, 350).
+constexpr double cardScale = 0.6;                // The card's 360 x 480 picture.
+constexpr Size capsuleFrame{498, 646};           // The frames of the capsule's sheets.
 constexpr Point lightAt{0.432 * layout::displayX, 0.57 * layout::displayY};
 constexpr Millis lightTime{1900};  // One pass of the light's twelve frames.
 
@@ -165,6 +167,7 @@ void CapsulePage::start() {
         dialog_.emplace(stage_, dialogs_,
                         ConfirmDialog::Options{.text = std::string(boxFull.in(language)),
                                                .language = language,
+                                               .at = boxFullAt,
                                                .panel = "appDownload/capsule/boxfullbg.png"},
                         [this](bool sure) {
                             game_.sounds.buttonAudio();
@@ -172,14 +175,15 @@ void CapsulePage::start() {
                         });
         return;
     }
-    dialog_.emplace(
-        stage_, dialogs_,
-        ConfirmDialog::Options{
-            .text = std::string(ask.in(language)), .language = language, .panel = "appDownload/capsule/bg.png"},
-        [this](bool sure) {
-            game_.sounds.buttonAudio();
-            if (sure) draw();
-        });
+    dialog_.emplace(stage_, dialogs_,
+                    ConfirmDialog::Options{.text = std::string(ask.in(language)),
+                                           .language = language,
+                                           .at = askAt,
+                                           .panel = "appDownload/capsule/bg.png"},
+                    [this](bool sure) {
+                        game_.sounds.buttonAudio();
+                        if (sure) draw();
+                    });
     if (teach_ && game_.player->teaching) (*teach_)["capsure"] = dialog_->sureButton();
 }
 

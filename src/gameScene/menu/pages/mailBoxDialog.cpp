@@ -11,7 +11,9 @@
 namespace fivefold {
 namespace {
 
-constexpr Point envelopeAt{452, 170};  // Below the header, above the side buttons.
+// In the header, right of the currencies, so that it lies over no page's panel.
+constexpr Point envelopeAt{537, 66};
+constexpr double envelopeScale = 0.8;
 constexpr Rect listWindow{58, 240, 460, 530};
 constexpr Size rowSize{440, 100};
 constexpr double boxOkY = 885;
@@ -64,8 +66,10 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& dialogs, GameCo
                                           return true;
                                       }));
     envelope_->setPosition(envelopeAt);
+    envelope_->setScale(envelopeScale);
     badgeBack_ = header.add(assets.picture("appDownload/menu/mailnum.png"));
-    badgeBack_->setPosition({envelopeAt.x + 22, envelopeAt.y - 18});
+    badgeBack_->setPosition({envelopeAt.x + 16, envelopeAt.y - 22});
+    badgeBack_->setScale(envelopeScale);
     badgeText_ = addCaption(stage, header, "", badgeBack_->position(), 18);
     const auto button = [&](Group& group, const char* file, const char* id, Point at, std::function<void()> act) {
         auto made = group.add(makeButton(assets, std::string("appDownload/mail/") + file + ".png",

@@ -59,7 +59,7 @@ public:
 class SettingsMenuPage final : public MenuPage {
 public:
     SettingsMenuPage(Group& group, MenuScene& menu, MenuPagesServices& services)
-        : envelope_(dialogLayer(menu)),
+        : envelope_(menu.headerLayer()),
           layer_(dialogLayer(menu)),
           desk_(services.desk),
           page(menu.stage(), group, layer_, services.game, services.desk, hooksFor(services, menu)),
@@ -80,7 +80,7 @@ public:
     }
 
 private:
-    Group& envelope_;  ///< Under the mail box it opens.
+    Group& envelope_;  ///< The header's, under the mail box it opens and under every dialog's dim.
     Group& layer_;
     MenuDesk& desk_;
     Scope scope_;

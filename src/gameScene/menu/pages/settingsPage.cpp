@@ -7,6 +7,7 @@
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/menuKit/words.h"
 #include "gameScene/shared/newBadge.h"
+#include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
 namespace {
@@ -48,11 +49,11 @@ constexpr Words languageButton{"語言", "语言", "Language"};
 constexpr std::array<const char*, 3> languageNames{"繁體中文", "简体中文", "English"};
 constexpr Words credits{
     "Fivefold\n\n製作團隊\nFivefold 開發小組\n\n字型\nRoboto Slab\nNoto Sans CJK\n\n音色\n"
-    "Debian 套件 fluid-soundfont-gm 的 General MIDI 音色庫\n\n感謝你的遊玩！",
+    "FluidR3 GM（General MIDI 音色庫）\n\n感謝你的遊玩！",
     "Fivefold\n\n制作团队\nFivefold 开发小组\n\n字体\nRoboto Slab\nNoto Sans CJK\n\n音色\n"
-    "Debian 软件包 fluid-soundfont-gm 的 General MIDI 音色库\n\n感谢你的游玩！",
+    "FluidR3 GM（General MIDI 音色库）\n\n感谢你的游玩！",
     "Fivefold\n\nMade by\nthe Fivefold team\n\nFonts\nRoboto Slab\nNoto Sans CJK\n\nSound font\n"
-    "the General MIDI sound font of the Debian package fluid-soundfont-gm\n\nThank you for playing!"};
+    "FluidR3 GM, a General MIDI sound font\n\nThank you for playing!"};
 
 }  // namespace
 
@@ -101,7 +102,8 @@ void SettingsPage::buildName() {
         stage_, FieldOptions{.size = {340, 38},
                              .style = {.size = 27, .color = Color::rgb(0xffffff), .align = Align::centre},
                              .background = Color::rgb(0x1a1a40, 0.9F),
-                             .maxLength = 12}));
+                             .maxLength = 12,
+                             .accepts = nameCharacter}));
     nameField_->setPosition({layout::centreX, 533});
     name_.okButton()->setPosition({layout::centreX + 95, okY});
     auto cancel =
@@ -210,7 +212,8 @@ void SettingsPage::buildCredits(Group& dialogs) {
         return true;
     };
     credits_ = creditsGroup_->add(std::make_shared<Group>());
-    addCaption(stage_, *credits_, credits.in(game_.language()), {0, 0}, 28, 460);
+    credits_->add(stage_.assets().picture("appDownload/setmenu/maketeam/maker.png"));
+    addCaption(stage_, *credits_, credits.in(game_.language()), {0, 0}, 28, 420);
     creditsGroup_->visible = false;
 }
 

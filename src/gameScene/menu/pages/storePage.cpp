@@ -67,11 +67,13 @@ void StorePage::ask(StoreGood good) {
     const std::string text =
         fill(questions.at(index).in(language), {std::to_string(offer.before), std::to_string(offer.after)});
     const std::string panel = std::string("appDownload/storemenu/") + goodPictures.at(index) + "bg.png";
-    dialog_.emplace(stage_, dialogs_, ConfirmDialog::Options{.text = text, .language = language, .panel = panel},
-                    [this, good](bool sure) {
-                        game_.sounds.buttonAudio();
-                        if (sure) buy(good);
-                    });
+    dialog_.emplace(
+        stage_, dialogs_,
+        ConfirmDialog::Options{.text = text, .language = language, .at = ConfirmDialog::screenCentre, .panel = panel},
+        [this, good](bool sure) {
+            game_.sounds.buttonAudio();
+            if (sure) buy(good);
+        });
 }
 
 void StorePage::buy(StoreGood good) {

@@ -19,14 +19,17 @@ class Stage;
 /// button answers nothing. The touches of the moment after an answer are spent where the dialog stood.
 class ConfirmDialog {
 public:
-    static constexpr Point defaultCentre{288, 552};
+    /// The middle of the page's column beside the side buttons, under the header: clear of the tabs.
+    static constexpr Point defaultCentre{247, 552};
+    /// The middle of the screen's width, for a dialog that is centred on it (over the tabs' left edges).
+    static constexpr Point screenCentre{288, 552};
     static constexpr double buttonsBelow = 110;
 
     struct Options {
         std::string text;
         bool withCancel = true;
         Language language = Language::english;
-        /// The panel's centre: by default in the middle of the screen under the header.
+        /// The panel's centre: by default in the middle of the page under the header.
         Point at = defaultCentre;
         /// The panel behind the text: a dialog named for what it asks has a picture of its own.
         std::string panel = "appDownload/menu/dialog.png";

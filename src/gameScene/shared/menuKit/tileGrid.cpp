@@ -12,20 +12,39 @@ namespace fivefold {
 namespace {
 
 constexpr Color dimmedTint = Color{0.45f, 0.45f, 0.45f, 1};
-constexpr double titleWidth = 104;
-constexpr double twoLines = 46;  // Two lines of the largest size; a third would cover the tile's picture.
+constexpr double titleWidth = 100;  // Inside the tile's border.
+constexpr double twoLines = 50;     // Two lines of the largest size; a third would cover the tile's picture.
+// The texts stand on dark bands inside the border, the title's at the top and the caption's at the foot, so that they
+// read over any picture; the mark sits at the right between them.
+constexpr double bandWidth = 100;
+constexpr double titleY = -38;
+constexpr double captionY = 37;
+constexpr Point markAt{41, 2};
+constexpr Color bandColour = Color{0, 0, 0, 0.55F};
 
 /// The title at the largest of the sizes that keeps it within two lines, or the smallest.
 std::shared_ptr<Text> titleText(Assets& assets, const std::string& title) {
-    TextStyle style{
-        .size = 17, .color = Color::rgb(0xffffff), .width = titleWidth, .align = Align::centre, .outline = 2};
+    TextStyle style{.size = 19,
+                    .color = Color::rgb(0xffffff),
+                    .bold = true,
+                    .width = titleWidth,
+                    .align = Align::centre,
+                    .outline = 2};
     auto text = assets.text(title, style);
-    for (const double size : {15.0, 13.0, 11.0}) {
+    for (const double size : {17.0, 15.0, 13.0}) {
         if (text->size().height <= twoLines) break;
         style.size = size;
         text->setStyle(style);
     }
     return text;
+}
+
+/// A dark band as tall as `text`, behind it at `y`.
+void addBand(Group& tile, const Text& text, double y, double anchorY) {
+    const double height = text.size().height + 2;
+    auto band = tile.add(std::make_shared<Rectangle>(Size{bandWidth, height}, bandColour));
+    band->anchor = {0.5, anchorY};
+    band->setPosition({0, y});
 }
 
 }  // namespace
@@ -78,13 +97,22 @@ void TileGrid::drawRow(const RowRender& row) {
             const double scale = std::min(1.0, inTile / std::max({icon->width, icon->height, 1.0}));
             icon->xScale = icon->yScale = scale;
         }
-        auto title = tile->add(titleText(*assets_, entry.title));
-        // Over the picture's top edge when there is one, so the picture stays clear; else in the middle.
-        title->setPosition({0, iconShown ? -44.0 : -14.0});
-        auto caption = tile->add(assets_->text(
-            entry.caption, {.size = 16, .color = Color::rgb(0xffe08a), .align = Align::centre, .outline = 2}));
-        caption->setPosition({0, 30});
-        if (entry.marked) tile->add(assets_->picture("appDownload/boxmenu/mark.png"))->setPosition({42, -42});
+        auto title = titleText(*assets_, entry.title);
+        if (!entry.title.empty() && iconShown) {
+            // At the top inside the border, hanging down over the picture's edge; without a picture, in the middle.
+            title->anchor = {0.5, 0};
+            addBand(*tile, *title, titleY - 12, 0);
+            title->setPosition({0, titleY - 11});
+        } else {
+            title->setPosition({0, -14.0});
+        }
+        tile->add(std::move(title));
+        auto caption = assets_->text(
+            entry.caption,
+            {.size = 20, .color = Color::rgb(0xffe08a), .bold = true, .align = Align::centre, .outline = 2});
+        if (!entry.caption.empty()) addBand(*tile, *caption, captionY, 0.5);
+        tile->add(std::move(caption))->setPosition({0, captionY});
+        if (entry.marked) tile->add(assets_->picture("appDownload/boxmenu/mark.png"))->setPosition(markAt);
         if (entry.dimmed) tile->tint = dimmedTint;
         tile->onTouch = [this, posId = entry.posId, dimmed = entry.dimmed](const TouchEvent& event) {
             return onTile(event, posId, dimmed);
