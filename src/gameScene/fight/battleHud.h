@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/display/group.h"
@@ -15,8 +16,23 @@
 
 namespace fivefold {
 
-/// A gauge shown by the shift of its clip: `fraction` of the picture shows, from its left edge or from its right.
-void fillBar(Picture& bar, double fraction, bool fromLeft);
+/// Puts the mask picture `maskFile` over `bar`, its left edge on the bar's and centred on its height: the bar shows
+/// where the mask is opaque. Without the mask picture the bar shows whole.
+void maskBar(Assets& assets, Picture& bar, std::string_view maskFile);
+/// Moves the bar's mask `shift` units from its resting place, towards the right when positive.
+void shiftBar(Picture& bar, double shift);
+
+/// How far each bar's mask moves for an empty gauge; the sign is the way it moves, so the bars empty from the
+/// player's HP bar's left, the enemy's HP bar's right, the player's BC bar's right and the enemy's left.
+struct BarShift {
+    static constexpr double myHp = 250;
+    static constexpr double enemyHp = -268;
+    static constexpr double myBc = -425;
+    static constexpr double enemyBc = 425;
+    static constexpr double cardHp = -80;
+    static constexpr double sp = -576;
+    static constexpr double cardExp = -80;
+};
 
 /// What the HUD needs to know of a slot that the fighter fields do not say.
 struct SlotLabel {
