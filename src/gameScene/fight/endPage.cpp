@@ -150,7 +150,7 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
     mvpGroup_->x = parked;
     put(stage_, *mvpGroup_, "endpage/mvpline.png", {400, 330});
     auto sheet = shelf_.sheet(stage_.assets(), "sprite/mvpup");
-    auto up = stage_.assets().sprite(sheet, {{"up", framesNamed(sheet->frames, {"1", "2", "3"}), Millis(600), 0}});
+    auto up = stage_.assets().sprite(sheet, {{"play", framesNamed(sheet->frames, {"1", "2", "3"}), Millis(600), 0}});
     up->anchor = {1, 1};
     up->setPosition({571, 380});
     up->play();
@@ -225,7 +225,7 @@ void EndPage::buildLevelUp(const EndPageFacts& facts) {
     };
     levelView_->add(dim);
     auto sheet = shelf_.sheet(stage_.assets(), "sprite/lvlight");
-    auto light = stage_.assets().sprite(sheet, {{"light", framesNamed(sheet->frames, {"1", "2"}), Millis(200), 0}});
+    auto light = stage_.assets().sprite(sheet, {{"play", framesNamed(sheet->frames, {"1", "2"}), Millis(200), 0}});
     light->setPosition({288, 1024 * 0.4});
     light->play();
     levelView_->add(light);
