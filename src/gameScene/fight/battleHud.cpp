@@ -101,9 +101,11 @@ void BattleHud::buildEnemyBar(const std::vector<Fighter>& enemies, const std::ve
     enemyStatus_ = buildBar(enemyLayer_, "fightScene/his/", false, theirs_);
     // An empty slot of a duel's opponent has no face and no element: it is never the one on the field.
     for (const Fighter& enemy : enemies) {
-        theirs_.faces.push_back(enemy.filled()
-                                    ? put(stage_, *enemyStatus_, "facehe/" + enemy.id + ".png", {472, enemyBarTop + 2})
-                                    : Handle<Picture>());
+        std::string face = "facehe/" + enemy.id + ".png";
+        // An enemy without a face of its own shows the generic one; cards have no stand-in.
+        if (!enemy.card && !shelf_.exists(face)) face = "facehe/enemy.png";
+        theirs_.faces.push_back(enemy.filled() ? put(stage_, *enemyStatus_, face, {472, enemyBarTop + 2})
+                                               : Handle<Picture>());
         theirs_.faces.back()->alpha = 0;
     }
     for (std::size_t i = 0; i < enemies.size(); ++i) {
@@ -222,7 +224,8 @@ void BattleHud::redrawSlot(const Battle& battle, int slot, SlotMarks& marks) {
     const double hpShift = BarShift::cardHp * (1 - std::clamp(hp, 0.0, 1.0));
     shiftBar(*marks.hp1, hpShift);
     shiftBar(*marks.hp2, hpShift);
-    marks.hp1->alpha = slot == side.current && hp < hpLowShare ? 0 : 1;
+    // Only the card on the field sets its upper layer; a benched card keeps what it showed when it left.
+    if (slot == side.current) marks.hp1->alpha = hp < hpLowShare ? 0 : 1;
     marks.able->alpha = card.skillReady ? 1 : 0;
     const bool affordable = !card.skill || side.sp >= card.skill->cost;
     marks.cost->alpha = affordable ? 1 : 0;

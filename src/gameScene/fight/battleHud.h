@@ -48,8 +48,14 @@ class BattleHud {
 public:
     using TapSlot = std::function<void(int slot)>;
 
-    BattleHud(Stage& stage, const BitmapText& fonts, Group& enemyLayer, Group& myLayer, Group& cardLayer)
-        : stage_(stage), fonts_(fonts), enemyLayer_(enemyLayer), myLayer_(myLayer), cardLayer_(cardLayer) {}
+    BattleHud(Stage& stage, const SheetShelf& shelf, const BitmapText& fonts, Group& enemyLayer, Group& myLayer,
+              Group& cardLayer)
+        : stage_(stage),
+          shelf_(shelf),
+          fonts_(fonts),
+          enemyLayer_(enemyLayer),
+          myLayer_(myLayer),
+          cardLayer_(cardLayer) {}
 
     /// `raceTypes` names each opponent's growth class for his badge (a duel's cards); a stage's enemies are of 2.
     void buildEnemyBar(const std::vector<Fighter>& enemies, const std::vector<int>& raceTypes = {});
@@ -84,6 +90,7 @@ private:
     void flash(Scope& scope, const Handle<Picture>& icon);
 
     Stage& stage_;
+    const SheetShelf& shelf_;
     const BitmapText& fonts_;
     Group& enemyLayer_;
     Group& myLayer_;
