@@ -206,7 +206,7 @@ void BattleHud::redrawSide(const BattleSide& side, const GameSet& gameSet, Bars&
     shiftBar(*bars.bc1, bcShift);
     shiftBar(*bars.bc2, bcShift);
     bars.bc1->alpha = bc < bcLowShare ? 0 : 1;
-    const BcTrend trend = bcTrend(side.gauge, gameSet);
+    const BcTrend& trend = side.trend;
     for (int k = 0; k < 3; ++k) {
         bars.up[static_cast<std::size_t>(k)]->alpha = trend.level == k + 1 && trend.up ? 1 : 0;
         bars.down[static_cast<std::size_t>(k)]->alpha = trend.level == k + 1 && !trend.up ? 1 : 0;
