@@ -191,6 +191,8 @@ TEST(FightSceneTest, TheCutInOpensNamesTheSkillAndFliesThePortraitInAndOut) {
         fixture.screen.graphics.add(downloaded(file), {200, 100});
     fixture.screen.graphics.add(downloaded("fightScene/cutin/skill.png"), {40, 64});  // Narrower than any name.
     fixture.screen.graphics.add("button/pause.png", {72, 72});
+    for (int id = 1; id <= 118; ++id)
+        fixture.screen.graphics.add(downloaded("sprite/c" + std::to_string(id) + ".png"), {10, 10});
     fixture.build();
     fixture.run(Millis(4000));
     Battle& battle = fixture.fight->battle();
@@ -239,7 +241,18 @@ TEST(FightSceneTest, TheCutInOpensNamesTheSkillAndFliesThePortraitInAndOut) {
     EXPECT_FALSE(fixture.shows("black.png"));         // and the veil waits 520 ms into the freeze,
     fixture.run(Millis(600));
     EXPECT_TRUE(fixture.shows("black.png"));
+    // The enemy struck by the effect stays red through it, shaking about its resting place.
+    const auto enemyTint = [&fixture]() -> std::optional<Color> {
+        for (const auto& seen : fixture.screen.stage.look().pictures) {
+            const auto figure = seen.object.lock();
+            if (figure && seen.file.starts_with(downloaded("sprite/c")) && figure->x > 288) return figure->tint;
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(enemyTint());
+    EXPECT_EQ(*enemyTint(), (Color{1, 0, 0, 1}));
     fixture.run(Millis(2000));
+    EXPECT_EQ(enemyTint().value_or(Color{}), Color{});
     EXPECT_TRUE(fixture.shows("button/pause.png"));  // then the button is back,
     fixture.run(Millis(100));
     EXPECT_FALSE(fixture.shows("black.png"));  // and the veil lifts as the effect's 2050 ms end.
