@@ -71,6 +71,7 @@ Handle<Group> BattleHud::buildBar(Group& layer, const std::string& folder, bool 
     // The player's HP trough stands against the right edge, the enemy's against the left one.
     const Handle<Picture> hpTrough = put(stage_, *hp, folder + "hpbg.png", {0, top + 14});
     const double hpLeft = mine ? 552 - hpTrough->extent().width : barLeft;
+    if (mine) myHpLeft_ = hpLeft;
     hpTrough->x = hpLeft;
     bars.hp2 = put(stage_, *hp, folder + "hp2.png", {hpLeft + 4, top + 18});
     bars.hp1 = put(stage_, *hp, folder + "hp1.png", {hpLeft + 4, top + 18});
@@ -127,6 +128,9 @@ void BattleHud::buildMyBar(const std::vector<Fighter>& team) {
         mine_.faces.back()->alpha = 0;
     }
     put(stage_, *myStatus_, "fightScene/me/frametop.png", {0, myBarTop});
+    // The HP label stands before the bar, clear of the face.
+    const Handle<Picture> hpLabel = put(stage_, *myStatus_, "fightScene/hp.png", {0, myBarTop + 14});
+    hpLabel->x = myHpLeft_ - 4 - hpLabel->extent().width;
     vs_ = put(stage_, myLayer_, "beginImage/beginvs.png", {188, myBarTop - 100});
     vs_->alpha = 0;
     myHp_->y = 500;
@@ -148,6 +152,7 @@ void BattleHud::buildCardZone(const std::vector<Fighter>& team, const std::vecto
         put(stage_, *cards, "cardzone/able.png", at);
         marks.card = put(stage_, *cards, "mycard/" + team[slot].id + ".png", at);
         marks.card->id = std::to_string(slot);
+        maskBar(stage_.assets(), *marks.card, "cardzone/touchmask.png");  // Only its opaque part takes touches.
         marks.card->onTouch = [tap, slot](const TouchEvent& event) {
             if (event.phase == TouchPhase::began) tap(static_cast<int>(slot));  // A card acts as it is touched.
             return true;

@@ -100,7 +100,8 @@ private:
     Handle<BitmapString> spText_;
     Bars mine_, theirs_;
     std::array<SlotMarks, 5> slots_;
-    int lastCombo_ = 0;  ///< The player's combo count at the last redraw.
+    double myHpLeft_ = 0;  ///< Where the player's HP trough begins.
+    int lastCombo_ = 0;    ///< The player's combo count at the last redraw.
 };
 
 }  // namespace fivefold
