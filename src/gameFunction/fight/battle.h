@@ -152,9 +152,15 @@ private:
     void statusTick();
     void secondTick();
     void emit(BattleEvent event) {
-        if (auto* landed = std::get_if<Landed>(&event)) landed->afterEnd = finished_;
+        if (auto* landed = std::get_if<Landed>(&event)) {
+            landed->afterEnd = finished_;
+            if (landed->blow == Blow::heal && landed->amount > 0 && skillRun_) standBoth();
+        }
         events_.push_back({now(), event});
     }
+
+    /// A heal shown while a skill runs brings both fighters on the field back to their standing pose.
+    void standBoth();
 
     // Blows (battleBlows.cpp).
     Key pair() const { return {mine_.current, theirs_.current}; }

@@ -142,6 +142,13 @@ void Battle::land(Side s, Key key, bool skill, double amount, bool isHeal, bool 
     if (fell) afterFall(ts, tSlot, skill);
 }
 
+void Battle::standBoth() {
+    for (BattleSide* s : {&mine_, &theirs_}) {
+        Fighter& f = s->fighter();
+        if (f.pose != Pose::dead) f.pose = Pose::standby;
+    }
+}
+
 void Battle::markFallen(Side s, int slot) {
     Fighter& f = fighter(s, slot);
     f.pose = Pose::dead;
