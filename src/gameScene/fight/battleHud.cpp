@@ -139,7 +139,7 @@ void BattleHud::buildCardZone(const std::vector<Fighter>& team, const std::vecto
         marks.card = put(stage_, *cards, "mycard/" + team[slot].id + ".png", at);
         marks.card->id = std::to_string(slot);
         marks.card->onTouch = [tap, slot](const TouchEvent& event) {
-            if (event.phase == TouchPhase::began) tap(static_cast<int>(slot));
+            if (event.phase == TouchPhase::began) tap(static_cast<int>(slot));  // A card acts as it is touched.
             return true;
         };
         Group& zone = *fightCards_;
