@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/scope.h"
 #include "engine/display/group.h"
+#include "engine/display/picture.h"
 #include "engine/display/text.h"
 #include "engine/widget/pushButton.h"
 #include "gameDataSet/catalogue.h"
@@ -106,8 +107,9 @@ private:
     Handle<PushButton> back_, sort_;
     Handle<TileGrid> grid_;
     std::array<Handle<PushButton>, 3> tabs_;
-    Handle<BitmapString> count_;  ///< Entries, "/" and the box's size.
-    Handle<Text> empty_;          ///< Over an empty grid.
+    std::array<Handle<Picture>, 3> titles_;  ///< The open box's title: items, possessions, cards.
+    Handle<BitmapString> count_;             ///< Entries, "/" and the box's size.
+    Handle<Text> empty_;                     ///< Over an empty grid.
     std::optional<EntryPopUp> popUp_;
     Handle<Group> sortPanel_;
     DialogSlot dialog_;

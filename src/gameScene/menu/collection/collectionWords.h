@@ -15,8 +15,8 @@ constexpr Words sellCardWithPossession{"\n它裝備的附身也會一起賣掉�
 constexpr Words sellFor{"賣出 {}，得到 {} {}？", "卖出 {}，得到 {} {}？", "Sell {} for {} {}?"};
 constexpr Words inTeam{"這張卡在隊伍中，不能賣出。", "这张卡在队伍中，不能卖出。",
                        "This card stands in a team and cannot be sold."};
-constexpr Words cardLine{"等級 {} / {}", "等级 {} / {}", "Level {} of {}"};
-constexpr Words fragments{"碎片 {} / {}", "碎片 {} / {}", "Fragments {} of {}"};
+constexpr Words fragmentsOwned{"擁有碎片", "拥有碎片", "Fragments owned"};
+constexpr Words fragmentsNeeded{"合成需要", "合成需要", "Needed"};
 
 }  // namespace fivefold::collectionWords
 
@@ -24,7 +24,6 @@ namespace fivefold::collectionWords {
 
 constexpr Words teamRefused{"隊伍至少要留一張卡，這張卡也不能重複放入。", "队伍至少要留一张卡，这张卡也不能重复放入。",
                             "A team keeps at least one card, and holds each card once."};
-constexpr Words alreadyInTeam{"已在隊伍中", "已在队伍中", "In this team"};
 
 }  // namespace fivefold::collectionWords
 

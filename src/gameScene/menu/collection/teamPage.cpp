@@ -24,7 +24,7 @@ constexpr double gridTop = 548;
 constexpr double sortY = 514;  // The card count and the sort button, over the grid.
 constexpr double gridHeight = 452;
 constexpr GridLayout gridLayout{.columns = 3, .first = {100, 60}};
-constexpr double chooseY = 557;  // The pop-up's choose button; the details button follows below it.
+constexpr double chooseY = 557;  // The pop-up's choose button; check and cancel follow below it.
 // The strip of teams: one page a team, the slots at the same places on every page.
 constexpr Rect stripWindow{3, slotsY - 100, 488, 212};  // Down to the slots' last row of figures.
 
@@ -59,7 +59,7 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
       fonts_(fonts) {
     Assets& assets = stage.assets();
     group_ = page.add(make<Group>());
-    popUp_.emplace(stage, dialogs);
+    popUp_.emplace(stage, dialogs, fonts);
     group_->add(assets.picture("appDownload/teammenu/teamno.png"))->setPosition({214, titleY});
     title_ = group_->add(collectionNumber(assets, fonts, "teamfont", {0, 0.5}, 1.2));
     title_->setPosition({270, titleY});
@@ -245,24 +245,33 @@ void TeamPage::onCard(int posId) {
     if (posId == removeTile) return setEdit(startRemoving(player_));
     const OwnedCard* card = cardOf(player_, posId);
     if (!card) return;
-    std::vector<EntryPopUp::Action> actions;
     const Team* team = battleTeam(player_);
     const bool inShownTeam = team && std::ranges::find(*team, posId) != team->end();
-    if (!inShownTeam) actions.push_back({"choose", [this, posId] { setEdit(startPlacing(player_, posId)); }});
-    if (hooks_.details) actions.push_back({"details", [this, posId] { hooks_.details(posId); }});
-    std::string body =
-        fill(collectionWords::cardLine.in(language_), {std::to_string(card->lv), std::to_string(card->maxLv)});
-    if (inShownTeam) body += "\n" + std::string(collectionWords::alreadyInTeam.in(language_));
-    const double firstY = inShownTeam ? chooseY + EntryPopUp::buttonPitch : chooseY;
-    popUp_->open(textsOf(catalogue_, *card, language_).name, body, std::move(actions), firstY,
-                 "appDownload/teammenu/listzone/" + card->id + ".png");
-    popUp_->showStars(cardStars(catalogue_, *card), firstY - 80);
+    // Choose marks the slots only for a card not yet in the current team.
+    std::vector<EntryPopUp::Action> actions{
+        {.picture = "appDownload/teammenu/list/choose.png",
+         .pressed = "appDownload/teammenu/list/choosepress.png",
+         .act =
+             [this, posId, inShownTeam] {
+                 if (!inShownTeam) setEdit(startPlacing(player_, posId));
+             }},
+        {.picture = "appDownload/teammenu/list/check.png",
+         .pressed = "appDownload/teammenu/list/checkpress.png",
+         .act =
+             [this, posId] {
+                 if (hooks_.details) hooks_.details(posId);
+             }},
+        {.picture = "appDownload/teammenu/list/cancel.png", .pressed = "appDownload/teammenu/list/cancelpress.png"}};
+    // The backdrop dims the page but leaves the arrows and the strip of teams working.
+    popUp_->open({.panel = "appDownload/teammenu/list/listbg.png",
+                  .frame = "appDownload/teammenu/list/listframe.png",
+                  .mask = "appDownload/teammenu/list/listmask.png",
+                  .blocking = false},
+                 std::move(actions), chooseY);
+    popUp_->showCard(*card, cardStars(catalogue_, *card), 1.1);
     if (teach_) {
-        if (inShownTeam)
-            teach_->erase("changeteam");  // No choice here: an earlier pop-up's button must not be pressed.
-        else
-            (*teach_)["changeteam"] = popUp_->button(0);
-        if (hooks_.details) (*teach_)["check"] = popUp_->button(inShownTeam ? 0 : 1);
+        (*teach_)["changeteam"] = popUp_->button(0);
+        (*teach_)["check"] = popUp_->button(1);
     }
 }
 

@@ -203,7 +203,7 @@ TEST_F(CollectionPagesTest, TakingOffWithTooFewSpiritStonesClosesTheQuestionWith
 TEST_F(CollectionPagesTest, SellingACardNamesTheCrystalItGivesAsTheCatalogueDoes) {
     pages().box().showTab(BoxPage::Tab::cards);
     pressTile(pages().box().grid(), player.myCards.size() - 1);
-    press(pages().box().popUpButton(0));
+    press(pages().box().popUpButton(1));
     ASSERT_TRUE(pages().box().dialog());
     EXPECT_TRUE(shows("You get one Breaking Crystal for it."));
 }

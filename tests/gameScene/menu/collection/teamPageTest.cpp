@@ -11,8 +11,9 @@ namespace {
 struct TeamPageTest : testing::Test, test::StageFixture, test::MenuRecord {
     TeamPageTest() {
         for (const char* file :
-             {"appDownload/boxmenu/choose.png", "appDownload/boxmenu/choosep.png", "appDownload/boxmenu/details.png",
-              "appDownload/boxmenu/detailsp.png", "appDownload/boxmenu/close.png", "appDownload/boxmenu/closep.png",
+             {"appDownload/teammenu/list/choose.png", "appDownload/teammenu/list/choosepress.png",
+              "appDownload/teammenu/list/check.png", "appDownload/teammenu/list/checkpress.png",
+              "appDownload/teammenu/list/cancel.png", "appDownload/teammenu/list/cancelpress.png",
               "appDownload/teammenu/teamleft.png", "appDownload/teammenu/teamleftp.png",
               "appDownload/teammenu/teamright.png", "appDownload/teammenu/teamrightp.png",
               "appDownload/teammenu/listzone/remove.png", "appDownload/teammenu/listzone/removep.png"})
