@@ -30,7 +30,8 @@ constexpr double composeTextWidth = 250;
 constexpr double centreX = 247;
 constexpr Point columnCentre{centreX, 592};  // The page's column under the header.
 constexpr double titleY = 196;
-constexpr double barX = 470;  // The scroll bar's track beside the grid.
+constexpr double barX = 470;               // The scroll bar's track beside the grid.
+constexpr Point selectionMarkAt{41, -13};  // A chosen item's mark, at the tile's corner, 15 units up.
 // The list frame stretched over the pop-up's panel.
 constexpr Size listFrameScale{1.1, 0.95};
 const EntryPopUp::Look itemPopUpLook{.panel = "appDownload/boxmenu/listbg.png",
@@ -220,8 +221,7 @@ std::vector<GridEntry> BoxPage::entries() const {
     std::vector<GridEntry> shown;
     if (tab_ == Tab::cards) {
         for (const OwnedCard& card : player.myCards)
-            shown.push_back({card.posId, textsOf(s_.catalogue, card, s_.language).name, showSortInfo(player, card),
-                             false, false, GridEntry{}.picture, "appDownload/teammenu/listzone/" + card.id + ".png"});
+            shown.push_back(cardEntry(card, textsOf(s_.catalogue, card, s_.language).name, showSortInfo(player, card)));
     } else if (tab_ == Tab::possessions) {
         for (const OwnedPossession& possession : player.myCsp) {
             const std::string count =
@@ -232,8 +232,14 @@ std::vector<GridEntry> BoxPage::entries() const {
         }
     } else {
         for (const OwnedItem& item : player.myStuff)
-            shown.push_back({item.posId, textsOf(s_.catalogue, item, s_.language).name, "", itemDimmed(item, mode_),
-                             item.select, "appDownload/boxmenu/bgred.png", itemPicture(item)});
+            shown.push_back({.posId = item.posId,
+                             .title = textsOf(s_.catalogue, item, s_.language).name,
+                             .dimmed = itemDimmed(item, mode_),
+                             .marked = item.select,
+                             .picture = "appDownload/boxmenu/bgred.png",
+                             .icon = itemPicture(item),
+                             .mark = "appDownload/boxmenu/stuff/sel.png",
+                             .markAt = selectionMarkAt});
     }
     return shown;
 }

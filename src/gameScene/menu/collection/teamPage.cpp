@@ -23,6 +23,9 @@ constexpr double titleY = 270;
 constexpr double gridTop = 548;
 constexpr double sortY = 514;  // The card count and the sort button, over the grid.
 constexpr double gridHeight = 452;
+constexpr double bannerY = 200;
+constexpr double zoneBgHeight = 194;
+constexpr double barX = 470;  // Behind the grid's scroll bar.
 constexpr GridLayout gridLayout{.columns = 3, .first = {100, 60}};
 constexpr double chooseY = 557;  // The pop-up's choose button; check and cancel follow below it.
 // The strip of teams: one page a team, the slots at the same places on every page.
@@ -60,6 +63,9 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
     Assets& assets = stage.assets();
     group_ = page.add(make<Group>());
     popUp_.emplace(stage, dialogs, fonts);
+    group_->add(assets.picture("appDownload/teammenu/teambg.png"))->setPosition({247, 592});
+    group_->add(assets.picture("appDownload/teammenu/teammenu.png"))->setPosition({247, bannerY});
+    group_->add(assets.picture("appDownload/teammenu/scrollbarbg.png"))->setPosition({barX, gridTop + gridHeight / 2});
     group_->add(assets.picture("appDownload/teammenu/teamno.png"))->setPosition({214, titleY});
     title_ = group_->add(collectionNumber(assets, fonts, "teamfont", {0, 0.5}, 1.2));
     title_->setPosition({270, titleY});
@@ -124,10 +130,11 @@ void TeamPage::refresh() {
     // which for a new account puts the newest card first.
     resortData(player_.myCards, player_.teamSort);
     redrawSlots();
-    std::vector<GridEntry> entries{{.posId = removeTile, .picture = "appDownload/teammenu/listzone/remove.png"}};
+    std::vector<GridEntry> entries{{.posId = removeTile,
+                                    .picture = "appDownload/teammenu/listzone/remove.png",
+                                    .mask = "appDownload/teammenu/removemask.png"}};
     for (const OwnedCard& card : player_.myCards)
-        entries.push_back({card.posId, textsOf(catalogue_, card, language_).name, showSortInfo(player_, card), false,
-                           false, GridEntry{}.picture, "appDownload/teammenu/listzone/" + card.id + ".png"});
+        entries.push_back(cardEntry(card, textsOf(catalogue_, card, language_).name, showSortInfo(player_, card)));
     grid_->show(entries);
 }
 
@@ -139,8 +146,10 @@ void TeamPage::buildStrip() {
     for (std::size_t team = 0; team < teamSlots_.size(); ++team) {
         auto page = strip_->insert(make<Group>());
         page->setPosition(strip_->pageOrigin(static_cast<int>(team) + 1));
+        page->add(stage_.assets().picture("appDownload/teammenu/teamZoneBg.png"))
+            ->setPosition({stripWindow.width / 2, stripWindow.height - zoneBgHeight / 2});  // Under the team number.
         for (int n = 1; n <= 5; ++n) {
-            auto slot = page->add(make<CardTile>(stage_.assets()));
+            auto slot = page->add(make<TeamSlot>(stage_.assets(), fonts_));
             slot->setPosition({firstSlotX + slotPitch * (n - 1) - stripWindow.x, slotsY - stripWindow.y});
             teamSlots_[team][static_cast<std::size_t>(n - 1)] = slot;
             auto figures = page->add(make<SlotFigures>(stage_.assets(), fonts_));
@@ -167,7 +176,10 @@ void TeamPage::page(int step) {
 void TeamPage::setEdit(TeamEdit edit) {
     edit_ = edit;
     const auto marks = markedSlots(player_, edit_);
-    for (std::size_t i = 0; i < markers_.size(); ++i) markers_[i]->visible = marks[i];
+    for (std::size_t i = 0; i < markers_.size(); ++i) {
+        markers_[i]->visible = marks[i];
+        if (slots_[i]) slots_[i]->highlight(marks[i]);
+    }
 }
 
 void TeamPage::redrawSlots() {
@@ -180,8 +192,8 @@ void TeamPage::redrawSlots() {
         const bool current = static_cast<int>(t) + 1 == player_.currentteam;
         for (std::size_t i = 0; i < 5; ++i) {
             const OwnedCard* card = found != player_.team.end() ? cardOf(player_, found->second[i]) : nullptr;
-            const Handle<CardTile>& slot = teamSlots_[t][i];
-            slot->show(card, card ? textsOf(catalogue_, *card, language_).name : std::string());
+            const Handle<TeamSlot>& slot = teamSlots_[t][i];
+            slot->show(card);
             teamFigures_[t][i]->show(card);
             const int n = static_cast<int>(i) + 1;
             if (current) slots_[i] = slot;

@@ -19,7 +19,6 @@ constexpr double twoLines = 50;     // Two lines of the largest size; a third wo
 constexpr double bandWidth = 100;
 constexpr double titleY = -38;
 constexpr double captionY = 37;
-constexpr Point markAt{41, 2};
 constexpr Color bandColour = Color{0, 0, 0, 0.55F};
 
 /// The title at the largest of the sizes that keeps it within two lines, or the smallest.
@@ -87,16 +86,18 @@ void TileGrid::drawRow(const RowRender& row) {
         const GridEntry& entry = entries_[i];
         auto tile = row.view.add(make<Group>());
         tile->setPosition({tileCentre(i).x, layout_.first.y});
-        tile->add(assets_->picture(entry.picture));
+        if (!entry.picture.empty()) tile->add(assets_->picture(entry.picture));
         bool iconShown = false;
         if (!entry.icon.empty()) {
             auto icon = tile->add(assets_->picture(entry.icon));
             iconShown = !icon->missing();
-            // Within the tile's border, whatever the picture's own size.
-            constexpr double inTile = 92;
+            // Within the tile's border, whatever the picture's own size; without a tile, within its frame.
+            const double inTile = entry.picture.empty() ? 100 : 92;
             const double scale = std::min(1.0, inTile / std::max({icon->width, icon->height, 1.0}));
             icon->xScale = icon->yScale = scale;
         }
+        if (!entry.frame.empty()) tile->add(assets_->picture(entry.frame));
+        if (!entry.mask.empty()) tile->mask = assets_->mask(entry.mask);
         auto title = titleText(*assets_, entry.title);
         if (!entry.title.empty() && iconShown) {
             // At the top inside the border, hanging down over the picture's edge; without a picture, in the middle.
@@ -112,7 +113,7 @@ void TileGrid::drawRow(const RowRender& row) {
             {.size = 20, .color = Color::rgb(0xffe08a), .bold = true, .align = Align::centre, .outline = 2});
         if (!entry.caption.empty()) addBand(*tile, *caption, captionY, 0.5);
         tile->add(std::move(caption))->setPosition({0, captionY});
-        if (entry.marked) tile->add(assets_->picture("appDownload/boxmenu/mark.png"))->setPosition(markAt);
+        if (entry.marked) tile->add(assets_->picture(entry.mark))->setPosition(entry.markAt);
         if (entry.dimmed) tile->tint = dimmedTint;
         tile->onTouch = [this, posId = entry.posId, dimmed = entry.dimmed](const TouchEvent& event) {
             return onTile(event, posId, dimmed);

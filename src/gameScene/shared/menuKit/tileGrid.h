@@ -19,7 +19,11 @@ struct GridEntry {
     bool dimmed = false;  ///< Shown grey; a tap on it picks nothing.
     bool marked = false;  ///< The party mark, or the mark of a chosen item.
     std::string picture = "appDownload/boxmenu/tile.png";
-    std::string icon;  ///< The entry's own picture over the tile, when it has one.
+    std::string icon;                                   ///< The entry's own picture over the tile, when it has one.
+    std::string frame;                                  ///< Over the pictures.
+    std::string mask;                                   ///< Clips the tile and bounds where a touch counts.
+    std::string mark = "appDownload/boxmenu/mark.png";  ///< Shown while `marked`.
+    Point markAt{41, 2};
 };
 
 /// Where a grid's tiles lie: `columns` to a row, `across` apart in a row and `down` from row to row, the first tile's

@@ -34,6 +34,10 @@ struct CollectionPagesTest : testing::Test, test::StageFixture, test::MenuRecord
                 }
             }
         }
+        for (int n = 0; n <= 200; ++n) {  // Every card's slot picture, a tall portrait, and its list picture.
+            graphics.add("appDownload/teammenu/teamzone/c" + std::to_string(n) + ".png", {110, 180});
+            graphics.add("appDownload/teammenu/listzone/c" + std::to_string(n) + ".png", {100, 100});
+        }
         player.teaching = true;
     }
 

@@ -21,6 +21,11 @@ struct TeamPageTest : testing::Test, test::StageFixture, test::MenuRecord {
         for (const char* file :
              {"appDownload/boxmenu/tile.png", "appDownload/menu/slot.png", "appDownload/teammenu/marker.png"})
             graphics.add(file, {88, 88});
+        graphics.add("appDownload/teammenu/noteam.png", {90, 90});
+        for (int n = 0; n <= 200; ++n) {  // Every card's slot picture, a tall portrait, and its list picture.
+            graphics.add("appDownload/teammenu/teamzone/c" + std::to_string(n) + ".png", {110, 180});
+            graphics.add("appDownload/teammenu/listzone/c" + std::to_string(n) + ".png", {100, 100});
+        }
         spare = MenuRecord::card("c1");
     }
 
@@ -62,7 +67,7 @@ TEST_F(TeamPageTest, AChosenCardGoesIntoTheSlotTouchedAndTheMarkersHide) {
 }
 
 TEST_F(TeamPageTest, ASlideOnTheStripTurnsToTheNextTeamWhoseSlotsThenEdit) {
-    const Handle<CardTile> first = page().slot(3);
+    const Handle<TeamSlot> first = page().slot(3);
     const Point from = slotAt(3);
     touch(TouchPhase::began, from);
     for (int step = 1; step <= 4; ++step) touch(TouchPhase::moved, from - Point{50.0 * step, 0});
