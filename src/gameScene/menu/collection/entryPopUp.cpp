@@ -49,6 +49,11 @@ void EntryPopUp::open(const Look& look, std::vector<Action> actions, double firs
     auto panel = group_->add(assets.picture(look.panel));
     panel->setPosition(panelAt);
     panel->onTouch = [](const TouchEvent&) { return true; };
+    // The frame is a border: under the entry and the buttons, which it surrounds.
+    auto frame = group_->add(assets.picture(look.frame));
+    frame->xScale = look.frameScale.width;
+    frame->yScale = look.frameScale.height;
+    frame->setPosition(panelAt);
     content_ = group_->add(make<Group>());
     for (std::size_t i = 0; i < actions.size(); ++i) {
         auto act = std::make_shared<std::function<void()>>(std::move(actions[i].act));
@@ -70,10 +75,6 @@ void EntryPopUp::open(const Look& look, std::vector<Action> actions, double firs
         group_->add(assets.picture(actions[i].cover))->setPosition(at);  // Lets the touch through to the button.
         if (actions[i].stops) button->visible = false;
     }
-    auto frame = group_->add(assets.picture(look.frame));
-    frame->xScale = look.frameScale.width;
-    frame->yScale = look.frameScale.height;
-    frame->setPosition(panelAt);
 }
 
 void EntryPopUp::showEntry(const std::string& name, const std::string& note, const std::string& picture, double width) {

@@ -19,8 +19,8 @@ class Stage;
 /// Three rows of five stars, VIT, POW and AGI, the middle row at `centre`, the first `stars[i]` of row i lit.
 void addStars(Assets& assets, Group& layer, const std::array<int, 3>& stars, Point centre);
 
-/// The pop-up of one entry of a grid: its panel over a dim backdrop, the entry's pictures and texts, a column of
-/// buttons and the frame. The first release of any button shuts it, and the action runs 20 ms later, once.
+/// The pop-up of one entry of a grid: its panel and frame over a dim backdrop, the entry's pictures and texts and a
+/// column of buttons. The first release of any button shuts it, and the action runs 20 ms later, once.
 class EntryPopUp {
 public:
     /// The pictures a pop-up is built from.

@@ -43,7 +43,6 @@ GridEntry cardEntry(const OwnedCard& card, std::string title, std::string captio
     return {.posId = card.posId,
             .title = std::move(title),
             .caption = std::move(caption),
-            .picture = "",
             .icon = "appDownload/teammenu/listzone/" + card.id + ".png",
             .frame =
                 "appDownload/teammenu/frame/l" + std::to_string(card.racetype) + std::to_string(card.property) + ".png",

@@ -20,7 +20,6 @@ struct BoxPageTest : testing::Test, test::StageFixture, test::MenuRecord {
             graphics.add("appDownload/" + file + ".png", {200, 64});
             graphics.add("appDownload/" + file + (file.starts_with("teammenu") ? "press.png" : "p.png"), {200, 64});
         }
-        graphics.add("appDownload/boxmenu/tile.png", {110, 110});
         for (int n = 0; n <= 200; ++n)  // Every card's list picture.
             graphics.add("appDownload/teammenu/listzone/c" + std::to_string(n) + ".png", {100, 100});
         graphics.add("appDownload/boxmenu/bgred.png", {110, 110});

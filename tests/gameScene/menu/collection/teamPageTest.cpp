@@ -18,9 +18,7 @@ struct TeamPageTest : testing::Test, test::StageFixture, test::MenuRecord {
               "appDownload/teammenu/teamright.png", "appDownload/teammenu/teamrightp.png",
               "appDownload/teammenu/listzone/remove.png", "appDownload/teammenu/listzone/removep.png"})
             graphics.add(file, {100, 56});
-        for (const char* file :
-             {"appDownload/boxmenu/tile.png", "appDownload/menu/slot.png", "appDownload/teammenu/marker.png"})
-            graphics.add(file, {88, 88});
+        for (const char* file : {"appDownload/teammenu/marker.png"}) graphics.add(file, {88, 88});
         graphics.add("appDownload/teammenu/noteam.png", {90, 90});
         for (int n = 0; n <= 200; ++n) {  // Every card's slot picture, a tall portrait, and its list picture.
             graphics.add("appDownload/teammenu/teamzone/c" + std::to_string(n) + ".png", {110, 180});
