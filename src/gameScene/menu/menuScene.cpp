@@ -37,7 +37,7 @@ constexpr Words noStamina{"體力不足：這場戰鬥要 {} 點，你有 {} 點
                           "Not enough stamina: this battle takes {} and you have {}.\nOne point comes back every 3 "
                           "minutes. Buy more in the Store?"};
 constexpr Words boxFull{
-    "{}已滿，戰利品放不下。\n到商店擴充，或到背包放逐一些。", "{}已满，战利品放不下。\n到商店扩充，或到背包放逐一些。",
+    "{}已滿，戰利品放不下。\n到商店擴充，或到背包放逐。", "{}已满，战利品放不下。\n到商店扩充，或到背包放逐。",
     "Your {} is full: a win's reward would have no room.\nExpand it in the Store, or banish some in the Box."};
 constexpr Words cardBoxName{"卡片箱", "卡片箱", "card box"};
 constexpr Words possessionBoxName{"附身箱", "附身箱", "possession box"};

@@ -65,7 +65,7 @@ CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catal
     buildSkillZone();
     stats_.emplace(stage, *zones_[1], fonts, gameSet);
     buildDescriptionZone();
-    strengthen_.emplace(stage, *zones_[3], player, catalogue, gameSet, language,
+    strengthen_.emplace(stage, *zones_[3], *panels_, player, catalogue, gameSet, language,
                         StrengthenZone::Hooks{.pickItems = hooks_.pickItems,
                                               .savePlayer = hooks_.savePlayer,
                                               .changed =
@@ -131,6 +131,7 @@ void CardDetails::buildTabs() {
     }
     // The zones' lower edge, in front of them.
     group_->add(assets.picture("appDownload/cardInformation/zonedown.png"))->setPosition({zoneCentre.x, zoneBottom});
+    panels_ = group_->add(make<Group>());  // The strengthening's panels, over the whole page.
 }
 
 void CardDetails::buildSkillZone() {

@@ -114,6 +114,7 @@ private:
     Handle<PushButton> equip_, takeOff_, takeOffSoul_, back_;
     std::array<Handle<PushButton>, 5> tabs_;
     std::array<Handle<Group>, 5> zones_;
+    Handle<Group> panels_;
     Handle<ScrollView> descriptionView_;
     std::optional<CardStatsZone> stats_;
     std::optional<StrengthenZone> strengthen_;

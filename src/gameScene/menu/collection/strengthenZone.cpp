@@ -46,7 +46,7 @@ constexpr FigureRowsLayout resultRows{
 
 }  // namespace
 
-StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const Catalogue& catalogue,
+StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Group& panels, Player& player, const Catalogue& catalogue,
                                const GameSet& gameSet, Language language, Hooks hooks, EffectSources effect,
                                TeachButtons* teach, const BitmapText* fonts)
     : stage_(stage),
@@ -58,7 +58,7 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
       dialog_(stage, language),
       teach_(teach) {
     group_ = zone.add(make<Group>());
-    dialogs_ = zone.add(make<Group>());
+    dialogs_ = panels.add(make<Group>());
     buildZone(fonts);
     buildPreview(fonts);
     effect_.emplace(stage, *dialogs_, std::move(effect));

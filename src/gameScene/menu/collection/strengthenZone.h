@@ -36,8 +36,9 @@ public:
         std::function<void()> changed;       ///< Other grids draw again.
         std::function<void()> resultClosed;  ///< The result's OK: the page turns to the card's stats.
     };
-    StrengthenZone(Stage& stage, Group& zone, Player& player, const Catalogue& catalogue, const GameSet& gameSet,
-                   Language language, Hooks hooks, EffectSources effect, TeachButtons* teach,
+    /// The preview, the result and the effect lie in `panels`, over the whole page.
+    StrengthenZone(Stage& stage, Group& zone, Group& panels, Player& player, const Catalogue& catalogue,
+                   const GameSet& gameSet, Language language, Hooks hooks, EffectSources effect, TeachButtons* teach,
                    const BitmapText* fonts = nullptr);
     StrengthenZone(const StrengthenZone&) = delete;
     StrengthenZone& operator=(const StrengthenZone&) = delete;
