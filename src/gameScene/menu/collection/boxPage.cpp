@@ -114,6 +114,11 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
     grid_ = opened_->add(make<TileGrid>(s_.stage, assets, gridHeight));
     grid_->setPosition({0, gridTop});
     grid_->onPick = [this](int posId) { onPick(posId); };
+    grid_->makeCaption = [this](const std::string& caption) {
+        auto text = collectionNumber(s_.stage.assets(), s_.fonts, "listzonefont");
+        text->setText(caption);
+        return text;
+    };
     grid_->onLongPress = [this](int posId) {  // A card held opens its details.
         if (tab_ == Tab::cards && mode_ == PickingMode::box && !popUpOpen() && !dialog_ && s_.details)
             s_.details(posId);
@@ -226,15 +231,18 @@ std::vector<GridEntry> BoxPage::entries() const {
         for (const OwnedPossession& possession : player.myCsp) {
             const std::string count =
                 possession.equip ? "" : "x" + std::to_string(fragmentsOwned(player, possession.posId));
-            shown.push_back({possession.posId, textsOf(s_.catalogue, possession, s_.language).name, count,
-                             possessionDimmed(possession, mode_), false, "appDownload/boxmenu/bgred.png",
-                             "appDownload/boxmenu/csp/" + possession.icon + ".png"});
+            shown.push_back({.posId = possession.posId,
+                             .title = textsOf(s_.catalogue, possession, s_.language).name,
+                             .caption = count,
+                             .dimmed = possessionDimmed(possession, mode_),
+                             .picture = "appDownload/boxmenu/bgred.png",
+                             .icon = "appDownload/boxmenu/csp/" + possession.icon + ".png"});
         }
     } else {
         for (const OwnedItem& item : player.myStuff)
             shown.push_back({.posId = item.posId,
                              .title = textsOf(s_.catalogue, item, s_.language).name,
-                             .dimmed = itemDimmed(item, mode_),
+                             .faded = itemDimmed(item, mode_),  // Its pop-up opens, its action covered.
                              .marked = item.select,
                              .picture = "appDownload/boxmenu/bgred.png",
                              .icon = itemPicture(item),

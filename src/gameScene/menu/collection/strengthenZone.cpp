@@ -55,8 +55,7 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Group& panels, Player&
       gameSet_(gameSet),
       language_(language),
       hooks_(std::move(hooks)),
-      dialog_(stage, language),
-      teach_(teach) {
+      dialog_(stage, language) {
     group_ = zone.add(make<Group>());
     dialogs_ = panels.add(make<Group>());
     buildZone(fonts);

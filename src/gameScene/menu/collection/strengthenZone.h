@@ -110,7 +110,6 @@ private:
     std::optional<FigureRows> result_;
     Handle<PushButton> resultOk_;
     DialogSlot dialog_;
-    TeachButtons* teach_;  ///< Given while the tutorial runs.
     Scope scope_;
 };
 

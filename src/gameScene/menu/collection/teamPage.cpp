@@ -106,6 +106,11 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
     grid_ = group_->add(make<TileGrid>(stage, assets, gridHeight, gridLayout));
     grid_->setPosition({0, gridTop});
     grid_->onPick = [this](int posId) { onCard(posId); };
+    grid_->makeCaption = [this](const std::string& caption) {  // Enlarged in this grid.
+        auto text = collectionNumber(stage_.assets(), fonts_, "listzonefont", {0.5, 0.5}, 1.2);
+        text->setText(caption);
+        return text;
+    };
     if (!teach_)  // Outside the tutorial a card held opens its details.
         grid_->onLongPress = [this](int posId) {
             if (posId != removeTile && !popUp_->isOpen() && !notice_ && hooks_.details) hooks_.details(posId);

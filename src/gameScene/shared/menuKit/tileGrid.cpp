@@ -11,7 +11,8 @@
 namespace fivefold {
 namespace {
 
-constexpr Color dimmedTint = Color{0.45f, 0.45f, 0.45f, 1};
+constexpr double fadedAlpha = 0.6;
+constexpr double captionBand = 26;  // Behind a lettered caption.
 constexpr double titleWidth = 100;  // Inside the tile's border.
 constexpr double twoLines = 50;     // Two lines of the largest size; a third would cover the tile's picture.
 // The texts stand on dark bands inside the border, the title's at the top and the caption's at the foot, so that they
@@ -108,13 +109,19 @@ void TileGrid::drawRow(const RowRender& row) {
             title->setPosition({0, -14.0});
         }
         tile->add(std::move(title));
-        auto caption = assets_->text(
-            entry.caption,
-            {.size = 20, .color = Color::rgb(0xffe08a), .bold = true, .align = Align::centre, .outline = 2});
-        if (!entry.caption.empty()) addBand(*tile, *caption, captionY, 0.5);
-        tile->add(std::move(caption))->setPosition({0, captionY});
+        if (makeCaption && !entry.caption.empty()) {
+            auto band = tile->add(std::make_shared<Rectangle>(Size{bandWidth, captionBand}, bandColour));
+            band->setPosition({0, captionY});
+            tile->add(makeCaption(entry.caption))->setPosition({0, captionY});
+        } else {
+            auto caption = assets_->text(
+                entry.caption,
+                {.size = 20, .color = Color::rgb(0xffe08a), .bold = true, .align = Align::centre, .outline = 2});
+            if (!entry.caption.empty()) addBand(*tile, *caption, captionY, 0.5);
+            tile->add(std::move(caption))->setPosition({0, captionY});
+        }
         if (entry.marked) tile->add(assets_->picture(entry.mark))->setPosition(entry.markAt);
-        if (entry.dimmed) tile->tint = dimmedTint;
+        if (entry.dimmed || entry.faded) tile->alpha = fadedAlpha;
         tile->onTouch = [this, posId = entry.posId, dimmed = entry.dimmed](const TouchEvent& event) {
             return onTile(event, posId, dimmed);
         };

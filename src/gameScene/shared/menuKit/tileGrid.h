@@ -16,7 +16,8 @@ struct GridEntry {
     int posId = 0;
     std::string title;
     std::string caption;                                ///< Under the title: a level, a count, the sort key.
-    bool dimmed = false;                                ///< Shown grey; a tap on it picks nothing.
+    bool dimmed = false;                                ///< Shown faded; a tap on it picks nothing.
+    bool faded = false;                                 ///< Shown faded; a tap on it still picks it.
     bool marked = false;                                ///< The party mark, or the mark of a chosen item.
     std::string picture;                                ///< The tile under the entry's own picture, when it has one.
     std::string icon;                                   ///< The entry's own picture over the tile, when it has one.
@@ -62,6 +63,8 @@ public:
     static constexpr Millis longPress{600};
     /// Hears each tile as it is drawn, by its entry's place: a row is drawn anew each time it comes into view.
     std::function<void(std::size_t index, const Handle<DisplayObject>& tile)> onTileDrawn;
+    /// Letters the tiles' captions, in a font of the page's; unset, they are system texts.
+    std::function<std::shared_ptr<DisplayObject>(const std::string& caption)> makeCaption;
 
 private:
     bool onTile(const TouchEvent& event, int posId, bool dimmed);
