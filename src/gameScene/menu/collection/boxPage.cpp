@@ -261,6 +261,8 @@ void BoxPage::onPick(int posId) {
         const auto* possession = byPosId(player.myCsp, posId);
         if (possession && possessionOpens(*possession, mode_)) openPossession(*possession);
     } else if (const auto* item = byPosId(player.myStuff, posId)) {
+        // A tap on an item chosen for strengthening unchooses it and opens nothing.
+        if (item->select && mode_ == PickingMode::strengthening) return pickedOut(posId);
         openItem(*item);
     }
 }

@@ -146,7 +146,9 @@ bool TileGrid::onTile(const TouchEvent& event, int posId, bool dimmed) {
         held_ = false;
         pressScope_.cancel();
     }
-    if (event.phase == TouchPhase::moved && event.distance() > tapDistance) {
+    // The grid scrolls up and down: only the distance down or up tells a slide from a tap.
+    const double slid = std::abs(event.point.y - event.start.y);
+    if (event.phase == TouchPhase::moved && slid > tapDistance) {
         takeFocus(event);  // A slide scrolls the grid and picks nothing.
         return true;
     }
@@ -154,8 +156,7 @@ bool TileGrid::onTile(const TouchEvent& event, int posId, bool dimmed) {
         held_ = false;
         pressScope_.cancel();
         const bool longPressed = std::exchange(pressed_, false);
-        if (event.phase == TouchPhase::ended && !longPressed && event.distance() < tapDistance && !dimmed && onPick)
-            onPick(posId);
+        if (event.phase == TouchPhase::ended && !longPressed && slid < tapDistance && !dimmed && onPick) onPick(posId);
     }
     return true;
 }

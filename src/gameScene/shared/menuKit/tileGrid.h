@@ -38,7 +38,7 @@ struct GridLayout {
 
 /// The menu's one grid of tiles (the boxes of cards, items and possessions, the team page's cards), a few to a row,
 /// in a window that scrolls up and down; only the rows in view are drawn. A tap (a touch that ends less than 10
-/// units from where it began, or a lone release) on a tile that is not dimmed names its entry; a longer slide
+/// units above or below where it began, or a lone release) on a tile that is not dimmed names its entry; a longer slide
 /// drags the grid. A title too long for two lines is lettered smaller.
 class TileGrid : public TableView {
 public:

@@ -220,7 +220,14 @@ TEST_F(CollectionPagesTest, StrengtheningTakesTheItemsChosenInTheBoxAndLeavingSt
     press(teach["strbox"].lock());
     ASSERT_TRUE(pages().box().picking());
     EXPECT_FALSE(pages().details().isOpen());
-    pressTile(pages().box().grid(), static_cast<std::size_t>(*findStuff(player, material)));
+    const auto tile = static_cast<std::size_t>(*findStuff(player, material));
+    pressTile(pages().box().grid(), tile);
+    press(pages().box().popUpButton(0));
+    ASSERT_TRUE(player.myStuff[tile].select);
+    pressTile(pages().box().grid(), tile);  // A chosen item's tile unchooses it and opens nothing.
+    EXPECT_FALSE(pages().box().popUpOpen());
+    EXPECT_FALSE(player.myStuff[tile].select);
+    pressTile(pages().box().grid(), tile);
     press(pages().box().popUpButton(0));
     press(pages().box().doneButton());
     ASSERT_TRUE(pages().details().isOpen());
