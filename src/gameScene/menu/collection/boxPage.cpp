@@ -30,8 +30,13 @@ constexpr double composeTextWidth = 250;
 constexpr double centreX = 247;
 constexpr Point columnCentre{centreX, 592};  // The page's column under the header.
 constexpr double titleY = 196;
-constexpr double barX = 470;               // The scroll bar's track beside the grid.
-constexpr Point selectionMarkAt{41, -13};  // A chosen item's mark, at the tile's corner, 15 units up.
+constexpr double barX = 470;  // The scroll bar's track beside the grid.
+constexpr Point selectionMarkAt{41, -13};
+// The sort panel's buttons, three to a row.
+constexpr double sortPanelY = 480;
+constexpr std::size_t sortColumns = 3;
+constexpr double sortAcross = 140;
+constexpr double sortDown = 72;  // A chosen item's mark, at the tile's corner, 15 units up.
 // The list frame stretched over the pop-up's panel.
 constexpr Size listFrameScale{1.1, 0.95};
 const EntryPopUp::Look itemPopUpLook{.panel = "appDownload/boxmenu/listbg.png",
@@ -401,34 +406,37 @@ void BoxPage::openSort(std::optional<Tab> list) {
     sortTab_ = list.value_or(tab_);
     Assets& assets = s_.stage.assets();
     sortPanel_ = dialogs_->add(make<Group>());
-    auto backdrop = sortPanel_->add(make<Rectangle>(Size{576, 1024}, Color{0, 0, 0, 0.5f}));
-    backdrop->setPosition({288, 512});
-    backdrop->onTouch = [](const TouchEvent&) { return true; };  // Only a choice closes the panel.
+    // The dim backdrop from 15 % of the screen's height down; only a choice closes the panel.
+    auto backdrop = sortPanel_->add(assets.picture("appDownload/menu/menubg.png"));
+    backdrop->anchor = {0.5, 0};
+    backdrop->setPosition({288, 1024 * 0.15});
+    backdrop->alpha = 0.7;
+    backdrop->onTouch = [](const TouchEvent&) { return true; };
     const Player& player = s_.player;
     const int current = sortOrder(player, sortedList(*sortTab_));
     const auto modes = sortOrders(sortedList(*sortTab_));
-    // The cards' eight orders fill the tall panel; the two of items and possessions stand on a short one, centred on
-    // it as the eight are on theirs.
-    constexpr double panelY = 480;
-    constexpr double pitch = 58;
-    const bool tall = modes.size() > 2;
-    sortPanel_->add(assets.picture(tall ? "appDownload/sort/bg.png" : "appDownload/sort/bgshort.png"))
-        ->setPosition({centreX, panelY});
-    const double firstY = panelY - pitch * static_cast<double>(modes.size() - 1) / 2;
+    sortPanel_->add(assets.picture("appDownload/sort/bg.png"))->setPosition({centreX, sortPanelY});
+    // The buttons in rows of three (the cards' eight: three, three and two), each row centred; a button's id is its
+    // list's number and its own.
+    const int listNumber = *sortTab_ == Tab::items ? 1 : *sortTab_ == Tab::possessions ? 2 : 3;
     const std::size_t firstButton = *sortTab_ == Tab::cards ? 1 : 0;  // The lettered "sort/" buttons by number.
+    const std::size_t rows = (modes.size() + sortColumns - 1) / sortColumns;
     for (std::size_t i = 0; i < modes.size(); ++i) {
-        // The current order's row shows pressed.
-        const std::string row = "appDownload/sort/" + std::to_string(firstButton + i);
-        auto button = sortPanel_->add(makeButton(assets, modes[i] == current ? row + "p.png" : row + ".png",
-                                                 row + "p.png", std::to_string(i), [this, i](const TouchEvent& event) {
+        const std::size_t row = i / sortColumns;
+        const std::size_t inRow = std::min(sortColumns, modes.size() - row * sortColumns);
+        const Point at{
+            centreX + sortAcross * (static_cast<double>(i % sortColumns) - static_cast<double>(inRow - 1) / 2),
+            sortPanelY + sortDown * (static_cast<double>(row) - static_cast<double>(rows - 1) / 2)};
+        const std::string file = "appDownload/sort/" + std::to_string(firstButton + i);
+        auto button = sortPanel_->add(makeButton(assets, file + ".png", file + "p.png",
+                                                 std::to_string(listNumber) + std::to_string(firstButton + i),
+                                                 [this, i](const TouchEvent& event) {
                                                      if (event.phase == TouchPhase::ended) sortBy(static_cast<int>(i));
                                                      return true;
                                                  }));
-        const double y = firstY + pitch * static_cast<double>(i);
-        button->setPosition({centreX, y});
-        // The order in force also wears the chosen mark at its left end.
-        if (modes[i] == current)
-            sortPanel_->add(assets.picture("appDownload/boxmenu/mark.png"))->setPosition({centreX - 156, y});
+        button->setPosition(at);
+        // The order in force: a copy of its button's pressed picture over it.
+        if (modes[i] == current) sortPanel_->add(assets.picture(file + "p.png"))->setPosition(at);
     }
 }
 

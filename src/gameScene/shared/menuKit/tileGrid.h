@@ -15,15 +15,15 @@ namespace fivefold {
 struct GridEntry {
     int posId = 0;
     std::string title;
-    std::string caption;                                ///< Under the title: a level, a count, the sort key.
-    bool dimmed = false;                                ///< Shown faded; a tap on it picks nothing.
-    bool faded = false;                                 ///< Shown faded; a tap on it still picks it.
-    bool marked = false;                                ///< The party mark, or the mark of a chosen item.
-    std::string picture;                                ///< The tile under the entry's own picture, when it has one.
-    std::string icon;                                   ///< The entry's own picture over the tile, when it has one.
-    std::string frame;                                  ///< Over the pictures.
-    std::string mask;                                   ///< Clips the tile and bounds where a touch counts.
-    std::string mark = "appDownload/boxmenu/mark.png";  ///< Shown while `marked`.
+    std::string caption;  ///< Under the title: a level, a count, the sort key.
+    bool dimmed = false;  ///< Shown faded; a tap on it picks nothing.
+    bool faded = false;   ///< Shown faded; a tap on it still picks it.
+    bool marked = false;  ///< The party mark, or the mark of a chosen item.
+    std::string picture;  ///< The tile under the entry's own picture, when it has one.
+    std::string icon;     ///< The entry's own picture over the tile, when it has one.
+    std::string frame;    ///< Over the pictures.
+    std::string mask;     ///< Clips the tile and bounds where a touch counts.
+    std::string mark = "appDownload/boxmenu/stuff/sel.png";  ///< Shown while `marked`.
     Point markAt{41, 2};
 };
 
