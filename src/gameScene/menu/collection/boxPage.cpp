@@ -74,7 +74,7 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
     Assets& assets = s_.stage.assets();
     group_ = page.add(make<Group>());
     dialogs_ = dialogs.add(make<Group>());
-    popUp_.emplace(s_.stage, *dialogs_, s_.fonts);
+    popUp_.emplace(s_.stage, *dialogs_, s_.fonts, s_.buttonSound);
     const auto blocking = [](const Handle<Picture>& picture) {
         picture->onTouch = [](const TouchEvent&) { return true; };
         return picture;
@@ -90,7 +90,9 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
         const std::string file = boxPictures[i];
         tabs_[i] = chooser_->add(
             makeButton(assets, file + ".png", file + "p.png", std::to_string(i), [this, i](const TouchEvent& event) {
-                if (event.phase == TouchPhase::ended) showTab(static_cast<Tab>(i));
+                if (event.phase != TouchPhase::ended) return true;
+                sound();
+                showTab(static_cast<Tab>(i));
                 return true;
             }));
         const auto tab = static_cast<Tab>(i);
@@ -151,8 +153,14 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
     refresh();
 }
 
+void BoxPage::sound() const {
+    if (s_.buttonSound) s_.buttonSound();
+}
+
 bool BoxPage::onButton(const TouchEvent& event) {
-    if (event.phase != TouchPhase::ended || popUpOpen() || dialog_) return true;
+    if (event.phase != TouchPhase::ended) return true;
+    sound();
+    if (popUpOpen() || dialog_) return true;
     const std::string& id = event.target->id;
     if (id == "sort") openSort();
     if (id == "back" && !picking()) closeBox();
@@ -263,6 +271,7 @@ void BoxPage::onPick(int posId) {
     if (tab_ == Tab::cards) {
         if (const auto* card = byPosId(player.myCards, posId)) openCard(*card);
     } else if (tab_ == Tab::possessions) {
+        sound();
         const auto* possession = byPosId(player.myCsp, posId);
         if (possession && possessionOpens(*possession, mode_)) openPossession(*possession);
     } else if (const auto* item = byPosId(player.myStuff, posId)) {
@@ -431,6 +440,7 @@ void BoxPage::openSort(std::optional<Tab> list) {
         auto button = sortPanel_->add(makeButton(assets, file + ".png", file + "p.png",
                                                  std::to_string(listNumber) + std::to_string(firstButton + i),
                                                  [this, i](const TouchEvent& event) {
+                                                     if (event.phase == TouchPhase::began) sound();
                                                      if (event.phase == TouchPhase::ended) sortBy(static_cast<int>(i));
                                                      return true;
                                                  }));

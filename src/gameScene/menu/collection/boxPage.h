@@ -37,6 +37,7 @@ struct BoxServices {
     std::function<void()> savePlayer;        ///< Writes the record after every change.
     TeachButtons* teach = nullptr;           ///< Given while the tutorial runs.
     const BitmapText* fonts = nullptr;       ///< The party marks' lettering.
+    std::function<void()> buttonSound;
 };
 
 /// The box page: the cards, possessions and items owned, each in a grid under its tab, with a sort panel. A tap on
@@ -92,6 +93,7 @@ private:
     void confirm(std::string question, std::function<void()> act, std::string panel = {});
     void notice(std::string text, std::string panel = {});
     void after(bool changed);
+    void sound() const;
 
     BoxServices s_;
     Tab tab_ = Tab::cards;

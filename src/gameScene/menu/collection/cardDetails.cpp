@@ -73,7 +73,8 @@ CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catal
                                                       if (hooks_.changed) hooks_.changed();
                                                       refresh();
                                                   },
-                                              .resultClosed = [this] { showZone(Zone::stats); }},
+                                              .resultClosed = [this] { showZone(Zone::stats); },
+                                              .buttonSound = hooks_.buttonSound},
                         std::move(effect), teach, fonts);
     buildPossessionZone();
     if (teach) {
@@ -308,6 +309,7 @@ bool CardDetails::onButton(const TouchEvent& event) {
     const auto tab = std::find(tabNames.begin(), tabNames.end(), id);
     // Zone tabs act on "began", the buttons on "ended".
     if (event.phase != (tab != tabNames.end() ? TouchPhase::began : TouchPhase::ended) || dialog_) return true;
+    if (tab == tabNames.end() && hooks_.buttonSound) hooks_.buttonSound();
     if (id == "back") {
         close();
     } else if (tab != tabNames.end()) {

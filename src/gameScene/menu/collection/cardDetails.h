@@ -35,6 +35,7 @@ public:
         std::function<void(std::function<void()> done)> pickItems;
         std::function<void()> savePlayer;
         std::function<void()> changed;  ///< The card or the box changed: the grids draw again.
+        std::function<void()> buttonSound;
     };
 
     enum class Zone { skill, stats, description, strengthening, possession };

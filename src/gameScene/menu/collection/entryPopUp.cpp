@@ -60,6 +60,7 @@ void EntryPopUp::open(const Look& look, std::vector<Action> actions, double firs
         auto button = group_->add(makeButton(assets, actions[i].picture, actions[i].pressed, actions[i].picture,
                                              [this, act](const TouchEvent& event) {
                                                  if (event.phase != TouchPhase::ended || !isOpen()) return true;
+                                                 if (sound_) sound_();
                                                  group_->visible = false;  // A second tap finds it shut.
                                                  stage_.scheduler().after(scope_, closeDelay, [this, act] {
                                                      close();

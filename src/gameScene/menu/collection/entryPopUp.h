@@ -41,8 +41,9 @@ public:
         bool stops = false;
     };
 
-    EntryPopUp(Stage& stage, Group& layer, const BitmapText* fonts = nullptr)
-        : stage_(stage), layer_(layer), fonts_(fonts) {}
+    /// `sound`, when given, plays as a button acts.
+    EntryPopUp(Stage& stage, Group& layer, const BitmapText* fonts = nullptr, std::function<void()> sound = {})
+        : stage_(stage), layer_(layer), fonts_(fonts), sound_(std::move(sound)) {}
     EntryPopUp(const EntryPopUp&) = delete;
     EntryPopUp& operator=(const EntryPopUp&) = delete;
     ~EntryPopUp() { close(); }
@@ -67,6 +68,7 @@ private:
     Stage& stage_;
     Group& layer_;
     const BitmapText* fonts_;
+    std::function<void()> sound_;
     Handle<Group> group_;
     Handle<Group> content_;
     double firstY_ = defaultFirstY;

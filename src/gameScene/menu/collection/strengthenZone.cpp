@@ -149,6 +149,7 @@ void StrengthenZone::buildResult(const BitmapText* fonts) {
     resultOk_ = result.add(
         makeButton(assets, "button/sure.png", "button/surep.png", "resultsure", [this](const TouchEvent& event) {
             if (event.phase != TouchPhase::ended || !effect_->playing()) return true;
+            if (hooks_.buttonSound) hooks_.buttonSound();
             effect_->stop();
             if (hooks_.resultClosed) hooks_.resultClosed();
             return true;
@@ -220,6 +221,7 @@ void StrengthenZone::refresh() {
 
 bool StrengthenZone::onButton(const TouchEvent& event) {
     if (event.phase != TouchPhase::ended || dialog_ || effectPlaying()) return true;
+    if (hooks_.buttonSound) hooks_.buttonSound();
     const std::string& id = event.target->id;
     if (id == "begin" && !previewOpen()) begin();
     if (id == "sure" && previewOpen()) confirm();

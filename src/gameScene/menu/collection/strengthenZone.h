@@ -35,6 +35,7 @@ public:
         std::function<void()> savePlayer;
         std::function<void()> changed;       ///< Other grids draw again.
         std::function<void()> resultClosed;  ///< The result's OK: the page turns to the card's stats.
+        std::function<void()> buttonSound;
     };
     /// The preview, the result and the effect lie in `panels`, over the whole page.
     StrengthenZone(Stage& stage, Group& zone, Group& panels, Player& player, const Catalogue& catalogue,

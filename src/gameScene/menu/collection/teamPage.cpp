@@ -62,7 +62,7 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
       fonts_(fonts) {
     Assets& assets = stage.assets();
     group_ = page.add(make<Group>());
-    popUp_.emplace(stage, dialogs, fonts);
+    popUp_.emplace(stage, dialogs, fonts, hooks_.buttonSound);
     group_->add(assets.picture("appDownload/teammenu/teambg.png"))->setPosition({247, 592});
     group_->add(assets.picture("appDownload/teammenu/teammenu.png"))->setPosition({247, bannerY});
     group_->add(assets.picture("appDownload/teammenu/scrollbarbg.png"))->setPosition({barX, gridTop + gridHeight / 2});
@@ -73,13 +73,14 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
     count_->setPosition({24, sortY});
     sort_ = group_->add(makeButton(assets, "appDownload/teammenu/sort.png", "appDownload/teammenu/sortpress.png",
                                    "sort", [this](const TouchEvent& event) {
-                                       if (event.phase == TouchPhase::ended && !popUp_->isOpen() && !notice_ &&
-                                           hooks_.sortCards)
-                                           hooks_.sortCards();
+                                       if (event.phase != TouchPhase::ended) return true;
+                                       if (hooks_.buttonSound) hooks_.buttonSound();
+                                       if (!popUp_->isOpen() && !notice_ && hooks_.sortCards) hooks_.sortCards();
                                        return true;
                                    }));
     sort_->setPosition({410, sortY});
     const auto arrowHandler = [this](const TouchEvent& event) {
+        if (event.phase == TouchPhase::began && hooks_.buttonSound) hooks_.buttonSound();
         if (event.phase == TouchPhase::ended) this->page(event.target->id == "right" ? 1 : -1);
         return true;
     };
@@ -113,7 +114,9 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
     };
     if (!teach_)  // Outside the tutorial a card held opens its details.
         grid_->onLongPress = [this](int posId) {
-            if (posId != removeTile && !popUp_->isOpen() && !notice_ && hooks_.details) hooks_.details(posId);
+            if (popUp_->isOpen() || notice_) return;
+            if (posId == removeTile) return setEdit(startRemoving(player_));  // Held as tapped.
+            if (hooks_.details) hooks_.details(posId);
         };
     grid_->onTileDrawn = [this](std::size_t index, const Handle<DisplayObject>& tile) {
         if (teach_ && (index == 1 || index == 2)) (*teach_)[index == 1 ? "icon1" : "icon2"] = tile;

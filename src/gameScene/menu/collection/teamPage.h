@@ -33,6 +33,7 @@ public:
         std::function<void(int posId)> details;  ///< A card's details button, or a long press on a slot.
         std::function<void()> changed;           ///< The team was edited: upload at the next page switch.
         std::function<void()> sortCards;         ///< The sort button: the cards' sort panel.
+        std::function<void()> buttonSound;
     };
 
     static constexpr auto longPress = 600ms;

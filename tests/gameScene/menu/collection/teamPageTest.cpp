@@ -107,6 +107,12 @@ TEST_F(TeamPageTest, ALongPressShowsTheCardAndEndsWithItsTouch) {
     ASSERT_EQ(details, std::vector{player.team.at("t1")[0]});
     touch(TouchPhase::ended, slotAt(1));  // The release after a long press swaps nothing.
     EXPECT_EQ(page().edit().mode, TeamEdit::Mode::none);
+    const Point removeTile = page().grid().tileCentre(0) + Point{0, page().grid().y};
+    touch(TouchPhase::began, removeTile);
+    frames(40);  // The remove tile held acts as tapped.
+    touch(TouchPhase::ended, removeTile);
+    EXPECT_EQ(page().edit().mode, TeamEdit::Mode::remove);
+    EXPECT_TRUE(page().marked(1));
 }
 
 TEST_F(TeamPageTest, TheLastCardCannotBeRemoved) {
