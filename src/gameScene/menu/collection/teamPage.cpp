@@ -72,8 +72,8 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
     title_->setPosition({titleRight, titleY});
     count_ = group_->add(collectionNumber(assets, fonts, "teamfont", {0, 0.5}, 1.1));
     count_->setPosition({24, sortY});
-    sort_ = group_->add(makeButton(assets, "appDownload/teammenu/sort.png", "appDownload/teammenu/sortpress.png",
-                                   "sort", [this](const TouchEvent& event) {
+    sort_ = group_->add(makeButton(assets, "appDownload/teammenu/sort.png", "appDownload/teammenu/sortpress.png", "3",
+                                   [this](const TouchEvent& event) {
                                        if (event.phase != TouchPhase::ended) return true;
                                        if (hooks_.buttonSound) hooks_.buttonSound();
                                        if (!popUp_->isOpen() && hooks_.sortCards) hooks_.sortCards();
