@@ -30,8 +30,13 @@ ConfirmDialog::ConfirmDialog(Stage& stage, Group& layer, Options options, Answer
     const Point panelAt = options.at;
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
-    auto backdrop = group_->add(makeBlocker());
-    backdrop->fill = Color::rgb(0x000000, 0.5F);
+    if (options.backdrop.empty()) {
+        group_->add(makeBlocker())->fill = Color::rgb(0x000000, 0.5F);
+    } else {
+        auto backdrop = group_->add(assets.picture(options.backdrop));
+        backdrop->setPosition({Stage::contentSize.width / 2, Stage::contentSize.height / 2});
+        backdrop->onTouch = blockTouch;
+    }
     group_->add(assets.picture(options.panel))->setPosition(panelAt);
     auto text = group_->add(assets.text(
         options.text,

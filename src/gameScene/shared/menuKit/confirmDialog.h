@@ -38,6 +38,8 @@ public:
         std::string surePressed = "appDownload/menu/surep.png";
         std::string cancel = "appDownload/menu/cancel.png";
         std::string cancelPressed = "appDownload/menu/cancelp.png";
+        /// A full-screen picture of the dialog's own in place of the plain dim; it swallows touches as the dim does.
+        std::string backdrop;
     };
     using Answer = std::function<void(bool sure)>;
 
