@@ -33,6 +33,17 @@ constexpr std::array<Words, StorePage::goodCount> maximumNotices{{
 }};
 constexpr Words noSoul{"靈魂不足，需要 1 個靈魂。", "灵魂不足，需要 1 个灵魂。", "You need 1 soul for that."};
 
+/// The store's dialogs and notices: over the dim menu backdrop, with the shipped buttons.
+ConfirmDialog::Options storeDialog(ConfirmDialog::Options options) {
+    options.backdrop = "appDownload/menu/menubg.png";
+    options.backdropAlpha = 0.7;
+    options.sure = "button/sure.png";
+    options.surePressed = "button/surep.png";
+    options.cancel = "button/cancel.png";
+    options.cancelPressed = "button/cancelp.png";
+    return options;
+}
+
 /// The notice that a good is at its maximum: "storemenu/" and the good's number from 1.
 std::string maximumPanel(StoreGood good) {
     return "appDownload/storemenu/" + std::to_string(static_cast<int>(good) + 1) + ".png";
@@ -69,7 +80,7 @@ void StorePage::ask(StoreGood good) {
     const std::string panel = std::string("appDownload/storemenu/") + goodPictures.at(index) + "bg.png";
     dialog_.emplace(
         stage_, dialogs_,
-        ConfirmDialog::Options{.text = text, .language = language, .at = ConfirmDialog::screenCentre, .panel = panel},
+        storeDialog({.text = text, .language = language, .at = ConfirmDialog::screenCentre, .panel = panel}),
         [this, good](bool sure) {
             game_.sounds.buttonAudio();
             if (sure) buy(good);
@@ -92,7 +103,7 @@ void StorePage::buy(StoreGood good) {
 void StorePage::tell(std::string text, std::string panel) {
     // Replacing the dialog from inside its own answer: the old one has already closed itself.
     stage_.scheduler().after(scope_, 0ms, [this, text = std::move(text), panel = std::move(panel)] {
-        ConfirmDialog::Options options = noticeOptions(text, game_.language());
+        ConfirmDialog::Options options = storeDialog(noticeOptions(text, game_.language()));
         if (!panel.empty()) options.panel = panel;
         dialog_.emplace(stage_, dialogs_, std::move(options), [this](bool) { game_.sounds.buttonAudio(); });
     });

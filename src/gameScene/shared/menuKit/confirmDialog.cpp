@@ -34,7 +34,9 @@ ConfirmDialog::ConfirmDialog(Stage& stage, Group& layer, Options options, Answer
         group_->add(makeBlocker())->fill = Color::rgb(0x000000, 0.5F);
     } else {
         auto backdrop = group_->add(assets.picture(options.backdrop));
-        backdrop->setPosition({Stage::contentSize.width / 2, Stage::contentSize.height / 2});
+        backdrop->anchor = {0.5, 1};
+        backdrop->setPosition({Stage::contentSize.width / 2, Stage::contentSize.height});
+        backdrop->alpha = options.backdropAlpha;
         backdrop->onTouch = blockTouch;
     }
     group_->add(assets.picture(options.panel))->setPosition(panelAt);

@@ -38,8 +38,10 @@ public:
         std::string surePressed = "appDownload/menu/surep.png";
         std::string cancel = "appDownload/menu/cancel.png";
         std::string cancelPressed = "appDownload/menu/cancelp.png";
-        /// A full-screen picture of the dialog's own in place of the plain dim; it swallows touches as the dim does.
+        /// A picture of the dialog's own in place of the plain dim, standing on the screen's lower edge (a full-screen
+        /// one, or one that leaves the header clear); it swallows touches as the dim does.
         std::string backdrop;
+        double backdropAlpha = 1;
     };
     using Answer = std::function<void(bool sure)>;
 
