@@ -223,12 +223,14 @@ TEST_F(PagesTest, SettingsSaveANameOnlyByOkChangeOnlyToAnotherLanguageAndMarkOpe
     EXPECT_EQ(names, std::vector<std::string>{"Bryn"});
 
     settings.openRow(SettingsPage::Row::soundAndLanguage);
-    press(settings.button("language"));
-    press(settings.button("3"));  // The language in use: nothing changes.
+    press(settings.button("6"));
+    EXPECT_FALSE(settings.soundOpen());
+    press(settings.languageButton(3));  // The language in use: nothing changes.
     EXPECT_TRUE(languages.empty());
+    EXPECT_FALSE(settings.languageOpen());
     settings.openRow(SettingsPage::Row::soundAndLanguage);
-    press(settings.button("language"));
-    press(settings.button("1"));
+    press(settings.button("6"));
+    press(settings.languageButton(1));
     EXPECT_EQ(languages, std::vector<Language>{Language::traditional});
 
     settings.openRow(SettingsPage::Row::news);
