@@ -199,6 +199,11 @@ void MailBoxDialog::saved() {
     if (hooks_.refreshHeader) hooks_.refreshHeader();
 }
 
+void MailBoxDialog::deleted() {
+    if (desk_.mailDeleted) desk_.mailDeleted();
+    if (hooks_.refreshHeader) hooks_.refreshHeader();
+}
+
 void MailBoxDialog::take() {
     if (!open_ || !desk_.mail) return;
     const TakenMail taken = takeMailReward(*game_.player, *desk_.mail, *open_, game_.catalogue, desk_.gameSet);
@@ -212,7 +217,7 @@ void MailBoxDialog::askDelete() {
     if (!mail) return;
     const Language language = game_.language();
     ask(std::string((mail->take ? deleteTaken : deleteUntaken).in(language)), [this, id = mail->id] {
-        if (deleteMail(*desk_.mail, id)) saved();
+        if (deleteMail(*desk_.mail, id)) deleted();
         if (open_ == id) mail_.close();
         refresh();
     });
@@ -222,7 +227,7 @@ void MailBoxDialog::askDeleteAll() {
     if (!desk_.mail || desk_.mail->mail.empty()) return;
     ask(std::string(deleteAll.in(game_.language())), [this] {
         desk_.mail->mail.clear();
-        saved();
+        deleted();
         refresh();
     });
 }

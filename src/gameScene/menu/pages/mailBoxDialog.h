@@ -47,6 +47,7 @@ private:
     void showMail();
     void take();
     void saved();
+    void deleted();
     void askDelete();
     void askDeleteAll();
     void takeAll();
