@@ -110,8 +110,9 @@ TEST_F(PlaytestTest, TheSavedMailBoxComesBackAtEveryStart) {
 TEST_F(PlaytestTest, TheTeamPageShowsTheTeamThatTheChoiceBeforeABattleTurnedTo) {
     const std::string refused =
         "tap stagemenu/micon1.png\nuntil stagemenu/stage/b.png shown 2000\nwait 600\ntap stagemenu/stage/b.png\n"
-        "wait 600\ntap stagemenu/stage/l.png\nuntil menu/fight.png shown 2000\nwait 600\ntap stagemenu/team/right.png\n"
-        "wait 300\ntap menu/fight.png\nwait 600\ntap menu/cancel.png\nwait 600\ntap cardInformation/return.png\nwait "
+        "wait 600\ntap stagemenu/stage/l.png\nuntil stagemenu/team/bg.png shown 2000\nwait 600\ntap "
+        "stagemenu/team/right.png\n"
+        "wait 300\ntap button/sure.png\nwait 600\ntap menu/cancel.png\nwait 600\ntap cardInformation/return.png\nwait "
         "600\n"
         "tap menu/team.png\nwait 1000\nlook\n";
     bool allWell = false;

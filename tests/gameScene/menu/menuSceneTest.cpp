@@ -25,8 +25,8 @@ struct MenuSceneTest : testing::Test, test::SceneFixture {
     MenuSceneTest() {
         for (const char* file : {"stage", "team", "strengthen", "box", "store", "set"})
             graphics.add(std::string("appDownload/menu/") + file + ".png", {82, 156});
-        for (const char* file : {"appDownload/menu/fight.png", "appDownload/menu/fightp.png",
-                                 "appDownload/menu/sure.png", "appDownload/menu/surep.png"})
+        for (const char* file :
+             {"button/sure.png", "button/surep.png", "appDownload/menu/sure.png", "appDownload/menu/surep.png"})
             graphics.add(file, {240, 80});
         player.emplace();
         player->team["t1"] = {1, emptyPosition, emptyPosition, emptyPosition, emptyPosition};
