@@ -6,6 +6,7 @@
 #include "engine/widget/alert.h"
 #include "gameFunction/datahandle/shellRecords.h"
 #include "gameFunction/menu/teamEditing.h"
+#include "gameScene/shared/layout.h"
 #include "gameScene/shared/menuKit/words.h"
 #include "gameScene/shared/storePage.h"
 
@@ -104,6 +105,11 @@ void MenuScene::create() {
         StagePanel::Hooks{.chosen = [this](const MapRecord& map, const StageRecord& row) { chooseTeamFor(map, row); },
                           .back = [this] { services_.game.sounds.buttonAudio(); }});
     underHeader_ = view().add(std::make_shared<Group>());
+    // The world map's shade along the foot of the screen, shown with that page only.
+    auto shadow = underHeader_->add(assets.picture("appDownload/stagemenu/shadow.png"));
+    shadow->anchor = {0, 1};
+    shadow->setPosition({0, layout::displayY});
+    stageShadow_ = shadow;
     auto frame = view().add(std::make_shared<Group>());  // The header lies above the pages.
     frame_ = frame;
     header_.emplace(assets, *frame);
@@ -174,6 +180,7 @@ bool MenuScene::menuChoose(int page) {
     slide(page_, true);
     if (auto& entered = pages_[page_ - 1].content) entered->enter();
     sideButtons_[page_ - 1]->toFront();
+    if (auto shadow = stageShadow_.get()) shadow->visible = page_ == 1;
     pageSwitched.emit(page_);
     if (services_.pageChosen) services_.pageChosen();
     return true;

@@ -14,6 +14,10 @@
 namespace fivefold {
 namespace {
 
+constexpr Point pageTop{0, 145};  // Of the page's backing, panel and frame.
+constexpr Point titleAt{200, 145};
+constexpr Point troughAt{465, 185};  // The scroll bar's, beside the list.
+constexpr Point serviceNoteAt{layout::centreX, 480};
 constexpr Rect listWindow{10, 185, 465, 788};
 constexpr Size rowSize{440, 110};
 constexpr double okY = 800;
@@ -28,13 +32,6 @@ constexpr std::array<Words, SettingsPage::rowCount> rowTitles{{
     {"音效與語言", "音效与语言", "Sound and language"},
 }};
 constexpr Words nameAsk{"輸入新的名字，按確定儲存。", "输入新的名字，按确定保存。", "Type your new name and press OK."};
-constexpr Words serviceNote{
-    "遇到問題時，請在遊戲裡的「帳號移轉」記下你的帳號編號，並寫下發生的時間與畫面。\n"
-    "本遊戲的進度存在伺服器上；更換裝置時，請先取得移轉碼。",
-    "遇到问题时，请在游戏里的「帐号移转」记下你的帐号编号，并写下发生的时间与画面。\n"
-    "本游戏的进度存在服务器上；更换设备时，请先取得移转码。",
-    "If something goes wrong, note your account number from Move account, with the time and what the screen "
-    "showed.\nYour progress is kept on the server: before you change devices, get a transfer code."};
 constexpr Words transferNote{"你的帳號：{}\n在新裝置輸入帳號與移轉碼，就能接手這個帳號。",
                              "你的帐号：{}\n在新设备输入帐号与移转码，就能接手这个帐号。",
                              "Your account: {}\nEnter it and the transfer code on the new device to move there."};
@@ -75,9 +72,18 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
       service_(stage, dialogs, "appDownload/mail/mailbg.png", okY),
       transfer_(stage, dialogs, "appDownload/setmenu/trans/bg.png", okY) {
     Assets& assets = stage.assets();
-    page.add(assets.picture("appDownload/setmenu/frame.png"))->setPosition({247, 580});
+    for (const char* file : {"black", "bg", "frame"}) {
+        auto picture = page.add(assets.picture(std::string("appDownload/setmenu/") + file + ".png"));
+        picture->anchor = {0, 0};
+        picture->setPosition(pageTop);
+    }
+    auto title = page.add(assets.picture("appDownload/setmenu/title.png"));
+    title->anchor = {0, 0};
+    title->setPosition(titleAt);
+    auto trough = page.add(assets.picture("appDownload/setmenu/barbg.png"));
+    trough->anchor = {0, 0};
+    trough->setPosition(troughAt);
     rows_.view()->toFront();
-    const Language language = game.language();
     SheetShelf sheets(game.assetFiles);
     const auto build = [&](std::size_t index) {
         auto row = std::make_shared<Group>();
@@ -91,7 +97,8 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
         return std::shared_ptr<DisplayObject>(row);
     };
     rows_.setRows(rowCount, build, [this](std::size_t row) { openRow(static_cast<Row>(row + 1)); });
-    addCaption(stage, service_.body(), serviceNote.in(language), {layout::centreX, 470}, 24, 400);
+    // The service text is lettered on its own picture, over the panel.
+    service_.body().add(assets.picture("appDownload/setmenu/custservice/note.png"))->setPosition(serviceNoteAt);
     buildName();
     buildTransfer();
     buildSound(dialogs);
