@@ -155,7 +155,7 @@ void MenuScene::buildSideButtons(Group& layer) {
         const std::string picture = std::string("appDownload/menu/") + sidePictures[i];
         auto button = layer.add(makeButton(assets, picture + ".png", picture + ".png", std::to_string(i + 1),
                                            [this, i](const TouchEvent& event) {
-                                               if (event.phase == TouchPhase::ended) menuChoose(i + 1);
+                                               if (event.phase == TouchPhase::began) menuChoose(i + 1);
                                                return true;
                                            }));
         button->setPosition({sideX, sideTop + sidePitch * i});
