@@ -49,8 +49,8 @@ private:
 class StoreMenuPage final : public MenuPage {
 public:
     StoreMenuPage(Group& group, MenuScene& menu, MenuPagesServices& services)
-        : page(menu.stage(), group, dialogLayer(menu), services.game, services.desk, hooksFor(services, menu)) {}
-    void leave() override { page.closeDialogs(); }
+        : page(menu.stage(), group, group, services.game, services.desk, hooksFor(services, menu)) {}
+    void leave() override { page.pageLeft(); }
 
     StorePage page;
 };
