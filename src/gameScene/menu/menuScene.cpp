@@ -168,7 +168,8 @@ void MenuScene::buildSideButtons(Group& layer) {
 
 bool MenuScene::menuChoose(int page) {
     if (page < 1 || page > pageCount || page == page_ || !buttonsOpen_ || !pages_[page - 1].whole) return false;
-    if (services_.game.network.errorShown()) return false;  // Dropped without a sound.
+    // Dropped without a sound while a server call is under way or has failed.
+    if (services_.game.network.connectingShown() || services_.game.network.errorShown()) return false;
     if (const auto& shown = pages_[page_ - 1].content; shown && shown->holdsMenu()) return false;
     services_.game.sounds.buttonAudio();
     stagePanel_->hide();

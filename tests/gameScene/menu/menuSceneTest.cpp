@@ -117,8 +117,11 @@ TEST_F(MenuSceneTest, OnlyWholePagesCanBeReachedAndEachSwitchLeavesAndEnters) {
     EXPECT_FALSE(menu->menuChoose(1));  // Already shown.
     context.network.showError([] {}, [] {});
     frames(30);
-    EXPECT_FALSE(menu->menuChoose(2));  // Dropped while the connection error shows.
+    EXPECT_FALSE(menu->menuChoose(2));  // Dropped while the connection error shows,
     context.network.hideError();
+    context.network.showConnecting();
+    EXPECT_FALSE(menu->menuChoose(2));  // and while a call is under way.
+    context.network.hideConnecting();
     tap({537, 408});
     EXPECT_EQ(menu->page(), 2);
     EXPECT_TRUE(menu->menuChoose(1));
