@@ -153,7 +153,7 @@ TEST_F(PlaytestTest, MailAndNewsSpeakTheLanguageChosenAtTheFirstStart) {
         bool allWell = false;
         const auto answers =
             play(start + record("taught.json") + laterStart +
-                     "tap mail/unopen.png\nuntil mail/bg.png shown 2000\nwait 600\nlook\ntap mail/sure.png\n"
+                     "tap mail/unopen.png\nuntil mail/bg.png shown 2000\nwait 600\nlook\ntap mail/unopen.png\n"
                      "wait 400\ntap menu/set.png\nuntil setmenu/frame.png shown 2000\nwait 800\ntap 242 350\n"
                      "until mail/listbg.png shown 2000\nwait 600\ntap mail/listbg.png\nwait 1500\nlook\n",
                  allWell);

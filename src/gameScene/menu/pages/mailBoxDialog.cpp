@@ -14,7 +14,9 @@ namespace {
 // In the header, right of the currencies, so that it lies over no page's panel.
 constexpr Point envelopeAt{537, 66};
 constexpr double envelopeScale = 0.8;
-constexpr Rect listWindow{58, 240, 460, 530};
+// The box lies in the page column, under the side buttons.
+constexpr double boxX = 247;
+constexpr Rect listWindow{boxX - 230, 240, 460, 530};
 constexpr Size rowSize{440, 100};
 constexpr double boxOkY = 885;
 constexpr double mailOkY = 860;
@@ -27,12 +29,7 @@ constexpr Words empty{"沒有信件。", "没有信件。", "No mail."};
 constexpr Words nothing{"沒有附件", "没有附件", "Nothing attached"};
 constexpr Words taken{"已領取", "已领取", "Taken"};
 constexpr Words attached{"附件：{} × {}", "附件：{} × {}", "Attached: {} × {}"};
-constexpr Words deleteUntaken{"刪除這封信？\n附件還沒領取，刪除後就拿不到了。",
-                              "删除这封信？\n附件还没领取，删除后就拿不到了。",
-                              "Delete this mail?\nIts attachment is not taken yet and will be lost."};
-constexpr Words deleteTaken{"刪除這封信？", "删除这封信？", "Delete this mail?"};
-constexpr Words deleteAll{"刪除全部信件？\n還沒領取的附件會一起消失。", "删除全部信件？\n还没领取的附件会一起消失。",
-                          "Delete every mail?\nAttachments not yet taken are lost with them."};
+constexpr Millis reopenDelay{300};  // After a mail's button is let go, before a row opens another.
 
 /// The picture of what a mail gives: the item's or currency's own, a possession's icon, a card's list picture.
 std::string rewardPicture(const std::string& objNo, const Catalogue& catalogue, Language language) {
@@ -46,22 +43,26 @@ std::string rewardPicture(const std::string& objNo, const Catalogue& catalogue, 
 
 }  // namespace
 
-MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& dialogs, GameContext& game, MenuDesk& desk,
-                             MenuPageHooks hooks)
+MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& boxLayer, Group& mailLayer, GameContext& game,
+                             MenuDesk& desk, MenuPageHooks hooks)
     : stage_(stage),
       game_(game),
       desk_(desk),
       hooks_(std::move(hooks)),
-      dialogs_(dialogs),
-      box_(stage, dialogs, "appDownload/mail/bg.png", boxOkY),
+      box_(stage, boxLayer, "appDownload/mail/bg.png", boxOkY, boxX),
       rows_(stage, box_.body(), listWindow, rowSize.height),
-      mail_(stage, dialogs, "appDownload/mail/mailbg.png", mailOkY) {
+      mail_(stage, mailLayer, "appDownload/mail/mailbg.png", mailOkY) {
     Assets& assets = stage.assets();
+    box_.okButton()->visible = false;  // The envelope and every page switch close the box.
+    // The envelope fetches, reloads and opens or closes the box as it is touched.
     envelope_ = header.add(makeButton(assets, "appDownload/mail/unopen.png", "appDownload/mail/unopenp.png", "mail",
                                       [this](const TouchEvent& e) {
-                                          if (e.phase == TouchPhase::ended) {
+                                          if (e.phase == TouchPhase::began) {
                                               game_.sounds.buttonAudio();
-                                              open();
+                                              if (isOpen())
+                                                  close();
+                                              else
+                                                  open();
                                           }
                                           return true;
                                       }));
@@ -71,27 +72,40 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& dialogs, GameCo
     badgeBack_->setPosition({envelopeAt.x + 16, envelopeAt.y - 22});
     badgeBack_->setScale(envelopeScale);
     badgeText_ = addCaption(stage, header, "", badgeBack_->position(), 18);
+    // Every button acts as it is touched; a mail's buttons close the mail then, and the rows wait a moment after
+    // the button is let go before they open another.
     const auto button = [&](Group& group, const char* file, const char* id, Point at, std::function<void()> act) {
-        auto made = group.add(makeButton(assets, std::string("appDownload/mail/") + file + ".png",
-                                         std::string("appDownload/mail/") + file + "p.png", id,
-                                         [this, act](const TouchEvent& event) {
-                                             if (event.phase == TouchPhase::ended) {
-                                                 game_.sounds.buttonAudio();
-                                                 act();
-                                             }
-                                             return true;
-                                         }));
+        auto made =
+            group.add(makeButton(assets, std::string("appDownload/mail/") + file + ".png",
+                                 std::string("appDownload/mail/") + file + "p.png", id, [act](const TouchEvent& event) {
+                                     if (event.phase == TouchPhase::began) act();
+                                     return true;
+                                 }));
         made->setPosition(at);
         return Handle<PushButton>(made);
     };
-    deleteAll_ = button(box_.body(), "delall", "0", {160, 810}, [this] { askDeleteAll(); });
-    takeAll_ = button(box_.body(), "all", "1", {416, 810}, [this] { takeAll(); });
+    // The box's two buttons do nothing, and sound nothing, while it is empty.
+    deleteAll_ = button(box_.body(), "delall", "0", {boxX - 128, 810}, [this] { deleteAll(); });
+    takeAll_ = button(box_.body(), "all", "1", {boxX + 128, 810}, [this] { takeAll(); });
     title_ = addCaption(stage, mail_.body(), "", {layout::centreX, 250}, 28, textWidth);
     date_ = addCaption(stage, mail_.body(), "", {layout::centreX, 300}, 20, textWidth);
     note_ = addCaption(stage, mail_.body(), "", {layout::centreX, 460}, 24, textWidth);
     reward_ = addCaption(stage, mail_.body(), "", {layout::centreX, 660}, 24, textWidth);
-    take_ = button(mail_.body(), "take", "1", {160, 760}, [this] { take(); });
-    delete_ = button(mail_.body(), "del", "2", {416, 760}, [this] { askDelete(); });
+    take_ = button(mail_.body(), "take", "1", {160, 760}, [this] { mailAction(MailAction::take); });
+    delete_ = button(mail_.body(), "del", "2", {416, 760}, [this] { mailAction(MailAction::remove); });
+    mail_.okButton()->listener = [this](const TouchEvent& event) {
+        if (event.phase == TouchPhase::began) mailAction(MailAction::ok);
+        return true;
+    };
+    for (const auto& mailButton : {take_, delete_, mail_.okButton()}) {
+        const TouchListener act = mailButton->listener;
+        mailButton->listener = [this, act](const TouchEvent& event) {
+            act(event);
+            if (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled)
+                stage_.scheduler().after(scope_, reopenDelay, [this] { closing_ = false; });
+            return true;
+        };
+    }
     untake_ = mail_.body().add(assets.picture("appDownload/mail/untake.png"));  // Over the take button, once taken.
     untake_->setPosition(take_->position());
     untake_->visible = false;
@@ -107,7 +121,6 @@ void MailBoxDialog::open() {
 }
 
 void MailBoxDialog::close() {
-    question_.reset();
     mail_.close();
     box_.close();
 }
@@ -148,7 +161,7 @@ std::shared_ptr<DisplayObject> MailBoxDialog::drawRow(std::size_t index) {
 }
 
 void MailBoxDialog::openRow(std::size_t index) {
-    if (mail_.isOpen() || question_ || !desk_.mail || index >= desk_.mail->mail.size()) return;
+    if (mail_.isOpen() || closing_ || !desk_.mail || index >= desk_.mail->mail.size()) return;
     game_.sounds.buttonAudio();
     open_ = desk_.mail->mail[index].id;
     if (!desk_.mail->mail[index].read && desk_.readMail) desk_.readMail(*open_);
@@ -204,52 +217,43 @@ void MailBoxDialog::deleted() {
     if (hooks_.refreshHeader) hooks_.refreshHeader();
 }
 
-void MailBoxDialog::take() {
-    if (!open_ || !desk_.mail) return;
-    const TakenMail taken = takeMailReward(*game_.player, *desk_.mail, *open_, game_.catalogue, desk_.gameSet);
-    if (taken.result == MailTake::taken || taken.result == MailTake::nothingToTake) saved();
-    if (taken.result == MailTake::taken) desk_.rewardsTaken.emit();
+void MailBoxDialog::mailAction(MailAction action) {
+    if (!open_ || !mail_.isOpen() || !desk_.mail) return;
+    game_.sounds.buttonAudio();
+    const int id = *open_;
+    closing_ = true;
+    mail_.close();
+    switch (action) {
+        case MailAction::ok: saved(); break;
+        case MailAction::take: {
+            const TakenMail taken = takeMailReward(*game_.player, *desk_.mail, id, game_.catalogue, desk_.gameSet);
+            saved();
+            if (taken.result == MailTake::taken) desk_.rewardsTaken.emit();
+            break;
+        }
+        case MailAction::remove:
+            if (deleteMail(*desk_.mail, id))
+                deleted();
+            else
+                saved();
+            break;
+    }
     refresh();
 }
 
-void MailBoxDialog::askDelete() {
-    const MailEntry* mail = find(open_.value_or(0));
-    if (!mail) return;
-    const Language language = game_.language();
-    ask(std::string((mail->take ? deleteTaken : deleteUntaken).in(language)), [this, id = mail->id] {
-        if (deleteMail(*desk_.mail, id)) deleted();
-        if (open_ == id) mail_.close();
-        refresh();
-    });
-}
-
-void MailBoxDialog::askDeleteAll() {
+void MailBoxDialog::deleteAll() {
     if (!desk_.mail || desk_.mail->mail.empty()) return;
-    ask(std::string(deleteAll.in(game_.language())), [this] {
-        desk_.mail->mail.clear();
-        deleted();
-        refresh();
-    });
+    desk_.mail->mail.clear();  // Untaken rewards go with their mails.
+    deleted();
+    refresh();
 }
 
 void MailBoxDialog::takeAll() {
-    if (!desk_.mail) return;
+    if (!desk_.mail || desk_.mail->mail.empty()) return;
     takeEveryMail(*game_.player, *desk_.mail, game_.catalogue, desk_.gameSet);
     saved();
     desk_.rewardsTaken.emit();
     refresh();
-}
-
-void MailBoxDialog::ask(std::string text, std::function<void()> sure) {
-    question_.emplace(stage_, dialogs_, ConfirmDialog::Options{.text = std::move(text), .language = game_.language()},
-                      [this, sure = std::move(sure)](bool yes) {
-                          game_.sounds.buttonAudio();
-                          auto act = sure;
-                          stage_.scheduler().after(scope_, 0ms, [this, act, yes] {
-                              question_.reset();
-                              if (yes) act();
-                          });
-                      });
 }
 
 Handle<PushButton> MailBoxDialog::mailButton(std::string_view id) const {
