@@ -4,6 +4,7 @@
 
 #include "engine/display/picture.h"
 #include "engine/stage/stage.h"
+#include "engine/widget/blocker.h"
 #include "gameFunction/menu/mailTaking.h"
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/menuKit/words.h"
@@ -21,14 +22,15 @@ constexpr Size rowSize{440, 100};
 constexpr double boxOkY = 885;
 constexpr double mailOkY = 860;
 constexpr double textWidth = 400;
-constexpr Point rewardIconAt{layout::centreX, 600};  // Above the reward's name.
 constexpr double rewardIconScale = 0.7;
 
 constexpr Words boxTitle{"信箱", "信箱", "Mail"};
 constexpr Words empty{"沒有信件。", "没有信件。", "No mail."};
-constexpr Words nothing{"沒有附件", "没有附件", "Nothing attached"};
-constexpr Words taken{"已領取", "已领取", "Taken"};
-constexpr Words attached{"附件：{} × {}", "附件：{} × {}", "Attached: {} × {}"};
+// The open mail's texts: its title, its note, a rule, and what it gives with the count after the reward's picture.
+constexpr double mailTextLeft = 98;
+constexpr double separatorY = 590;
+constexpr double rewardY = 660;
+constexpr double countGap = 5;
 constexpr Millis reopenDelay{300};  // After a mail's button is let go, before a row opens another.
 
 /// The picture of what a mail gives: the item's or currency's own, a possession's icon, a card's list picture.
@@ -87,10 +89,20 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& boxLayer, Group
     // The box's two buttons do nothing, and sound nothing, while it is empty.
     deleteAll_ = button(box_.body(), "delall", "0", {boxX - 128, 810}, [this] { deleteAll(); });
     takeAll_ = button(box_.body(), "all", "1", {boxX + 128, 810}, [this] { takeAll(); });
-    title_ = addCaption(stage, mail_.body(), "", {layout::centreX, 250}, 28, textWidth);
-    date_ = addCaption(stage, mail_.body(), "", {layout::centreX, 300}, 20, textWidth);
-    note_ = addCaption(stage, mail_.body(), "", {layout::centreX, 460}, 24, textWidth);
-    reward_ = addCaption(stage, mail_.body(), "", {layout::centreX, 660}, 24, textWidth);
+    const auto mailText = [&](Align align, Point at, Point anchor, double width = textWidth) {
+        auto text = mail_.body().add(assets.text(
+            "",
+            {.size = 22, .color = Color::rgb(0xffffff), .bold = true, .width = width, .align = align, .outline = 2}));
+        text->anchor = anchor;
+        text->setPosition(at);
+        return Handle<Text>(text);
+    };
+    title_ = mailText(Align::centre, {layout::centreX, 250}, {0.5, 0.5});
+    note_ = mailText(Align::left, {mailTextLeft, 300}, {0, 0});
+    mailText(Align::centre, {layout::centreX, separatorY}, {0.5, 0.5})->setText(std::string(21, '='));
+    // One line each, so that the picture and the count follow the name's own width.
+    reward_ = mailText(Align::left, {mailTextLeft, rewardY}, {0, 0.5}, 0);
+    rewardCount_ = mailText(Align::left, {mailTextLeft, rewardY}, {0, 0.5}, 0);
     take_ = button(mail_.body(), "take", "1", {160, 760}, [this] { mailAction(MailAction::take); });
     delete_ = button(mail_.body(), "del", "2", {416, 760}, [this] { mailAction(MailAction::remove); });
     mail_.okButton()->listener = [this](const TouchEvent& event) {
@@ -109,6 +121,7 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& boxLayer, Group
     untake_ = mail_.body().add(assets.picture("appDownload/mail/untake.png"));  // Over the take button, once taken.
     untake_->setPosition(take_->position());
     untake_->visible = false;
+    untake_->onTouch = blockTouch;  // A taken reward cannot be taken twice.
     mail_.closed = [this] { open_.reset(); };
     refresh();
 }
@@ -152,8 +165,14 @@ std::shared_ptr<DisplayObject> MailBoxDialog::drawRow(std::size_t index) {
     Group& row = *made;
     row.add(std::make_shared<Rectangle>(rowSize, Color{0, 0, 0, 0}));  // The whole row takes the touch.
     row.add(stage_.assets().picture("appDownload/mail/listbg.png"));
-    addCaption(stage_, row, mail.title, {0, -16}, 24, 380);
-    addCaption(stage_, row, mail.date, {0, 22}, 18, 380);
+    // The title left-aligned in its column after the envelope; the date over the row's last quarter, near its top.
+    auto title = row.add(stage_.assets().text(
+        mail.title, {.size = 22, .color = Color::rgb(0xffffff), .bold = true, .width = 300, .outline = 2}));
+    title->anchor = {0, 0.5};
+    title->setPosition({-rowSize.width / 2 + 60, 8});
+    auto date = row.add(stage_.assets().text(
+        mail.date, {.size = 17, .color = Color::rgb(0x8a1c1c), .bold = true, .align = Align::centre}));
+    date->setPosition({rowSize.width / 4, -rowSize.height / 2 + 22});
     row.add(stage_.assets().picture(mail.read ? "appDownload/mail/open.png" : "appDownload/mail/unopen.png"))
         ->setPosition({-190, -30});
     if (!mail.take) row.add(stage_.assets().picture("appDownload/mail/gift.png"))->setPosition({190, 0});
@@ -169,10 +188,10 @@ void MailBoxDialog::openRow(std::size_t index) {
     refresh();
 }
 
-std::string MailBoxDialog::rewardText(const MailEntry& mail) const {
+std::string MailBoxDialog::rewardName(const MailEntry& mail) const {
     const Language language = game_.language();
     const auto reward = mail.reward();
-    if (!reward) return std::string(nothing.in(language));
+    if (!reward) return {};
     std::string name = reward->objNo;
     if (name.starts_with("ma")) {
         name = itemName(game_.catalogue, name, language);
@@ -181,30 +200,33 @@ std::string MailBoxDialog::rewardText(const MailEntry& mail) const {
     } else if (auto card = game_.catalogue.getCharAttr(name, language)) {
         name = card->name;
     }
-    std::string text = fill(attached.in(language), {name, std::to_string(reward->objNum)});
-    if (mail.take) text += "\n" + std::string(taken.in(language));
-    return text;
+    return name;
 }
 
 void MailBoxDialog::showMail() {
     const MailEntry* mail = find(*open_);
     if (!mail) return;
     title_->setText(mail->title);
-    date_->setText(mail->date);
     note_->setText(mail->note);
-    reward_->setText(rewardText(*mail));
-    take_->visible = !mail->take;
-    untake_->visible = mail->take && mail->reward().has_value();
+    reward_->setText(rewardName(*mail));
+    rewardCount_->setText("");
+    untake_->visible = mail->take;  // Taken, or nothing to take: the cover keeps the button from a second take.
     if (rewardIcon_) rewardIcon_->removeSelf();
     rewardIcon_ = {};
-    if (const auto reward = mail->reward()) {
-        const std::string picture = rewardPicture(reward->objNo, game_.catalogue, game_.language());
-        if (!picture.empty()) {
-            rewardIcon_ = mail_.body().add(stage_.assets().picture(picture));
-            rewardIcon_->setPosition(rewardIconAt);
-            rewardIcon_->setScale(rewardIconScale);
-        }
+    const auto reward = mail->reward();
+    if (!reward) return;
+    // Name, picture, then the count right of the picture.
+    double countX = mailTextLeft + reward_->size().width + countGap;
+    const std::string picture = rewardPicture(reward->objNo, game_.catalogue, game_.language());
+    if (!picture.empty()) {
+        rewardIcon_ = mail_.body().add(stage_.assets().picture(picture));
+        rewardIcon_->setScale(rewardIconScale);
+        const double width = rewardIcon_->contentBounds().width;
+        rewardIcon_->setPosition({countX + width / 2, rewardY});
+        countX += width + countGap;
     }
+    rewardCount_->setText("x " + std::to_string(reward->objNum));
+    rewardCount_->x = countX;
 }
 
 void MailBoxDialog::saved() {

@@ -35,8 +35,10 @@ public:
     RowList& rows() { return rows_; }
     std::optional<int> openMail() const { return open_; }
     Handle<PushButton> mailButton(std::string_view id) const;
-    /// What the open mail gives: its line, its picture and the cover laid over the take button once taken.
+    /// What the open mail gives: its name, its count, its picture and the cover laid over the take button once
+    /// taken.
     Handle<Text> rewardLine() const { return reward_; }
+    Handle<Text> rewardCount() const { return rewardCount_; }
     Handle<Picture> rewardIcon() const { return rewardIcon_; }
     Handle<Picture> takenCover() const { return untake_; }
     Handle<PushButton> boxButton(std::string_view id) const;
@@ -53,7 +55,7 @@ private:
     void deleted();
     void deleteAll();
     void takeAll();
-    std::string rewardText(const MailEntry& mail) const;
+    std::string rewardName(const MailEntry& mail) const;
 
     Stage& stage_;
     GameContext& game_;
@@ -66,7 +68,7 @@ private:
     RowList rows_;
     Handle<PushButton> deleteAll_, takeAll_;
     PagePanel mail_;
-    Handle<Text> title_, date_, note_, reward_;
+    Handle<Text> title_, note_, reward_, rewardCount_;
     Handle<PushButton> take_, delete_;
     Handle<Picture> untake_, rewardIcon_;
     std::optional<int> open_;

@@ -192,7 +192,8 @@ TEST_F(PagesTest, AnOpenMailNamesAndShowsWhatItGivesAsTheCatalogueDoes) {
         const Rect first = mailBox.rows().row(0)->contentBounds();
         tap({first.x + first.width / 2, first.y + first.height / 2});
         ASSERT_EQ(mailBox.openMail(), id) << c.objNo;
-        EXPECT_EQ(mailBox.rewardLine()->text(), "Attached: " + c.name + " × 2") << c.objNo;
+        EXPECT_EQ(mailBox.rewardLine()->text(), c.name) << c.objNo;
+        EXPECT_EQ(mailBox.rewardCount()->text(), "x 2");
         ASSERT_TRUE(mailBox.rewardIcon()) << c.objNo;
         EXPECT_EQ(mailBox.rewardIcon()->file(), c.picture);
         EXPECT_FALSE(mailBox.takenCover()->visible);
