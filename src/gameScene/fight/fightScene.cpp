@@ -182,7 +182,7 @@ void FightScene::buildField() {
 }
 
 void FightScene::buildEnemyBar() {
-    hud_ = std::make_unique<BattleHud>(stage(), services_.bitmapText, *enemyLayer_, *myLayer_, *cardLayer_);
+    hud_ = std::make_unique<BattleHud>(stage(), shelf_, services_.bitmapText, *enemyLayer_, *myLayer_, *cardLayer_);
     // A duel's opponent has cards, whose badges name their growth class as the player's do.
     std::vector<int> raceTypes;
     if (services_.duel) {
@@ -243,7 +243,7 @@ void FightScene::buildEffects() {
     view_->prepareEffects(*battle_);
     pauseMenu_ = std::make_unique<PauseMenu>(
         stage(), *sounds_, PauseMenu::Actions{.resume = [this] { battle_->resume(); }, .leave = [this] { leave(); }});
-    pauseMenu_->build(*pauseLayer_, services_.player.teaching);
+    pauseMenu_->build(*pauseLayer_, services_.player.teaching, services_.duel ? duelPausePlateY : pausePlateY);
 }
 
 // The combo counter keeps its place at the left, over the player's figure and clear of the veil, below the effects,
