@@ -6,6 +6,7 @@
 #include "engine/stage/stage.h"
 #include "gameFunction/menu/mailTaking.h"
 #include "gameScene/shared/layout.h"
+#include "gameScene/shared/menuKit/scrollBars.h"
 #include "gameScene/shared/menuKit/words.h"
 
 namespace fivefold {
@@ -54,7 +55,7 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& dialogs, GameCo
       hooks_(std::move(hooks)),
       dialogs_(dialogs),
       box_(stage, dialogs, "appDownload/mail/bg.png", boxOkY),
-      rows_(stage, box_.body(), listWindow, rowSize.height),
+      rows_(stage, box_.body(), listWindow, rowSize.height, mailBar()),
       mail_(stage, dialogs, "appDownload/mail/mailbg.png", mailOkY) {
     Assets& assets = stage.assets();
     envelope_ = header.add(makeButton(assets, "appDownload/mail/unopen.png", "appDownload/mail/unopenp.png", "mail",
