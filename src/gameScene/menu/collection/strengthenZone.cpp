@@ -247,6 +247,7 @@ void StrengthenZone::confirm() {
         limit.at = {previewAt.x, Stage::contentSize.height / 2};
         limit.panel = "appDownload/cardInformation/limit.png";
         limit.backdrop = "appDownload/cardInformation/black.png";
+        limit.backdropAlpha = 1;  // The picture is its own dim.
         limit.sure = "button/sure.png";
         limit.surePressed = "button/surep.png";
         dialog_.tell(*dialogs_, std::move(limit));

@@ -38,10 +38,10 @@ public:
         std::string surePressed = "appDownload/menu/surep.png";
         std::string cancel = "appDownload/menu/cancel.png";
         std::string cancelPressed = "appDownload/menu/cancelp.png";
-        /// A picture of the dialog's own in place of the plain dim, standing on the screen's lower edge (a full-screen
-        /// one, or one that leaves the header clear); it swallows touches as the dim does.
+        /// A picture that dims the page behind in place of the plain half-dark cover, standing on the screen's lower
+        /// edge (a full-screen one, or one that leaves the header clear); it swallows touches as the cover does.
         std::string backdrop;
-        double backdropAlpha = 1;
+        double backdropAlpha = 0.7;
     };
     using Answer = std::function<void(bool sure)>;
 
@@ -54,6 +54,8 @@ public:
         if (group_) group_->removeSelf();
     }
     bool open() const { return static_cast<bool>(group_); }
+    /// The dialog's group, for what a dialog shows besides its text (empty once it has closed).
+    Handle<Group> group() const { return group_; }
     Handle<PushButton> sureButton() const { return sure_; }
     Handle<PushButton> cancelButton() const { return cancel_; }
 
