@@ -22,7 +22,8 @@ public:
              PvpLobbyViews::Hooks hooks)
         : menu_(menu),
           context_(context),
-          entry_(menu.stage(), menu.worldMap().map(), *menu.pageGroup(1), context.assetFiles, std::move(entry)),
+          entry_(menu.stage(), menu.worldMap().map(), *menu.pageGroup(1), context.assetFiles, std::move(entry),
+                 context.language()),
           lobby_(lobby, std::move(hooks)) {}
 
     PvpEntry& entry() { return entry_; }
@@ -80,7 +81,12 @@ MenuPageBuilder Game::pvpOnMap(MenuPageBuilder inner) {
                                     .clock = dataPorts_.clock,
                                     .fonts = context_.bitmapText},
             PvpLobbyViews::Hooks{
-                .backToDialog = [this] { pvpShowing([](PvpOnMap& shown) { shown.entry().showDialog(); }); },
+                .backToDialog =
+                    [this] {
+                        pvpShowing([this](PvpOnMap& shown) {
+                            shown.entry().showDialog(records_.player.value().pvp.value_or(PvpRecord{}));
+                        });
+                    },
                 .startMatch = [this](PvpMatch match) { startPvp(std::move(match)); },
                 .connectionError = [this] { pvpConnectionError({}); },
                 .noStamina =
@@ -109,7 +115,8 @@ void Game::refreshPvp() {
         savePlayerFile();
         calls_.saveAccount();
         context_.sounds.buttonAudio();
-        pvpShowing([](PvpOnMap& shown) { shown.entry().showDialog(); });
+        pvpShowing(
+            [this](PvpOnMap& shown) { shown.entry().showDialog(records_.player.value().pvp.value_or(PvpRecord{})); });
     });
 }
 
