@@ -86,7 +86,12 @@ void Game::wireDesk() {
         if (CollectionPages* pages = collection_.pages()) pages->details().close();
     };
     desk_.askTransferCode = [this] { calls_.transfer().sendTransformToApp(); };
-    desk_.capsuleChances = [this] { return records_.cardChance; };
+    // A draw goes by the chances held now; the ones it asks for serve the draws after it.
+    desk_.capsuleChances = [this] {
+        std::vector<int> held = records_.cardChance;
+        calls_.fetchCardChances();
+        return held;
+    };
     desk_.saveAudio = [this] { saved_.saveAudioSet(context_.sounds.audioSet); };
     desk_.openNews = [this](int id, Handle<WebPageView> view) {
         const Language language = context_.language();

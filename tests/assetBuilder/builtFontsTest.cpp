@@ -75,6 +75,15 @@ TEST(BuiltFontsTest, TheFontsWhoseMetricsAreGivenKeepThem) {
     EXPECT_EQ(cardfont.glyph(U'+')->xadvance, 15);
     EXPECT_EQ(cardfont.glyph(U'-')->xadvance, 15);
     EXPECT_EQ(cardfont.glyph(U'.')->xadvance, 9);
+    // The rows given whole: x, y, width, height; xadvance, xoffset, yoffset.
+    const std::pair<char32_t, FontGlyph> rows[] = {{U' ', {U' ', 22, 36, 0, 0, 7, 0, 23}},
+                                                   {U'0', {U'0', 76, 2, 16, 22, 17, 3, 5}},
+                                                   {U'1', {U'1', 94, 2, 10, 22, 17, 5, 5}},
+                                                   {U'+', {U'+', 106, 2, 14, 14, 15, 3, 10}}};
+    for (const auto& [id, row] : rows) EXPECT_EQ(*cardfont.glyph(id), row) << std::uint32_t(id);
+    const int closingXoffsets[] = {-1, -3, -6};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(builtFont("brownScoreFont", fontVariants[i]).glyph(U')')->xoffset, closingXoffsets[i]);
     // Fixed pitch, with glyph cells far wider than the advance.
     const FontDescriptor lv = builtFont("cardLVfont", "");
     for (const auto& glyph : lv.frames) {

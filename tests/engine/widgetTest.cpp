@@ -169,6 +169,24 @@ TEST_F(WidgetTest, AScrollViewSpringsBackClipsAndFollowsTheWheel) {
     (void)far, (void)near;
 }
 
+TEST_F(WidgetTest, AMapFollowsTheFingerPastItsEdgesAndStopsWhereItIsLet) {
+    auto view = stage.front().add(make<ScrollView>(
+        stage, ScrollOptions{.size = {200, 200}, .scrollBar = false, .springBack = 100ms, .freeDrag = true}));
+    view->setContentSize(Size{600, 600});
+    touch(TouchPhase::began, {150, 150});
+    touch(TouchPhase::moved, {190, 100});
+    touch(TouchPhase::moved, {10, 10});  // A quick move, and no glide after it.
+    touch(TouchPhase::ended, {10, 10});
+    frames(60);
+    EXPECT_EQ(view->offset(), (Point{-140, -140}));
+    touch(TouchPhase::began, {100, 100});
+    touch(TouchPhase::moved, {50, 400});
+    EXPECT_EQ(view->offset(), (Point{-190, 160}));  // No bound while dragging.
+    touch(TouchPhase::ended, {50, 400});
+    frames(7);  // Back inside after its 100 ms.
+    EXPECT_EQ(view->offset(), (Point{-190, 0}));
+}
+
 TEST_F(WidgetTest, ATextFieldTakesTypingCompositionPasteAndCaretKeys) {
     auto field = stage.front().add(make<TextField>(stage, FieldOptions{.size = {300, 40}}));
     field->setPosition({288, 372});

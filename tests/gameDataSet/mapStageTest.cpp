@@ -241,6 +241,11 @@ TEST(StageRows, DropTables) {
     for (const char* header : {"m00_1", "m07_1", "m13_1"})
         EXPECT_TRUE(catalogue.getStageItem(header, english).nothing());
     EXPECT_EQ(catalogue.getStageItem("m06_2", english)->switchOn, 1);
+    // The table begins with gold and soulstones on map01 and gold alone on map02's first stages.
+    for (const char* stage : {"m01", "m02", "m03", "m04", "m05", "m06"})
+        EXPECT_TRUE(catalogue.getStageItem(std::string(stage) + "_3", english).nothing()) << stage;
+    for (const char* stage : {"m08", "m09", "m10", "m11", "m12", "m14", "m15"})
+        EXPECT_TRUE(catalogue.getStageItem(std::string(stage) + "_2", english).nothing()) << stage;
 
     const std::tuple<const char*, int> mapDrops[] = {{"mat8", 10},  {"mat9", 10},  {"mat10", 10}, {"mat11", 10},
                                                      {"mat12", 10}, {"mat16", 15}, {"mat20", 15}, {"mat24", 15},

@@ -23,10 +23,25 @@ std::optional<int> optionalWhole(const Description& d, std::string_view key) {
     return found->whole();
 }
 
+/// A value for each single character that `key` of the variant names.
+template <class Read>
+auto perCharacter(const Description& variant, std::string_view key, Read read) {
+    std::vector<std::pair<char32_t, decltype(read(variant))>> values;
+    if (const auto found = variant.find(key)) {
+        for (const auto& name : found->keys()) {
+            const std::u32string character = utf8::decode(name);
+            if (character.size() != 1) found->at(name).fail("is not one character");
+            values.emplace_back(character[0], read(found->at(name)));
+        }
+    }
+    return values;
+}
+
 FontVariantStyle variantStyle(const Description& font, const Description& variant, double ratio) {
     font.allowOnly({"fontface", "weight", "size", "fill", "fillBottom", "outline", "outlineWidth", "shadow", "stretch",
                     "letterSpacing", "characters", "ratios", "variants"});
-    variant.allowOnly({"lineHeight", "base", "digitAdvance", "blankAdvance", "fixedAdvance", "cellWidth", "advances"});
+    variant.allowOnly({"lineHeight", "base", "digitAdvance", "blankAdvance", "fixedAdvance", "cellWidth", "advances",
+                       "xoffsets", "shift", "rows"});
     FontVariantStyle style;
     TextStyle& text = style.text;
     text.weight = font.get("weight", 700);
@@ -44,13 +59,23 @@ FontVariantStyle variantStyle(const Description& font, const Description& varian
     style.blankAdvance = optionalWhole(variant, "blankAdvance");
     style.fixedAdvance = optionalWhole(variant, "fixedAdvance");
     style.cellWidth = optionalWhole(variant, "cellWidth");
-    if (const auto advances = variant.find("advances")) {
-        for (const auto& key : advances->keys()) {
-            const std::u32string character = utf8::decode(key);
-            if (character.size() != 1) advances->at(key).fail("is not one character");
-            style.advances.emplace_back(character[0], advances->at(key).whole());
-        }
+    style.advances = perCharacter(variant, "advances", [](const Description& d) { return d.whole(); });
+    style.xoffsets = perCharacter(variant, "xoffsets", [](const Description& d) { return d.whole(); });
+    if (const auto shift = variant.find("shift")) {
+        if (shift->size() != 2) shift->fail("needs across and down");
+        style.shiftX = shift->at(0).whole();
+        style.shiftY = shift->at(1).whole();
     }
+    style.rows = perCharacter(variant, "rows", [](const Description& d) {
+        if (d.size() != 7) d.fail("needs x, y, width, height, xadvance, xoffset and yoffset");
+        return GlyphRow{.x = d.at(0).whole(),
+                        .y = d.at(1).whole(),
+                        .width = d.at(2).whole(),
+                        .height = d.at(3).whole(),
+                        .xadvance = d.at(4).whole(),
+                        .xoffset = d.at(5).whole(),
+                        .yoffset = d.at(6).whole()};
+    });
     return style;
 }
 

@@ -52,10 +52,37 @@ DrawnGlyph drawGlyph(const FontVariantStyle& style, char32_t character, int base
     return drawn;
 }
 
-int advanceOf(const FontVariantStyle& style, char32_t c, int drawn, int digitAdvance) {
-    for (const auto& [character, advance] : style.advances) {
-        if (character == c) return advance;
+/// The picture stretched or squeezed to `width` x `height`.
+Canvas fitted(const Canvas& picture, int width, int height) {
+    return Canvas::painted(width, height, 1, [&](cairo_t* c) {
+        cairo_scale(c, double(width) / picture.width(), double(height) / picture.height());
+        cairo_set_source_surface(c, picture.surface(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(c), CAIRO_FILTER_BEST);
+        cairo_paint(c);
+    });
+}
+
+template <class Value>
+const Value* find(const std::vector<std::pair<char32_t, Value>>& list, char32_t c) {
+    for (const auto& [character, value] : list) {
+        if (character == c) return &value;
     }
+    return nullptr;
+}
+
+/// The laid rectangle that a glyph of this size at (x, y) would come closer to than `gap`, or none.
+const FontGlyph* inTheWay(const std::vector<FontGlyph>& laid, int x, int y, int width, int height) {
+    for (const auto& other : laid) {
+        if (other.width == 0) continue;
+        if (x < other.x + other.width + gap && other.x < x + width + gap && y < other.y + other.height + gap &&
+            other.y < y + height + gap)
+            return &other;
+    }
+    return nullptr;
+}
+
+int advanceOf(const FontVariantStyle& style, char32_t c, int drawn, int digitAdvance) {
+    if (const int* advance = find(style.advances, c)) return *advance;
     if (c == U' ' && style.blankAdvance) return *style.blankAdvance;
     if (style.fixedAdvance) return *style.fixedAdvance;
     if (isDigit(c)) return digitAdvance;
@@ -88,17 +115,53 @@ FontSheet drawFontSheet(const FontVariantStyle& style, const std::u32string& cha
 
     FontSheet sheet{.descriptor = {.info = {.lineHeight = lineHeight, .base = base, .fontface = fontface}},
                     .picture = Canvas(1, 1)};
-    int x = gap, y = gap, shelf = 0, right = 0;
+    // The glyphs laid by their rows first, so that the packing goes round them.
+    std::vector<FontGlyph> laid;
+    int right = 0, bottom = 0;
+    for (auto& drawn : glyphs) {
+        const GlyphRow* row = find(style.rows, drawn.glyph.id);
+        if (!row) continue;
+        drawn.glyph = {.id = drawn.glyph.id,
+                       .x = row->x,
+                       .y = row->y,
+                       .width = row->width,
+                       .height = row->height,
+                       .xadvance = row->xadvance,
+                       .xoffset = row->xoffset,
+                       .yoffset = row->yoffset};
+        if (row->width > 0 && row->height > 0) {
+            if (drawn.picture.width() <= 1)
+                throw BuildError(fmt::format("{}: a row gives ink to a blank glyph", where));
+            drawn.picture = fitted(drawn.picture, row->width, row->height);
+        }
+        // The sheet holds every row's place, an empty one's too.
+        right = std::max(right, row->x + row->width + gap);
+        bottom = std::max(bottom, row->y + row->height + gap);
+        laid.push_back(drawn.glyph);
+    }
+    int x = gap, y = gap, shelf = 0;
     for (auto& drawn : glyphs) {
         FontGlyph& glyph = drawn.glyph;
+        if (find(style.rows, glyph.id)) {
+            sheet.descriptor.frames.push_back(glyph);
+            continue;
+        }
         glyph.xadvance = advanceOf(style, glyph.id, glyph.xadvance, digitAdvance);
         if (glyph.id == U' ') {
             glyph = {.id = U' ', .xadvance = glyph.xadvance, .yoffset = base};
         } else {
-            if (x + glyph.width + gap > sheetWidth && x > gap) {
-                x = gap;
-                y += shelf + gap;
-                shelf = 0;
+            glyph.xoffset += style.shiftX;
+            glyph.yoffset += style.shiftY;
+            if (const int* xoffset = find(style.xoffsets, glyph.id)) glyph.xoffset = *xoffset;
+            for (;;) {
+                if (x + glyph.width + gap > sheetWidth && x > gap) {
+                    x = gap;
+                    y += shelf + gap;
+                    shelf = 0;
+                }
+                const FontGlyph* other = inTheWay(laid, x, y, glyph.width, glyph.height);
+                if (!other) break;
+                x = other->x + other->width + gap;
             }
             glyph.x = x;
             glyph.y = y;
@@ -108,7 +171,7 @@ FontSheet drawFontSheet(const FontVariantStyle& style, const std::u32string& cha
         }
         sheet.descriptor.frames.push_back(glyph);
     }
-    sheet.picture = Canvas(std::max(right, 4), y + shelf + gap);
+    sheet.picture = Canvas(std::max(right, 4), std::max(y + shelf + gap, bottom));
     for (const auto& drawn : glyphs) {
         if (drawn.glyph.width > 0) sheet.picture.blit(drawn.picture, drawn.glyph.x, drawn.glyph.y);
     }

@@ -85,7 +85,8 @@ void ScrollView::takeFocus(const TouchEvent& event) {
     dragging_ = true;
     animating_ = false;
     grabbedAt = offset();
-    dragStart = event.point;  // From here on, not from where the touch began.
+    // From here on, not from where the touch began; a map also follows what the finger moved before.
+    dragStart = options_.freeDrag ? event.start : event.point;
     lastPoint = event.point;
     velocity = {};
     if (listener) {
@@ -114,7 +115,10 @@ bool ScrollView::drag(const TouchEvent& event) {
             velocity = {moved.x / ms, moved.y / ms};
             sinceMove = {};
             lastPoint = event.point;
-            place(inside + Point{springFactor(wanted.x - inside.x), springFactor(wanted.y - inside.y)});
+            if (options_.freeDrag)
+                place(wanted);
+            else
+                place(inside + Point{springFactor(wanted.x - inside.x), springFactor(wanted.y - inside.y)});
             break;
         }
         case TouchPhase::ended:
@@ -122,7 +126,7 @@ bool ScrollView::drag(const TouchEvent& event) {
             if (!dragging_) break;
             dragging_ = false;
             event.releaseFocus();
-            if (sinceMove > Millis(100)) velocity = {};
+            if (sinceMove > Millis(100) || options_.freeDrag) velocity = {};
             if (offset() != clamped(offset())) {
                 scrollTo(clamped(offset()), options_.springBack);
             } else {

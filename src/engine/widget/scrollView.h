@@ -21,6 +21,9 @@ struct ScrollOptions {
     bool scrollBar = true;
     double wheelStep = 40;   ///< Units per line of the mouse wheel.
     Millis springBack{250};  ///< The way back from beyond an edge, once the finger lets go.
+    /// A map's drag: the content follows the finger without bound or drag, stops where it is let go, and a touch
+    /// handed over keeps the point where it began.
+    bool freeDrag = false;
 };
 
 /// The same window, scrolling up and down only.

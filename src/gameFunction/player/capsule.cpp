@@ -34,6 +34,10 @@ bool checkCardExist(int no) {
     return std::find(withoutSheet.begin(), withoutSheet.end(), no) == withoutSheet.end();
 }
 
+bool inPictureArray(int no) {
+    return no >= 1 && no <= static_cast<int>(builtInChances.size()) && checkCardExist(no);
+}
+
 std::string capsuleCard(Player& player, std::span<const int> chances, Random& random, const GameSet& gameSet) {
     const int roll = random.between(1, 100);
     // A list that does not cover every card number, or that leaves this roll nothing, is not the server's intent.

@@ -29,6 +29,7 @@ FightMode raidMode(const RaidStage& raid, const FightSceneServices& services) {
                    .background = "boss1",
                    .bonuses = {raid.bonus1, raid.bonus2, firstWinPicture},
                    .pauseAfterCard = true,
+                   .raidPace = true,
                    .enemyScale = 1.4};
     mode.settle = [raid, &services](Player& player, const std::vector<Fighter>& team, const BattleResult& result,
                                     std::array<std::string, 3>& bonuses) -> std::optional<StageRewards> {

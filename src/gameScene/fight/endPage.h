@@ -37,6 +37,9 @@ struct EndPageFacts {
     bool teaching = false;
     /// A won card's row shows its number at once and stands 500 ms before what follows (the raid's boss card).
     bool pauseAfterCard = false;
+    /// The raid's pace after the bonuses: the prize group sets off 300 ms after them, the MVP badge shows at half
+    /// as the MVP's group sets off, and the player's level is looked at once that group stands.
+    bool raidPace = false;
     /// A duel's result panel in place of the three bonuses: its one prize, the counts and the score. A duel has no
     /// experience row; its rewards come as `mapDrops`.
     struct Duel {

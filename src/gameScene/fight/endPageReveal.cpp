@@ -178,18 +178,25 @@ void EndPage::results() {
         prizes_->x = 0;
         return;
     }
-    stage_.tweens().to(reveal_, prizes_, {.x = 0, .alpha = 1},
-                       {.time = Millis(500), .onComplete = [this] { mvpShow(); }});
+    stage_.tweens().to(
+        reveal_, prizes_, {.x = 0, .alpha = 1},
+        {.time = Millis(500), .delay = Millis(facts_.raidPace ? 300 : 0), .onComplete = [this] { mvpShow(); }});
 }
 
 void EndPage::mvpShow() {
     light_->alpha = 1;
-    mvp_->alpha = rewards_.mvp ? 0.5 : 0;
+    mvp_->alpha = rewards_.mvp && !facts_.raidPace ? 0.5 : 0;
     stage_.scheduler().after(reveal_, Millis(100), [this] { cardsShow(); });
     const auto arrived = [this] {
         if (mvpSprite_) act(*mvpSprite_, FighterSequence::standby);
-        if (rewards_.mvp) stage_.tweens().to(reveal_, mvpGroup_, {.x = 0}, {.time = Millis(200), .delay = Millis(100)});
-        stage_.scheduler().after(reveal_, Millis(250), [this] {
+        if (rewards_.mvp) {
+            stage_.tweens().to(reveal_, mvpGroup_, {.x = 0},
+                               {.time = Millis(200), .delay = Millis(100), .onStart = [this] {
+                                    if (facts_.raidPace) mvp_->alpha = 0.5;
+                                }});
+        }
+        // The stage looks at the level 250 ms after the MVP stands, the raid once its group stands.
+        stage_.scheduler().after(reveal_, Millis(facts_.raidPace ? 300 : 250), [this] {
             levelUp();
             revealing_ = false;
             if (rewards_.mvp) mvp_->alpha = 1;

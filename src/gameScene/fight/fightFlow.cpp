@@ -159,6 +159,7 @@ void FightScene::ended(bool won) {
     facts_.background = background_;
     facts_.bonuses = bonuses_;
     facts_.pauseAfterCard = pauseAfterCard_;
+    facts_.raidPace = raidPace_;
     for (std::size_t slot = 0; slot < fought.size(); ++slot) {
         if (!fought[slot].filled()) continue;
         EndPageFacts::Card card{.slot = static_cast<int>(slot)};

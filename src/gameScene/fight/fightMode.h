@@ -22,6 +22,7 @@ struct FightMode {
     std::string background;              ///< A picture of "background/", without ".png".
     std::array<std::string, 3> bonuses;  ///< The three prizes the end page shows.
     bool pauseAfterCard = false;         ///< A won card's row shows at once, then waits 500 ms.
+    bool raidPace = false;               ///< The end page's results keep the raid's pace (EndPageFacts).
     double enemyScale = 1;               ///< The foes' figures grow by this beyond their own size.
     /// Settles a won battle into the record, once; the end page reveals what it answers. It may name in `bonuses`
     /// the prizes that were drawn as it settled.

@@ -140,6 +140,7 @@ void FightScene::makeBattle() {
     bonuses_ = std::move(mode.bonuses);
     enemyScale_ = mode.enemyScale;
     pauseAfterCard_ = mode.pauseAfterCard;
+    raidPace_ = mode.raidPace;
     settle_ = std::move(mode.settle);
 }
 

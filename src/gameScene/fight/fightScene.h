@@ -145,6 +145,7 @@ private:
     std::array<std::string, 3> bonuses_;
     double enemyScale_ = 1;
     bool pauseAfterCard_ = false;
+    bool raidPace_ = false;
     FightMode::Settle settle_;
     std::vector<Step> steps_;
     SheetShelf shelf_;

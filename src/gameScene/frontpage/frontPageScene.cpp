@@ -12,7 +12,7 @@ namespace fivefold {
 
 namespace {
 
-constexpr double startY = 600;  // A little below the title's lettering.
+constexpr double startY = 460;  // A little above the middle of the screen.
 
 constexpr std::array<std::string_view, 22> pictures{
     "frontpage/bg.png",         "frontpage/transbegin.png", "frontpage/transbeginp.png",

@@ -31,9 +31,11 @@ Point buttonCentre(const MapRecord& map) {
 WorldMapPage::WorldMapPage(Stage& stage, Group& page, const Catalogue& catalogue, const Player& player,
                            Language language, TeachButtons* teach, std::function<void(const MapRecord&)> opened) {
     Assets& assets = stage.assets();
-    map_ = page.add(std::make_shared<ScrollView>(
-        stage,
-        ScrollOptions{.size = windowSize, .hideBackground = true, .scrollBar = false, .springBack = springBack}));
+    map_ = page.add(std::make_shared<ScrollView>(stage, ScrollOptions{.size = windowSize,
+                                                                      .hideBackground = true,
+                                                                      .scrollBar = false,
+                                                                      .springBack = springBack,
+                                                                      .freeDrag = true}));
     map_->setPosition(windowAt);
     map_->setContentSize(worldSize);
     auto world = map_->insert(assets.picture("appDownload/stagemenu/bg.png"));

@@ -18,11 +18,11 @@ HintPanel::HintPanel(Stage& stage, const Catalogue& catalogue) : catalogue_(cata
     group_ = stage.front().add(make<Group>());
     auto panel = group_->add(assets.picture("hint/bg.png"));
     panel->setPosition(layout::centre);
-    // Both texts hang from their top-left corner, over the panel's right part; the note wraps short of its trim.
+    // Both texts hang from their top-left corner, over the panel's right part.
     title_ = group_->add(assets.text("", {.size = 26, .color = {1, 0.3f, 0, 1}, .bold = true, .width = 240}));
     title_->anchor = {0, 0};
     title_->setPosition({layout::centre.x - 65, layout::centre.y - 173});
-    note_ = group_->add(assets.text("", {.size = 26, .color = {1, 1, 1, 1}, .bold = true, .width = 250}));
+    note_ = group_->add(assets.text("", {.size = 26, .color = {1, 1, 1, 1}, .bold = true, .width = 270}));
     note_->anchor = {0, 0};
     note_->setPosition({layout::centre.x - 40, layout::centre.y - 115});
     group_->alpha = 0;

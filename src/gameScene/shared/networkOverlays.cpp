@@ -1,6 +1,7 @@
 #include "gameScene/shared/networkOverlays.h"
 
 #include "engine/stage/stage.h"
+#include "engine/widget/blocker.h"
 #include "engine/widget/pushButton.h"
 #include "gameScene/shared/gameSounds.h"
 #include "gameScene/shared/layout.h"
@@ -21,18 +22,21 @@ NetworkOverlays::~NetworkOverlays() {
 void NetworkOverlays::build() {
     Assets& assets = stage_.assets();
     connecting_ = stage_.front().add(make<Group>());
-    auto banner = connecting_->add(assets.picture("network/connect.png"));
-    banner->setPosition({layout::centreX, 160});
+    // The dark screen takes no touches: what lies below stays live while a call is under way.
+    auto dark = connecting_->add(assets.picture("menublack.png"));
+    dark->anchor = {0, 0};
     circle_ = connecting_->add(assets.picture("network/circle.png"));
-    circle_->setPosition({layout::centreX, 270});
-    circle_->xScale = circle_->yScale = 0.6;
+    circle_->setPosition(layout::centre);
+    connecting_->add(assets.picture("network/connect.png"))->setPosition(layout::centre);
     connecting_->visible = false;
     stage_.enterFrame.connect(scope_, [this](Millis elapsed) {
-        if (connecting_->visible) circle_->rotation += elapsed.count() * 0.36;  // One turn a second.
+        if (connecting_->visible) circle_->rotation -= elapsed.count() * 0.36;  // Half a turn back each 500 ms.
     });
 
     error_ = stage_.front().add(make<Group>());
-    error_->add(dimmedBackdrop(assets));
+    auto errorDark = error_->add(assets.picture("menublack.png"));
+    errorDark->anchor = {0, 0};
+    errorDark->onTouch = blockTouch;
     auto panel = error_->add(assets.picture("network/error.png"));
     panel->setPosition(layout::centre);
     const auto onButton = [this](const TouchEvent& event) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/stage/stage.h"
+#include "engine/widget/blocker.h"
 #include "engine/widget/pushButton.h"
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/uiHelpers.h"
@@ -20,7 +21,10 @@ constexpr double barY = 860;
 UpdateView::UpdateView(Stage& stage) {
     Assets& assets = stage.assets();
     group_ = stage.front().add(make<Group>());
-    group_->add(dimmedBackdrop(assets));
+    // A black screen: nothing of the game shows or takes a touch while a package is offered or comes.
+    auto black = group_->add(assets.picture("black.png"));
+    black->anchor = {0, 0};
+    black->onTouch = blockTouch;
 
     offer_ = group_->add(make<Group>());
     offer_->add(assets.picture("update/check.png"))->setPosition(layout::centre);

@@ -42,6 +42,9 @@ TEST(CapsuleDraw, NeverACardWithoutASheetWhateverItsChance) {
     }
     EXPECT_TRUE(checkCardExist(1));
     EXPECT_TRUE(checkCardExist(200));
+    // The strengthening figure asks the same list; the bosses' art from 93 on is never in it.
+    for (const int no : {1, 92}) EXPECT_TRUE(inPictureArray(no)) << no;
+    for (const int no : {0, 4, 87, 93, 118}) EXPECT_FALSE(inPictureArray(no)) << no;
 }
 
 TEST(CapsuleDraw, AListTooShortOrWithAnEmptyPoolGivesWayToTheBuiltInOne) {

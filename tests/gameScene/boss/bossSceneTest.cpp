@@ -157,6 +157,26 @@ TEST(BossSceneTest, ManyRewardRowsStandOneStepApartAtFullSize) {
     }
 }
 
+TEST(BossSceneTest, TheResultsKeepTheRaidsPaceAfterTheBonuses) {
+    const std::string title = "appDownload/endpage/resulttitle.png", light = "appDownload/endpage/light.png",
+                      badge = "appDownload/endpage/mvp.png";
+    BossFixture fixture(45);
+    for (const std::string& file : {title, light, badge}) fixture.screen.graphics.add(file, {60, 60});
+    fixture.build();
+    fixture.fight->battle().side(Side::theirs).fighters[0].hp = 1;
+    for (int frame = 0; frame < 6000 && !fixture.shows(title); ++frame) fixture.run(Millis(1000.0 / 60));
+    ASSERT_TRUE(fixture.shows(title));
+    ASSERT_TRUE(fixture.fight->battle().result().won);
+    // The prize group sets off 300 ms after the bonuses and stands 500 ms later; then the MVP's turn begins.
+    fixture.run(Millis(760));
+    EXPECT_FALSE(fixture.shows(light));
+    fixture.run(Millis(80));
+    EXPECT_TRUE(fixture.shows(light));
+    EXPECT_FALSE(fixture.shows(badge)) << "the badge waits for the MVP's group to set off";
+    fixture.run(Millis(1000));
+    EXPECT_TRUE(fixture.shows(badge));
+}
+
 TEST(BossSceneTest, StatusIconsListACardsRaisesAndTheBossesImmunitiesInTheirOrder) {
     Fighter card = test::cardOf("c1");
     card.powUp = 0.1;

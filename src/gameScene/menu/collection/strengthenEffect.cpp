@@ -1,8 +1,10 @@
 #include "gameScene/menu/collection/strengthenEffect.h"
 
 #include <array>
+#include <charconv>
 
 #include "engine/stage/stage.h"
+#include "gameFunction/player/capsule.h"
 #include "gameScene/fight/fighterSprite.h"
 
 namespace fivefold {
@@ -66,7 +68,12 @@ void StrengthenEffect::play(const std::string& cardId) {
     stop();
     if (sources_.sound) sources_.sound("str");
     if (sources_.animSets) {
-        auto figure = makeFighterSprite(stage_.assets(), shelf_, *sources_.animSets, cardId, Side::theirs);
+        // Only the cards of `pictureArray` stand here in their own figure; any other, the bosses' art among them,
+        // stands in the fallback sheet's.
+        int number = 0;
+        if (!cardId.empty()) std::from_chars(cardId.data() + 1, cardId.data() + cardId.size(), number);
+        const std::string figureId = inPictureArray(number) ? cardId : "c0";
+        auto figure = makeFighterSprite(stage_.assets(), shelf_, *sources_.animSets, figureId, Side::theirs);
         figure->setPosition(figureAt);
         figure->pause();
         figure->setSequence(sequenceName(FighterSequence::standby));

@@ -13,9 +13,9 @@ constexpr Point contentSize{576, 1024};
 constexpr Point guideTextAt{23, 844};
 constexpr Point arrowAt{0.88 * 576, 0.94 * 1024};
 constexpr Point fingerStart{288, 512};
-// The guide text keeps left of the continue mark and above the screen's bottom edge: long texts take a smaller
-// size rather than run under the mark.
-constexpr double guideWidth = 425;
+// The guide text wraps at 530 and keeps above the screen's bottom edge: a text too long for it takes a smaller size
+// rather than run off the screen.
+constexpr double guideWidth = 530;
 constexpr double guideRoom = 1024 - 844 - 8;
 constexpr std::array<double, 3> guideSizes{30, 26, 22};
 
