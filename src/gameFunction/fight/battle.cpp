@@ -52,9 +52,9 @@ Battle::Battle(BattleRules rules, std::vector<Fighter> mine, std::vector<Fighter
         for (Fighter& f : s->fighters) {
             f.skillReady = f.skill && f.skill->comboLevel == 1;
             if (f.skill) f.baseCost = f.skill->cost;
+            recomputeStats(f, 0);  // The gauges add nothing until one of them first changes.
         }
     }
-    recomputeAll();
 }
 
 Battle::~Battle() = default;

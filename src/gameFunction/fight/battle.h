@@ -9,6 +9,7 @@
 #include "engine/core/scheduler.h"
 #include "gameFunction/fight/battleEvent.h"
 #include "gameFunction/fight/battleRules.h"
+#include "gameFunction/fight/bcTrend.h"
 #include "gameFunction/fight/fighter.h"
 
 namespace fivefold {
@@ -37,8 +38,11 @@ struct BattleSide {
     /// The slot standing on the field, whose HP bar shows: `current` once it has walked in. After a fall `current`
     /// names the replacement at once, while the fallen one still lies on the field.
     int onField = 0;
-    double gauge = 50000;   ///< BC, 0 to 100000.
-    double bcModifier = 0;  ///< Added to attack, avoid and crit factors, -0.75 to +0.75.
+    double gauge = 50000;  ///< BC, 0 to 100000.
+    /// Added to attack, avoid and crit factors, -0.75 to +0.75; with `trend`, reckoned at each gauge change and
+    /// none before the first, also for a gauge that starts away from half.
+    double bcModifier = 0;
+    BcTrend trend;
     double sp = 5000;
     double spReduce = 0;       ///< The lasting share of the SP cost cut, a fraction.
     double oneShotReduce = 0;  ///< The share of a one-shot cut, until the next change of the pool.
@@ -148,9 +152,15 @@ private:
     void statusTick();
     void secondTick();
     void emit(BattleEvent event) {
-        if (auto* landed = std::get_if<Landed>(&event)) landed->afterEnd = finished_;
+        if (auto* landed = std::get_if<Landed>(&event)) {
+            landed->afterEnd = finished_;
+            if (landed->blow == Blow::heal && landed->amount > 0 && skillRun_) standBoth();
+        }
         events_.push_back({now(), event});
     }
+
+    /// A heal shown while a skill runs brings both fighters on the field back to their standing pose.
+    void standBoth();
 
     // Blows (battleBlows.cpp).
     Key pair() const { return {mine_.current, theirs_.current}; }

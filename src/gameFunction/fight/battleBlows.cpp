@@ -142,6 +142,13 @@ void Battle::land(Side s, Key key, bool skill, double amount, bool isHeal, bool 
     if (fell) afterFall(ts, tSlot, skill);
 }
 
+void Battle::standBoth() {
+    for (BattleSide* s : {&mine_, &theirs_}) {
+        Fighter& f = s->fighter();
+        if (f.pose != Pose::dead) f.pose = Pose::standby;
+    }
+}
+
 void Battle::markFallen(Side s, int slot) {
     Fighter& f = fighter(s, slot);
     f.pose = Pose::dead;
@@ -198,11 +205,8 @@ void Battle::changeGauge(Side s, double change) {
 
 void Battle::recomputeAll() {
     for (BattleSide* s : {&mine_, &theirs_}) {
-        const GameSet& g = rules_.gameSet;
-        const double half = g.bcBase / 2.0;
-        const double d = std::abs(s->gauge - half) / half;
-        // One modifier for attack, avoid and crit, whose limits are equal.
-        s->bcModifier = (s->gauge > half ? g.bcAtkUpMax : g.bcAtkUpMin) * d / 100;
+        s->bcModifier = bcModifierOf(s->gauge, rules_.gameSet);
+        s->trend = bcTrend(s->gauge, rules_.gameSet);
         for (Fighter& f : s->fighters) recomputeStats(f, s->bcModifier);
     }
 }

@@ -11,4 +11,11 @@ BcTrend bcTrend(double gauge, const GameSet& gameSet) {
     return {gauge > half, level};
 }
 
+double bcModifierOf(double gauge, const GameSet& gameSet) {
+    const double half = gameSet.bcBase / 2.0;
+    const double d = std::abs(gauge - half) / half;
+    // One modifier for attack, avoid and crit, whose limits are equal.
+    return (gauge > half ? gameSet.bcAtkUpMax : gameSet.bcAtkUpMin) * d / 100;
+}
+
 }  // namespace fivefold

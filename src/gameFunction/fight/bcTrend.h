@@ -13,5 +13,8 @@ struct BcTrend {
     bool operator==(const BcTrend&) const = default;
 };
 BcTrend bcTrend(double gauge, const GameSet& gameSet);
+/// What a side's gauge adds to its attack, avoid and crit factors: the distance d from half, times the upper limit
+/// above half and the lower one at or below it, in hundredths (+0.75 full, -0.75 empty).
+double bcModifierOf(double gauge, const GameSet& gameSet);
 
 }  // namespace fivefold

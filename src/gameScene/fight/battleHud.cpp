@@ -1,5 +1,6 @@
 #include "gameScene/fight/battleHud.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -50,13 +51,15 @@ constexpr double bcLowShare = 0.25;
 
 }  // namespace
 
-void fillBar(Picture& bar, double fraction, bool fromLeft) {
-    const Rect extent = bar.extent();
-    const double shown = std::clamp(fraction, 0.0, 1.0);
-    const double shift = (1 - shown) * extent.width * (fromLeft ? -1 : 1);
+void maskBar(Assets& assets, Picture& bar, std::string_view maskFile) {
+    bar.mask = assets.mask(pictureFile(maskFile));
+    shiftBar(bar, 0);
+}
+
+void shiftBar(Picture& bar, double shift) {
+    if (!bar.mask) return;
     const Point origin = bar.anchorOffset();
-    bar.mask =
-        Mask::clip({extent.width, extent.height}, {extent.width / 2 + shift - origin.x, extent.height / 2 - origin.y});
+    bar.mask->offset = {bar.mask->size.width / 2 + shift - origin.x, bar.extent().height / 2 - origin.y};
 }
 
 Handle<Group> BattleHud::buildBar(Group& layer, const std::string& folder, bool mine, Bars& bars) {
@@ -65,13 +68,19 @@ Handle<Group> BattleHud::buildBar(Group& layer, const std::string& folder, bool 
     put(stage_, *status, folder + "bg.png", {0, top});
     Handle<Group> hp = mine ? status->add(std::make_shared<Group>()) : status;
     const double barLeft = mine ? 112 : 24;
-    put(stage_, *hp, folder + "hpbg.png", {barLeft, top + 14});
-    bars.hp2 = put(stage_, *hp, folder + "hp2.png", {barLeft + 4, top + 18});
-    bars.hp1 = put(stage_, *hp, folder + "hp1.png", {barLeft + 4, top + 18});
+    // The player's HP trough stands against the right edge, the enemy's against the left one.
+    const Handle<Picture> hpTrough = put(stage_, *hp, folder + "hpbg.png", {0, top + 14});
+    const double hpLeft = mine ? 552 - hpTrough->extent().width : barLeft;
+    if (mine) myHpLeft_ = hpLeft;
+    hpTrough->x = hpLeft;
+    bars.hp2 = put(stage_, *hp, folder + "hp2.png", {hpLeft + 4, top + 18});
+    bars.hp1 = put(stage_, *hp, folder + "hp1.png", {hpLeft + 4, top + 18});
     put(stage_, *status, folder + "bcbg.png", {barLeft, top + 50});
     bars.bc2 = put(stage_, *status, folder + "bc2.png", {barLeft + 4, top + 52});
     bars.bc1 = put(stage_, *status, folder + "bc1.png", {barLeft + 4, top + 52});
-    if (mine) put(stage_, *hp, folder + "framehp.png", {barLeft, top + 14});
+    for (const Handle<Picture>& bar : {bars.hp2, bars.hp1}) maskBar(stage_.assets(), *bar, "fightScene/hpmask.png");
+    for (const Handle<Picture>& bar : {bars.bc2, bars.bc1}) maskBar(stage_.assets(), *bar, "fightScene/bcmask.png");
+    if (mine) put(stage_, *hp, folder + "framehp.png", {hpLeft, top + 14});
     // The tray lies along the bar's foot; the point the icons are laid from is placed so that the row lands on it.
     const Handle<Picture> tray = put(stage_, *status, folder + "framebg.png", {0, 0});
     const Rect trayExtent = tray->extent();
@@ -93,9 +102,11 @@ void BattleHud::buildEnemyBar(const std::vector<Fighter>& enemies, const std::ve
     enemyStatus_ = buildBar(enemyLayer_, "fightScene/his/", false, theirs_);
     // An empty slot of a duel's opponent has no face and no element: it is never the one on the field.
     for (const Fighter& enemy : enemies) {
-        theirs_.faces.push_back(enemy.filled()
-                                    ? put(stage_, *enemyStatus_, "facehe/" + enemy.id + ".png", {472, enemyBarTop + 2})
-                                    : Handle<Picture>());
+        std::string face = "facehe/" + enemy.id + ".png";
+        // An enemy without a face of its own shows the generic one; cards have no stand-in.
+        if (!enemy.card && !shelf_.exists(face)) face = "facehe/enemy.png";
+        theirs_.faces.push_back(enemy.filled() ? put(stage_, *enemyStatus_, face, {472, enemyBarTop + 2})
+                                               : Handle<Picture>());
         theirs_.faces.back()->alpha = 0;
     }
     for (std::size_t i = 0; i < enemies.size(); ++i) {
@@ -117,6 +128,9 @@ void BattleHud::buildMyBar(const std::vector<Fighter>& team) {
         mine_.faces.back()->alpha = 0;
     }
     put(stage_, *myStatus_, "fightScene/me/frametop.png", {0, myBarTop});
+    // The HP label stands before the bar, clear of the face.
+    const Handle<Picture> hpLabel = put(stage_, *myStatus_, "fightScene/hp.png", {0, myBarTop + 14});
+    hpLabel->x = myHpLeft_ - 4 - hpLabel->extent().width;
     vs_ = put(stage_, myLayer_, "beginImage/beginvs.png", {188, myBarTop - 100});
     vs_->alpha = 0;
     myHp_->y = 500;
@@ -138,14 +152,16 @@ void BattleHud::buildCardZone(const std::vector<Fighter>& team, const std::vecto
         put(stage_, *cards, "cardzone/able.png", at);
         marks.card = put(stage_, *cards, "mycard/" + team[slot].id + ".png", at);
         marks.card->id = std::to_string(slot);
+        maskBar(stage_.assets(), *marks.card, "cardzone/touchmask.png");  // Only its opaque part takes touches.
         marks.card->onTouch = [tap, slot](const TouchEvent& event) {
-            if (event.phase == TouchPhase::ended) tap(static_cast<int>(slot));
+            if (event.phase == TouchPhase::began) tap(static_cast<int>(slot));  // A card acts as it is touched.
             return true;
         };
         Group& zone = *fightCards_;
         put(stage_, zone, "cardzone/hpbg.png", {at.x, at.y + cardSize.height + 2});
-        marks.hp2 = put(stage_, zone, "cardzone/cardhpvalue2.png", {at.x + 2, at.y + cardSize.height + 4});
-        marks.hp1 = put(stage_, zone, "cardzone/cardhpvalue1.png", {at.x + 2, at.y + cardSize.height + 4});
+        marks.hp2 = put(stage_, zone, "cardzone/cardhpvalue2.png", {at.x + 8, at.y + cardSize.height + 4});
+        marks.hp1 = put(stage_, zone, "cardzone/cardhpvalue1.png", {at.x + 8, at.y + cardSize.height + 4});
+        for (const Handle<Picture>& bar : {marks.hp2, marks.hp1}) maskBar(stage_.assets(), *bar, "cardzone/hpmask.png");
         marks.unable = put(stage_, zone, fmt::format("cardzone/ucom{}.png", named.comboLevel), {at.x - 4, at.y - 4});
         marks.able = put(stage_, zone, fmt::format("cardzone/combo{}.png", named.comboLevel), {at.x - 4, at.y - 4});
         marks.name = label(stage_, zone, named.skillName, {at.x + 2, at.y + 96},
@@ -167,8 +183,10 @@ void BattleHud::buildCardZone(const std::vector<Fighter>& team, const std::vecto
             number(stage_, fonts_, zone, "cardfont", "", {at.x + cardSize.width / 2, at.y + 60}, 1.4, {0.5, 0.5});
         marks.mask->alpha = marks.select->alpha = marks.dead->alpha = 0;
     }
-    put(stage_, cardLayer_, "cardzone/spbg.png", {110, cardTop + 136});
-    sp_ = put(stage_, cardLayer_, "cardzone/sp.png", {114, cardTop + 139});
+    // The SP bar runs the width of the screen, under its label and its count.
+    put(stage_, cardLayer_, "cardzone/spbg.png", {0, cardTop + 136});
+    sp_ = put(stage_, cardLayer_, "cardzone/sp.png", {0, cardTop + 139});
+    maskBar(stage_.assets(), *sp_, "cardzone/spmask.png");
     put(stage_, cardLayer_, "cardzone/splabel.png", {30, cardTop + 130});
     spText_ = number(stage_, fonts_, cardLayer_, "spfont", "5000/5000", {566, cardTop + 131}, 1, {1, 0});
 }
@@ -183,14 +201,17 @@ void BattleHud::redrawSide(const BattleSide& side, const GameSet& gameSet, Bars&
     // its replacement has walked in.
     const auto onField = static_cast<std::size_t>(side.onField);
     const double hp = onField < side.fighters.size() ? hpBarShare(side.fighters[onField]) : 0;
-    fillBar(*bars.hp1, hp, mine);
-    fillBar(*bars.hp2, hp, mine);
+    const double hpShift = (mine ? BarShift::myHp : BarShift::enemyHp) * (1 - std::clamp(hp, 0.0, 1.0));
+    shiftBar(*bars.hp1, hpShift);
+    shiftBar(*bars.hp2, hpShift);
     bars.hp1->alpha = hp < hpLowShare ? 0 : 1;
     const double bc = side.gauge / gameSet.bcBase;
-    fillBar(*bars.bc1, bc, mine);
-    fillBar(*bars.bc2, bc, mine);
+    // A gauge that starts above its maximum (the far stages' enemies) shows full until its first change.
+    const double bcShift = (mine ? BarShift::myBc : BarShift::enemyBc) * (1 - std::clamp(bc, 0.0, 1.0));
+    shiftBar(*bars.bc1, bcShift);
+    shiftBar(*bars.bc2, bcShift);
     bars.bc1->alpha = bc < bcLowShare ? 0 : 1;
-    const BcTrend trend = bcTrend(side.gauge, gameSet);
+    const BcTrend& trend = side.trend;
     for (int k = 0; k < 3; ++k) {
         bars.up[static_cast<std::size_t>(k)]->alpha = trend.level == k + 1 && trend.up ? 1 : 0;
         bars.down[static_cast<std::size_t>(k)]->alpha = trend.level == k + 1 && !trend.up ? 1 : 0;
@@ -205,9 +226,11 @@ void BattleHud::redrawSlot(const Battle& battle, int slot, SlotMarks& marks) {
     const BattleSide& side = battle.side(Side::mine);
     const Fighter& card = side.fighters[static_cast<std::size_t>(slot)];
     const double hp = card.maxHp > 0 ? card.hp / card.maxHp : 0;
-    fillBar(*marks.hp1, hp, true);
-    fillBar(*marks.hp2, hp, true);
-    marks.hp1->alpha = slot == side.current && hp < hpLowShare ? 0 : 1;
+    const double hpShift = BarShift::cardHp * (1 - std::clamp(hp, 0.0, 1.0));
+    shiftBar(*marks.hp1, hpShift);
+    shiftBar(*marks.hp2, hpShift);
+    // Only the card on the field sets its upper layer; a benched card keeps what it showed when it left.
+    if (slot == side.current) marks.hp1->alpha = hp < hpLowShare ? 0 : 1;
     marks.able->alpha = card.skillReady ? 1 : 0;
     const bool affordable = !card.skill || side.sp >= card.skill->cost;
     marks.cost->alpha = affordable ? 1 : 0;
@@ -243,7 +266,8 @@ void BattleHud::redraw(const Battle& battle, Scope& scope) {
     const BattleSide& mine = battle.side(Side::mine);
     for (std::size_t slot = 0; slot < slots_.size() && slot < mine.fighters.size(); ++slot)
         if (mine.fighters[slot].filled()) redrawSlot(battle, static_cast<int>(slot), slots_[slot]);
-    fillBar(*sp_, mine.sp / battle.rules().gameSet.spBase, true);
+    const double spBase = battle.rules().gameSet.spBase;
+    shiftBar(*sp_, BarShift::sp * std::clamp((spBase - mine.sp) / spBase, 0.0, 1.0));
     const std::string sp =
         fmt::format("{}/{}", static_cast<int>(mine.sp), static_cast<int>(battle.rules().gameSet.spBase));
     if (spText_->text() != sp) spText_->setText(sp);

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/display/group.h"
@@ -15,8 +16,23 @@
 
 namespace fivefold {
 
-/// A gauge shown by the shift of its clip: `fraction` of the picture shows, from its left edge or from its right.
-void fillBar(Picture& bar, double fraction, bool fromLeft);
+/// Puts the mask picture `maskFile` over `bar`, its left edge on the bar's and centred on its height: the bar shows
+/// where the mask is opaque. Without the mask picture the bar shows whole.
+void maskBar(Assets& assets, Picture& bar, std::string_view maskFile);
+/// Moves the bar's mask `shift` units from its resting place, towards the right when positive.
+void shiftBar(Picture& bar, double shift);
+
+/// How far each bar's mask moves for an empty gauge; the sign is the way it moves, so the bars empty from the
+/// player's HP bar's left, the enemy's HP bar's right, the player's BC bar's right and the enemy's left.
+struct BarShift {
+    static constexpr double myHp = 250;
+    static constexpr double enemyHp = -268;
+    static constexpr double myBc = -425;
+    static constexpr double enemyBc = 425;
+    static constexpr double cardHp = -80;
+    static constexpr double sp = -576;
+    static constexpr double cardExp = -80;
+};
 
 /// What the HUD needs to know of a slot that the fighter fields do not say.
 struct SlotLabel {
@@ -32,8 +48,14 @@ class BattleHud {
 public:
     using TapSlot = std::function<void(int slot)>;
 
-    BattleHud(Stage& stage, const BitmapText& fonts, Group& enemyLayer, Group& myLayer, Group& cardLayer)
-        : stage_(stage), fonts_(fonts), enemyLayer_(enemyLayer), myLayer_(myLayer), cardLayer_(cardLayer) {}
+    BattleHud(Stage& stage, const SheetShelf& shelf, const BitmapText& fonts, Group& enemyLayer, Group& myLayer,
+              Group& cardLayer)
+        : stage_(stage),
+          shelf_(shelf),
+          fonts_(fonts),
+          enemyLayer_(enemyLayer),
+          myLayer_(myLayer),
+          cardLayer_(cardLayer) {}
 
     /// `raceTypes` names each opponent's growth class for his badge (a duel's cards); a stage's enemies are of 2.
     void buildEnemyBar(const std::vector<Fighter>& enemies, const std::vector<int>& raceTypes = {});
@@ -68,6 +90,7 @@ private:
     void flash(Scope& scope, const Handle<Picture>& icon);
 
     Stage& stage_;
+    const SheetShelf& shelf_;
     const BitmapText& fonts_;
     Group& enemyLayer_;
     Group& myLayer_;
@@ -77,7 +100,8 @@ private:
     Handle<BitmapString> spText_;
     Bars mine_, theirs_;
     std::array<SlotMarks, 5> slots_;
-    int lastCombo_ = 0;  ///< The player's combo count at the last redraw.
+    double myHpLeft_ = 0;  ///< Where the player's HP trough begins.
+    int lastCombo_ = 0;    ///< The player's combo count at the last redraw.
 };
 
 }  // namespace fivefold

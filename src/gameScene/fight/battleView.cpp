@@ -13,6 +13,11 @@ namespace {
 constexpr Millis presentDelay{520};
 constexpr Millis presentTime{2000 + 50};
 constexpr double veilShade = 0.7;
+constexpr Millis effectLength{2000};
+// The struck figure's shakes during a presented effect: one every 200 ms, each 30 ms out, 30 ms over, 30 ms back.
+constexpr Millis shakeEvery{200};
+constexpr Millis shakeStep{30};
+constexpr double shakeReach = 30;
 constexpr Point cutInPlace{288, 320};
 constexpr double screenWidth = 576;
 constexpr Point portraitParked{screenWidth + 450, 400};
@@ -220,16 +225,34 @@ void BattleView::cutIn(const CutIn& cut) {
     });
 }
 
-void BattleView::present(int effect, Side caster) {
+void BattleView::present(int effect, Side caster, const Battle& battle) {
     presentSteps_.cancel();
+    const Side struckSide = other(caster);
+    const Handle<Sprite> struck = figure(struckSide, battle.side(struckSide).onField);
     Scheduler& scheduler = stage_.scheduler();
-    scheduler.after(presentSteps_, presentDelay, [this, effect, caster, &scheduler] {
+    scheduler.after(presentSteps_, presentDelay, [this, effect, caster, struck, struckSide, &scheduler] {
         if (warning_->alpha > 0) return;  // Under the boss warning the effect takes place unseen.
         effects_.hideAll();
+        // The effects that sweep across the field leave the struck figure still.
+        if (struck && !skillEffectMirrored(effect)) strike(struck, struckSide);
         veil_->alpha = veilShade;  // Dims the field; the figures stay in sight.
         effects_.show(effect, caster);
         scheduler.after(presentSteps_, presentTime, [this] { endPresentation(); });
     });
+}
+
+void BattleView::strike(const Handle<Sprite>& struck, Side side) {
+    const double home = (side == Side::mine ? 0.2 : 0.8) * screenWidth;
+    Tweens& tweens = stage_.tweens();
+    for (int shake = 0; shake < effectLength / shakeEvery; ++shake) {
+        const Millis at = shakeEvery * static_cast<double>(shake);
+        tweens.to(scope_, struck, {.x = home + shakeReach}, {.time = shakeStep, .delay = at});
+        tweens.to(scope_, struck, {.x = home - shakeReach}, {.time = shakeStep, .delay = at + shakeStep});
+        tweens.to(scope_, struck, {.x = home}, {.time = shakeStep, .delay = at + 2 * shakeStep});
+    }
+    act(*struck, FighterSequence::attacked);
+    struck->tint = Color{1, 0, 0, 1};
+    stage_.scheduler().after(scope_, effectLength, [struck] { struck->tint = Color{}; });
 }
 
 void BattleView::endPresentation() {
@@ -276,7 +299,7 @@ void BattleView::play(const BattleEvent& event, const Battle& battle) {
             } else if constexpr (std::is_same_v<E, CutIn>) {
                 cutIn(e);
             } else if constexpr (std::is_same_v<E, SkillShown> || std::is_same_v<E, PassiveShown>) {
-                present(e.effect, e.side);
+                present(e.effect, e.side, battle);
             } else if constexpr (std::is_same_v<E, Fell>) {
                 fall(stage_, scope_, figure(e.side, e.slot));
             } else if constexpr (std::is_same_v<E, Warning>) {

@@ -62,7 +62,9 @@ private:
     void landed(const Landed& landed, const Battle& battle);
     void cutIn(const CutIn& cut);
     void hidePortraits();
-    void present(int effect, Side caster);
+    void present(int effect, Side caster, const Battle& battle);
+    /// The figure struck by a presented effect shakes about its resting place, plays its being hit and stays red.
+    void strike(const Handle<Sprite>& struck, Side side);
     void placeCaption();
     void warning(bool on);
 

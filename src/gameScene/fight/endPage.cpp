@@ -116,7 +116,8 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
     time_ = number(stage_, fonts_, *prizes_, "yellowfont", "00:00", {566, 550});
     put(stage_, *page_, "endpage/bcbg.png", {288, 160});
     bc_ = put(stage_, *page_, "endpage/bc.png", {288, 160});
-    fillBar(*bc_, 0, true);
+    maskBar(stage_.assets(), *bc_, "fightScene/bcmask.png");
+    shiftBar(*bc_, BarShift::myBc);
     backdrop_ = put(stage_, *page_, "endpage/bg.png", {0, 0}, {0, 0});
     backdrop_->onTouch = [this](const TouchEvent& event) {
         if (event.phase == TouchPhase::ended) onTap();
@@ -149,7 +150,7 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
     mvpGroup_->x = parked;
     put(stage_, *mvpGroup_, "endpage/mvpline.png", {400, 330});
     auto sheet = shelf_.sheet(stage_.assets(), "sprite/mvpup");
-    auto up = stage_.assets().sprite(sheet, {{"up", framesNamed(sheet->frames, {"1", "2", "3"}), Millis(600), 0}});
+    auto up = stage_.assets().sprite(sheet, {{"play", framesNamed(sheet->frames, {"1", "2", "3"}), Millis(600), 0}});
     up->anchor = {1, 1};
     up->setPosition({571, 380});
     up->play();
@@ -162,7 +163,8 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
         put(stage_, *cardZone_, "cardzone/endzone/bg.png", {x, 986}, {0, 0});
         CardMarks marks;
         marks.exp = put(stage_, *cardZone_, "cardzone/endzone/exp.png", {x + 8, 992}, {0, 0});
-        fillBar(*marks.exp, card.exp / std::max(1.0, card.maxExp), true);
+        maskBar(stage_.assets(), *marks.exp, "cardzone/endzone/mask.png");
+        shiftBar(*marks.exp, BarShift::cardExp * (1 - std::clamp(card.exp / std::max(1.0, card.maxExp), 0.0, 1.0)));
         marks.up = put(stage_, *cardZone_, "cardzone/endzone/up.png", {x + 80, 880});
         marks.up->alpha = 0;
         // The experience centred and the level right-aligned, at their own column, 102 units a slot.
@@ -223,7 +225,7 @@ void EndPage::buildLevelUp(const EndPageFacts& facts) {
     };
     levelView_->add(dim);
     auto sheet = shelf_.sheet(stage_.assets(), "sprite/lvlight");
-    auto light = stage_.assets().sprite(sheet, {{"light", framesNamed(sheet->frames, {"1", "2"}), Millis(200), 0}});
+    auto light = stage_.assets().sprite(sheet, {{"play", framesNamed(sheet->frames, {"1", "2"}), Millis(200), 0}});
     light->setPosition({288, 1024 * 0.4});
     light->play();
     levelView_->add(light);

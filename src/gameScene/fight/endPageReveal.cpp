@@ -92,7 +92,7 @@ void EndPage::reveal(const StageRewards& rewards, const std::vector<Fighter>& te
     const double share = facts_.gaugeShare;
     for (int k = 1; k <= 40; ++k) {
         stage_.scheduler().after(reveal_, Millis(20 * k), [this, share, k] {
-            fillBar(*bc_, share * k / 40, true);
+            shiftBar(*bc_, BarShift::myBc * (1 - std::clamp(share * k / 40, 0.0, 1.0)));
             if (k == 40) revealGrade();
         });
     }
@@ -214,7 +214,7 @@ void EndPage::cardsShow() {
     for (std::size_t k = 0; k < cards_.size() && k < facts_.cards.size(); ++k) {
         const EndPageFacts::Card& card = facts_.cards[k];
         cards_[k].up->alpha = card.levelUp ? 1 : 0;
-        fillBar(*cards_[k].exp, card.exp / std::max(1.0, card.maxExp), true);
+        shiftBar(*cards_[k].exp, BarShift::cardExp * (1 - std::clamp(card.exp / std::max(1.0, card.maxExp), 0.0, 1.0)));
         cards_[k].level->setText(std::to_string(card.level));
         cards_[k].value->setText(fmt::format("{}", static_cast<long long>(card.exp)));
     }
@@ -243,7 +243,7 @@ void EndPage::skip() {
         if (auto value = std::dynamic_pointer_cast<BitmapString>(group->children().back()))
             value->setText(std::to_string(rows_[row].value));
     }
-    fillBar(*bc_, facts_.gaugeShare, true);
+    shiftBar(*bc_, BarShift::myBc * (1 - std::clamp(facts_.gaugeShare, 0.0, 1.0)));
     title_->alpha = 1;
     const auto [medal, word] = gradeMarks(rewards_.grade);
     medals_[medal]->alpha = words_[word]->alpha = 1;

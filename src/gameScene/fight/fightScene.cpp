@@ -189,7 +189,7 @@ void FightScene::buildField() {
 }
 
 void FightScene::buildEnemyBar() {
-    hud_ = std::make_unique<BattleHud>(stage(), services_.bitmapText, *enemyLayer_, *myLayer_, *cardLayer_);
+    hud_ = std::make_unique<BattleHud>(stage(), shelf_, services_.bitmapText, *enemyLayer_, *myLayer_, *cardLayer_);
     // A duel's opponent has cards, whose badges name their growth class as the player's do.
     std::vector<int> raceTypes;
     if (services_.duel) {

@@ -59,13 +59,16 @@ TEST(FormulaTest, TheGaugeDistanceFromHalfMovesAttackAvoidAndCrit) {
         double gauge, modifier;
     } cases[] = {{90000, 0.6}, {60000, 0.15}, {50000, 0}, {30000, -0.3}, {10000, -0.6}, {125000, 1.125}};
     for (const auto& c : cases) {
+        EXPECT_NEAR(bcModifierOf(c.gauge, GameSet{}), c.modifier, 1e-9) << c.gauge;
+        // A gauge that starts away from half adds nothing, and shows no trend, until a gauge first changes.
         BattleRules rules;
         rules.opponentGaugeStart = c.gauge;
         test::ScriptedRandom random;
         Fighter enemy = test::flatFighter("e1", 1000, 100);
         Battle battle(rules, test::team({test::cardOf("c1")}), {enemy}, random, nullptr);
-        EXPECT_NEAR(battle.side(Side::theirs).bcModifier, c.modifier, 1e-9) << c.gauge;
-        EXPECT_NEAR(battle.side(Side::theirs).fighter().damage, 100 * (1 + c.modifier), 1e-9) << c.gauge;
+        EXPECT_EQ(battle.side(Side::theirs).bcModifier, 0) << c.gauge;
+        EXPECT_EQ(battle.side(Side::theirs).trend, BcTrend{}) << c.gauge;
+        EXPECT_EQ(battle.side(Side::theirs).fighter().damage, 100) << c.gauge;
     }
 }
 

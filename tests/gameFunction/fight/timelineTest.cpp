@@ -168,5 +168,28 @@ TEST(TimelineTest, TheComboWindowKeepsItsRhythmOnAStageAndRestartsInARaid) {
     }
 }
 
+TEST(TimelineTest, AHealShownDuringASkillStandsBothFightersUp) {
+    Fighter healer = test::cardOf("c1");
+    Effect heal;
+    heal.heal = 50;
+    healer.skill = test::skillOf("HAS2", 1, 0, heal);
+    healer.hp = healer.maxHp / 2;
+    Fight run(stageRules(1), team({healer}), {flatFighter("e1", 1e9, 1)});
+    run.battle.start();
+    run.runTo(5000ms);
+    run.battle.tap(0);
+    bool healed = false;
+    for (Millis until = 5000ms; !healed && until < 9000ms; until += 5ms) {
+        run.runTo(until, 5ms);
+        for (const auto& [at, event] : run.log) {
+            const auto* landed = std::get_if<Landed>(&event);
+            healed = healed || (landed && landed->blow == Blow::heal && landed->amount > 0);
+        }
+    }
+    ASSERT_TRUE(healed);
+    EXPECT_EQ(run.battle.side(Side::mine).fighter().pose, Pose::standby);
+    EXPECT_EQ(run.battle.side(Side::theirs).fighter().pose, Pose::standby);
+}
+
 }  // namespace
 }  // namespace fivefold

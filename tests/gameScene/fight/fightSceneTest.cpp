@@ -147,12 +147,52 @@ TEST(FightSceneTest, TheEndTakesACoolingCardsMaskAway) {
     EXPECT_FALSE(fixture.shows("appDownload/mycard/mask.png"));  // Through the stage clear, with its count.
 }
 
+TEST(FightSceneTest, TheBarsAreDrawnByTheShiftOfTheirMaskPictures) {
+    FightFixture fixture("m01", Language::english);
+    const std::vector<std::pair<std::string, Size>> pictures{
+        {"fightScene/me/hp2.png", {250, 18}},   {"fightScene/his/hp2.png", {268, 18}},
+        {"fightScene/me/bc2.png", {425, 14}},   {"fightScene/his/bc2.png", {425, 14}},
+        {"fightScene/hpmask.png", {268, 18}},   {"fightScene/bcmask.png", {425, 14}},
+        {"cardzone/cardhpvalue2.png", {80, 6}}, {"cardzone/hpmask.png", {80, 6}},
+        {"cardzone/sp.png", {576, 10}},         {"cardzone/spmask.png", {576, 10}}};
+    for (const auto& [file, size] : pictures) fixture.screen.graphics.add(downloaded(file), size);
+    fixture.build();
+    fixture.run(Millis(3000));
+    Battle& battle = fixture.fight->battle();
+    Fighter& card = battle.side(Side::mine).fighters[0];
+    card.hp = card.maxHp / 4;
+    Fighter& enemy = battle.side(Side::theirs).fighter();
+    enemy.hp = enemy.maxHp / 2;
+    battle.side(Side::mine).gauge = 20000;
+    battle.side(Side::theirs).gauge = 60000;
+    battle.side(Side::mine).sp = 1000;
+    fixture.run(Millis(20));
+    // Where each mask stands from the bar's left edge; a mask at rest lies on the bar.
+    const auto maskLeft = [&fixture](const std::string& file) -> std::optional<double> {
+        for (const auto& seen : fixture.screen.stage.look().pictures) {
+            const auto object = seen.object.lock();
+            if (seen.file != downloaded(file) || !object || !object->mask) continue;
+            return object->mask->offset.x - object->mask->size.width / 2 + object->anchorOffset().x;
+        }
+        return std::nullopt;
+    };
+    // The player's HP bar empties from its left, the enemy's from its right; the BC bars the other way round.
+    EXPECT_DOUBLE_EQ(maskLeft("fightScene/me/hp2.png").value_or(-1), 250 * 0.75);
+    EXPECT_DOUBLE_EQ(maskLeft("fightScene/his/hp2.png").value_or(-1), -268 * 0.5);
+    EXPECT_DOUBLE_EQ(maskLeft("fightScene/me/bc2.png").value_or(-1), -425 * 0.8);
+    EXPECT_DOUBLE_EQ(maskLeft("fightScene/his/bc2.png").value_or(-1), 425 * 0.4);
+    EXPECT_DOUBLE_EQ(maskLeft("cardzone/cardhpvalue2.png").value_or(-1), -80 * 0.75);
+    EXPECT_DOUBLE_EQ(maskLeft("cardzone/sp.png").value_or(-1), -576 * 0.8);
+}
+
 TEST(FightSceneTest, TheCutInOpensNamesTheSkillAndFliesThePortraitInAndOut) {
     FightFixture fixture("m01", Language::english);
     for (const char* file : {"fightScene/cutin/open.png", "story/people/c1.png"})
         fixture.screen.graphics.add(downloaded(file), {200, 100});
     fixture.screen.graphics.add(downloaded("fightScene/cutin/skill.png"), {40, 64});  // Narrower than any name.
     fixture.screen.graphics.add("button/pause.png", {72, 72});
+    for (int id = 1; id <= 118; ++id)
+        fixture.screen.graphics.add(downloaded("sprite/c" + std::to_string(id) + ".png"), {10, 10});
     fixture.build();
     fixture.run(Millis(4000));
     Battle& battle = fixture.fight->battle();
@@ -201,7 +241,18 @@ TEST(FightSceneTest, TheCutInOpensNamesTheSkillAndFliesThePortraitInAndOut) {
     EXPECT_FALSE(fixture.shows("black.png"));         // and the veil waits 520 ms into the freeze,
     fixture.run(Millis(600));
     EXPECT_TRUE(fixture.shows("black.png"));
+    // The enemy struck by the effect stays red through it, shaking about its resting place.
+    const auto enemyTint = [&fixture]() -> std::optional<Color> {
+        for (const auto& seen : fixture.screen.stage.look().pictures) {
+            const auto figure = seen.object.lock();
+            if (figure && seen.file.starts_with(downloaded("sprite/c")) && figure->x > 288) return figure->tint;
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(enemyTint());
+    EXPECT_EQ(*enemyTint(), (Color{1, 0, 0, 1}));
     fixture.run(Millis(2000));
+    EXPECT_EQ(enemyTint().value_or(Color{}), Color{});
     EXPECT_TRUE(fixture.shows("button/pause.png"));  // then the button is back,
     fixture.run(Millis(100));
     EXPECT_FALSE(fixture.shows("black.png"));  // and the veil lifts as the effect's 2050 ms end.
