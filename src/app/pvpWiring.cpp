@@ -5,15 +5,8 @@
 #include "gameScene/pvp/pvpEntry.h"
 #include "gameScene/pvp/pvpLobbyViews.h"
 #include "gameScene/pvp/pvpScene.h"
-#include "gameScene/shared/menuKit/confirmDialog.h"
-#include "gameScene/shared/menuKit/words.h"
 
 namespace fivefold {
-
-constexpr Words pvpNoStamina{"體力不足：對戰要 {} 點，你有 {} 點。\n體力每 3 分鐘恢復 1 點，也可在商店購買。",
-                             "体力不足：对战要 {} 点，你有 {} 点。\n体力每 3 分钟恢复 1 点，也可在商店购买。",
-                             "Not enough stamina: a match takes {} and you have {}.\nOne point comes back every 3 "
-                             "minutes, or buy more in the Store."};
 
 /// The PvP icon, its dialog and the lobby of one menu, which live as long as that menu's world map.
 class PvpOnMap {
@@ -21,7 +14,6 @@ public:
     PvpOnMap(GameContext& context, MenuScene& menu, PvpEntry::Actions entry, PvpLobbyViews::Services lobby,
              PvpLobbyViews::Hooks hooks)
         : menu_(menu),
-          context_(context),
           entry_(menu.stage(), menu.worldMap().map(), *menu.pageGroup(1), context.assetFiles, std::move(entry),
                  context.language()),
           lobby_(lobby, std::move(hooks)) {}
@@ -34,20 +26,12 @@ public:
     void hideAll() {
         entry_.hideDialog();
         lobby_.hideAll();
-        notice_.reset();
-    }
-    void notice(std::string text) {
-        notice_.reset();
-        notice_.emplace(menu_.stage(), *menu_.pageGroup(1), noticeOptions(std::move(text), context_.language()),
-                        [](bool) {});
     }
 
 private:
     MenuScene& menu_;
-    GameContext& context_;
     PvpEntry entry_;
     PvpLobbyViews lobby_;
-    std::optional<ConfirmDialog> notice_;
 };
 
 MenuPageBuilder Game::pvpOnMap(MenuPageBuilder inner) {
@@ -80,23 +64,22 @@ MenuPageBuilder Game::pvpOnMap(MenuPageBuilder inner) {
                                     .link = link_,
                                     .clock = dataPorts_.clock,
                                     .fonts = context_.bitmapText},
-            PvpLobbyViews::Hooks{
-                .backToDialog =
-                    [this] {
-                        pvpShowing([this](PvpOnMap& shown) {
-                            shown.entry().showDialog(records_.player.value().pvp.value_or(PvpRecord{}));
-                        });
-                    },
-                .startMatch = [this](PvpMatch match) { startPvp(std::move(match)); },
-                .connectionError = [this] { pvpConnectionError({}); },
-                .noStamina =
-                    [this] {
-                        pvpShowing([this](PvpOnMap& shown) {
-                            shown.notice(
-                                fill(pvpNoStamina.in(context_.language()),
-                                     {std::to_string(pvpStamina), std::to_string(records_.player.value().stamina)}));
-                        });
-                    }});
+            PvpLobbyViews::Hooks{.backToDialog =
+                                     [this] {
+                                         pvpShowing([this](PvpOnMap& shown) {
+                                             shown.entry().showDialog(
+                                                 records_.player.value().pvp.value_or(PvpRecord{}));
+                                         });
+                                     },
+                                 .startMatch = [this](PvpMatch match) { startPvp(std::move(match)); },
+                                 .connectionError = [this] { pvpConnectionError({}); },
+                                 // The stage battle's not-enough-stamina dialog, whose OK leads to the store.
+                                 .noStamina =
+                                     [this] {
+                                         pvpShowing([](PvpOnMap& shown) {
+                                             shown.menu().refuseLaunch(LaunchCheck::noStamina, pvpStamina);
+                                         });
+                                     }});
         return std::make_unique<OwnerPage<PvpOnMap>>(std::move(built), pvpShown_, std::move(onMap), hideLobby);
     };
 }

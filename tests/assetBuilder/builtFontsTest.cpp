@@ -36,12 +36,22 @@ TEST(BuiltFontsTest, EveryVariantOfEveryFontKeepsTheRulesAgainstItsOwnSheet) {
             for (const char32_t c : entry.characters) {
                 EXPECT_NE(font.glyph(c), nullptr) << entry.descriptor << variant << " lacks " << std::uint32_t(c);
             }
-            // Every glyph's rectangle holds ink: a descriptor that points at empty sheet is no font.
-            for (const auto& glyph : font.frames) {
+            // Every glyph's rectangle holds ink: a descriptor that points at empty sheet is no font. No two
+            // rectangles share sheet, so the packing went round the glyphs laid by their rows.
+            for (std::size_t i = 0; i < font.frames.size(); ++i) {
+                const FontGlyph& glyph = font.frames[i];
                 if (glyph.width == 0) continue;
                 const Canvas cut = sheet.crop({glyph.x, glyph.y, glyph.width, glyph.height});
                 EXPECT_FALSE(cut.inkBox().empty())
                     << entry.descriptor << variant << " glyph " << std::uint32_t(glyph.id);
+                for (std::size_t j = i + 1; j < font.frames.size(); ++j) {
+                    const FontGlyph& other = font.frames[j];
+                    EXPECT_FALSE(other.width > 0 && glyph.x < other.x + other.width &&
+                                 other.x < glyph.x + glyph.width && glyph.y < other.y + other.height &&
+                                 other.y < glyph.y + glyph.height)
+                        << entry.descriptor << variant << " glyphs " << std::uint32_t(glyph.id) << " and "
+                        << std::uint32_t(other.id) << " share sheet";
+                }
             }
         }
     }
@@ -75,12 +85,32 @@ TEST(BuiltFontsTest, TheFontsWhoseMetricsAreGivenKeepThem) {
     EXPECT_EQ(cardfont.glyph(U'+')->xadvance, 15);
     EXPECT_EQ(cardfont.glyph(U'-')->xadvance, 15);
     EXPECT_EQ(cardfont.glyph(U'.')->xadvance, 9);
-    // The rows given whole: x, y, width, height; xadvance, xoffset, yoffset.
-    const std::pair<char32_t, FontGlyph> rows[] = {{U' ', {U' ', 22, 36, 0, 0, 7, 0, 23}},
-                                                   {U'0', {U'0', 76, 2, 16, 22, 17, 3, 5}},
-                                                   {U'1', {U'1', 94, 2, 10, 22, 17, 5, 5}},
-                                                   {U'+', {U'+', 106, 2, 14, 14, 15, 3, 10}}};
-    for (const auto& [id, row] : rows) EXPECT_EQ(*cardfont.glyph(id), row) << std::uint32_t(id);
+    // The rows laid whole: x, y, width, height; xadvance, xoffset, yoffset.
+    const struct {
+        const char* font;
+        std::string_view variant;
+        FontGlyph row;
+    } rows[] = {
+        {"cardfont", "", {U' ', 22, 36, 0, 0, 7, 0, 23}},   {"cardfont", "", {U'0', 76, 2, 16, 22, 17, 3, 5}},
+        {"cardfont", "", {U'1', 94, 2, 10, 22, 17, 5, 5}},  {"cardfont", "", {U'+', 106, 2, 14, 14, 15, 3, 10}},
+        {"bcfont", "", {U' ', 0, 0, 0, 0, 12, 0, 43}},      {"bcfont", "", {U'0', 2, 2, 30, 40, 23, 2, 13}},
+        {"bcfont", "", {U'1', 34, 2, 22, 40, 23, 5, 13}},   {"bcfont", "@2x", {U' ', 0, 0, 0, 0, 15, 0, 53}},
+        {"bcfont", "@2x", {U'0', 2, 2, 36, 48, 28, 3, 17}}, {"bcfont", "@4x", {U' ', 0, 0, 0, 0, 21, 0, 74}},
+        {"bcfont", "@4x", {U'0', 2, 2, 48, 68, 39, 4, 22}},
+    };
+    for (const auto& [font, variant, row] : rows) {
+        EXPECT_EQ(*builtFont(font, variant).glyph(row.id), row) << font << variant << " " << std::uint32_t(row.id);
+    }
+    // bcfont's rows are cells: the zero keeps the face's shape in its wider box, as wide in ink as the eight.
+    for (const std::string_view variant : fontVariants) {
+        const FontDescriptor bc = builtFont("bcfont", variant);
+        const Canvas sheet = readPng(fontFile("bcfont", variant, ".png"));
+        const auto inkWidth = [&](char32_t c) {
+            const FontGlyph& g = *bc.glyph(c);
+            return sheet.crop({g.x, g.y, g.width, g.height}).inkBox().width;
+        };
+        EXPECT_NEAR(inkWidth(U'0'), inkWidth(U'8'), 1) << "bcfont" << variant;
+    }
     const int closingXoffsets[] = {-1, -3, -6};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(builtFont("brownScoreFont", fontVariants[i]).glyph(U')')->xoffset, closingXoffsets[i]);

@@ -41,7 +41,7 @@ FontVariantStyle variantStyle(const Description& font, const Description& varian
     font.allowOnly({"fontface", "weight", "size", "fill", "fillBottom", "outline", "outlineWidth", "shadow", "stretch",
                     "letterSpacing", "characters", "ratios", "variants"});
     variant.allowOnly({"lineHeight", "base", "digitAdvance", "blankAdvance", "fixedAdvance", "cellWidth", "advances",
-                       "xoffsets", "shift", "rows"});
+                       "xoffsets", "shift", "rows", "rowCells"});
     FontVariantStyle style;
     TextStyle& text = style.text;
     text.weight = font.get("weight", 700);
@@ -66,6 +66,7 @@ FontVariantStyle variantStyle(const Description& font, const Description& varian
         style.shiftX = shift->at(0).whole();
         style.shiftY = shift->at(1).whole();
     }
+    style.rowCells = variant.get("rowCells", false);
     style.rows = perCharacter(variant, "rows", [](const Description& d) {
         if (d.size() != 7) d.fail("needs x, y, width, height, xadvance, xoffset and yoffset");
         return GlyphRow{.x = d.at(0).whole(),

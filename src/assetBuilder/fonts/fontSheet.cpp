@@ -52,10 +52,19 @@ DrawnGlyph drawGlyph(const FontVariantStyle& style, char32_t character, int base
     return drawn;
 }
 
-/// The picture stretched or squeezed to `width` x `height`.
-Canvas fitted(const Canvas& picture, int width, int height) {
+/// The picture stretched or squeezed to `width` x `height`; as a cell, it keeps its shape and is centred in that box,
+/// made smaller only where it would not fit.
+Canvas fitted(const Canvas& picture, int width, int height, bool cell) {
+    const double across = double(width) / picture.width(), down = double(height) / picture.height();
+    const double scale = std::min({1.0, across, down});
     return Canvas::painted(width, height, 1, [&](cairo_t* c) {
-        cairo_scale(c, double(width) / picture.width(), double(height) / picture.height());
+        if (cell) {
+            cairo_translate(c, std::floor((width - picture.width() * scale) / 2),
+                            std::floor((height - picture.height() * scale) / 2));
+            cairo_scale(c, scale, scale);
+        } else {
+            cairo_scale(c, across, down);
+        }
         cairo_set_source_surface(c, picture.surface(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(c), CAIRO_FILTER_BEST);
         cairo_paint(c);
@@ -132,7 +141,7 @@ FontSheet drawFontSheet(const FontVariantStyle& style, const std::u32string& cha
         if (row->width > 0 && row->height > 0) {
             if (drawn.picture.width() <= 1)
                 throw BuildError(fmt::format("{}: a row gives ink to a blank glyph", where));
-            drawn.picture = fitted(drawn.picture, row->width, row->height);
+            drawn.picture = fitted(drawn.picture, row->width, row->height, style.rowCells);
         }
         // The sheet holds every row's place, an empty one's too.
         right = std::max(right, row->x + row->width + gap);

@@ -25,6 +25,7 @@ struct FontVariantStyle {
     std::vector<std::pair<char32_t, int>> xoffsets;   ///< For single characters: where the picture starts from the pen.
     int shiftX = 0, shiftY = 0;                       ///< Moves every other glyph against the pen.
     std::vector<std::pair<char32_t, GlyphRow>> rows;  ///< Glyphs laid exactly so; the others are packed around them.
+    bool rowCells = false;  ///< A row's box is a cell: its picture keeps its shape, centred and shrunk only to fit.
 };
 
 struct FontSheet {

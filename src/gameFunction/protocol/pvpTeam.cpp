@@ -147,7 +147,11 @@ PvpTeam readableRow(const Json& record, const CardKnown& known) {
 }
 
 Json cardJson(const PvpCard& card) {
-    Json entry = {
+    Json entry = Json::object();
+    if (!card.entry.empty()) {
+        if (auto whole = Json::parse(card.entry, nullptr, false); whole.is_object()) entry = std::move(whole);
+    }
+    entry.update({
         {"id", card.id},
         {"bVitality", card.bVitality},
         {"bPower", card.bPower},
@@ -166,8 +170,12 @@ Json cardJson(const PvpCard& card) {
         {"avoidPlus", card.avoidPlus},
         {"critPlus", card.critPlus},
         {"hitPlus", card.hitPlus},
-    };
-    if (card.csp) entry["csp"] = *card.csp;
+    });
+    if (card.csp) {
+        entry["csp"] = *card.csp;
+    } else {
+        entry.erase("csp");
+    }
     return entry;
 }
 
@@ -200,7 +208,10 @@ std::optional<PvpTeam> decodePvpTeam(std::string_view text, const CardKnown& kno
 
 std::string encodePvpTeam(const PvpTeam& team) {
     Json slots = Json::array();
-    for (const auto& slot : team.team) slots.push_back(slot ? cardJson(*slot) : Json(-1));
+    for (std::size_t at = 0; at < PvpTeam::slots; ++at) {
+        const auto& slot = team.team[at];
+        slots.push_back(slot ? cardJson(*slot) : team.missing[at] ? Json() : Json(-1));
+    }
     Json info = {
         {"id", team.id}, {"name", team.name}, {"lv", team.lv}, {"team", std::move(slots)}, {"score", team.score}};
     if (const std::string head = team.head(); !head.empty()) info["head"] = head;

@@ -18,6 +18,9 @@ struct PvpCard {
     std::int64_t expValue = 0, maxExp = 0, nextLvExp = 0;
     int hpPlus = 0, powPlus = 0, vitPlus = 0, agiPlus = 0, atkPlus = 0, avoidPlus = 0, critPlus = 0, hitPlus = 0;
     std::optional<std::string> csp;  ///< The equipped possession, "csp5".
+    /// Of the player's own card: its whole owned entry as JSON, sent with the fields above laid over it. Read
+    /// cards leave it empty.
+    std::string entry;
 
     bool operator==(const PvpCard&) const = default;
 };
@@ -33,6 +36,8 @@ struct PvpTeam {
     int score = 0;
     /// Team order; an empty position is nothing. `head` is the id of the first card.
     std::array<std::optional<PvpCard>, slots> team;
+    /// Positions of an upload whose card the player no longer owns: written as null, neither a card nor -1.
+    std::array<bool, slots> missing{};
 
     std::string head() const;
     bool operator==(const PvpTeam&) const = default;

@@ -52,7 +52,9 @@ void AutoPlayer::hpShown(Battle& battle) {
 }
 
 void AutoPlayer::gaugeChanged(Battle& battle) {
-    if (battle.side(Side::theirs).gauge < 25000 && gate_) considerSwitch(battle, std::nullopt);
+    // An empty gauge ends the fight first: no switch, and no switch bonus, may refill it.
+    const double gauge = battle.side(Side::theirs).gauge;
+    if (gauge > 0 && gauge < 25000 && gate_) considerSwitch(battle, std::nullopt);
 }
 
 void AutoPlayer::everySecond(Battle& battle) {

@@ -1,6 +1,7 @@
 #include "gameFunction/pvp/pvpReport.h"
 
 #include "gameFunction/player/ownedLists.h"
+#include "gameFunction/player/playerJson.h"
 #include "gameFunction/protocol/form.h"
 #include "gameFunction/pvp/cardFields.h"
 
@@ -11,6 +12,7 @@ namespace {
 PvpCard travellingCard(const OwnedCard& card) {
     PvpCard out;
     copyCardFields(card, out);
+    out.entry = writeOwnedCard(card);
     return out;
 }
 
@@ -26,7 +28,11 @@ PvpTeam uploadTeam(const Player& player, int number, std::string_view name) {
     if (positions == player.team.end()) return team;
     for (std::size_t i = 0; i < PvpTeam::slots && i < positions->second.size(); ++i) {
         if (positions->second[i] == emptyPosition) continue;
-        if (const auto at = findCards(player, positions->second[i])) team.team[i] = travellingCard(player.myCards[*at]);
+        if (const auto at = findCards(player, positions->second[i])) {
+            team.team[i] = travellingCard(player.myCards[*at]);
+        } else {
+            team.missing[i] = true;
+        }
     }
     return team;
 }

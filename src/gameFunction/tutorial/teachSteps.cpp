@@ -30,7 +30,7 @@ constexpr TeachTarget stuff1 = fire("stuff1", {112, 330});
 constexpr TeachTarget stuffuse = fire("stuffuse", {253, 651});
 constexpr TeachTarget stuffsure = fire("stuffsure", {251, 978});
 constexpr TeachTarget strstart = fire("strstart", {399, 969});
-constexpr TeachTarget strsure = fire("strsure", {321, 797});
+constexpr TeachTarget strsure = fire("strsure", {342, 760});
 constexpr TeachTarget resultsure = fire("resultsure", {261, 821});
 constexpr TeachTarget csp1 = fire("csp1", {105, 330});
 

@@ -250,7 +250,7 @@ void FightScene::buildEffects() {
     view_->prepareEffects(*battle_);
     pauseMenu_ = std::make_unique<PauseMenu>(
         stage(), *sounds_, PauseMenu::Actions{.resume = [this] { battle_->resume(); }, .leave = [this] { leave(); }});
-    pauseMenu_->build(*pauseLayer_, services_.player.teaching);
+    pauseMenu_->build(*pauseLayer_, services_.player.teaching, services_.duel ? duelPausePlateY : pausePlateY);
 }
 
 // The combo counter keeps its place at the left, over the player's figure and clear of the veil, below the effects,

@@ -13,8 +13,6 @@ namespace fivefold {
 
 namespace {
 
-constexpr Point panelPlace{288, 1024 * 0.4};
-
 Handle<Group> dimmedGroup(Stage& stage, Group& layer) {
     Handle<Group> group = layer.add(std::make_shared<Group>());
     auto dim = stage.assets().picture("black.png");
@@ -36,7 +34,8 @@ constexpr std::array<Point, 6> helpMarks{
 
 }  // namespace
 
-void PauseMenu::build(Group& layer, bool teaching) {
+void PauseMenu::build(Group& layer, bool teaching, double plateY) {
+    const Point panelPlace{288, plateY};
     menu_ = dimmedGroup(stage_, layer);
     auto panel = menu_->add(stage_.assets().picture(downloaded("fightScene/pausemenu/pausebg.png")));
     panel->setPosition(panelPlace);

@@ -9,6 +9,11 @@
 
 namespace fivefold {
 
+/// The height of the pause menu's plate: a little above the screen's middle. A duel's stands lower, its top clear
+/// of the opponent's panel, which lies over the whole field.
+inline constexpr double pausePlateY = 1024 * 0.4;
+inline constexpr double duelPausePlateY = 490;
+
 /// The pause menu with its leave confirmation, on top of the field. Continue resumes; leave asks first, and its
 /// OK leaves the battle. Leaving is not offered during the tutorial.
 class PauseMenu {
@@ -21,7 +26,7 @@ public:
     PauseMenu(Stage& stage, FightSounds& sounds, Actions actions)
         : stage_(stage), sounds_(sounds), actions_(std::move(actions)) {}
 
-    void build(Group& layer, bool teaching);
+    void build(Group& layer, bool teaching, double plateY = pausePlateY);
     void show(bool on);
     bool shown() const { return menu_ && menu_->alpha > 0; }
     bool asking() const { return confirm_ && confirm_->alpha > 0; }

@@ -36,8 +36,9 @@ constexpr Words noStamina{"體力不足：這場戰鬥要 {} 點，你有 {} 點
                           "体力不足：这场战斗要 {} 点，你有 {} 点。\n体力每 3 分钟恢复 1 点。要到商店购买吗？",
                           "Not enough stamina: this battle takes {} and you have {}.\nOne point comes back every 3 "
                           "minutes. Buy more in the Store?"};
-constexpr Words boxFull{"{}已滿，戰利品放不下。\n要到背包整理嗎？", "{}已满，战利品放不下。\n要到背包整理吗？",
-                        "Your {} is full: a win's reward would have no room.\nGo to the Box to make room?"};
+constexpr Words boxFull{
+    "{}已滿，戰利品放不下。\n到商店擴充，或到背包放逐。", "{}已满，战利品放不下。\n到商店扩充，或到背包放逐。",
+    "Your {} is full: a win's reward would have no room.\nExpand it in the Store, or banish some in the Box."};
 constexpr Words cardBoxName{"卡片箱", "卡片箱", "card box"};
 constexpr Words possessionBoxName{"附身箱", "附身箱", "possession box"};
 constexpr Words itemBoxName{"道具箱", "道具箱", "item box"};
@@ -250,18 +251,35 @@ void MenuScene::refuseLaunch(LaunchCheck check, int cost) {
     const Language language = services_.game.language();
     std::string text = refusalText(check, cost, player().stamina, language);
     if (check == LaunchCheck::emptyTeam || check == LaunchCheck::noEnemy) return showNotice(std::move(text));
-    // OK leads where the want is met: the store sells stamina, the box page makes room.
-    const int remedy = check == LaunchCheck::noStamina ? 5 : 4;
-    const char* panel = check == LaunchCheck::noStamina     ? "appDownload/stagemenu/stabuy.png"
-                        : check == LaunchCheck::cardBoxFull ? "appDownload/boxfull/card.png"
-                        : check == LaunchCheck::cspBoxFull  ? "appDownload/boxfull/csp.png"
-                                                            : "appDownload/boxfull/stuff.png";
+    if (check == LaunchCheck::noStamina) {
+        // OK leads where the want is met: the store sells stamina.
+        notice_.emplace(stage(), *dialogs_,
+                        ConfirmDialog::Options{
+                            .text = std::move(text), .language = language, .panel = "appDownload/stagemenu/stabuy.png"},
+                        [this](bool sure) {
+                            stage().scheduler().after(scope(), 0ms, [this, sure] {
+                                notice_.reset();
+                                if (sure) menuChoose(5);
+                            });
+                        });
+        return;
+    }
+    // A full box: expand goes to the store, which sells box space; banish to the box page, where entries are sold.
+    const char* panel = check == LaunchCheck::cardBoxFull  ? "appDownload/boxfull/card.png"
+                        : check == LaunchCheck::cspBoxFull ? "appDownload/boxfull/csp.png"
+                                                           : "appDownload/boxfull/stuff.png";
     notice_.emplace(stage(), *dialogs_,
-                    ConfirmDialog::Options{.text = std::move(text), .language = language, .panel = panel},
-                    [this, remedy](bool sure) {
-                        stage().scheduler().after(scope(), 0ms, [this, sure, remedy] {
+                    ConfirmDialog::Options{.text = std::move(text),
+                                           .language = language,
+                                           .panel = panel,
+                                           .sure = "appDownload/boxfull/expand.png",
+                                           .surePressed = "appDownload/boxfull/expandp.png",
+                                           .cancel = "appDownload/boxfull/banish.png",
+                                           .cancelPressed = "appDownload/boxfull/banishp.png"},
+                    [this](bool expand) {
+                        stage().scheduler().after(scope(), 0ms, [this, expand] {
                             notice_.reset();
-                            if (sure) menuChoose(remedy);
+                            menuChoose(expand ? 5 : 4);
                         });
                     });
 }

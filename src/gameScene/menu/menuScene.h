@@ -73,6 +73,7 @@ public:
     bool noticeShown() const { return notice_.has_value() && notice_->open(); }
     /// The notice's OK, while it shows.
     Handle<PushButton> noticeSure() const { return noticeShown() ? notice_->sureButton() : Handle<PushButton>{}; }
+    Handle<PushButton> noticeCancel() const { return noticeShown() ? notice_->cancelButton() : Handle<PushButton>{}; }
     /// Says why a battle of `cost` stamina did not start (a stage or a raid); nothing is spent. Short of stamina
     /// OK leads to the store, with a full box to the box page; Cancel leaves the team choice open behind.
     void refuseLaunch(LaunchCheck check, int cost);

@@ -2,6 +2,7 @@
 
 #include "engine/display/assets.h"
 #include "engine/stage/stage.h"
+#include "gameScene/fight/fightFonts.h"
 #include "gameScene/fight/sheetShelf.h"
 #include "gameScene/pvp/backdrop.h"
 
@@ -18,7 +19,8 @@ bool swallow(const TouchEvent&) {
 
 }  // namespace
 
-OpponentView::OpponentView(Stage& stage, Group& layer, Actions actions) : stage_(stage), actions_(std::move(actions)) {
+OpponentView::OpponentView(Stage& stage, const BitmapText& fonts, Group& layer, Actions actions)
+    : stage_(stage), actions_(std::move(actions)) {
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
     addBackdrop(assets, *group_, "black.png");
@@ -55,8 +57,9 @@ OpponentView::OpponentView(Stage& stage, Group& layer, Actions actions) : stage_
     name_ = group_->add(assets.text(
         "", {.size = 30, .color = Color::rgb(0xffffff), .bold = true, .align = Align::centre, .outline = 2}));
     name_->setPosition({centre.x, 625});
-    level_ = group_->add(assets.text(
-        "", {.size = 26, .color = Color::rgb(0xffffff), .bold = true, .align = Align::centre, .outline = 2}));
+    level_ = group_->add(fontText(assets, fonts, "whitefont", ""));
+    level_->anchor = {0.5, 0.5};
+    level_->setScale(0.9);
     level_->setPosition({centre.x, 668});
     group_->visible = false;
 }
@@ -64,7 +67,7 @@ OpponentView::OpponentView(Stage& stage, Group& layer, Actions actions) : stage_
 void OpponentView::show(const PvpTeam& opponent, bool revenge) {
     refreshBlocker_->alpha = revenge ? 1 : 0;
     name_->setText(opponent.name);
-    level_->setText("LV." + std::to_string(opponent.lv));
+    level_->setText(std::to_string(opponent.lv));
     if (face_) face_->removeSelf();
     face_ = head_->add(stage_.assets().picture(downloaded("faceme/" + opponent.head() + ".png")));
     face_->setPosition(faceAt);

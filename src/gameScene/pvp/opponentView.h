@@ -7,6 +7,7 @@
 #include "engine/display/text.h"
 #include "engine/widget/pushButton.h"
 #include "gameFunction/protocol/pvpTeam.h"
+#include "gameScene/shared/bitmapText.h"
 
 namespace fivefold {
 
@@ -20,14 +21,14 @@ public:
         std::function<void()> start, refresh, closed;
     };
 
-    OpponentView(Stage& stage, Group& layer, Actions actions);
+    OpponentView(Stage& stage, const BitmapText& fonts, Group& layer, Actions actions);
 
     void show(const PvpTeam& opponent, bool revenge);
     void hide();
     bool shown() const { return group_->visible; }
 
     Handle<Text> name() const { return name_; }
-    Handle<Text> level() const { return level_; }
+    Handle<BitmapString> level() const { return level_; }
     Handle<Picture> face() const { return face_; }
     Handle<PushButton> startButton() const { return start_; }
     Handle<PushButton> refreshButton() const { return refresh_; }
@@ -39,7 +40,8 @@ private:
     Actions actions_;
     Handle<Group> group_, head_;
     Handle<Picture> face_, refreshBlocker_;
-    Handle<Text> name_, level_;
+    Handle<Text> name_;
+    Handle<BitmapString> level_;
     Handle<PushButton> start_, refresh_, return_;
 };
 

@@ -36,7 +36,7 @@ PvpLobbyViews::PvpLobbyViews(Services services, Hooks hooks)
                     },
                 .gift = [this] { rewards_.show(); }}),
       chooser_(services.stage, services.page, services.catalogue, services.player, languageOf(services.player)),
-      opponentView_(services.stage, services.page,
+      opponentView_(services.stage, services.fonts, services.page,
                     {.start = [this] { start(); }, .refresh = [this] { ask(false); }, .closed = {}}) {
     Assets& assets = services.stage.assets();
     buttons_ = services.page.add(std::make_shared<Group>());

@@ -52,6 +52,17 @@ TEST(AutoPlayerTest, SwitchesComeBehindTheGateAtLeastSixSecondsApart) {
     for (std::size_t i = 2; i < times.size(); ++i) EXPECT_GE(times[i] - times[i - 1], 6000ms - Millis(1e-6));
 }
 
+TEST(AutoPlayerTest, ABlowThatEmptiesHisGaugeWinsBeforeHeCanSwitch) {
+    // One blow takes his gauge from half to 0 while his gate is open and a fresh card waits on the bench.
+    Fight run(pvpRules(), team({cardOf("c1", 200000, 60000, 10)}), team({sturdy("c2", 0), sturdy("c3", 0)}),
+              std::make_unique<AutoPlayer>());
+    run.battle.start();
+    run.runTo(20s);
+    ASSERT_TRUE(run.battle.finished());
+    EXPECT_TRUE(run.battle.result().won);
+    EXPECT_EQ(theirEntrances(run).size(), 1u);
+}
+
 TEST(AutoPlayerTest, TheOpponentPaysForItsCasts) {
     Fighter caster = sturdy("c2", 0);
     caster.skill = test::skillOf("HAS1", 1, 3000);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "gameFunction/fight/battleFixture.h"
+#include "gameFunction/player/ownedLists.h"
 #include "gameFunction/protocol/form.h"
 #include "gameFunction/pvp/pvpPrizes.h"
 #include "gameFunction/pvp/pvpReport.h"
@@ -100,7 +102,17 @@ TEST_F(PvpReportTest, TheUploadedTeamLeadsWithItsLowestCard) {
     EXPECT_EQ(team.team[4]->id, "c1");
     EXPECT_EQ(team.team[2]->lv, 5);
     EXPECT_EQ(team.score, 10);
-    EXPECT_EQ(decodePvpTeam(encodePvpTeam(team)), team);
+    // It travels as the whole owned entries; the card that is gone is null, neither a card nor -1.
+    const auto sent = nlohmann::json::parse(encodePvpTeam(team))["info"]["team"];
+    EXPECT_EQ(sent[0], -1);
+    EXPECT_TRUE(sent[3].is_null());
+    EXPECT_EQ(sent[2]["hp"], player.myCards[*findCards(player, 4)].hp);
+    EXPECT_EQ(sent[2]["lv"], 5);
+    const auto read = decodePvpTeam(encodePvpTeam(team));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->head(), "c3");
+    EXPECT_EQ(read->team[4]->id, "c1");
+    EXPECT_FALSE(read->team[3]);
 }
 
 TEST_F(PvpReportTest, TheReportCarriesTheSettledMatchAndTheOpponentFixedAtTheStart) {

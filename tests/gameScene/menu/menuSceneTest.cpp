@@ -190,17 +190,19 @@ TEST_F(MenuSceneTest, SwitchesAreHeardAndARefusalOfAnyBattleIsTold) {
     EXPECT_FALSE(menu->noticeShown());
 }
 
-TEST_F(MenuSceneTest, ARefusalsOkLeadsWhereTheWantIsMet) {
+TEST_F(MenuSceneTest, ARefusalsButtonsLeadWhereTheWantIsMet) {
     struct Case {
         LaunchCheck check;
-        int page;  ///< Where OK leads.
+        bool sure;  ///< OK, or expand for a full box; else banish.
+        int page;   ///< Where the button leads.
     };
-    for (const Case& c : {Case{LaunchCheck::noStamina, 5}, Case{LaunchCheck::cardBoxFull, 4},
-                          Case{LaunchCheck::stuffBoxFull, 4}, Case{LaunchCheck::emptyTeam, 1}}) {
+    for (const Case& c : {Case{LaunchCheck::noStamina, true, 5}, Case{LaunchCheck::cardBoxFull, true, 5},
+                          Case{LaunchCheck::cardBoxFull, false, 4}, Case{LaunchCheck::stuffBoxFull, false, 4},
+                          Case{LaunchCheck::emptyTeam, true, 1}}) {
         menu->menuChoose(1);
         menu->refuseLaunch(c.check, 1);
         ASSERT_TRUE(menu->noticeShown());
-        EXPECT_TRUE(sendSyntheticTouch(menu->noticeSure(), TouchPhase::ended));
+        EXPECT_TRUE(sendSyntheticTouch(c.sure ? menu->noticeSure() : menu->noticeCancel(), TouchPhase::ended));
         frames(2);
         EXPECT_FALSE(menu->noticeShown());
         EXPECT_EQ(menu->page(), c.page) << static_cast<int>(c.check);

@@ -218,6 +218,23 @@ TEST(DuelTest, WhileTheCardOnTheFieldMayNotBeSwitchedOutEveryCardIsMasked) {
     EXPECT_FALSE(fixture.shows("appDownload/mycard/mask.png"));
 }
 
+TEST(DuelTest, ACardOfTheRowActsAsItsTouchBegins) {
+    DuelFixture fixture;
+    fixture.screen.graphics.add("appDownload/mycard/c1.png", {96, 120});
+    Battle& battle = fixture.fight->battle();
+    for (int step = 0; step < 200 && !(battle.canTap(0) && battle.side(Side::mine).sp == 5000); ++step) {
+        fixture.run(Millis(100));
+    }
+    ASSERT_TRUE(battle.canTap(0));
+    const auto pictures = fixture.screen.stage.look().pictures;
+    const auto card = std::find_if(pictures.begin(), pictures.end(),
+                                   [](const auto& seen) { return seen.file == "appDownload/mycard/c1.png"; });
+    ASSERT_NE(card, pictures.end());
+    fixture.screen.touch(TouchPhase::began,
+                         {card->area.x + card->area.width / 2, card->area.y + card->area.height / 2});
+    EXPECT_LT(battle.side(Side::mine).sp, 5000) << "the field card casts before the finger lifts";
+}
+
 TEST(DuelTest, TheOpponentsEmptySlotsAskForNoFace) {
     DuelFixture fixture;
     fixture.run(Millis(800));

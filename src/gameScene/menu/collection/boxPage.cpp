@@ -23,7 +23,35 @@ constexpr double boxButtonPitch = 150;
 constexpr double itemFirstY = 651;
 constexpr double possessionFirstY = 697;
 constexpr double composeFirstY = 660;
+constexpr double cardFirstY = 651;
+constexpr double countsY = composeFirstY - 55;  // The fragments owned and needed, over the compose button.
+constexpr double itemTextWidth = 300;
+constexpr double composeTextWidth = 250;
 constexpr double centreX = 247;
+constexpr Point columnCentre{centreX, 592};  // The page's column under the header.
+constexpr double titleY = 196;
+constexpr double barX = 470;  // The scroll bar's track beside the grid.
+constexpr Point selectionMarkAt{41, -13};
+// The sort panel's buttons, three to a row.
+constexpr double sortPanelY = 480;
+constexpr std::size_t sortColumns = 3;
+constexpr double sortAcross = 140;
+constexpr double sortDown = 72;  // A chosen item's mark, at the tile's corner, 15 units up.
+// The list frame stretched over the pop-up's panel.
+constexpr Size listFrameScale{1.1, 0.95};
+const EntryPopUp::Look itemPopUpLook{.panel = "appDownload/boxmenu/listbg.png",
+                                     .frame = "appDownload/boxmenu/listframe.png",
+                                     .mask = "appDownload/boxmenu/mask.png",
+                                     .frameScale = listFrameScale};
+const EntryPopUp::Look possessionPopUpLook{.panel = "appDownload/boxmenu/listbg.png",
+                                           .frame = "appDownload/boxmenu/listframe.png",
+                                           .frameScale = listFrameScale};
+const EntryPopUp::Look composePopUpLook{.panel = "appDownload/boxmenu/csp/bg.png",
+                                        .frame = "appDownload/boxmenu/listframe.png",
+                                        .frameScale = listFrameScale};
+const EntryPopUp::Look cardPopUpLook{.panel = "appDownload/teammenu/list/listbg.png",
+                                     .frame = "appDownload/teammenu/list/listframe.png",
+                                     .mask = "appDownload/teammenu/list/listmask.png"};
 
 SortedList sortedList(BoxPage::Tab tab) {
     return tab == BoxPage::Tab::cards         ? SortedList::cards
@@ -46,7 +74,15 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
     Assets& assets = s_.stage.assets();
     group_ = page.add(make<Group>());
     dialogs_ = dialogs.add(make<Group>());
-    popUp_.emplace(s_.stage, *dialogs_);
+    popUp_.emplace(s_.stage, *dialogs_, s_.fonts, s_.buttonSound);
+    const auto blocking = [](const Handle<Picture>& picture) {
+        picture->onTouch = [](const TouchEvent&) { return true; };
+        return picture;
+    };
+    blocking(group_->add(assets.picture("appDownload/boxmenu/black.png")))->setPosition({288, 512});
+    group_->add(assets.picture("appDownload/boxmenu/bg.png"))->setPosition({288, 512});
+    group_->add(assets.picture("appDownload/boxmenu/frame.png"))->setPosition(columnCentre);
+    group_->add(assets.picture("appDownload/boxmenu/title.png"))->setPosition({centreX, titleY});
     chooser_ = group_->add(make<Group>());
     constexpr std::array<const char*, 3> boxPictures{"appDownload/boxmenu/b3", "appDownload/boxmenu/b2",
                                                      "appDownload/boxmenu/b1"};
@@ -54,7 +90,9 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
         const std::string file = boxPictures[i];
         tabs_[i] = chooser_->add(
             makeButton(assets, file + ".png", file + "p.png", std::to_string(i), [this, i](const TouchEvent& event) {
-                if (event.phase == TouchPhase::ended) showTab(static_cast<Tab>(i));
+                if (event.phase != TouchPhase::ended) return true;
+                sound();
+                showTab(static_cast<Tab>(i));
                 return true;
             }));
         const auto tab = static_cast<Tab>(i);
@@ -63,6 +101,17 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
     }
     opened_ = group_->add(make<Group>());
     opened_->visible = false;
+    auto dim = blocking(opened_->add(assets.picture("appDownload/menu/menubg.png")));
+    dim->anchor = {0.5, 1};
+    dim->setPosition({288, 1024});
+    dim->alpha = 0.7;
+    opened_->add(assets.picture("appDownload/boxmenu/viewbg.png"))->setPosition(columnCentre);
+    opened_->add(assets.picture("appDownload/boxmenu/boxframe.png"))->setPosition(columnCentre);
+    for (std::size_t i = 0; i < titles_.size(); ++i) {
+        titles_[i] = opened_->add(assets.picture("appDownload/boxmenu/t" + std::to_string(i + 1) + ".png"));
+        titles_[i]->setPosition({centreX, titleY});
+    }
+    opened_->add(assets.picture("appDownload/boxmenu/barbg.png"))->setPosition({barX, gridTop + gridHeight / 2});
     count_ = opened_->add(collectionNumber(assets, s_.fonts, "spfont", {0, 0.5}));
     count_->setPosition({24, 235});
     empty_ = opened_->add(assets.text(std::string(collectionWords::boxEmpty.in(s_.language)),
@@ -72,6 +121,11 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
     grid_ = opened_->add(make<TileGrid>(s_.stage, assets, gridHeight));
     grid_->setPosition({0, gridTop});
     grid_->onPick = [this](int posId) { onPick(posId); };
+    grid_->makeCaption = [this](const std::string& caption) {
+        auto text = collectionNumber(s_.stage.assets(), s_.fonts, "listzonefont");
+        text->setText(caption);
+        return text;
+    };
     grid_->onLongPress = [this](int posId) {  // A card held opens its details.
         if (tab_ == Tab::cards && mode_ == PickingMode::box && !popUpOpen() && !dialog_ && s_.details)
             s_.details(posId);
@@ -99,8 +153,14 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
     refresh();
 }
 
+void BoxPage::sound() const {
+    if (s_.buttonSound) s_.buttonSound();
+}
+
 bool BoxPage::onButton(const TouchEvent& event) {
-    if (event.phase != TouchPhase::ended || popUpOpen() || dialog_) return true;
+    if (event.phase != TouchPhase::ended) return true;
+    sound();
+    if (popUpOpen() || dialog_) return true;
     const std::string& id = event.target->id;
     if (id == "sort") openSort();
     if (id == "back" && !picking()) closeBox();
@@ -131,6 +191,9 @@ BoxPage::~BoxPage() {
 
 void BoxPage::showTab(Tab tab) {
     tab_ = tab;
+    // The titles by box number: 1 items, 2 possessions, 3 cards.
+    const std::size_t title = tab == Tab::items ? 0 : tab == Tab::possessions ? 1 : 2;
+    for (std::size_t i = 0; i < titles_.size(); ++i) titles_[i]->visible = i == title;
     chooser_->visible = false;
     opened_->visible = true;
     popUp_->close();
@@ -176,20 +239,28 @@ std::vector<GridEntry> BoxPage::entries() const {
     std::vector<GridEntry> shown;
     if (tab_ == Tab::cards) {
         for (const OwnedCard& card : player.myCards)
-            shown.push_back({card.posId, textsOf(s_.catalogue, card, s_.language).name, showSortInfo(player, card),
-                             false, false, GridEntry{}.picture, "appDownload/teammenu/listzone/" + card.id + ".png"});
+            shown.push_back(cardEntry(card, textsOf(s_.catalogue, card, s_.language).name, showSortInfo(player, card)));
     } else if (tab_ == Tab::possessions) {
         for (const OwnedPossession& possession : player.myCsp) {
             const std::string count =
                 possession.equip ? "" : "x" + std::to_string(fragmentsOwned(player, possession.posId));
-            shown.push_back({possession.posId, textsOf(s_.catalogue, possession, s_.language).name, count,
-                             possessionDimmed(possession, mode_), false, "appDownload/boxmenu/bgred.png",
-                             "appDownload/boxmenu/csp/" + possession.icon + ".png"});
+            shown.push_back({.posId = possession.posId,
+                             .title = textsOf(s_.catalogue, possession, s_.language).name,
+                             .caption = count,
+                             .dimmed = possessionDimmed(possession, mode_),
+                             .picture = "appDownload/boxmenu/bgred.png",
+                             .icon = "appDownload/boxmenu/csp/" + possession.icon + ".png"});
         }
     } else {
         for (const OwnedItem& item : player.myStuff)
-            shown.push_back({item.posId, textsOf(s_.catalogue, item, s_.language).name, "", itemDimmed(item, mode_),
-                             item.select, "appDownload/boxmenu/bgred.png", itemPicture(item)});
+            shown.push_back({.posId = item.posId,
+                             .title = textsOf(s_.catalogue, item, s_.language).name,
+                             .faded = itemDimmed(item, mode_),  // Its pop-up opens, its action covered.
+                             .marked = item.select,
+                             .picture = "appDownload/boxmenu/bgred.png",
+                             .icon = itemPicture(item),
+                             .mark = "appDownload/boxmenu/stuff/sel.png",
+                             .markAt = selectionMarkAt});
     }
     return shown;
 }
@@ -200,9 +271,12 @@ void BoxPage::onPick(int posId) {
     if (tab_ == Tab::cards) {
         if (const auto* card = byPosId(player.myCards, posId)) openCard(*card);
     } else if (tab_ == Tab::possessions) {
+        sound();
         const auto* possession = byPosId(player.myCsp, posId);
         if (possession && possessionOpens(*possession, mode_)) openPossession(*possession);
     } else if (const auto* item = byPosId(player.myStuff, posId)) {
+        // A tap on an item chosen for strengthening unchooses it and opens nothing.
+        if (item->select && mode_ == PickingMode::strengthening) return pickedOut(posId);
         openItem(*item);
     }
 }
@@ -210,91 +284,115 @@ void BoxPage::onPick(int posId) {
 void BoxPage::openCard(const OwnedCard& card) {
     const Language language = s_.language;
     const int posId = card.posId;
-    std::vector<EntryPopUp::Action> actions;
-    if (mode_ == PickingMode::box) {
-        const std::string name = textsOf(s_.catalogue, card, language).name;
-        std::string question =
-            fill(collectionWords::sellCard.in(language), {name, itemName(s_.catalogue, "mat31", language)});
-        if (card.csp) question += collectionWords::sellCardWithPossession.in(language);
-        actions.push_back({"sell", [this, posId, question] {
-                               confirm(
-                                   question,
-                                   [this, posId] {
-                                       const BoxAction answer = sellCard(s_.player, posId, s_.catalogue);
-                                       if (answer == BoxAction::inTeam)
-                                           notice(std::string(collectionWords::inTeam.in(s_.language)),
-                                                  "appDownload/boxmenu/team/bg.png");
-                                       after(answer == BoxAction::done);
-                                   },
-                                   "appDownload/boxmenu/teambg.png");
-                           }});
-        if (s_.details) actions.push_back({"details", [this, posId] { s_.details(posId); }});
-    } else if (chosen_) {
-        actions.push_back({"choose", [this, posId] { pickedOut(posId); }});
-    }
-    popUp_->open(textsOf(s_.catalogue, card, language).name,
-                 fill(collectionWords::cardLine.in(language), {std::to_string(card.lv), std::to_string(card.maxLv)}),
-                 std::move(actions), EntryPopUp::defaultFirstY, "appDownload/teammenu/listzone/" + card.id + ".png");
-    popUp_->showStars(cardStars(s_.catalogue, card), EntryPopUp::defaultFirstY - 80);
+    const std::string name = textsOf(s_.catalogue, card, language).name;
+    std::string question =
+        fill(collectionWords::sellCard.in(language), {name, itemName(s_.catalogue, "mat31", language)});
+    if (card.csp) question += collectionWords::sellCardWithPossession.in(language);
+    std::vector<EntryPopUp::Action> actions{
+        {.picture = "appDownload/teammenu/list/check.png",
+         .pressed = "appDownload/teammenu/list/checkpress.png",
+         .act =
+             [this, posId] {
+                 if (s_.details) s_.details(posId);
+             }},
+        {.picture = "appDownload/boxmenu/team/r.png",
+         .pressed = "appDownload/boxmenu/team/rp.png",
+         .act =
+             [this, posId, question] {
+                 confirm(
+                     question,
+                     [this, posId] {
+                         const BoxAction answer = sellCard(s_.player, posId, s_.catalogue);
+                         if (answer == BoxAction::inTeam)
+                             notice(std::string(collectionWords::inTeam.in(s_.language)),
+                                    "appDownload/boxmenu/team/bg.png");
+                         after(answer == BoxAction::done);
+                     },
+                     "appDownload/boxmenu/teambg.png");
+             }},
+        {.picture = "appDownload/teammenu/list/cancel.png", .pressed = "appDownload/teammenu/list/cancelpress.png"}};
+    popUp_->open(cardPopUpLook, std::move(actions), cardFirstY);
+    popUp_->showCard(card, cardStars(s_.catalogue, card), 1);
 }
 
 void BoxPage::openPossession(const OwnedPossession& possession) {
     const Language language = s_.language;
     const int posId = possession.posId;
-    std::vector<EntryPopUp::Action> actions;
-    switch (possessionPopUp(possession, mode_)) {
-        case PossessionPopUp::compose:
-            if (canCompose(s_.player, posId))
-                actions.push_back({"compose", [this, posId] {
-                                       after(composePossession(s_.player, posId, s_.catalogue).result ==
-                                             BoxAction::done);
-                                   }});
-            break;
-        case PossessionPopUp::equip:
-            if (chosen_) actions.push_back({"equip", [this, posId] { pickedOut(posId); }});
-            break;
-        case PossessionPopUp::sell:
-            actions.push_back({"sell", [this, posId, name = textsOf(s_.catalogue, possession, language).name,
-                                        price = possession.sell] {
-                                   confirm(
-                                       fill(collectionWords::sellFor.in(s_.language),
-                                            {name, std::to_string(price), itemName(s_.catalogue, "mat2", s_.language)}),
-                                       [this, posId] { after(sellPossession(s_.player, posId) == BoxAction::done); },
-                                       "appDownload/boxmenu/cspbg.png");
-                               }});
-            break;
-    }
     const EntryTexts texts = textsOf(s_.catalogue, possession, language);
-    std::string body = texts.note;
-    if (!possession.equip)
-        body += "\n" + fill(collectionWords::fragments.in(language),
-                            {std::to_string(fragmentsOwned(s_.player, posId)), std::to_string(possession.need)});
-    const bool composing = possessionPopUp(possession, mode_) == PossessionPopUp::compose;
-    popUp_->open(texts.name, body, std::move(actions), composing ? composeFirstY : possessionFirstY,
-                 "appDownload/boxmenu/csp/" + possession.icon + ".png");
-    if (s_.teach) (*s_.teach)[composing ? "cspmix" : "choosecsp"] = popUp_->button(0);
+    const EntryPopUp::Action sell{
+        .picture = "appDownload/boxmenu/csp/3.png",
+        .pressed = "appDownload/boxmenu/csp/3p.png",
+        .act = [this, posId, name = texts.name, price = possession.sell] {
+            confirm(
+                fill(collectionWords::sellFor.in(s_.language),
+                     {name, std::to_string(price), itemName(s_.catalogue, "mat2", s_.language)}),
+                [this, posId] { after(sellPossession(s_.player, posId) == BoxAction::done); },
+                "appDownload/boxmenu/cspbg.png");
+        }};
+    const EntryPopUp::Action cancel{.picture = "appDownload/boxmenu/csp/4.png",
+                                    .pressed = "appDownload/boxmenu/csp/4p.png"};
+    if (possessionPopUp(possession, mode_) == PossessionPopUp::compose) {
+        // A fragment: too few of them cover the compose button, and the cover takes nothing.
+        const bool enough = canCompose(s_.player, posId);
+        std::vector<EntryPopUp::Action> actions{
+            {.picture = "appDownload/boxmenu/csp/2.png",
+             .pressed = "appDownload/boxmenu/csp/2p.png",
+             .act = [this,
+                     posId] { after(composePossession(s_.player, posId, s_.catalogue).result == BoxAction::done); },
+             .cover = enough ? "" : "appDownload/boxmenu/csp/2n.png",
+             .stops = true},
+            sell,
+            cancel};
+        popUp_->open(composePopUpLook, std::move(actions), composeFirstY);
+        popUp_->showEntry(texts.name, texts.note, "appDownload/boxmenu/csp/" + possession.icon + ".png",
+                          composeTextWidth);
+        popUp_->showCount(std::string(collectionWords::fragmentsOwned.in(language)),
+                          std::to_string(fragmentsOwned(s_.player, posId)), {centreX - 20, countsY});
+        popUp_->showCount(std::string(collectionWords::fragmentsNeeded.in(language)), std::to_string(possession.need),
+                          {centreX + 150, countsY});
+        if (s_.teach) (*s_.teach)["cspmix"] = popUp_->button(0);
+        return;
+    }
+    // An equippable possession: equip in place of sell while the card details page picks one.
+    const bool equipping = possessionPopUp(possession, mode_) == PossessionPopUp::equip;
+    std::vector<EntryPopUp::Action> actions{equipping ? EntryPopUp::Action{.picture = "appDownload/boxmenu/csp/1.png",
+                                                                           .pressed = "appDownload/boxmenu/csp/1p.png",
+                                                                           .act = [this, posId] { pickedOut(posId); }}
+                                                      : sell,
+                                            cancel};
+    popUp_->open(possessionPopUpLook, std::move(actions), possessionFirstY);
+    popUp_->showEntry(texts.name, texts.note, "appDownload/boxmenu/csp/" + possession.icon + ".png", composeTextWidth);
+    if (s_.teach) (*s_.teach)["choosecsp"] = popUp_->button(0);
 }
 
 void BoxPage::openItem(const OwnedItem& item) {
     const int posId = item.posId;
-    std::vector<EntryPopUp::Action> actions;
-    if (mode_ == PickingMode::box) {
-        if (itemActionEnabled(item, mode_))
-            actions.push_back(
-                {"use", [this, posId] { after(useItem(s_.player, posId, s_.now(), s_.gameSet) == BoxAction::done); }});
-        actions.push_back(
-            {"sell", [this, posId, name = textsOf(s_.catalogue, item, s_.language).name, price = item.sell] {
+    // Use on the box page, choose in the strengthening picker; covered where the item cannot be.
+    const bool enabled = itemActionEnabled(item, mode_);
+    std::function<void()> act;
+    if (enabled && mode_ == PickingMode::box)
+        act = [this, posId] { after(useItem(s_.player, posId, s_.now(), s_.gameSet) == BoxAction::done); };
+    else if (enabled && chosen_)
+        act = [this, posId] { pickedOut(posId); };
+    std::vector<EntryPopUp::Action> actions{
+        {.picture = "appDownload/boxmenu/stuff/1.png",
+         .pressed = "appDownload/boxmenu/stuff/1p.png",
+         .act = std::move(act),
+         .cover = enabled ? "" : "appDownload/boxmenu/stuff/1n.png"},
+        {.picture = "appDownload/boxmenu/stuff/2.png",
+         .pressed = "appDownload/boxmenu/stuff/2p.png",
+         .act =
+             [this, posId, name = textsOf(s_.catalogue, item, s_.language).name, price = item.sell] {
                  confirm(
                      fill(collectionWords::sellFor.in(s_.language),
                           {name, std::to_string(price), itemName(s_.catalogue, "mat1", s_.language)}),
                      [this, posId] { after(sellItem(s_.player, posId) == BoxAction::done); },
                      "appDownload/boxmenu/stuffbg.png");
-             }});
-    } else if (chosen_ && itemActionEnabled(item, mode_)) {
-        actions.push_back({"choose", [this, posId] { pickedOut(posId); }});
-    }
+             }},
+        {.picture = "appDownload/boxmenu/stuff/3.png", .pressed = "appDownload/boxmenu/stuff/3p.png"}};
     const EntryTexts texts = textsOf(s_.catalogue, item, s_.language);
-    popUp_->open(texts.name, texts.note, std::move(actions), itemFirstY, itemPicture(item));
+    popUp_->open(itemPopUpLook, std::move(actions), itemFirstY);
+    popUp_->showEntry(texts.name, texts.note, itemPicture(item), itemTextWidth);
     if (s_.teach) (*s_.teach)["stuffuse"] = popUp_->button(0);
 }
 
@@ -317,34 +415,38 @@ void BoxPage::openSort(std::optional<Tab> list) {
     sortTab_ = list.value_or(tab_);
     Assets& assets = s_.stage.assets();
     sortPanel_ = dialogs_->add(make<Group>());
-    auto backdrop = sortPanel_->add(make<Rectangle>(Size{576, 1024}, Color{0, 0, 0, 0.5f}));
-    backdrop->setPosition({288, 512});
-    backdrop->onTouch = [](const TouchEvent&) { return true; };  // Only a choice closes the panel.
+    // The dim backdrop from 15 % of the screen's height down; only a choice closes the panel.
+    auto backdrop = sortPanel_->add(assets.picture("appDownload/menu/menubg.png"));
+    backdrop->anchor = {0.5, 0};
+    backdrop->setPosition({288, 1024 * 0.15});
+    backdrop->alpha = 0.7;
+    backdrop->onTouch = [](const TouchEvent&) { return true; };
     const Player& player = s_.player;
     const int current = sortOrder(player, sortedList(*sortTab_));
     const auto modes = sortOrders(sortedList(*sortTab_));
-    // The cards' eight orders fill the tall panel; the two of items and possessions stand on a short one, centred on
-    // it as the eight are on theirs.
-    constexpr double panelY = 480;
-    constexpr double pitch = 58;
-    const bool tall = modes.size() > 2;
-    sortPanel_->add(assets.picture(tall ? "appDownload/sort/bg.png" : "appDownload/sort/bgshort.png"))
-        ->setPosition({centreX, panelY});
-    const double firstY = panelY - pitch * static_cast<double>(modes.size() - 1) / 2;
+    sortPanel_->add(assets.picture("appDownload/sort/bg.png"))->setPosition({centreX, sortPanelY});
+    // The buttons in rows of three (the cards' eight: three, three and two), each row centred; a button's id is its
+    // list's number and its own.
+    const int listNumber = *sortTab_ == Tab::items ? 1 : *sortTab_ == Tab::possessions ? 2 : 3;
     const std::size_t firstButton = *sortTab_ == Tab::cards ? 1 : 0;  // The lettered "sort/" buttons by number.
+    const std::size_t rows = (modes.size() + sortColumns - 1) / sortColumns;
     for (std::size_t i = 0; i < modes.size(); ++i) {
-        // The current order's row shows pressed.
-        const std::string row = "appDownload/sort/" + std::to_string(firstButton + i);
-        auto button = sortPanel_->add(makeButton(assets, modes[i] == current ? row + "p.png" : row + ".png",
-                                                 row + "p.png", std::to_string(i), [this, i](const TouchEvent& event) {
+        const std::size_t row = i / sortColumns;
+        const std::size_t inRow = std::min(sortColumns, modes.size() - row * sortColumns);
+        const Point at{
+            centreX + sortAcross * (static_cast<double>(i % sortColumns) - static_cast<double>(inRow - 1) / 2),
+            sortPanelY + sortDown * (static_cast<double>(row) - static_cast<double>(rows - 1) / 2)};
+        const std::string file = "appDownload/sort/" + std::to_string(firstButton + i);
+        auto button = sortPanel_->add(makeButton(assets, file + ".png", file + "p.png",
+                                                 std::to_string(listNumber) + std::to_string(firstButton + i),
+                                                 [this, i](const TouchEvent& event) {
+                                                     if (event.phase == TouchPhase::began) sound();
                                                      if (event.phase == TouchPhase::ended) sortBy(static_cast<int>(i));
                                                      return true;
                                                  }));
-        const double y = firstY + pitch * static_cast<double>(i);
-        button->setPosition({centreX, y});
-        // The order in force also wears the chosen mark at its left end.
-        if (modes[i] == current)
-            sortPanel_->add(assets.picture("appDownload/boxmenu/mark.png"))->setPosition({centreX - 156, y});
+        button->setPosition(at);
+        // The order in force: a copy of its button's pressed picture over it.
+        if (modes[i] == current) sortPanel_->add(assets.picture(file + "p.png"))->setPosition(at);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/scope.h"
 #include "engine/display/group.h"
+#include "engine/display/picture.h"
 #include "engine/display/text.h"
 #include "engine/widget/pushButton.h"
 #include "gameDataSet/catalogue.h"
@@ -36,6 +37,7 @@ struct BoxServices {
     std::function<void()> savePlayer;        ///< Writes the record after every change.
     TeachButtons* teach = nullptr;           ///< Given while the tutorial runs.
     const BitmapText* fonts = nullptr;       ///< The party marks' lettering.
+    std::function<void()> buttonSound;
 };
 
 /// The box page: the cards, possessions and items owned, each in a grid under its tab, with a sort panel. A tap on
@@ -91,6 +93,7 @@ private:
     void confirm(std::string question, std::function<void()> act, std::string panel = {});
     void notice(std::string text, std::string panel = {});
     void after(bool changed);
+    void sound() const;
 
     BoxServices s_;
     Tab tab_ = Tab::cards;
@@ -106,8 +109,9 @@ private:
     Handle<PushButton> back_, sort_;
     Handle<TileGrid> grid_;
     std::array<Handle<PushButton>, 3> tabs_;
-    Handle<BitmapString> count_;  ///< Entries, "/" and the box's size.
-    Handle<Text> empty_;          ///< Over an empty grid.
+    std::array<Handle<Picture>, 3> titles_;  ///< The open box's title: items, possessions, cards.
+    Handle<BitmapString> count_;             ///< Entries, "/" and the box's size.
+    Handle<Text> empty_;                     ///< Over an empty grid.
     std::optional<EntryPopUp> popUp_;
     Handle<Group> sortPanel_;
     DialogSlot dialog_;

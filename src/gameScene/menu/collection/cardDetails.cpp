@@ -21,7 +21,10 @@ constexpr double firstTabX = 51;
 constexpr double tabPitch = 98;
 constexpr double changeY = 778;
 constexpr std::array<std::string_view, 5> tabNames{"skill", "stats", "note", "str", "csp"};
-constexpr std::array<std::string_view, 5> tabPictures{"zoneskill", "zonestats", "zonenote", "zonestr", "zonecsp"};
+constexpr double dimCaption = 0.45;
+// The zones' ground, from the tabs' upper edge to the page's lower one.
+constexpr Point zoneCentre{247, 834};
+constexpr double zoneBottom = 1014;
 // Zone 1: the skill's row and note, then the passive ability's.
 constexpr double skillY = 724;
 constexpr double passiveY = 866;
@@ -62,7 +65,7 @@ CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catal
     buildSkillZone();
     stats_.emplace(stage, *zones_[1], fonts, gameSet);
     buildDescriptionZone();
-    strengthen_.emplace(stage, *zones_[3], player, catalogue, gameSet, language,
+    strengthen_.emplace(stage, *zones_[3], *panels_, player, catalogue, gameSet, language,
                         StrengthenZone::Hooks{.pickItems = hooks_.pickItems,
                                               .savePlayer = hooks_.savePlayer,
                                               .changed =
@@ -70,7 +73,8 @@ CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catal
                                                       if (hooks_.changed) hooks_.changed();
                                                       refresh();
                                                   },
-                                              .resultClosed = [this] { showZone(Zone::stats); }},
+                                              .resultClosed = [this] { showZone(Zone::stats); },
+                                              .buttonSound = hooks_.buttonSound},
                         std::move(effect), teach, fonts);
     buildPossessionZone();
     if (teach) {
@@ -105,14 +109,30 @@ void CardDetails::buildHeader() {
 
 void CardDetails::buildTabs() {
     Assets& assets = stage_.assets();
+    group_->add(assets.picture("appDownload/cardInformation/zonebg.png"))->setPosition(zoneCentre);
+    const auto caption = [](std::size_t i) {
+        return "appDownload/cardInformation/zone" + std::to_string(i + 1) + ".png";
+    };
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        const std::string picture = "appDownload/boxmenu/" + std::string(tabPictures[i]);
-        tabs_[i] = group_->add(makeButton(assets, picture + ".png", picture + "p.png", std::string(tabNames[i]),
+        const Point at{firstTabX + tabPitch * static_cast<double>(i), zoneTabsY};
+        tabs_[i] = group_->add(makeButton(assets, "appDownload/cardInformation/touchzone.png",
+                                          "appDownload/cardInformation/touchzone.png", std::string(tabNames[i]),
                                           [this](const TouchEvent& event) { return onButton(event); }));
-        tabs_[i]->setPosition({firstTabX + tabPitch * static_cast<double>(i), zoneTabsY});
+        tabs_[i]->setPosition(at);
+        // Every tab's caption, dimmed; the zone shown lights its own over it.
+        tabs_[i]->add(assets.picture(caption(i)))->alpha = dimCaption;
     }
-    // Over every tab: the strengthening zone's questions and effect cover them.
-    for (auto& zone : zones_) zone = group_->add(make<Group>());
+    // Over every tab: the strengthening zone's panels and effect cover them.
+    for (std::size_t i = 0; i < zones_.size(); ++i) {
+        zones_[i] = group_->add(make<Group>());
+        auto lit = zones_[i]->add(assets.picture(caption(i)));
+        lit->setPosition(tabs_[i]->position());
+        lit->id = tabNames[i];  // Touched as its tab.
+        lit->onTouch = [this](const TouchEvent& event) { return onButton(event); };
+    }
+    // The zones' lower edge, in front of them.
+    group_->add(assets.picture("appDownload/cardInformation/zonedown.png"))->setPosition({zoneCentre.x, zoneBottom});
+    panels_ = group_->add(make<Group>());  // The strengthening's panels, over the whole page.
 }
 
 void CardDetails::buildSkillZone() {
@@ -149,6 +169,7 @@ void CardDetails::buildDescriptionZone() {
 void CardDetails::buildPossessionZone() {
     Assets& assets = stage_.assets();
     Group& zone = *zones_[4];
+    zone.add(assets.picture("appDownload/cardInformation/cspbg.png"))->setPosition({zoneCentre.x, 862});
     const auto handler = [this](const TouchEvent& event) { return onButton(event); };
     takeOff_ = zone.add(makeButton(assets, "appDownload/cardInformation/csp.png",
                                    "appDownload/cardInformation/cspp.png", "takeoff", handler));
@@ -288,6 +309,7 @@ bool CardDetails::onButton(const TouchEvent& event) {
     const auto tab = std::find(tabNames.begin(), tabNames.end(), id);
     // Zone tabs act on "began", the buttons on "ended".
     if (event.phase != (tab != tabNames.end() ? TouchPhase::began : TouchPhase::ended) || dialog_) return true;
+    if (tab == tabNames.end() && hooks_.buttonSound) hooks_.buttonSound();
     if (id == "back") {
         close();
     } else if (tab != tabNames.end()) {

@@ -35,6 +35,7 @@ public:
         std::function<void(std::function<void()> done)> pickItems;
         std::function<void()> savePlayer;
         std::function<void()> changed;  ///< The card or the box changed: the grids draw again.
+        std::function<void()> buttonSound;
     };
 
     enum class Zone { skill, stats, description, strengthening, possession };
@@ -114,6 +115,7 @@ private:
     Handle<PushButton> equip_, takeOff_, takeOffSoul_, back_;
     std::array<Handle<PushButton>, 5> tabs_;
     std::array<Handle<Group>, 5> zones_;
+    Handle<Group> panels_;
     Handle<ScrollView> descriptionView_;
     std::optional<CardStatsZone> stats_;
     std::optional<StrengthenZone> strengthen_;

@@ -4,6 +4,9 @@ namespace fivefold {
 
 CollectionPages::CollectionPages(CollectionServices services, Group& team, Group& box, Group& dialogs)
     : s_(std::move(services)) {
+    const auto buttonSound = [this] {
+        if (s_.effect.sound) s_.effect.sound("buttonAudio");
+    };
     box_.emplace(BoxServices{.stage = s_.stage,
                              .player = s_.player,
                              .catalogue = s_.catalogue,
@@ -17,19 +20,22 @@ CollectionPages::CollectionPages(CollectionServices services, Group& team, Group
                                      changed();
                                  },
                              .teach = s_.teach,
-                             .fonts = s_.fonts},
+                             .fonts = s_.fonts,
+                             .buttonSound = buttonSound},
                  box, dialogs);
     team_.emplace(s_.stage, team, dialogs, s_.player, s_.catalogue, s_.language,
                   TeamPage::Hooks{.details = [this](int card) { openDetails(card, teamPage); },
                                   .changed = [this] { teamChanged_ = true; },
-                                  .sortCards = [this] { box_->openSort(BoxPage::Tab::cards); }},
+                                  .sortCards = [this] { box_->openSort(BoxPage::Tab::cards); },
+                                  .buttonSound = buttonSound},
                   s_.teach, s_.effect.files, s_.fonts);
     details_.emplace(
         s_.stage, dialogs, s_.player, s_.catalogue, s_.gameSet, s_.language,
         CardDetails::Hooks{.pickPossession = [this](CardDetails::Chosen chosen) { pickPossession(std::move(chosen)); },
                            .pickItems = [this](std::function<void()> done) { pickItems(std::move(done)); },
                            .savePlayer = s_.savePlayer,
-                           .changed = [this] { changed(); }},
+                           .changed = [this] { changed(); },
+                           .buttonSound = buttonSound},
         s_.effect, s_.teach, s_.fonts);
 }
 

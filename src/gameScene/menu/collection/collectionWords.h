@@ -15,8 +15,8 @@ constexpr Words sellCardWithPossession{"\n它裝備的附身也會一起賣掉�
 constexpr Words sellFor{"賣出 {}，得到 {} {}？", "卖出 {}，得到 {} {}？", "Sell {} for {} {}?"};
 constexpr Words inTeam{"這張卡在隊伍中，不能賣出。", "这张卡在队伍中，不能卖出。",
                        "This card stands in a team and cannot be sold."};
-constexpr Words cardLine{"等級 {} / {}", "等级 {} / {}", "Level {} of {}"};
-constexpr Words fragments{"碎片 {} / {}", "碎片 {} / {}", "Fragments {} of {}"};
+constexpr Words fragmentsOwned{"擁有碎片", "拥有碎片", "Fragments owned"};
+constexpr Words fragmentsNeeded{"合成需要", "合成需要", "Needed"};
 
 }  // namespace fivefold::collectionWords
 
@@ -24,15 +24,11 @@ namespace fivefold::collectionWords {
 
 constexpr Words teamRefused{"隊伍至少要留一張卡，這張卡也不能重複放入。", "队伍至少要留一张卡，这张卡也不能重复放入。",
                             "A team keeps at least one card, and holds each card once."};
-constexpr Words alreadyInTeam{"已在隊伍中", "已在队伍中", "In this team"};
 
 }  // namespace fivefold::collectionWords
 
 namespace fivefold::collectionWords {
 
-constexpr Words figures{"生命 {}\n攻擊 {}\n閃避 {}\n暴擊 {}%", "生命 {}\n攻击 {}\n闪避 {}\n暴击 {}%",
-                        "Hit points {}\nAttack {}\nEvasion {}\nCritical {}%"};
-constexpr Words experience{"經驗 {} / {}", "经验 {} / {}", "Experience {} of {}"};
 constexpr Words noPossession{"沒有裝備附身", "没有装备附身", "No possession worn"};
 constexpr Words equipOver{"裝備 {}？\n目前裝備的 {} 會消失，不會回到背包。",
                           "装备 {}？\n目前装备的 {} 会消失，不会回到背包。",
@@ -43,32 +39,15 @@ constexpr Words takeOff{"花 100 {}卸下 {}，放回背包？", "花 100 {}卸�
 constexpr Words takeOffSoul{"花 1 {}卸下 {}，放回背包？", "花 1 {}卸下 {}，放回背包？",
                             "Pay 1 {} to take {} off into the box?"};
 constexpr Words tooFewSoul{"{}不足。", "{}不足。", "You need 1 {} for that."};
-constexpr Words number{"NO. {}", "NO. {}", "NO. {}"};
-constexpr Words skillLine{"{}    SP {}", "{}    SP {}", "{}    SP {}"};
 
 }  // namespace fivefold::collectionWords
 
 namespace fivefold::collectionWords {
 
-constexpr Words slotsChosen{"強化素材 {} / 5", "强化素材 {} / 5", "Items {} of 5"};
-constexpr Words cost{"花費 {} 金幣", "花费 {} 金币", "Costs {} gold"};
 constexpr Words experienceNow{"現在經驗：", "现在经验：", "Exp Now:"};
 constexpr Words experienceNext{"下一級經驗：", "下一级经验：", "Next Lv Exp:"};
-constexpr Words strengthenAskOne{"用 {} 個素材強化 {}，花費 {} 金幣？\n超過最高等級的經驗會消失。",
-                                 "用 {} 个素材强化 {}，花费 {} 金币？\n超过最高等级的经验会消失。",
-                                 "Use {} item on {} for {} gold?\nExperience beyond the highest level is lost."};
-constexpr Words strengthenAskMany{"用 {} 個素材強化 {}，花費 {} 金幣？\n超過最高等級的經驗會消失。",
-                                  "用 {} 个素材强化 {}，花费 {} 金币？\n超过最高等级的经验会消失。",
-                                  "Use {} items on {} for {} gold?\nExperience beyond the highest level is lost."};
-/// The strengthening's question for so many items: the Chinese counter word serves every number, English says
-/// "item" for one.
-inline const Words& strengthenAsk(std::size_t items) {
-    return items == 1 ? strengthenAskOne : strengthenAskMany;
-}
-constexpr Words tooFewMat1{"金幣不足。", "金币不足。", "Not enough gold."};
 constexpr Words upTimesFull{"強化次數已滿，加成素材不能再用。", "强化次数已满，加成素材不能再用。",
                             "This card has been raised all it can: bonus items give it nothing more."};
-constexpr Words chooseCard{"先選一張卡", "先选一张卡", "Choose a card first"};
 constexpr Words strengthened{"強化成功！", "强化成功！", "Strengthened!"};
 constexpr Words boxEmpty{"這裡還沒有東西", "这里还没有东西", "Nothing here yet"};
 

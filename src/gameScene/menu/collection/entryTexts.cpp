@@ -39,4 +39,14 @@ std::string itemPicture(const OwnedItem& item) {
     return "appDownload/boxmenu/stuff/" + item.no + ".png";
 }
 
+GridEntry cardEntry(const OwnedCard& card, std::string title, std::string caption) {
+    return {.posId = card.posId,
+            .title = std::move(title),
+            .caption = std::move(caption),
+            .icon = "appDownload/teammenu/listzone/" + card.id + ".png",
+            .frame =
+                "appDownload/teammenu/frame/l" + std::to_string(card.racetype) + std::to_string(card.property) + ".png",
+            .mask = "appDownload/teammenu/teamlistmask.png"};
+}
+
 }  // namespace fivefold

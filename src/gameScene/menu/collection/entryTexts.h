@@ -5,6 +5,7 @@
 
 #include "gameDataSet/catalogue.h"
 #include "gameFunction/player/ownedEntries.h"
+#include "gameScene/shared/menuKit/tileGrid.h"
 
 namespace fivefold {
 
@@ -23,6 +24,8 @@ EntryTexts textsOf(const Catalogue& catalogue, const OwnedPossession& possession
 EntryTexts textsOf(const Catalogue& catalogue, const OwnedItem& item, Language language);
 /// An item's picture, as the box, its pop-up and the strengthening slots show it.
 std::string itemPicture(const OwnedItem& item);
+/// A card's tile in the card grids: its list picture in its frame, clipped by the list mask.
+GridEntry cardEntry(const OwnedCard& card, std::string title, std::string caption);
 /// The catalogue record of a possession by its key, such as the one a card wears.
 EntryTexts possessionTexts(const Catalogue& catalogue, const std::string& key, Language language);
 

@@ -14,9 +14,8 @@ void addPartyMark(Stage& stage, Scope& scope, const BitmapText* fonts, const Han
     if (!tile) return;
     // Over the card's picture, under its name and caption.
     constexpr std::size_t overPicture = 2;
-    constexpr double pictureSide = 92;  // The card's list picture within the tile.
     tile->insertAt(std::min(overPicture, tile->children().size()),
-                   make<Rectangle>(Size{pictureSide, pictureSide}, Color{0.05f, 0.05f, 0.14f, 0.45f}));
+                   stage.assets().picture("appDownload/teammenu/partymask.png"));
     auto text = collectionNumber(stage.assets(), fonts, "listzonefont", {0.5, 0.5}, 1.3);
     text->setText("PARTY");
     text->setPosition({0, 4});

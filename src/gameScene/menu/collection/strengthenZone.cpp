@@ -16,19 +16,26 @@
 namespace fivefold {
 namespace {
 
-// The tutorial points at the first item box (59, 872) and the begin button (399, 969).
-constexpr double experienceY = 606;  // Under the card's stars, over the zone tabs.
-// The preview's seven rows fit between the zone tabs and the item boxes, whose tops lie at 837.
-constexpr FigureRowsLayout previewRows{.labelLeft = 40, .firstRow = 714, .rowPitch = 19, .labelSize = 15};
+// The tutorial points at the first item box (59, 872), the begin button (399, 969) and the preview's OK (342, 760).
+constexpr double experienceY = 606;    // Under the card's stars, over the zone tabs.
+constexpr Point zoneCentre{247, 862};  // From the zone tabs' lower edge down to the page's.
+constexpr double titleY = 742;
 constexpr double firstBoxX = 59;
 constexpr double boxPitch = 75;
-constexpr double slotItemScale = 0.7;  // An item's 96-unit picture inside its 70-unit slot.
+constexpr double boxScale = 0.8;
+constexpr double slotItemScale = 0.7;  // An item's 96-unit picture inside its slot.
 constexpr double boxesY = 872;
 constexpr double beginY = 969;
+constexpr double costScale = 1.3;
 const TextStyle experienceStyle{.size = 16, .color = Color::rgb(0xffe08a), .bold = true, .outline = 1};
-// The tutorial points at the question's OK (321, 797) and the result's OK (261, 821): both panels sit low, over
-// the item boxes, with the card's figures in the result panel itself.
-constexpr Point questionAt{ConfirmDialog::defaultCentre.x, 797 - ConfirmDialog::buttonsBelow};
+// The preview panel: its rows of figures 52 apart from 372, the "before" column's right edge at 254 and the
+// "after" one's at 408; its buttons under the last row.
+constexpr Point previewAt{247, 545};
+constexpr FigureRowsLayout previewRows{.labelLeft = 56, .firstRow = 372, .rowPitch = 52, .labelSize = 20};
+constexpr double previewButtonsY = 760;
+constexpr double previewButtonsApart = 95;  // From the panel's middle.
+// The tutorial points at the result's OK (261, 821): the result panel sits low, over the item boxes, with the
+// card's figures in the result panel itself.
 constexpr double resultX = 288;  // The result panel's centre.
 constexpr double resultY = 680;
 constexpr double resultOkBelow = 140;
@@ -39,7 +46,7 @@ constexpr FigureRowsLayout resultRows{
 
 }  // namespace
 
-StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const Catalogue& catalogue,
+StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Group& panels, Player& player, const Catalogue& catalogue,
                                const GameSet& gameSet, Language language, Hooks hooks, EffectSources effect,
                                TeachButtons* teach, const BitmapText* fonts)
     : stage_(stage),
@@ -48,13 +55,28 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
       gameSet_(gameSet),
       language_(language),
       hooks_(std::move(hooks)),
-      dialog_(stage, language),
-      teach_(teach) {
-    Assets& assets = stage.assets();
+      dialog_(stage, language) {
     group_ = zone.add(make<Group>());
-    dialogs_ = zone.add(make<Group>());
+    dialogs_ = panels.add(make<Group>());
+    buildZone(fonts);
+    buildPreview(fonts);
+    effect_.emplace(stage, *dialogs_, std::move(effect));
+    buildResult(fonts);
+    if (teach) {
+        (*teach)["strbox"] = boxes_[0];
+        (*teach)["strstart"] = begin_;
+        (*teach)["strsure"] = previewSure_;
+        (*teach)["resultsure"] = resultOk_;
+    }
+}
+
+void StrengthenZone::buildZone(const BitmapText* fonts) {
+    Assets& assets = stage_.assets();
+    group_->add(assets.picture("appDownload/cardInformation/strbg.png"))->setPosition(zoneCentre);
+    group_->add(assets.picture("appDownload/cardInformation/strtitle.png"))->setPosition({zoneCentre.x, titleY});
+    group_->add(assets.picture("appDownload/cardInformation/expwordbg.png"))->setPosition({zoneCentre.x, experienceY});
     const auto experienceRow = [&](const Words& label, double left, double right) {
-        auto text = group_->add(assets.text(std::string(label.in(language)), experienceStyle));
+        auto text = group_->add(assets.text(std::string(label.in(language_)), experienceStyle));
         text->anchor = {0, 0.5};
         text->setPosition({left, experienceY});
         auto number = group_->add(collectionNumber(assets, fonts, "menufont", {1, 0.5}, 0.8));
@@ -62,32 +84,49 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const 
         return number;
     };
     experienceNow_ = experienceRow(collectionWords::experienceNow, 30, 236);
-    experienceNext_ = experienceRow(collectionWords::experienceNext, 252, 480);
-    preview_.emplace(assets, *group_, fonts, language, previewRows);
-    flicker(stage, scope_, preview_->afterGroup());  // The "after" figures blink, here and on the result panel.
+    experienceNext_ = experienceRow(collectionWords::experienceNext, 252, 470);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         auto box = group_->add(make<Group>());
         box->setPosition({firstBoxX + boxPitch * static_cast<double>(i), boxesY});
-        box->add(assets.picture("appDownload/cardInformation/strbox.png"));
+        box->add(assets.picture("appDownload/cardInformation/strbox.png"))->setScale(boxScale);
         box->onTouch = [this](const TouchEvent& event) {
             if (event.phase == TouchPhase::began) pickItems();  // A touch on any box opens the pick.
             return true;
         };
         boxes_[i] = box;
     }
-    cost_ = group_->add(assets.text("", {.size = 20, .color = Color::rgb(0xffffff), .outline = 2}));
-    cost_->setPosition({150, beginY});
+    group_->add(assets.picture("appDownload/cardInformation/strcost.png"))->setPosition({64, beginY});
+    group_->add(assets.picture("appDownload/cardInformation/costpic.png"))->setPosition({126, beginY});
+    cost_ = group_->add(collectionNumber(assets, fonts, "spfont", {0, 0.5}, costScale));
+    cost_->setPosition({148, beginY});
+    costRed_ = group_->add(collectionNumber(assets, fonts, "spfont2", {0, 0.5}, costScale));
+    costRed_->setPosition({148, beginY});
     begin_ = group_->add(makeButton(assets, "appDownload/cardInformation/begin.png",
                                     "appDownload/cardInformation/beginp.png", "begin",
                                     [this](const TouchEvent& event) { return onButton(event); }));
     begin_->setPosition({399, beginY});
-    effect_.emplace(stage, *dialogs_, std::move(effect));
-    buildResult(fonts);
-    if (teach) {
-        (*teach)["strbox"] = boxes_[0];
-        (*teach)["strstart"] = begin_;
-        (*teach)["resultsure"] = resultOk_;
-    }
+    // Over the begin button while the cost is more than the player has; it lets the touch through to the button,
+    // which then does nothing.
+    beginCover_ = group_->add(assets.picture("appDownload/cardInformation/unbegin.png"));
+    beginCover_->setPosition({399, beginY});
+}
+
+void StrengthenZone::buildPreview(const BitmapText* fonts) {
+    Assets& assets = stage_.assets();
+    previewPanel_ = dialogs_->add(make<Group>());
+    previewPanel_->visible = false;
+    auto backdrop = previewPanel_->add(assets.picture("appDownload/cardInformation/black.png"));
+    backdrop->setPosition({288, 512});
+    backdrop->onTouch = [](const TouchEvent&) { return true; };  // Begin cannot be pressed twice.
+    previewPanel_->add(assets.picture("appDownload/cardInformation/confirmbg.png"))->setPosition(previewAt);
+    preview_.emplace(assets, *previewPanel_, fonts, language_, previewRows);
+    flicker(stage_, scope_, preview_->afterGroup());  // The "after" figures blink, here and on the result panel.
+    const auto handler = [this](const TouchEvent& event) { return onButton(event); };
+    previewSure_ = previewPanel_->add(makeButton(assets, "button/sure.png", "button/surep.png", "sure", handler));
+    previewSure_->setPosition({previewAt.x + previewButtonsApart, previewButtonsY});
+    previewCancel_ =
+        previewPanel_->add(makeButton(assets, "button/cancel.png", "button/cancelp.png", "cancel", handler));
+    previewCancel_->setPosition({previewAt.x - previewButtonsApart, previewButtonsY});
 }
 
 StrengthenZone::~StrengthenZone() {
@@ -110,6 +149,7 @@ void StrengthenZone::buildResult(const BitmapText* fonts) {
     resultOk_ = result.add(
         makeButton(assets, "button/sure.png", "button/surep.png", "resultsure", [this](const TouchEvent& event) {
             if (event.phase != TouchPhase::ended || !effect_->playing()) return true;
+            if (hooks_.buttonSound) hooks_.buttonSound();
             effect_->stop();
             if (hooks_.resultClosed) hooks_.resultClosed();
             return true;
@@ -144,6 +184,7 @@ void StrengthenZone::leave() {
 }
 
 void StrengthenZone::refresh() {
+    using Verdict = StrengthenPlan::Verdict;
     plan_ = planStrengthening(player_, catalogue_, gameSet_, card_, slots_);
     const auto card = findCards(player_, card_);
     const auto whole = [](double value) { return std::to_string(static_cast<long long>(std::ceil(value))); };
@@ -158,50 +199,58 @@ void StrengthenZone::refresh() {
         item->setScale(slotItemScale);
         boxItems_[i] = item;
     }
-    const bool planned = plan_.verdict == StrengthenPlan::Verdict::ready ||
-                         plan_.verdict == StrengthenPlan::Verdict::notEnoughMat1 ||
-                         plan_.verdict == StrengthenPlan::Verdict::upTimesFull;
+    const bool planned = plan_.verdict == Verdict::ready || plan_.verdict == Verdict::notEnoughMat1 ||
+                         plan_.verdict == Verdict::upTimesFull;
     // Two different calls; the check takes calls through a handle for one and the same.
     if (planned) {  // NOLINT(bugprone-branch-clone)
         preview_->show(plan_.before, plan_.after);
     } else {
         preview_->clear();
     }
-    cost_->setText(planned ? fill(collectionWords::cost.in(language_), {std::to_string(plan_.cost)})
-                           : fill(collectionWords::slotsChosen.in(language_), {std::to_string(slots_.size())}));
-    cost_->tint = plan_.verdict == StrengthenPlan::Verdict::notEnoughMat1 ? Color::rgb(0xff5050) : Color{};
+    // The cost of what the boxes hold, 0 while they are empty; red, with the begin button covered, when the player
+    // has less gold.
+    const std::string cost = std::to_string(planned ? plan_.cost : 0);
+    const bool tooDear = plan_.verdict == Verdict::notEnoughMat1;
+    cost_->setText(cost);
+    costRed_->setText(cost);
+    cost_->visible = !tooDear;
+    costRed_->visible = tooDear;
+    beginCover_->visible = tooDear;
+    previewPanel_->visible = false;
 }
 
 bool StrengthenZone::onButton(const TouchEvent& event) {
     if (event.phase != TouchPhase::ended || dialog_ || effectPlaying()) return true;
-    if (event.target->id == "begin") begin();
+    if (hooks_.buttonSound) hooks_.buttonSound();
+    const std::string& id = event.target->id;
+    if (id == "begin" && !previewOpen()) begin();
+    if (id == "sure" && previewOpen()) confirm();
+    if (id == "cancel" && previewOpen()) leave();  // The boxes empty and the items are unchosen.
     return true;
 }
 
 void StrengthenZone::begin() {
     using Verdict = StrengthenPlan::Verdict;
-    if (plan_.verdict == Verdict::notEnoughMat1) return tell(std::string(collectionWords::tooFewMat1.in(language_)));
-    if (plan_.verdict == Verdict::upTimesFull) {
+    // Only a cost above 0 that the player can pay opens the preview; the up-times limit is told by its OK.
+    if (plan_.verdict != Verdict::ready && plan_.verdict != Verdict::upTimesFull) return;
+    previewPanel_->visible = true;
+    previewPanel_->toFront();
+}
+
+void StrengthenZone::confirm() {
+    const StrengthenPlan plan = plan_;
+    if (plan.verdict == StrengthenPlan::Verdict::upTimesFull) {
+        leave();  // Nothing is paid or used, and the boxes empty.
         return tell(std::string(collectionWords::upTimesFull.in(language_)), "appDownload/cardInformation/limit.png");
     }
-    if (plan_.verdict != Verdict::ready) return;  // Nothing in the slots: the button does nothing.
-    const auto position = findCards(player_, card_);
-    const std::string question =
-        fill(collectionWords::strengthenAsk(plan_.items.size()).in(language_),
-             {std::to_string(plan_.items.size()), textsOf(catalogue_, player_.myCards[*position], language_).name,
-              std::to_string(plan_.cost)});
-    dialog_.ask(
-        *dialogs_, question,
-        [this, plan = plan_] {
-            if (!strengthen(player_, catalogue_, gameSet_, plan)) return;
-            slots_.clear();
-            if (hooks_.savePlayer) hooks_.savePlayer();
-            if (hooks_.changed) hooks_.changed();
-            refresh();
-            playEffect(plan);
-        },
-        questionAt, "appDownload/cardInformation/confirmbg.png");
-    if (teach_ && dialog_.get()) (*teach_)["strsure"] = dialog_.get()->sureButton();
+    const bool done = strengthen(player_, catalogue_, gameSet_, plan);
+    slots_.clear();
+    if (done) {
+        if (hooks_.savePlayer) hooks_.savePlayer();
+        if (hooks_.changed) hooks_.changed();
+    }
+    refresh();
+    if (done) playEffect(plan);
 }
 
 void StrengthenZone::playEffect(const StrengthenPlan& done) {

@@ -23,9 +23,10 @@ namespace fivefold {
 
 class Stage;
 
-/// The strengthening zone of the card details page: five item boxes filled from the item box, the preview of what
-/// they would do (cost, levels, both columns of figures) and the begin button, which asks, strengthens and plays
-/// the effect. Leaving the page cancels the effect; the figures shown are the record's.
+/// The strengthening zone of the card details page: five item boxes filled from the item box, the cost and the begin
+/// button, which opens the preview panel of what they would do (both columns of figures); its OK strengthens and
+/// plays the effect, its Cancel empties the boxes. Leaving the page cancels the effect; the figures shown are the
+/// record's.
 class StrengthenZone {
 public:
     struct Hooks {
@@ -34,9 +35,11 @@ public:
         std::function<void()> savePlayer;
         std::function<void()> changed;       ///< Other grids draw again.
         std::function<void()> resultClosed;  ///< The result's OK: the page turns to the card's stats.
+        std::function<void()> buttonSound;
     };
-    StrengthenZone(Stage& stage, Group& zone, Player& player, const Catalogue& catalogue, const GameSet& gameSet,
-                   Language language, Hooks hooks, EffectSources effect, TeachButtons* teach,
+    /// The preview, the result and the effect lie in `panels`, over the whole page.
+    StrengthenZone(Stage& stage, Group& zone, Group& panels, Player& player, const Catalogue& catalogue,
+                   const GameSet& gameSet, Language language, Hooks hooks, EffectSources effect, TeachButtons* teach,
                    const BitmapText* fonts = nullptr);
     StrengthenZone(const StrengthenZone&) = delete;
     StrengthenZone& operator=(const StrengthenZone&) = delete;
@@ -56,6 +59,14 @@ public:
     StrengthenEffect& effect() { return *effect_; }
     Handle<PushButton> resultButton() const { return resultOk_; }
     Handle<PushButton> beginButton() const { return begin_; }
+    /// The preview panel, open from the begin button until its OK or Cancel.
+    bool previewOpen() const { return previewPanel_->visible; }
+    Handle<PushButton> previewSure() const { return previewSure_; }
+    Handle<PushButton> previewCancel() const { return previewCancel_; }
+    /// The cost as shown: in the red of a cost the player cannot pay, with the begin button covered.
+    const std::string& costText() const { return cost_->text(); }
+    bool costRed() const { return costRed_->visible; }
+    /// The up-times notice.
     ConfirmDialog* dialog() { return dialog_.get(); }
     Handle<DisplayObject> itemBox(std::size_t n) const { return boxes_.at(n); }
     /// The preview's and the result's rows of figures.
@@ -69,6 +80,9 @@ private:
     bool onButton(const TouchEvent& event);
     void pickItems();
     void begin();
+    void confirm();
+    void buildZone(const BitmapText* fonts);
+    void buildPreview(const BitmapText* fonts);
     void buildResult(const BitmapText* fonts);
     void playEffect(const StrengthenPlan& done);
     void tell(std::string text, std::string panel = {});
@@ -86,7 +100,10 @@ private:
     Handle<Group> dialogs_;
     std::array<Handle<Group>, strengthenSlots> boxes_;
     std::array<Handle<Picture>, strengthenSlots> boxItems_;  ///< The item put into each slot.
-    Handle<Text> cost_;
+    Handle<BitmapString> cost_, costRed_;
+    Handle<DisplayObject> beginCover_;
+    Handle<Group> previewPanel_;
+    Handle<PushButton> previewSure_, previewCancel_;
     std::optional<FigureRows> preview_;
     Handle<BitmapString> experienceNow_, experienceNext_;
     Handle<PushButton> begin_;
@@ -94,7 +111,6 @@ private:
     std::optional<FigureRows> result_;
     Handle<PushButton> resultOk_;
     DialogSlot dialog_;
-    TeachButtons* teach_;  ///< Given while the tutorial runs.
     Scope scope_;
 };
 

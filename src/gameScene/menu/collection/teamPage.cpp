@@ -23,8 +23,11 @@ constexpr double titleY = 270;
 constexpr double gridTop = 548;
 constexpr double sortY = 514;  // The card count and the sort button, over the grid.
 constexpr double gridHeight = 452;
+constexpr double bannerY = 200;
+constexpr double zoneBgHeight = 194;
+constexpr double barX = 470;  // Behind the grid's scroll bar.
 constexpr GridLayout gridLayout{.columns = 3, .first = {100, 60}};
-constexpr double chooseY = 557;  // The pop-up's choose button; the details button follows below it.
+constexpr double chooseY = 557;  // The pop-up's choose button; check and cancel follow below it.
 // The strip of teams: one page a team, the slots at the same places on every page.
 constexpr Rect stripWindow{3, slotsY - 100, 488, 212};  // Down to the slots' last row of figures.
 
@@ -59,7 +62,10 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
       fonts_(fonts) {
     Assets& assets = stage.assets();
     group_ = page.add(make<Group>());
-    popUp_.emplace(stage, dialogs);
+    popUp_.emplace(stage, dialogs, fonts, hooks_.buttonSound);
+    group_->add(assets.picture("appDownload/teammenu/teambg.png"))->setPosition({247, 592});
+    group_->add(assets.picture("appDownload/teammenu/teammenu.png"))->setPosition({247, bannerY});
+    group_->add(assets.picture("appDownload/teammenu/scrollbarbg.png"))->setPosition({barX, gridTop + gridHeight / 2});
     group_->add(assets.picture("appDownload/teammenu/teamno.png"))->setPosition({214, titleY});
     title_ = group_->add(collectionNumber(assets, fonts, "teamfont", {0, 0.5}, 1.2));
     title_->setPosition({270, titleY});
@@ -67,13 +73,14 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
     count_->setPosition({24, sortY});
     sort_ = group_->add(makeButton(assets, "appDownload/teammenu/sort.png", "appDownload/teammenu/sortpress.png",
                                    "sort", [this](const TouchEvent& event) {
-                                       if (event.phase == TouchPhase::ended && !popUp_->isOpen() && !notice_ &&
-                                           hooks_.sortCards)
-                                           hooks_.sortCards();
+                                       if (event.phase != TouchPhase::ended) return true;
+                                       if (hooks_.buttonSound) hooks_.buttonSound();
+                                       if (!popUp_->isOpen() && !notice_ && hooks_.sortCards) hooks_.sortCards();
                                        return true;
                                    }));
     sort_->setPosition({410, sortY});
     const auto arrowHandler = [this](const TouchEvent& event) {
+        if (event.phase == TouchPhase::began && hooks_.buttonSound) hooks_.buttonSound();
         if (event.phase == TouchPhase::ended) this->page(event.target->id == "right" ? 1 : -1);
         return true;
     };
@@ -100,9 +107,16 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
     grid_ = group_->add(make<TileGrid>(stage, assets, gridHeight, gridLayout));
     grid_->setPosition({0, gridTop});
     grid_->onPick = [this](int posId) { onCard(posId); };
+    grid_->makeCaption = [this](const std::string& caption) {  // Enlarged in this grid.
+        auto text = collectionNumber(stage_.assets(), fonts_, "listzonefont", {0.5, 0.5}, 1.2);
+        text->setText(caption);
+        return text;
+    };
     if (!teach_)  // Outside the tutorial a card held opens its details.
         grid_->onLongPress = [this](int posId) {
-            if (posId != removeTile && !popUp_->isOpen() && !notice_ && hooks_.details) hooks_.details(posId);
+            if (popUp_->isOpen() || notice_) return;
+            if (posId == removeTile) return setEdit(startRemoving(player_));  // Held as tapped.
+            if (hooks_.details) hooks_.details(posId);
         };
     grid_->onTileDrawn = [this](std::size_t index, const Handle<DisplayObject>& tile) {
         if (teach_ && (index == 1 || index == 2)) (*teach_)[index == 1 ? "icon1" : "icon2"] = tile;
@@ -124,10 +138,11 @@ void TeamPage::refresh() {
     // which for a new account puts the newest card first.
     resortData(player_.myCards, player_.teamSort);
     redrawSlots();
-    std::vector<GridEntry> entries{{.posId = removeTile, .picture = "appDownload/teammenu/listzone/remove.png"}};
+    std::vector<GridEntry> entries{{.posId = removeTile,
+                                    .picture = "appDownload/teammenu/listzone/remove.png",
+                                    .mask = "appDownload/teammenu/removemask.png"}};
     for (const OwnedCard& card : player_.myCards)
-        entries.push_back({card.posId, textsOf(catalogue_, card, language_).name, showSortInfo(player_, card), false,
-                           false, GridEntry{}.picture, "appDownload/teammenu/listzone/" + card.id + ".png"});
+        entries.push_back(cardEntry(card, textsOf(catalogue_, card, language_).name, showSortInfo(player_, card)));
     grid_->show(entries);
 }
 
@@ -139,8 +154,10 @@ void TeamPage::buildStrip() {
     for (std::size_t team = 0; team < teamSlots_.size(); ++team) {
         auto page = strip_->insert(make<Group>());
         page->setPosition(strip_->pageOrigin(static_cast<int>(team) + 1));
+        page->add(stage_.assets().picture("appDownload/teammenu/teamZoneBg.png"))
+            ->setPosition({stripWindow.width / 2, stripWindow.height - zoneBgHeight / 2});  // Under the team number.
         for (int n = 1; n <= 5; ++n) {
-            auto slot = page->add(make<CardTile>(stage_.assets()));
+            auto slot = page->add(make<TeamSlot>(stage_.assets(), fonts_));
             slot->setPosition({firstSlotX + slotPitch * (n - 1) - stripWindow.x, slotsY - stripWindow.y});
             teamSlots_[team][static_cast<std::size_t>(n - 1)] = slot;
             auto figures = page->add(make<SlotFigures>(stage_.assets(), fonts_));
@@ -167,7 +184,10 @@ void TeamPage::page(int step) {
 void TeamPage::setEdit(TeamEdit edit) {
     edit_ = edit;
     const auto marks = markedSlots(player_, edit_);
-    for (std::size_t i = 0; i < markers_.size(); ++i) markers_[i]->visible = marks[i];
+    for (std::size_t i = 0; i < markers_.size(); ++i) {
+        markers_[i]->visible = marks[i];
+        if (slots_[i]) slots_[i]->highlight(marks[i]);
+    }
 }
 
 void TeamPage::redrawSlots() {
@@ -180,8 +200,8 @@ void TeamPage::redrawSlots() {
         const bool current = static_cast<int>(t) + 1 == player_.currentteam;
         for (std::size_t i = 0; i < 5; ++i) {
             const OwnedCard* card = found != player_.team.end() ? cardOf(player_, found->second[i]) : nullptr;
-            const Handle<CardTile>& slot = teamSlots_[t][i];
-            slot->show(card, card ? textsOf(catalogue_, *card, language_).name : std::string());
+            const Handle<TeamSlot>& slot = teamSlots_[t][i];
+            slot->show(card);
             teamFigures_[t][i]->show(card);
             const int n = static_cast<int>(i) + 1;
             if (current) slots_[i] = slot;
@@ -245,24 +265,33 @@ void TeamPage::onCard(int posId) {
     if (posId == removeTile) return setEdit(startRemoving(player_));
     const OwnedCard* card = cardOf(player_, posId);
     if (!card) return;
-    std::vector<EntryPopUp::Action> actions;
     const Team* team = battleTeam(player_);
     const bool inShownTeam = team && std::ranges::find(*team, posId) != team->end();
-    if (!inShownTeam) actions.push_back({"choose", [this, posId] { setEdit(startPlacing(player_, posId)); }});
-    if (hooks_.details) actions.push_back({"details", [this, posId] { hooks_.details(posId); }});
-    std::string body =
-        fill(collectionWords::cardLine.in(language_), {std::to_string(card->lv), std::to_string(card->maxLv)});
-    if (inShownTeam) body += "\n" + std::string(collectionWords::alreadyInTeam.in(language_));
-    const double firstY = inShownTeam ? chooseY + EntryPopUp::buttonPitch : chooseY;
-    popUp_->open(textsOf(catalogue_, *card, language_).name, body, std::move(actions), firstY,
-                 "appDownload/teammenu/listzone/" + card->id + ".png");
-    popUp_->showStars(cardStars(catalogue_, *card), firstY - 80);
+    // Choose marks the slots only for a card not yet in the current team.
+    std::vector<EntryPopUp::Action> actions{
+        {.picture = "appDownload/teammenu/list/choose.png",
+         .pressed = "appDownload/teammenu/list/choosepress.png",
+         .act =
+             [this, posId, inShownTeam] {
+                 if (!inShownTeam) setEdit(startPlacing(player_, posId));
+             }},
+        {.picture = "appDownload/teammenu/list/check.png",
+         .pressed = "appDownload/teammenu/list/checkpress.png",
+         .act =
+             [this, posId] {
+                 if (hooks_.details) hooks_.details(posId);
+             }},
+        {.picture = "appDownload/teammenu/list/cancel.png", .pressed = "appDownload/teammenu/list/cancelpress.png"}};
+    // The backdrop dims the page but leaves the arrows and the strip of teams working.
+    popUp_->open({.panel = "appDownload/teammenu/list/listbg.png",
+                  .frame = "appDownload/teammenu/list/listframe.png",
+                  .mask = "appDownload/teammenu/list/listmask.png",
+                  .blocking = false},
+                 std::move(actions), chooseY);
+    popUp_->showCard(*card, cardStars(catalogue_, *card), 1.1);
     if (teach_) {
-        if (inShownTeam)
-            teach_->erase("changeteam");  // No choice here: an earlier pop-up's button must not be pressed.
-        else
-            (*teach_)["changeteam"] = popUp_->button(0);
-        if (hooks_.details) (*teach_)["check"] = popUp_->button(inShownTeam ? 0 : 1);
+        (*teach_)["changeteam"] = popUp_->button(0);
+        (*teach_)["check"] = popUp_->button(1);
     }
 }
 

@@ -16,7 +16,6 @@
 #include "gameScene/menu/collection/slotFigures.h"
 #include "gameScene/menu/teachButtons.h"
 #include "gameScene/shared/bitmapText.h"
-#include "gameScene/shared/menuKit/cardTile.h"
 #include "gameScene/shared/menuKit/confirmDialog.h"
 #include "gameScene/shared/menuKit/tileGrid.h"
 #include "gameScene/shared/pagedScrollView.h"
@@ -34,6 +33,7 @@ public:
         std::function<void(int posId)> details;  ///< A card's details button, or a long press on a slot.
         std::function<void()> changed;           ///< The team was edited: upload at the next page switch.
         std::function<void()> sortCards;         ///< The sort button: the cards' sort panel.
+        std::function<void()> buttonSound;
     };
 
     static constexpr auto longPress = 600ms;
@@ -56,7 +56,7 @@ public:
     void page(int step);
 
     const TeamEdit& edit() const { return edit_; }
-    Handle<CardTile> slot(int n) const { return slots_.at(static_cast<std::size_t>(n - 1)); }
+    Handle<TeamSlot> slot(int n) const { return slots_.at(static_cast<std::size_t>(n - 1)); }
     bool marked(int n) const { return markers_.at(static_cast<std::size_t>(n - 1))->visible; }
     Handle<PushButton> arrow(bool right) const { return right ? right_ : left_; }
     TileGrid& grid() { return *grid_; }
@@ -89,9 +89,9 @@ private:
     Handle<BitmapString> title_, count_;
     /// One page of five slots for each team; the slots of the current team's page are the ones that edit.
     Handle<PagedScrollView> strip_;
-    std::vector<std::array<Handle<CardTile>, 5>> teamSlots_;
+    std::vector<std::array<Handle<TeamSlot>, 5>> teamSlots_;
     std::vector<std::array<Handle<SlotFigures>, 5>> teamFigures_;  ///< Under each slot of `teamSlots_`.
-    std::array<Handle<CardTile>, 5> slots_;
+    std::array<Handle<TeamSlot>, 5> slots_;
     std::array<Handle<DisplayObject>, 5> markers_;
     Handle<PushButton> left_, right_, sort_;
     Handle<TileGrid> grid_;

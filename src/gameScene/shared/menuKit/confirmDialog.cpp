@@ -38,11 +38,9 @@ ConfirmDialog::ConfirmDialog(Stage& stage, Group& layer, Options options, Answer
         {.size = 26, .color = Color::rgb(0xffffff), .width = textWidth, .align = Align::centre, .outline = 2}));
     text->setPosition({panelAt.x, panelAt.y - 40});
     const auto listener = [this](const TouchEvent& event) { return onButton(event); };
-    sure_ =
-        group_->add(makeButton(assets, "appDownload/menu/sure.png", "appDownload/menu/surep.png", "sure", listener));
+    sure_ = group_->add(makeButton(assets, options.sure, options.surePressed, "sure", listener));
     if (options.withCancel) {
-        cancel_ = group_->add(
-            makeButton(assets, "appDownload/menu/cancel.png", "appDownload/menu/cancelp.png", "cancel", listener));
+        cancel_ = group_->add(makeButton(assets, options.cancel, options.cancelPressed, "cancel", listener));
         sure_->setPosition({panelAt.x + 95, panelAt.y + buttonsBelow});
         cancel_->setPosition({panelAt.x - 95, panelAt.y + buttonsBelow});
     } else {

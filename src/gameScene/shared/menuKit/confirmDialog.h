@@ -33,6 +33,11 @@ public:
         Point at = defaultCentre;
         /// The panel behind the text: a dialog named for what it asks has a picture of its own.
         std::string panel = "appDownload/menu/dialog.png";
+        /// The two buttons' pictures and their pressed ones, where a dialog has buttons of its own.
+        std::string sure = "appDownload/menu/sure.png";
+        std::string surePressed = "appDownload/menu/surep.png";
+        std::string cancel = "appDownload/menu/cancel.png";
+        std::string cancelPressed = "appDownload/menu/cancelp.png";
     };
     using Answer = std::function<void(bool sure)>;
 

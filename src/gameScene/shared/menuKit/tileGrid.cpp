@@ -11,7 +11,8 @@
 namespace fivefold {
 namespace {
 
-constexpr Color dimmedTint = Color{0.45f, 0.45f, 0.45f, 1};
+constexpr double fadedAlpha = 0.6;
+constexpr double captionBand = 26;  // Behind a lettered caption.
 constexpr double titleWidth = 100;  // Inside the tile's border.
 constexpr double twoLines = 50;     // Two lines of the largest size; a third would cover the tile's picture.
 // The texts stand on dark bands inside the border, the title's at the top and the caption's at the foot, so that they
@@ -19,7 +20,6 @@ constexpr double twoLines = 50;     // Two lines of the largest size; a third wo
 constexpr double bandWidth = 100;
 constexpr double titleY = -38;
 constexpr double captionY = 37;
-constexpr Point markAt{41, 2};
 constexpr Color bandColour = Color{0, 0, 0, 0.55F};
 
 /// The title at the largest of the sizes that keeps it within two lines, or the smallest.
@@ -87,16 +87,18 @@ void TileGrid::drawRow(const RowRender& row) {
         const GridEntry& entry = entries_[i];
         auto tile = row.view.add(make<Group>());
         tile->setPosition({tileCentre(i).x, layout_.first.y});
-        tile->add(assets_->picture(entry.picture));
+        if (!entry.picture.empty()) tile->add(assets_->picture(entry.picture));
         bool iconShown = false;
         if (!entry.icon.empty()) {
             auto icon = tile->add(assets_->picture(entry.icon));
             iconShown = !icon->missing();
-            // Within the tile's border, whatever the picture's own size.
-            constexpr double inTile = 92;
+            // Within the tile's border, whatever the picture's own size; without a tile, within its frame.
+            const double inTile = entry.picture.empty() ? 100 : 92;
             const double scale = std::min(1.0, inTile / std::max({icon->width, icon->height, 1.0}));
             icon->xScale = icon->yScale = scale;
         }
+        if (!entry.frame.empty()) tile->add(assets_->picture(entry.frame));
+        if (!entry.mask.empty()) tile->mask = assets_->mask(entry.mask);
         auto title = titleText(*assets_, entry.title);
         if (!entry.title.empty() && iconShown) {
             // At the top inside the border, hanging down over the picture's edge; without a picture, in the middle.
@@ -107,13 +109,19 @@ void TileGrid::drawRow(const RowRender& row) {
             title->setPosition({0, -14.0});
         }
         tile->add(std::move(title));
-        auto caption = assets_->text(
-            entry.caption,
-            {.size = 20, .color = Color::rgb(0xffe08a), .bold = true, .align = Align::centre, .outline = 2});
-        if (!entry.caption.empty()) addBand(*tile, *caption, captionY, 0.5);
-        tile->add(std::move(caption))->setPosition({0, captionY});
-        if (entry.marked) tile->add(assets_->picture("appDownload/boxmenu/mark.png"))->setPosition(markAt);
-        if (entry.dimmed) tile->tint = dimmedTint;
+        if (makeCaption && !entry.caption.empty()) {
+            auto band = tile->add(std::make_shared<Rectangle>(Size{bandWidth, captionBand}, bandColour));
+            band->setPosition({0, captionY});
+            tile->add(makeCaption(entry.caption))->setPosition({0, captionY});
+        } else {
+            auto caption = assets_->text(
+                entry.caption,
+                {.size = 20, .color = Color::rgb(0xffe08a), .bold = true, .align = Align::centre, .outline = 2});
+            if (!entry.caption.empty()) addBand(*tile, *caption, captionY, 0.5);
+            tile->add(std::move(caption))->setPosition({0, captionY});
+        }
+        if (entry.marked) tile->add(assets_->picture(entry.mark))->setPosition(entry.markAt);
+        if (entry.dimmed || entry.faded) tile->alpha = fadedAlpha;
         tile->onTouch = [this, posId = entry.posId, dimmed = entry.dimmed](const TouchEvent& event) {
             return onTile(event, posId, dimmed);
         };
@@ -138,7 +146,9 @@ bool TileGrid::onTile(const TouchEvent& event, int posId, bool dimmed) {
         held_ = false;
         pressScope_.cancel();
     }
-    if (event.phase == TouchPhase::moved && event.distance() > tapDistance) {
+    // The grid scrolls up and down: only the distance down or up tells a slide from a tap.
+    const double slid = std::abs(event.point.y - event.start.y);
+    if (event.phase == TouchPhase::moved && slid > tapDistance) {
         takeFocus(event);  // A slide scrolls the grid and picks nothing.
         return true;
     }
@@ -146,8 +156,7 @@ bool TileGrid::onTile(const TouchEvent& event, int posId, bool dimmed) {
         held_ = false;
         pressScope_.cancel();
         const bool longPressed = std::exchange(pressed_, false);
-        if (event.phase == TouchPhase::ended && !longPressed && event.distance() < tapDistance && !dimmed && onPick)
-            onPick(posId);
+        if (event.phase == TouchPhase::ended && !longPressed && slid < tapDistance && !dimmed && onPick) onPick(posId);
     }
     return true;
 }

@@ -16,10 +16,15 @@ struct GridEntry {
     int posId = 0;
     std::string title;
     std::string caption;  ///< Under the title: a level, a count, the sort key.
-    bool dimmed = false;  ///< Shown grey; a tap on it picks nothing.
+    bool dimmed = false;  ///< Shown faded; a tap on it picks nothing.
+    bool faded = false;   ///< Shown faded; a tap on it still picks it.
     bool marked = false;  ///< The party mark, or the mark of a chosen item.
-    std::string picture = "appDownload/boxmenu/tile.png";
-    std::string icon;  ///< The entry's own picture over the tile, when it has one.
+    std::string picture;  ///< The tile under the entry's own picture, when it has one.
+    std::string icon;     ///< The entry's own picture over the tile, when it has one.
+    std::string frame;    ///< Over the pictures.
+    std::string mask;     ///< Clips the tile and bounds where a touch counts.
+    std::string mark = "appDownload/boxmenu/stuff/sel.png";  ///< Shown while `marked`.
+    Point markAt{41, 2};
 };
 
 /// Where a grid's tiles lie: `columns` to a row, `across` apart in a row and `down` from row to row, the first tile's
@@ -33,7 +38,7 @@ struct GridLayout {
 
 /// The menu's one grid of tiles (the boxes of cards, items and possessions, the team page's cards), a few to a row,
 /// in a window that scrolls up and down; only the rows in view are drawn. A tap (a touch that ends less than 10
-/// units from where it began, or a lone release) on a tile that is not dimmed names its entry; a longer slide
+/// units above or below where it began, or a lone release) on a tile that is not dimmed names its entry; a longer slide
 /// drags the grid. A title too long for two lines is lettered smaller.
 class TileGrid : public TableView {
 public:
@@ -58,6 +63,8 @@ public:
     static constexpr Millis longPress{600};
     /// Hears each tile as it is drawn, by its entry's place: a row is drawn anew each time it comes into view.
     std::function<void(std::size_t index, const Handle<DisplayObject>& tile)> onTileDrawn;
+    /// Letters the tiles' captions, in a font of the page's; unset, they are system texts.
+    std::function<std::shared_ptr<DisplayObject>(const std::string& caption)> makeCaption;
 
 private:
     bool onTile(const TouchEvent& event, int posId, bool dimmed);

@@ -10,15 +10,18 @@ namespace {
 
 struct BoxPageTest : testing::Test, test::StageFixture, test::MenuRecord {
     BoxPageTest() {
-        for (const char* file :
-             {"appDownload/menu/sure.png", "appDownload/menu/surep.png", "appDownload/menu/cancel.png",
-              "appDownload/menu/cancelp.png", "appDownload/boxmenu/sell.png", "appDownload/boxmenu/sellp.png",
-              "appDownload/boxmenu/close.png", "appDownload/boxmenu/closep.png", "appDownload/boxmenu/choose.png",
-              "appDownload/boxmenu/choosep.png", "appDownload/boxmenu/equip.png", "appDownload/boxmenu/equipp.png",
-              "appDownload/boxmenu/use.png", "appDownload/boxmenu/usep.png", "appDownload/boxmenu/compose.png",
-              "appDownload/boxmenu/composep.png"})
+        for (const char* file : {"appDownload/menu/sure.png", "appDownload/menu/surep.png",
+                                 "appDownload/menu/cancel.png", "appDownload/menu/cancelp.png"})
             graphics.add(file, {150, 60});
-        graphics.add("appDownload/boxmenu/tile.png", {110, 110});
+        // The pop-ups' buttons, each with its pressed picture.
+        for (const std::string file :
+             {"boxmenu/stuff/1", "boxmenu/stuff/2", "boxmenu/stuff/3", "boxmenu/csp/1", "boxmenu/csp/2",
+              "boxmenu/csp/3", "boxmenu/csp/4", "boxmenu/team/r", "teammenu/list/check", "teammenu/list/cancel"}) {
+            graphics.add("appDownload/" + file + ".png", {200, 64});
+            graphics.add("appDownload/" + file + (file.starts_with("teammenu") ? "press.png" : "p.png"), {200, 64});
+        }
+        for (int n = 0; n <= 200; ++n)  // Every card's list picture.
+            graphics.add("appDownload/teammenu/listzone/c" + std::to_string(n) + ".png", {100, 100});
         graphics.add("appDownload/boxmenu/bgred.png", {110, 110});
     }
 
@@ -50,7 +53,7 @@ TEST_F(BoxPageTest, SellingACardAsksFirstAndActsOnceForADoubleTap) {
     page().showTab(BoxPage::Tab::cards);
     tapTile(positionOf(spare));
     ASSERT_TRUE(page().popUpOpen());
-    const auto sell = page().popUpButton(0);
+    const auto sell = page().popUpButton(1);  // Under the details' check.
     press(sell);
     press(sell);  // The pop-up shut at the first release.
     frames(3);
@@ -67,7 +70,7 @@ TEST_F(BoxPageTest, ACardInATeamStaysAndTheNoticeSaysWhy) {
     player.team.at("t1")[1] = member;
     page().showTab(BoxPage::Tab::cards);
     tapTile(positionOf(member));
-    press(page().popUpButton(0));
+    press(page().popUpButton(1));
     frames(3);
     press(page().dialog()->sureButton());
     frames(2);
@@ -100,7 +103,7 @@ TEST_F(BoxPageTest, ThePickerHandsBackTheChosenEntryInsteadOfSelling) {
     page().reset();  // The page switch makes the box the page's own again.
     page().showTab(BoxPage::Tab::possessions);
     tapTile(static_cast<std::size_t>(*findCsp(player, possession)));
-    EXPECT_EQ(page().popUpButton(0)->id, "sell");
+    EXPECT_EQ(page().popUpButton(0)->id, "appDownload/boxmenu/csp/3.png");  // Sell in place of equip.
 }
 
 TEST_F(BoxPageTest, SortingStoresTheOrderAndRedrawsTheGrid) {

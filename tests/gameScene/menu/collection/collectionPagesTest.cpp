@@ -20,7 +20,9 @@ namespace {
 /// The collection on a stage whose pictures have the sizes that the art descriptions give them.
 struct CollectionPagesTest : testing::Test, test::StageFixture, test::MenuRecord {
     CollectionPagesTest() {
-        for (const char* folder : {"boxmenu", "teammenu", "strengthen", "menu", "cardInformation"}) {
+        for (const char* folder :
+             {"boxmenu", "boxmenu/stuff", "boxmenu/csp", "boxmenu/team", "teammenu", "teammenu/list",
+              "teammenu/listzone", "strengthen", "menu", "cardInformation", "button", "boxfull"}) {
             std::ifstream file(test::sourceFolder() / "art/ui" / (std::string(folder) + ".json"));
             const auto description = nlohmann::json::parse(file);
             for (const auto& [name, picture] : description.at("pictures").items()) {
@@ -31,6 +33,10 @@ struct CollectionPagesTest : testing::Test, test::StageFixture, test::MenuRecord
                         graphics.add(under + folder + "/" + picture.at("pressed").get<std::string>(), size);
                 }
             }
+        }
+        for (int n = 0; n <= 200; ++n) {  // Every card's slot picture, a tall portrait, and its list picture.
+            graphics.add("appDownload/teammenu/teamzone/c" + std::to_string(n) + ".png", {110, 180});
+            graphics.add("appDownload/teammenu/listzone/c" + std::to_string(n) + ".png", {100, 100});
         }
         player.teaching = true;
     }
@@ -69,20 +75,19 @@ struct CollectionPagesTest : testing::Test, test::StageFixture, test::MenuRecord
         return false;
     }
     bool shows(const std::string& part) { return shows(part, stage.front()); }
-    /// Strengthens the first card with these items through the zone's slots and answers its question; whether the
-    /// question held `asked`.
-    bool strengthenFirstCard(const std::vector<int>& items, const std::string& asked) {
+    /// Strengthens the first card with these items through the zone's slots and the preview's OK; whether the preview
+    /// opened.
+    bool strengthenFirstCard(const std::vector<int>& items) {
         pages().details().open(player.myCards.front().posId);
         press(pages().details().zoneButton(CardDetails::Zone::strengthening));
         press(teach["strbox"].lock());
         for (const int item : items) toggleItemChoice(player, item);
         press(pages().box().doneButton());
-        press(pages().details().strengthening().beginButton());
-        ConfirmDialog* question = pages().details().strengthening().dialog();
-        if (!question) return false;
-        const bool held = shows(asked);
-        press(question->sureButton());
-        return held;
+        StrengthenZone& zone = pages().details().strengthening();
+        press(zone.beginButton());
+        if (!zone.previewOpen()) return false;
+        press(zone.previewSure());
+        return true;
     }
     /// The party mark's "PARTY" on a drawn tile, if it carries one.
     static const DisplayObject* partyText(const Handle<DisplayObject>& tile) {
@@ -112,7 +117,7 @@ TEST_F(CollectionPagesTest, EveryTutorialPointLiesOnItsButton) {
     const std::vector<std::pair<std::string, Point>> points{
         {"icon1", {245, 622}},    {"icon2", {390, 614}},   {"changeteampos", {156, 374}}, {"return", {70, 240}},
         {"strzone", {345, 675}},  {"cspzone", {443, 677}}, {"changecsp", {400, 778}},     {"strbox", {59, 872}},
-        {"strstart", {399, 969}}, {"csp", {256, 520}},     {"stuffsure", {251, 978}}};
+        {"strstart", {399, 969}}, {"strsure", {342, 760}}, {"csp", {256, 520}},           {"stuffsure", {251, 978}}};
     pages();
     const auto lies = [&](const std::string& role, Point point) {
         const auto object = teach[role].lock();
@@ -202,7 +207,7 @@ TEST_F(CollectionPagesTest, TakingOffWithTooFewSpiritStonesClosesTheQuestionWith
 TEST_F(CollectionPagesTest, SellingACardNamesTheCrystalItGivesAsTheCatalogueDoes) {
     pages().box().showTab(BoxPage::Tab::cards);
     pressTile(pages().box().grid(), player.myCards.size() - 1);
-    press(pages().box().popUpButton(0));
+    press(pages().box().popUpButton(1));
     ASSERT_TRUE(pages().box().dialog());
     EXPECT_TRUE(shows("You get one Breaking Crystal for it."));
 }
@@ -215,7 +220,14 @@ TEST_F(CollectionPagesTest, StrengtheningTakesTheItemsChosenInTheBoxAndLeavingSt
     press(teach["strbox"].lock());
     ASSERT_TRUE(pages().box().picking());
     EXPECT_FALSE(pages().details().isOpen());
-    pressTile(pages().box().grid(), static_cast<std::size_t>(*findStuff(player, material)));
+    const auto tile = static_cast<std::size_t>(*findStuff(player, material));
+    pressTile(pages().box().grid(), tile);
+    press(pages().box().popUpButton(0));
+    ASSERT_TRUE(player.myStuff[tile].select);
+    pressTile(pages().box().grid(), tile);  // A chosen item's tile unchooses it and opens nothing.
+    EXPECT_FALSE(pages().box().popUpOpen());
+    EXPECT_FALSE(player.myStuff[tile].select);
+    pressTile(pages().box().grid(), tile);
     press(pages().box().popUpButton(0));
     press(pages().box().doneButton());
     ASSERT_TRUE(pages().details().isOpen());
@@ -237,8 +249,8 @@ TEST_F(CollectionPagesTest, StrengtheningTakesTheItemsChosenInTheBoxAndLeavingSt
     EXPECT_EQ(zone.preview().after()[0]->text(), after[0]);
     const std::vector<std::string> previewed = shown(zone.preview());
     press(zone.beginButton());
-    EXPECT_TRUE(shows("Experience beyond the highest level is lost"));
-    press(zone.dialog()->sureButton());
+    ASSERT_TRUE(zone.previewOpen());
+    press(zone.previewSure());
     EXPECT_EQ(shown(zone.result()), previewed);
     EXPECT_FALSE(findStuff(player, material));
     EXPECT_NE(player.myCards.front().expValue + player.myCards.front().lv * 1e6, experience);
@@ -329,9 +341,8 @@ TEST_F(CollectionPagesTest, TheStatsZoneShowsFiguresThenCrossFadesToTheBonusesAn
 }
 
 TEST_F(CollectionPagesTest, AStrengtheningShowsItsFiguresAtOnceAndItsResultTurnsToTheStats) {
-    for (const char* file : {"button/sure.png", "button/surep.png"}) graphics.add(file, {150, 60});
     const int fruit = item("mat8");  // An hp bonus, one up-time.
-    EXPECT_TRUE(strengthenFirstCard({fruit}, "Use 1 item on"));
+    EXPECT_TRUE(strengthenFirstCard({fruit}));
     const OwnedCard& card = player.myCards.front();
     ASSERT_EQ(card.upTimes, 1);
     const CardStatsZone& stats = pages().details().stats();
@@ -344,7 +355,7 @@ TEST_F(CollectionPagesTest, AStrengtheningShowsItsFiguresAtOnceAndItsResultTurns
     press(zone.resultButton());
     EXPECT_FALSE(zone.effectPlaying());
     EXPECT_EQ(pages().details().zone(), CardDetails::Zone::stats);
-    EXPECT_TRUE(strengthenFirstCard({item("mat16"), item("mat16")}, "Use 2 items on"));
+    EXPECT_TRUE(strengthenFirstCard({item("mat16"), item("mat16")}));
 }
 
 TEST_F(CollectionPagesTest, CardsInATeamWearThePartyMarkInBothGrids) {

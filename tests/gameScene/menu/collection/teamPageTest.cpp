@@ -11,15 +11,19 @@ namespace {
 struct TeamPageTest : testing::Test, test::StageFixture, test::MenuRecord {
     TeamPageTest() {
         for (const char* file :
-             {"appDownload/boxmenu/choose.png", "appDownload/boxmenu/choosep.png", "appDownload/boxmenu/details.png",
-              "appDownload/boxmenu/detailsp.png", "appDownload/boxmenu/close.png", "appDownload/boxmenu/closep.png",
+             {"appDownload/teammenu/list/choose.png", "appDownload/teammenu/list/choosepress.png",
+              "appDownload/teammenu/list/check.png", "appDownload/teammenu/list/checkpress.png",
+              "appDownload/teammenu/list/cancel.png", "appDownload/teammenu/list/cancelpress.png",
               "appDownload/teammenu/teamleft.png", "appDownload/teammenu/teamleftp.png",
               "appDownload/teammenu/teamright.png", "appDownload/teammenu/teamrightp.png",
               "appDownload/teammenu/listzone/remove.png", "appDownload/teammenu/listzone/removep.png"})
             graphics.add(file, {100, 56});
-        for (const char* file :
-             {"appDownload/boxmenu/tile.png", "appDownload/menu/slot.png", "appDownload/teammenu/marker.png"})
-            graphics.add(file, {88, 88});
+        for (const char* file : {"appDownload/teammenu/marker.png"}) graphics.add(file, {88, 88});
+        graphics.add("appDownload/teammenu/noteam.png", {90, 90});
+        for (int n = 0; n <= 200; ++n) {  // Every card's slot picture, a tall portrait, and its list picture.
+            graphics.add("appDownload/teammenu/teamzone/c" + std::to_string(n) + ".png", {110, 180});
+            graphics.add("appDownload/teammenu/listzone/c" + std::to_string(n) + ".png", {100, 100});
+        }
         spare = MenuRecord::card("c1");
     }
 
@@ -61,7 +65,7 @@ TEST_F(TeamPageTest, AChosenCardGoesIntoTheSlotTouchedAndTheMarkersHide) {
 }
 
 TEST_F(TeamPageTest, ASlideOnTheStripTurnsToTheNextTeamWhoseSlotsThenEdit) {
-    const Handle<CardTile> first = page().slot(3);
+    const Handle<TeamSlot> first = page().slot(3);
     const Point from = slotAt(3);
     touch(TouchPhase::began, from);
     for (int step = 1; step <= 4; ++step) touch(TouchPhase::moved, from - Point{50.0 * step, 0});
@@ -103,6 +107,12 @@ TEST_F(TeamPageTest, ALongPressShowsTheCardAndEndsWithItsTouch) {
     ASSERT_EQ(details, std::vector{player.team.at("t1")[0]});
     touch(TouchPhase::ended, slotAt(1));  // The release after a long press swaps nothing.
     EXPECT_EQ(page().edit().mode, TeamEdit::Mode::none);
+    const Point removeTile = page().grid().tileCentre(0) + Point{0, page().grid().y};
+    touch(TouchPhase::began, removeTile);
+    frames(40);  // The remove tile held acts as tapped.
+    touch(TouchPhase::ended, removeTile);
+    EXPECT_EQ(page().edit().mode, TeamEdit::Mode::remove);
+    EXPECT_TRUE(page().marked(1));
 }
 
 TEST_F(TeamPageTest, TheLastCardCannotBeRemoved) {
