@@ -22,13 +22,6 @@ constexpr Words fragmentsNeeded{"合成需要", "合成需要", "Needed"};
 
 namespace fivefold::collectionWords {
 
-constexpr Words teamRefused{"隊伍至少要留一張卡，這張卡也不能重複放入。", "队伍至少要留一张卡，这张卡也不能重复放入。",
-                            "A team keeps at least one card, and holds each card once."};
-
-}  // namespace fivefold::collectionWords
-
-namespace fivefold::collectionWords {
-
 constexpr Words noPossession{"沒有裝備附身", "没有装备附身", "No possession worn"};
 constexpr Words equipOver{"裝備 {}？\n目前裝備的 {} 會消失，不會回到背包。",
                           "装备 {}？\n目前装备的 {} 会消失，不会回到背包。",

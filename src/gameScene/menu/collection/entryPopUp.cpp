@@ -57,10 +57,13 @@ void EntryPopUp::open(const Look& look, std::vector<Action> actions, double firs
     content_ = group_->add(make<Group>());
     for (std::size_t i = 0; i < actions.size(); ++i) {
         auto act = std::make_shared<std::function<void()>>(std::move(actions[i].act));
+        const bool soundOnTouch = actions[i].soundOnTouch;
         auto button = group_->add(makeButton(assets, actions[i].picture, actions[i].pressed, actions[i].picture,
-                                             [this, act](const TouchEvent& event) {
+                                             [this, act, soundOnTouch](const TouchEvent& event) {
+                                                 const bool touched = event.phase == TouchPhase::began;
+                                                 if (touched && soundOnTouch && sound_ && isOpen()) sound_();
                                                  if (event.phase != TouchPhase::ended || !isOpen()) return true;
-                                                 if (sound_) sound_();
+                                                 if (sound_ && !soundOnTouch) sound_();
                                                  group_->visible = false;  // A second tap finds it shut.
                                                  stage_.scheduler().after(scope_, closeDelay, [this, act] {
                                                      close();

@@ -39,6 +39,7 @@ public:
         /// the button is hidden and the cover takes nothing.
         std::string cover;
         bool stops = false;
+        bool soundOnTouch = false;  ///< The sound plays as the button is touched, not as it acts.
     };
 
     /// `sound`, when given, plays as a button acts.

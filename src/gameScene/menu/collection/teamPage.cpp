@@ -7,7 +7,6 @@
 #include "gameFunction/player/ownedLists.h"
 #include "gameScene/fight/sheetShelf.h"
 #include "gameScene/menu/collection/collectionFonts.h"
-#include "gameScene/menu/collection/collectionWords.h"
 #include "gameScene/menu/collection/entryTexts.h"
 #include "gameScene/menu/collection/partyMark.h"
 
@@ -22,14 +21,16 @@ constexpr double firstSlotX = 66;
 constexpr double titleY = 270;
 constexpr double gridTop = 548;
 constexpr double sortY = 514;  // The card count and the sort button, over the grid.
-constexpr double gridHeight = 452;
+constexpr double gridHeight = 450;
 constexpr double bannerY = 200;
-constexpr double zoneBgHeight = 194;
-constexpr double barX = 470;  // Behind the grid's scroll bar.
+constexpr double zoneBgY = 115;  // The page background's centre, from the view's top.
+constexpr double barX = 470;     // Behind the grid's scroll bar.
 constexpr GridLayout gridLayout{.columns = 3, .first = {100, 60}};
-constexpr double chooseY = 557;  // The pop-up's choose button; check and cancel follow below it.
-// The strip of teams: one page a team, the slots at the same places on every page.
-constexpr Rect stripWindow{3, slotsY - 100, 488, 212};  // Down to the slots' last row of figures.
+constexpr double chooseY = 557;     // The pop-up's choose button; check and cancel follow below it.
+constexpr double titleRight = 376;  // The team number ends short of the right arrow.
+// The strip of teams: one page a team, the slots at the same places on every page. It reaches under the card count
+// and the sort button, which lie over it.
+constexpr Rect stripWindow{3, slotsY - 100, 488, 302};
 
 /// The change marker of a slot: the three frames of the downloaded sheet "teammenu/teamchange" in 600 ms, looping
 /// from its creation; without the asset files, the still marker.
@@ -66,16 +67,16 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
     group_->add(assets.picture("appDownload/teammenu/teambg.png"))->setPosition({247, 592});
     group_->add(assets.picture("appDownload/teammenu/teammenu.png"))->setPosition({247, bannerY});
     group_->add(assets.picture("appDownload/teammenu/scrollbarbg.png"))->setPosition({barX, gridTop + gridHeight / 2});
-    group_->add(assets.picture("appDownload/teammenu/teamno.png"))->setPosition({214, titleY});
-    title_ = group_->add(collectionNumber(assets, fonts, "teamfont", {0, 0.5}, 1.2));
-    title_->setPosition({270, titleY});
+    group_->add(assets.picture("appDownload/teammenu/teamno.png"))->setPosition({270, titleY});
+    title_ = group_->add(collectionNumber(assets, fonts, "teamfont", {1, 0.5}, 1.2));
+    title_->setPosition({titleRight, titleY});
     count_ = group_->add(collectionNumber(assets, fonts, "teamfont", {0, 0.5}, 1.1));
     count_->setPosition({24, sortY});
-    sort_ = group_->add(makeButton(assets, "appDownload/teammenu/sort.png", "appDownload/teammenu/sortpress.png",
-                                   "sort", [this](const TouchEvent& event) {
+    sort_ = group_->add(makeButton(assets, "appDownload/teammenu/sort.png", "appDownload/teammenu/sortpress.png", "3",
+                                   [this](const TouchEvent& event) {
                                        if (event.phase != TouchPhase::ended) return true;
                                        if (hooks_.buttonSound) hooks_.buttonSound();
-                                       if (!popUp_->isOpen() && !notice_ && hooks_.sortCards) hooks_.sortCards();
+                                       if (!popUp_->isOpen() && hooks_.sortCards) hooks_.sortCards();
                                        return true;
                                    }));
     sort_->setPosition({410, sortY});
@@ -93,9 +94,11 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
     strip_ = group_->add(make<PagedScrollView>(stage, Size{stripWindow.width, stripWindow.height}, 1, [this](int team) {
         if (team == player_.currentteam) return;
         setCurrentTeam(player_, team);
-        refresh();
+        redraw();
     }));
     strip_->setPosition({stripWindow.x, stripWindow.y});
+    count_->toFront();
+    sort_->toFront();
     for (int n = 1; n <= 5; ++n) {
         auto marker = group_->add(changeMarker(assets, files));
         marker->setPosition({firstSlotX + slotPitch * (n - 1), slotsY});
@@ -114,7 +117,7 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
     };
     if (!teach_)  // Outside the tutorial a card held opens its details.
         grid_->onLongPress = [this](int posId) {
-            if (popUp_->isOpen() || notice_) return;
+            if (popUp_->isOpen()) return;
             if (posId == removeTile) return setEdit(startRemoving(player_));  // Held as tapped.
             if (hooks_.details) hooks_.details(posId);
         };
@@ -134,6 +137,10 @@ TeamPage::~TeamPage() {
 
 void TeamPage::refresh() {
     edit_ = {};
+    redraw();
+}
+
+void TeamPage::redraw() {
     // A card gained in a battle or from the mail joins the end of the list: show it in the player's sort order,
     // which for a new account puts the newest card first.
     resortData(player_.myCards, player_.teamSort);
@@ -155,7 +162,7 @@ void TeamPage::buildStrip() {
         auto page = strip_->insert(make<Group>());
         page->setPosition(strip_->pageOrigin(static_cast<int>(team) + 1));
         page->add(stage_.assets().picture("appDownload/teammenu/teamZoneBg.png"))
-            ->setPosition({stripWindow.width / 2, stripWindow.height - zoneBgHeight / 2});  // Under the team number.
+            ->setPosition({stripWindow.width / 2, zoneBgY});  // Under the team number.
         for (int n = 1; n <= 5; ++n) {
             auto slot = page->add(make<TeamSlot>(stage_.assets(), fonts_));
             slot->setPosition({firstSlotX + slotPitch * (n - 1) - stripWindow.x, slotsY - stripWindow.y});
@@ -169,15 +176,15 @@ void TeamPage::buildStrip() {
 
 void TeamPage::reset() {
     popUp_->close();
-    notice_.reset();
     pressScope_.cancel();
     setEdit({});
 }
 
 void TeamPage::page(int step) {
-    // The arrows follow the team shown, which is the current team.
+    // The arrows follow the team shown, which is the current team. A mode begun stays with its team: its markers
+    // show again when that team is paged back to.
     setCurrentTeam(player_, player_.currentteam + step);
-    refresh();
+    redraw();
     strip_->setPage(player_.currentteam);
 }
 
@@ -219,19 +226,15 @@ void TeamPage::redrawSlots() {
 }
 
 bool TeamPage::onSlot(const TouchEvent& event, int n) {
-    if (popUp_->isOpen() || notice_) return true;
+    if (popUp_->isOpen()) return true;
     if (event.phase == TouchPhase::began) {
         if (marked(n)) {  // A marked slot takes the change at once.
             const TeamTouch answer = touchSlot(player_, edit_, n);
             setEdit(edit_);
-            if (answer == TeamTouch::changed) {
+            if (answer == TeamTouch::changed) {  // A refused emptying only ends the mode, without a word.
                 redrawSlots();
                 refresh();
                 if (hooks_.changed) hooks_.changed();
-            } else if (answer == TeamTouch::refused) {
-                notice_.emplace(stage_, *group_,
-                                noticeOptions(std::string(collectionWords::teamRefused.in(language_)), language_),
-                                [this](bool) { stage_.scheduler().after(scope_, 0ms, [this] { notice_.reset(); }); });
             }
             return true;
         }
@@ -261,27 +264,28 @@ bool TeamPage::onSlot(const TouchEvent& event, int n) {
 }
 
 void TeamPage::onCard(int posId) {
-    if (popUp_->isOpen() || notice_) return;
+    if (popUp_->isOpen()) return;
     if (posId == removeTile) return setEdit(startRemoving(player_));
     const OwnedCard* card = cardOf(player_, posId);
     if (!card) return;
     const Team* team = battleTeam(player_);
     const bool inShownTeam = team && std::ranges::find(*team, posId) != team->end();
     // Choose marks the slots only for a card not yet in the current team.
-    std::vector<EntryPopUp::Action> actions{
-        {.picture = "appDownload/teammenu/list/choose.png",
-         .pressed = "appDownload/teammenu/list/choosepress.png",
-         .act =
-             [this, posId, inShownTeam] {
-                 if (!inShownTeam) setEdit(startPlacing(player_, posId));
-             }},
-        {.picture = "appDownload/teammenu/list/check.png",
-         .pressed = "appDownload/teammenu/list/checkpress.png",
-         .act =
-             [this, posId] {
-                 if (hooks_.details) hooks_.details(posId);
-             }},
-        {.picture = "appDownload/teammenu/list/cancel.png", .pressed = "appDownload/teammenu/list/cancelpress.png"}};
+    std::vector<EntryPopUp::Action> actions{{.picture = "appDownload/teammenu/list/choose.png",
+                                             .pressed = "appDownload/teammenu/list/choosepress.png",
+                                             .act =
+                                                 [this, posId, inShownTeam] {
+                                                     if (!inShownTeam) setEdit(startPlacing(player_, posId));
+                                                 }},
+                                            {.picture = "appDownload/teammenu/list/check.png",
+                                             .pressed = "appDownload/teammenu/list/checkpress.png",
+                                             .act =
+                                                 [this, posId] {
+                                                     if (hooks_.details) hooks_.details(posId);
+                                                 }},
+                                            {.picture = "appDownload/teammenu/list/cancel.png",
+                                             .pressed = "appDownload/teammenu/list/cancelpress.png",
+                                             .soundOnTouch = true}};
     // The backdrop dims the page but leaves the arrows and the strip of teams working.
     popUp_->open({.panel = "appDownload/teammenu/list/listbg.png",
                   .frame = "appDownload/teammenu/list/listframe.png",

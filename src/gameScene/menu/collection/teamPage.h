@@ -16,7 +16,6 @@
 #include "gameScene/menu/collection/slotFigures.h"
 #include "gameScene/menu/teachButtons.h"
 #include "gameScene/shared/bitmapText.h"
-#include "gameScene/shared/menuKit/confirmDialog.h"
 #include "gameScene/shared/menuKit/tileGrid.h"
 #include "gameScene/shared/pagedScrollView.h"
 
@@ -75,6 +74,8 @@ private:
     bool onSlot(const TouchEvent& event, int n);
     void onCard(int posId);
     void redrawSlots();
+    /// Draws the team and the grid again, keeping the mode.
+    void redraw();
     void buildStrip();
 
     Stage& stage_;
@@ -96,7 +97,6 @@ private:
     Handle<PushButton> left_, right_, sort_;
     Handle<TileGrid> grid_;
     std::optional<EntryPopUp> popUp_;
-    std::optional<ConfirmDialog> notice_;
     std::optional<int> held_;  ///< The slot whose touch may still be a tap.
     Scope pressScope_;         ///< The long press of the slot held, cancelled when its touch ends.
     Scope scope_;

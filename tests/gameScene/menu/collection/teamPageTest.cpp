@@ -79,18 +79,22 @@ TEST_F(TeamPageTest, ASlideOnTheStripTurnsToTheNextTeamWhoseSlotsThenEdit) {
     EXPECT_FALSE(first->onTouch);  // Only the shown team's slots edit.
 }
 
-TEST_F(TeamPageTest, PagingToAnotherTeamEndsTheModeAndTheArrowsFollowIt) {
+TEST_F(TeamPageTest, PagingKeepsTheModeWithItsTeamAndTheArrowsFollowIt) {
     tapCard(spare);
     press(page().popUp().button(0));
     press(page().arrow(true));
     EXPECT_EQ(player.currentteam, 2);
     EXPECT_EQ(page().title(), "2/2");
-    EXPECT_FALSE(page().marked(1));
-    touch(TouchPhase::began, slotAt(1));  // The old mode places nothing on the new team.
-    touch(TouchPhase::ended, slotAt(1));
-    EXPECT_EQ(changes, 0);
-    press(page().arrow(true));  // Held to the last team.
-    EXPECT_EQ(player.currentteam, 2);
+    for (int n = 1; n <= 5; ++n) EXPECT_FALSE(page().marked(n)) << n;  // Team 2 was never marked.
+    EXPECT_FALSE(page().arrow(true)->visible);                         // Held to the last team.
+    press(page().arrow(false));
+    frames(40);  // The view turns back in 500 ms.
+    EXPECT_EQ(player.currentteam, 1);
+    ASSERT_TRUE(page().marked(3));  // Team 1's markers are back, and its mode still places.
+    touch(TouchPhase::began, slotAt(3));
+    touch(TouchPhase::ended, slotAt(3));
+    EXPECT_EQ(player.team.at("t1")[2], spare);
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(TeamPageTest, ALongPressShowsTheCardAndEndsWithItsTouch) {
