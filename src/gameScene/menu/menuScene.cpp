@@ -113,7 +113,7 @@ void MenuScene::create() {
     stageShadow_ = shadow;
     auto frame = view().add(std::make_shared<Group>());  // The header lies above the pages.
     frame_ = frame;
-    header_.emplace(assets, *frame);
+    header_.emplace(assets, *frame, &game.bitmapText);
     header_->refresh(player());
     buildSideButtons(*frame);
     dialogs_ = view().add(std::make_shared<Group>());  // Over the header: these ask for an answer first.
