@@ -12,7 +12,8 @@ namespace {
 
 constexpr Rect listWindow{58, 240, 460, 590};
 constexpr Size rowSize{440, 100};
-constexpr Rect pageWindow{93, 230, 390, 520};
+// 390 x 480, its centre 20 above the screen's.
+constexpr Rect pageWindow{layout::centreX - 195, layout::centre.y - 20 - 240, 390, 480};
 constexpr Color paper = Color::rgb(0xf3ead7);  // The page's dark print needs a light sheet under it.
 
 constexpr Words title{"最新消息", "最新消息", "News"};
