@@ -120,7 +120,7 @@ void MenuScene::create() {
     header_->refresh(player());
     buildSideButtons(*frame);
     dialogs_ = view().add(std::make_shared<Group>());  // Over the header: these ask for an answer first.
-    teamChooser_.emplace(stage(), *dialogs_, game.catalogue, player(), language);
+    teamChooser_.emplace(stage(), *dialogs_, game.catalogue, player(), language, &game.bitmapText);
     if (services_.teach && player().teaching) (*services_.teach)["tsure"] = teamChooser_->fightButton();
     stage().scheduler().after(scope(), touchGate, [this] { buttonsOpen_ = true; });
     stage().enterFrame.connect(scope(), [this](Millis) { settlePages(); });
