@@ -113,8 +113,12 @@ void TeamChooser::buildRow(Page& page, Group& group, std::size_t slot, const Own
     const auto badge = [&](Group& into, const std::string& file, double x) {
         into.add(assets_.picture("appDownload/" + file))->setPosition({x, top + badgesY});
     };
-    page.abilityNames.at(slot) = text(*page.abilities, 21, Color::rgb(0xffd27a), true, 4, 0);
-    page.skillNames.at(slot) = text(*page.skills, 21, Color::rgb(0xffd27a), true, 4, 0);
+    // The name bold, 22 and red; the note plain and smaller, so that the longest notes keep within their row.
+    constexpr double nameSize = 22;
+    constexpr double noteSize = 15;
+    constexpr Color nameRed = Color::rgb(0xff4d4d);
+    page.abilityNames.at(slot) = text(*page.abilities, nameSize, nameRed, true, 4, 0);
+    page.skillNames.at(slot) = text(*page.skills, nameSize, nameRed, true, 4, 0);
     if (!card) return;  // An empty slot leaves its row blank.
     const auto record = catalogue_.getCharAttr(card->id, language_);
     // Placed by their middles, where the mask lies too.
@@ -133,13 +137,13 @@ void TeamChooser::buildRow(Page& page, Group& group, std::size_t slot, const Own
     if (!record) return;
     if (const auto ability = catalogue_.getAbiliesAttr(record->passiveSkill, language_)) {
         fitText(*page.abilityNames.at(slot), ability->name, nameWidth);
-        text(*page.abilities, 15, Color::rgb(0xffffff), false, 34, noteWidth)->setText(ability->note);
+        text(*page.abilities, noteSize, Color::rgb(0xffffff), false, 34, noteWidth)->setText(ability->note);
         badge(*page.abilities, "cardInformation/switch" + std::to_string(ability->switchOn) + ".png", switchX);
     }
     badge(*page.skills, "cardInformation/skillcost.png", costX);
     if (const auto skill = catalogue_.getSkillAttr(record->activeSkill, language_)) {
         fitText(*page.skillNames.at(slot), skill->name, nameWidth);
-        text(*page.skills, 15, Color::rgb(0xffffff), false, 34, noteWidth)->setText(skill->note);
+        text(*page.skills, noteSize, Color::rgb(0xffffff), false, 34, noteWidth)->setText(skill->note);
         badge(*page.skills, "cardzone/combo" + std::to_string(skill->combolv) + ".png", comboX);
         auto cost = page.skills->add(collectionNumber(assets_, fonts_, "expfont", {1, 0.5}, 1.4));
         cost->setText(std::to_string(skill->strategypoint));
