@@ -118,6 +118,7 @@ FightSceneServices Game::fightServices(bool raid) {
         .clock = dataPorts_.clock,
         .sounds = context_.sounds,
         .bitmapText = context_.bitmapText,
+        .hint = &context_.hint,
         .savePlayer = [this] { saved_.savePlayer(records_.player.value()); },
         .backToMenu = [this, raid](bool won) { backFromFight(raid, won); },
         .inFight = [this, raid] { return records_.page == (raid ? page::inBoss : page::inFight); },

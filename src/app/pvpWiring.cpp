@@ -14,7 +14,8 @@ public:
     PvpOnMap(GameContext& context, MenuScene& menu, PvpEntry::Actions entry, PvpLobbyViews::Services lobby,
              PvpLobbyViews::Hooks hooks)
         : menu_(menu),
-          entry_(menu.stage(), menu.worldMap().map(), *menu.pageGroup(1), context.assetFiles, std::move(entry)),
+          entry_(menu.stage(), menu.worldMap().map(), *menu.pageGroup(1), context.assetFiles, std::move(entry),
+                 context.language()),
           lobby_(lobby, std::move(hooks)) {}
 
     PvpEntry& entry() { return entry_; }
@@ -63,16 +64,22 @@ MenuPageBuilder Game::pvpOnMap(MenuPageBuilder inner) {
                                     .link = link_,
                                     .clock = dataPorts_.clock,
                                     .fonts = context_.bitmapText},
-            PvpLobbyViews::Hooks{
-                .backToDialog = [this] { pvpShowing([](PvpOnMap& shown) { shown.entry().showDialog(); }); },
-                .startMatch = [this](PvpMatch match) { startPvp(std::move(match)); },
-                .connectionError = [this] { pvpConnectionError({}); },
-                // The stage battle's not-enough-stamina dialog, whose OK leads to the store.
-                .noStamina =
-                    [this] {
-                        pvpShowing(
-                            [](PvpOnMap& shown) { shown.menu().refuseLaunch(LaunchCheck::noStamina, pvpStamina); });
-                    }});
+            PvpLobbyViews::Hooks{.backToDialog =
+                                     [this] {
+                                         pvpShowing([this](PvpOnMap& shown) {
+                                             shown.entry().showDialog(
+                                                 records_.player.value().pvp.value_or(PvpRecord{}));
+                                         });
+                                     },
+                                 .startMatch = [this](PvpMatch match) { startPvp(std::move(match)); },
+                                 .connectionError = [this] { pvpConnectionError({}); },
+                                 // The stage battle's not-enough-stamina dialog, whose OK leads to the store.
+                                 .noStamina =
+                                     [this] {
+                                         pvpShowing([](PvpOnMap& shown) {
+                                             shown.menu().refuseLaunch(LaunchCheck::noStamina, pvpStamina);
+                                         });
+                                     }});
         return std::make_unique<OwnerPage<PvpOnMap>>(std::move(built), pvpShown_, std::move(onMap), hideLobby);
     };
 }
@@ -91,7 +98,8 @@ void Game::refreshPvp() {
         savePlayerFile();
         calls_.saveAccount();
         context_.sounds.buttonAudio();
-        pvpShowing([](PvpOnMap& shown) { shown.entry().showDialog(); });
+        pvpShowing(
+            [this](PvpOnMap& shown) { shown.entry().showDialog(records_.player.value().pvp.value_or(PvpRecord{})); });
     });
 }
 

@@ -46,9 +46,10 @@ public:
         const double width = style.width > 0 ? style.width : 10.0 * static_cast<double>(text.size());
         return std::make_shared<FakeTexture>("text:" + std::string(text), Size{width, 20});
     }
-    double contentScale() const override { return 1; }
+    double contentScale() const override { return scale; }
 
     std::map<std::string, std::shared_ptr<Texture>> pictures;
+    double scale = 1;  ///< Pixels of the screen to a content unit.
     int loads = 0;
     int rendered = 0;
 };

@@ -70,6 +70,22 @@ TEST_F(BitmapTextTest, ALineFeedStartsALineBelowAndMissingCharactersAreSkipped) 
     EXPECT_TRUE(glyphs("").empty());
 }
 
+TEST_F(BitmapTextTest, ASharperScreenTakesTheLargerVariantAtOnePixelOfItsSheetToOneOfTheScreen) {
+    FontDescriptor sharper;  // The "@2x" variant: the same face a quarter larger, on a sheet of its own.
+    sharper.info = {.lineHeight = 76, .base = 64, .fontface = "test"};
+    sharper.frames = {
+        {.id = U'1', .x = 0, .y = 0, .width = 28, .height = 50, .xadvance = 28, .xoffset = 6, .yoffset = 16}};
+    sharper.indexFrames();
+    assetFiles.files["appDownload/wordfont/bcfont@2x.json"] = writeFontDescriptor(sharper);
+    graphics.scale = 1.875;  // 1080 pixels across the 576 units.
+    const auto drawn = glyphs("1\n1");
+    ASSERT_EQ(drawn.size(), 2u);
+    const double s = 1 / 1.875;
+    const Rect first{6 * s, (16 - 64) * s, 28 * s, 50 * s};  // On the same baseline as the base variant's glyphs.
+    EXPECT_EQ(drawn[0].area, first);
+    EXPECT_DOUBLE_EQ(drawn[1].area.y - drawn[0].area.y, 76 * s);
+}
+
 TEST_F(BitmapTextTest, AFontWithoutItsDescriptorDrawsNothingAndIsReported) {
     auto font = context.bitmapText.loadFont("nofont");
     stage.front().add(context.bitmapText.newString(font, "10"));

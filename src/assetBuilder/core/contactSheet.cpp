@@ -19,8 +19,9 @@ void checker(cairo_t* context, double x, double y, double size) {
     cairo_clip(context);
     for (int row = 0; row * 12 < size; ++row) {
         for (int column = 0; column * 12 < size; ++column) {
-            const double shade = (row + column) % 2 ? 0.26 : 0.32;
-            cairo_set_source_rgb(context, shade, shade, shade + 0.06);
+            // A light ground: the night creatures and the ink of every figure read against it.
+            const double shade = (row + column) % 2 ? 0.72 : 0.80;
+            cairo_set_source_rgb(context, shade, shade, shade + 0.05);
             cairo_rectangle(context, x + column * 12, y + row * 12, 12, 12);
             cairo_fill(context);
         }

@@ -55,16 +55,16 @@ double noise(int seed, int index) {
     return v - std::floor(v);
 }
 
+/// The whole shape fades as one, its rim with it: a fill and a rim that each fade on their own mix into mud where
+/// they overlap.
 std::string fill(const Values& v) {
-    return fmt::format("fill=\"{}\" fill-opacity=\"{:.3f}\"", v.colour(), std::clamp(v("alpha", 1), 0.0, 1.0));
+    return fmt::format("fill=\"{}\" opacity=\"{:.3f}\"", v.colour(), std::clamp(v("alpha", 1), 0.0, 1.0));
 }
 
-/// The ink rim of a shape, fading with it; `share` thins it for small shapes.
+/// The ink rim of a shape; `share` thins it for small shapes.
 std::string outline(const Values& v, double share = 1) {
-    return v("outline") > 0 ? fmt::format(
-                                  " stroke=\"{}\" stroke-opacity=\"{:.3f}\" stroke-width=\"{:.2f}\" "
-                                  "stroke-linejoin=\"round\"",
-                                  ink, std::clamp(v("alpha", 1), 0.0, 1.0), v("outline") * share)
+    return v("outline") > 0 ? fmt::format(" stroke=\"{}\" stroke-width=\"{:.2f}\" stroke-linejoin=\"round\"", ink,
+                                          v("outline") * share)
                             : std::string();
 }
 
@@ -114,14 +114,16 @@ std::string effectLayerSvg(const Json& layer, double t, const std::string& file,
     const int id = ++gradientIds;
     if (shape == "disc") return glowDisc(x, y, v("r"), v.colour(), std::clamp(v("alpha", 1), 0.0, 1.0), id);
     if (shape == "ring") {
+        // The rim and the band fade together: a band laid at its own opacity over a fading rim turns to mud.
         const auto circle = [&](const std::string& colour, double width) {
             return fmt::format(
                 "<circle cx=\"{:.2f}\" cy=\"{:.2f}\" r=\"{:.2f}\" fill=\"none\" stroke=\"{}\" "
-                "stroke-opacity=\"{:.3f}\" stroke-width=\"{:.2f}\"/>",
-                x, y, std::max(v("r"), 0.1), colour, std::clamp(v("alpha", 1), 0.0, 1.0), width);
+                "stroke-width=\"{:.2f}\"/>",
+                x, y, std::max(v("r"), 0.1), colour, width);
         };
         const double width = std::max(v("width", 4), 0.1);
-        return (v("outline") > 0 ? circle(ink, width + 2 * v("outline")) : "") + circle(v.colour(), width);
+        return fmt::format("<g opacity=\"{:.3f}\">{}{}</g>", std::clamp(v("alpha", 1), 0.0, 1.0),
+                           v("outline") > 0 ? circle(ink, width + 2 * v("outline")) : "", circle(v.colour(), width));
     }
     if (shape == "slash")
         return fmt::format("<path d=\"{}\" {}{} transform=\"rotate({:.2f} {:.2f} {:.2f})\"/>",
@@ -177,17 +179,15 @@ std::string effectLayerSvg(const Json& layer, double t, const std::string& file,
             const double jitter = i == steps ? 0 : (noise(seed, i) - 0.5) * v("jitter", 30);
             d += fmt::format(" L{:.2f},{:.2f}", x + (x2 - x) * f + jitter, y + (y2 - y) * f + jitter * 0.3);
         }
-        const std::string rim = v("outline") > 0
-                                    ? fmt::format(
-                                          "<path d=\"{}\" fill=\"none\" stroke=\"{}\" stroke-opacity=\"{:.3f}\" "
-                                          "stroke-width=\"{:.2f}\" stroke-linejoin=\"round\"/>",
-                                          d, ink, std::clamp(v("alpha", 1), 0.0, 1.0), v("width", 8) + 2 * v("outline"))
-                                    : std::string();
-        return rim + fmt::format(
-                         "<path d=\"{0}\" fill=\"none\" stroke=\"{1}\" stroke-opacity=\"{2:.3f}\" "
-                         "stroke-width=\"{3:.2f}\" stroke-linejoin=\"round\"/><path d=\"{0}\" fill=\"none\" "
-                         "stroke=\"#ffffff\" stroke-opacity=\"{2:.3f}\" stroke-width=\"{4:.2f}\"/>",
-                         d, v.colour(), std::clamp(v("alpha", 1), 0.0, 1.0), v("width", 8), v("width", 8) * 0.35);
+        const auto stroke = [&](const std::string& colour, double width) {
+            return fmt::format(
+                "<path d=\"{}\" fill=\"none\" stroke=\"{}\" stroke-width=\"{:.2f}\" stroke-linejoin=\"round\"/>", d,
+                colour, width);
+        };
+        const double width = v("width", 8);
+        return fmt::format("<g opacity=\"{:.3f}\">{}{}{}</g>", std::clamp(v("alpha", 1), 0.0, 1.0),
+                           v("outline") > 0 ? stroke(ink, width + 2 * v("outline")) : "", stroke(v.colour(), width),
+                           stroke("#ffffff", width * 0.35));
     }
     if (shape == "flame")
         return fmt::format(

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <memory>
+#include <numbers>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -122,9 +123,21 @@ Painter cardPicturePainter(const FigureKit& kit, const FigureLook& look, const C
     auto ground = std::make_shared<SvgPicture>(
         SvgPicture::parse(backdrop(kind.backdrop, kind.width, kind.height, property), "backdrop"));
     const Rect whole{0, 0, double(kind.width), double(kind.height)};
-    return [figure, ground, whole](cairo_t* context) {
+    const bool medallion = kind.backdrop == "disc";
+    return [figure, ground, whole, medallion](cairo_t* context) {
         ground->draw(context, whole);
+        if (!medallion) return figure->draw(context, whole);
+        // A medallion holds its figure within its rim, so that no ear, hat or flank is cut off by the square.
+        const double cx = whole.width / 2, cy = whole.height / 2, r = std::min(cx, cy) - 2;
+        cairo_save(context);
+        cairo_arc(context, cx, cy, r - 1.5, 0, 2 * std::numbers::pi);
+        cairo_clip(context);
         figure->draw(context, whole);
+        cairo_restore(context);
+        cairo_arc(context, cx, cy, r, 0, 2 * std::numbers::pi);
+        cairo_set_source_rgb(context, 0xe8 / 255.0, 0xb6 / 255.0, 0x40 / 255.0);
+        cairo_set_line_width(context, 3);
+        cairo_stroke(context);
     };
 }
 

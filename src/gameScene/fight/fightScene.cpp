@@ -98,12 +98,19 @@ void FightScene::create() {
     stage().systemEvents.connect(scope(), [this](SystemEvent event) { system(event); });
 }
 
-void FightScene::show(ScenePhase) {
+void FightScene::show(ScenePhase phase) {
     stage().touches().setMultitouch(true);
+    // The loading overlay and the menu have just taken the hint away as they left; the same hint stays over the cover
+    // until the screen is built.
+    if (phase == ScenePhase::will && loadingCover_ && services_.hint) {
+        services_.hint->show();
+        loadingCover_->toFront(services_.hint);
+    }
 }
 
 void FightScene::hide(ScenePhase phase) {
     if (phase != ScenePhase::will) return;
+    if (loadingCover_ && services_.hint) services_.hint->hide();
     loadingCover_.reset();
     sounds_->stopAll();
     stage().tweens().cancelAll();
@@ -277,6 +284,7 @@ void FightScene::buildFailPage() {
 }
 
 void FightScene::intoBattle() {
+    if (services_.hint) services_.hint->hide();
     loadingCover_.reset();
     built_ = true;
     view().alpha = 1;

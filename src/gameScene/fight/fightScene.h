@@ -29,6 +29,7 @@
 #include "gameScene/fight/storyView.h"
 #include "gameScene/shared/bitmapText.h"
 #include "gameScene/shared/gameSounds.h"
+#include "gameScene/shared/hintPanel.h"
 #include "gameScene/shared/loadingCover.h"
 
 namespace fivefold {
@@ -67,6 +68,8 @@ struct FightSceneServices {
     const Clock& clock;
     GameSounds& sounds;            ///< Given the battle set while the screen is built.
     const BitmapText& bitmapText;  ///< The fonts of the numbers.
+    /// The loading hint, kept over the loading cover while the screen builds; none in tests that build no menu.
+    HintPanel* hint = nullptr;
     /// Writes the player record.
     std::function<void()> savePlayer;
     /// Back to the menu; `won` when the account save is to follow.

@@ -5,13 +5,14 @@
 #include <fmt/format.h>
 
 #include "engine/display/assets.h"
+#include "gameScene/menu/collection/collectionFonts.h"
 #include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
 namespace {
 
 // Where the header frame's painted troughs and badges lie (art/ui/menu.json).
-constexpr Point levelAt{60, 60};
+constexpr Point levelAt{50, 60};     // The level's left end inside the badge.
 constexpr Point staminaAt{238, 74};  // Clear of the bolt at the trough's left end.
 constexpr Point expAt{229, 102};
 constexpr double currencyRight = 500;
@@ -29,7 +30,14 @@ TextStyle headerStyle(double size, Align align) {
 
 }  // namespace
 
-MenuHeader::MenuHeader(Assets& assets, Group& layer) {
+MenuHeader::MenuHeader(Assets& assets, Group& layer, const BitmapText* fonts) {
+    const auto number = [&](std::string_view font, Point anchor, double xScale, double yScale, Point at) {
+        auto text = layer.add(collectionNumber(assets, fonts, font, anchor));
+        text->xScale = xScale;
+        text->yScale = yScale;
+        text->setPosition(at);
+        return text;
+    };
     layer.add(assets.picture("appDownload/menu/menu.png"))->setPosition({288, 65});
     // The gauges lie over the frame's painted troughs.
     staminaBar_ =
@@ -39,27 +47,20 @@ MenuHeader::MenuHeader(Assets& assets, Group& layer) {
     name_ = layer.add(assets.text("", headerStyle(26, Align::left)));
     name_->anchor = {0, 0.5};
     name_->setPosition(nameAt);
-    level_ = layer.add(assets.text("", headerStyle(34, Align::centre)));
-    level_->setPosition(levelAt);
-    stamina_ = layer.add(assets.text("", headerStyle(18, Align::right)));
-    stamina_->anchor = {1, 0.5};
-    stamina_->setPosition({338, staminaAt.y});
-    const std::array<Handle<Text>*, 3> currencies{&mat3_, &mat2_, &mat1_};
-    for (std::size_t i = 0; i < currencies.size(); ++i) {
-        *currencies[i] = layer.add(assets.text("", headerStyle(22, Align::right)));
-        (*currencies[i])->anchor = {1, 0.5};
-        (*currencies[i])->setPosition({currencyRight, currencyTop + currencyPitch * static_cast<double>(i)});
-    }
+    level_ = number("menufont", {0, 0.5}, 1, 1, levelAt);
+    stamina_ = number("menufont", {1, 0.5}, 1.2, 1.2, {338, staminaAt.y});
+    const std::array<Handle<BitmapString>*, 3> currencies{&mat3_, &mat2_, &mat1_};
+    for (std::size_t i = 0; i < currencies.size(); ++i)
+        *currencies[i] =
+            number("menufont", {1, 0.5}, 1, 1, {currencyRight, currencyTop + currencyPitch * static_cast<double>(i)});
     expBar_ = layer.add(std::make_shared<MaskedBar>(assets, "", "appDownload/menu/exp.png", Size{218, 12},
                                                     "appDownload/menu/expmask.png"));
     expBar_->setPosition(expAt);
-    exp_ = layer.add(assets.text("", headerStyle(14, Align::right)));
-    exp_->anchor = {1, 0.5};
-    exp_->setPosition({338, expAt.y});
+    exp_ = number("expfont", {1, 0.5}, 1.2, 1.3, {338, expAt.y});
     countdownBack_ = layer.add(assets.picture("appDownload/menu/staminatimerbg.png"));
     countdownBack_->setPosition(countdownAt);
-    countdown_ = layer.add(assets.text("", headerStyle(20, Align::centre)));
-    countdown_->setPosition(countdownAt);
+    countdown_ = number("expfont", {0.5, 0.5}, 1.3, 1.4, countdownAt);
+    countdown_->setText("0");
 }
 
 void MenuHeader::refresh(const Player& player) {

@@ -6,6 +6,7 @@
 #include "engine/widget/alert.h"
 #include "gameFunction/datahandle/shellRecords.h"
 #include "gameFunction/menu/teamEditing.h"
+#include "gameFunction/player/levels.h"
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/menuKit/words.h"
 #include "gameScene/shared/storePage.h"
@@ -113,11 +114,13 @@ void MenuScene::create() {
     stageShadow_ = shadow;
     auto frame = view().add(std::make_shared<Group>());  // The header lies above the pages.
     frame_ = frame;
-    header_.emplace(assets, *frame);
+    header_.emplace(assets, *frame, &game.bitmapText);
+    // The level rule runs on the record's experience first, so a new record reads its first level's need.
+    playerExpCalculus(player(), player().exp, services_.launch.clock.now(), services_.launch.gameSet);
     header_->refresh(player());
     buildSideButtons(*frame);
     dialogs_ = view().add(std::make_shared<Group>());  // Over the header: these ask for an answer first.
-    teamChooser_.emplace(stage(), *dialogs_, game.catalogue, player(), language);
+    teamChooser_.emplace(stage(), *dialogs_, game.catalogue, player(), language, &game.bitmapText);
     if (services_.teach && player().teaching) (*services_.teach)["tsure"] = teamChooser_->fightButton();
     stage().scheduler().after(scope(), touchGate, [this] { buttonsOpen_ = true; });
     stage().enterFrame.connect(scope(), [this](Millis) { settlePages(); });

@@ -5,6 +5,7 @@
 #include "gameScene/fight/sheetShelf.h"
 #include "gameScene/pvp/backdrop.h"
 #include "gameScene/shared/menuKit/dragTap.h"
+#include "gameScene/shared/menuKit/words.h"
 
 namespace fivefold {
 namespace {
@@ -21,11 +22,16 @@ constexpr Point dialogAt{247, 512};  // The middle of the world map's column.
 constexpr double panelXScale = 0.7, panelYScale = 0.21;
 constexpr double frameXScale = 1.1, frameYScale = 0.27;
 constexpr double rankingScale = 0.73, battleScale = 0.59;
+constexpr double titleY = dialogAt.y - 60, recordY = dialogAt.y + 72;
+
+constexpr Words dialogTitle{"對戰競技場", "对战竞技场", "PvP Arena"};
+constexpr Words recordWords{"積分 {}　　{} 勝　{} 敗", "积分 {}　　{} 胜　{} 败", "Score {}    Won {}    Lost {}"};
 
 }  // namespace
 
-PvpEntry::PvpEntry(Stage& stage, Handle<ScrollView> map, Group& page, AssetFiles& files, Actions actions)
-    : stage_(stage), actions_(std::move(actions)) {
+PvpEntry::PvpEntry(Stage& stage, Handle<ScrollView> map, Group& page, AssetFiles& files, Actions actions,
+                   Language language)
+    : stage_(stage), actions_(std::move(actions)), language_(language) {
     buildIcon(map, files);
     buildDialog(page);
 }
@@ -91,10 +97,21 @@ void PvpEntry::buildDialog(Group& page) {
             return true;
         }));
     close_->setPosition({dialogAt.x + 200, dialogAt.y - 105});
+    auto title = dialog_->add(
+        assets.text(std::string(dialogTitle.in(language_)),
+                    {.size = 30, .color = Color::rgb(0xffd75a), .bold = true, .align = Align::centre, .outline = 3}));
+    title->setPosition({dialogAt.x, titleY});
+    record_ = dialog_->add(assets.text(
+        "", {.size = 22, .color = Color::rgb(0xffffff), .bold = true, .align = Align::centre, .outline = 2}));
+    record_->setPosition({dialogAt.x, recordY});
     dialog_->visible = false;
 }
 
-void PvpEntry::showDialog() {
+void PvpEntry::showDialog(const PvpRecord& record) {
+    // A record the server has not scored yet gets its score with the first match.
+    const auto count = [](const std::optional<int>& value) { return std::to_string(value.value_or(0)); };
+    record_->setText(fill(recordWords.in(language_), {record.score ? count(record.score) : std::string("-"),
+                                                      count(record.win), count(record.lose)}));
     dialog_->visible = true;
     dialog_->toFront();
 }

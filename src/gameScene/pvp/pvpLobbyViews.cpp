@@ -35,7 +35,8 @@ PvpLobbyViews::PvpLobbyViews(Services services, Hooks hooks)
                         if (hooks_.backToDialog) hooks_.backToDialog();
                     },
                 .gift = [this] { rewards_.show(); }}),
-      chooser_(services.stage, services.page, services.catalogue, services.player, languageOf(services.player)),
+      chooser_(services.stage, services.page, services.catalogue, services.player, languageOf(services.player),
+               &services.fonts),
       opponentView_(services.stage, services.fonts, services.page,
                     {.start = [this] { start(); }, .refresh = [this] { ask(false); }, .closed = {}}) {
     Assets& assets = services.stage.assets();

@@ -50,7 +50,8 @@ void BitmapString::layout() {
     if (!assets_ || !font_ || !font_->descriptor) return;
     const FontDescriptor& font = *font_->descriptor;
     const double s = font_->scale;
-    const double base = font.info.base;  // Unscaled, as the fonts' metrics were set out.
+    // Scaled with the rest: an unscaled base would lift the glyphs off their line on a sharper screen.
+    const double base = font.info.base * s;
     double penX = 0, penY = 0, widest = 0, height = 0;
     char32_t previous = 0;
     for (const char32_t code : utf8::decode(text_)) {
@@ -69,6 +70,9 @@ void BitmapString::layout() {
             }
             auto picture = add(assets_->frame(font_->sheet, std::to_string(position->second)));
             picture->anchor = {0, 0};
+            // One pixel of the sheet to one pixel of the screen, whatever variant the screen took.
+            picture->width = glyph.width * s;
+            picture->height = glyph.height * s;
             picture->setPosition({glyph.xoffset * s + penX, glyph.yoffset * s - base + penY});
             previous = code;
         }
@@ -88,7 +92,8 @@ std::shared_ptr<const BitmapFont> BitmapText::loadFont(std::string_view name) {
     const std::string descriptorFile = stem + std::string(variant->suffix) + ".json";
     auto font = std::make_shared<BitmapFont>();
     font->name = std::string(name);
-    font->scale = 1 / variant->density;
+    // Content units to a pixel of the screen: a variant drawn at the screen's own pixels stays sharp.
+    font->scale = 1 / std::max(1.0, screen);
     std::optional<Sheet> frames;
     if (const auto text = files_.read(descriptorFile)) {
         try {

@@ -17,7 +17,7 @@ struct BitmapFont {
     std::string name;
     std::shared_ptr<const ImageSheet> sheet;
     std::shared_ptr<const FontDescriptor> descriptor;
-    double scale = 1;  ///< Content units to one pixel of the sheet.
+    double scale = 1;  ///< Content units to one pixel of the sheet: one pixel of the screen.
 };
 
 /// A text laid out glyph by glyph: a group whose anchor refers to its glyphs, the baseline of its first line at

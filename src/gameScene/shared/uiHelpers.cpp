@@ -27,6 +27,20 @@ void displayObjbright(Stage& stage, Scope& scope, const Handle<DisplayObject>& o
                        }});
 }
 
+void capShack(Stage& stage, Scope& scope, const Handle<DisplayObject>& object, bool shortShake) {
+    constexpr double amplitude = 3;
+    const Millis step = shortShake ? 40ms : 80ms;
+    const int rounds = shortShake ? 1 : 3;
+    Millis at{};
+    for (int i = 0; i < rounds; ++i) {
+        for (const TweenTo& target :
+             {TweenTo{.x = -amplitude, .y = amplitude}, TweenTo{.x = 2 * amplitude}, TweenTo{.x = 0, .y = 0}}) {
+            stage.tweens().to(scope, object, target, {.time = step, .delay = at});
+            at += step;
+        }
+    }
+}
+
 std::string checkDeviceForAppVersion(std::string_view platformName) {
     if (platformName.find("iPhone") != std::string_view::npos) return "ios";
     if (platformName.find("Win") != std::string_view::npos) return "windows";

@@ -21,6 +21,10 @@ std::shared_ptr<Picture> dimmedBackdrop(Assets& assets);
 void displayObjbright(Stage& stage, Scope& scope, const Handle<DisplayObject>& object, Millis delay = 200ms,
                       Millis time = 1000ms, double brightness = 0.4);
 
+/// Shakes an object that rests at (0, 0) in its group by 3 units: to (-3, 3), to x 6, back to (0, 0), one step
+/// of 40 ms each; a long shake makes these moves three times over with steps of 80 ms.
+void capShack(Stage& stage, Scope& scope, const Handle<DisplayObject>& object, bool shortShake);
+
 /// The platform key: "ios" for a name holding "iPhone", "windows" for one holding "Win", else "android".
 std::string checkDeviceForAppVersion(std::string_view platformName);
 /// The application's version number under a platform key.

@@ -231,13 +231,17 @@ void SdlCanvas::pushMask(const Quad& mask) {
         layer.reset(
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixels_.x, pixels_.y));
     }
-    layers_.push_back({SDL_GetRenderTarget(renderer_), mask});
+    // Only the mask's own pixels are read back: only they are cleared and drawn into.
+    const SDL_Rect area =
+        intersect(pixelBounds(view_ * mask.transform, {0, 0, mask.source.width, mask.source.height}), clips_.back());
+    layers_.push_back({SDL_GetRenderTarget(renderer_), mask, area});
     if (!layer) return;  // Without a layer the masked part is drawn unmasked rather than lost.
+    clips_.push_back(area);
     SDL_SetRenderTarget(renderer_, layer.get());
+    applyClip();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    applyClip();
+    SDL_RenderFillRect(renderer_, &area);
 }
 
 void SdlCanvas::popMask() {
@@ -245,22 +249,29 @@ void SdlCanvas::popMask() {
     const Layer layer = layers_.back();
     layers_.pop_back();
     if (SDL_GetRenderTarget(renderer_) == layer.under) return;
-    const Transform full = view_ * layer.mask.transform;
-    const Rect source{0, 0, layer.mask.source.width, layer.mask.source.height};
-    const SDL_Rect area = intersect(pixelBounds(full, source), clips_.back());
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(std::max(0, area.w * area.h)));
-    const bool read = area.w > 0 && area.h > 0 &&
-                      SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), area.w * 4) == 0;
+    clips_.pop_back();
+    const SDL_Rect& area = layer.area;
+    maskPixels_.resize(static_cast<std::size_t>(std::max(0, area.w * area.h)));
+    const bool read =
+        area.w > 0 && area.h > 0 &&
+        SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, maskPixels_.data(), area.w * 4) == 0;
     SDL_SetRenderTarget(renderer_, layer.under);
     applyClip();
     if (!read) return;
-    applyMask(layer.mask, area, pixels);
-    TexturePointer masked(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, area.w, area.h));
-    if (!masked) return;
-    SDL_UpdateTexture(masked.get(), nullptr, pixels.data(), area.w * 4);
-    SDL_SetTextureBlendMode(masked.get(), SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, masked.get(), nullptr, &area);
+    applyMask(layer.mask, area, maskPixels_);
+    // One scratch texture, grown to the largest mask, takes each masked part in turn.
+    int width = 0;
+    int height = 0;
+    if (maskScratch_) SDL_QueryTexture(maskScratch_.get(), nullptr, nullptr, &width, &height);
+    if (!maskScratch_ || width < area.w || height < area.h) {
+        maskScratch_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             std::max(width, area.w), std::max(height, area.h)));
+        if (!maskScratch_) return;
+        SDL_SetTextureBlendMode(maskScratch_.get(), SDL_BLENDMODE_BLEND);
+    }
+    const SDL_Rect part{0, 0, area.w, area.h};
+    SDL_UpdateTexture(maskScratch_.get(), &part, maskPixels_.data(), area.w * 4);
+    SDL_RenderCopy(renderer_, maskScratch_.get(), &part, &area);
 }
 
 void SdlCanvas::applyMask(const Quad& mask, const SDL_Rect& area, std::vector<std::uint32_t>& pixels) const {

@@ -38,6 +38,7 @@ private:
     struct Layer {
         SDL_Texture* under;
         Quad mask;
+        SDL_Rect area;  ///< The mask's pixels within the clip: all of the layer that is drawn, read and kept.
     };
     void applyClip();
     /// The quick path for pictures that are only moved, scaled or mirrored; false when it does not apply.
@@ -57,6 +58,8 @@ private:
     std::vector<SDL_Rect> clips_;
     std::vector<Layer> layers_;
     std::vector<TexturePointer> layerPool_;  ///< One target for each depth of masks, kept from frame to frame.
+    std::vector<std::uint32_t> maskPixels_;  ///< The pixels of the mask being applied.
+    TexturePointer maskScratch_;             ///< Carries each masked part back onto the target.
 };
 
 }  // namespace fivefold

@@ -108,7 +108,7 @@ TEST_F(MenuKitTest, ABarCountsUpAThousandAMillisecondAndANewCountStopsTheOld) {
 TEST_F(MenuKitTest, TheTeamChooserStaysOpenOnARefusalAndChoosesOncePerTap) {
     Player player = playerWithTeams();
     player.currentteam = 2;
-    TeamChooser chooser(stage, stage.front(), test::shippedCatalogue(), player, Language::english);
+    TeamChooser chooser(stage, stage.front(), test::shippedCatalogue(), player, Language::english, nullptr);
     std::vector<int> chosen;
     bool accept = false;
     chooser.open(
@@ -167,7 +167,7 @@ TEST_F(MenuKitTest, TheTeamChoiceRowsShowAbilitiesFirstAndSkillsAfterTheToggle) 
     const Catalogue& catalogue = test::shippedCatalogue();
     const auto card = catalogue.getCharAttr("c1", Language::english);
     ASSERT_TRUE(card);
-    TeamChooser chooser(stage, stage.front(), catalogue, player, Language::english);
+    TeamChooser chooser(stage, stage.front(), catalogue, player, Language::english, nullptr);
     chooser.open([](int) { return false; }, [] {});
     EXPECT_EQ(chooser.rowHeading(0)->text(), catalogue.getAbiliesAttr(card->passiveSkill, Language::english)->name);
     EXPECT_EQ(chooser.rowHeading(1)->text(), "");  // An empty slot.

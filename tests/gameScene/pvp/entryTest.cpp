@@ -30,18 +30,20 @@ struct PvpEntryTest : testing::Test, test::StageFixture {
     std::vector<std::string> asked;
 };
 
-TEST_F(PvpEntryTest, TheIconAsksForTheRecordAndTheDialogsButtonsCloseItBeforeTheyLead) {
+TEST_F(PvpEntryTest, TheIconAsksForTheRecordTheDialogShowsItAndItsButtonsCloseItBeforeTheyLead) {
     EXPECT_FALSE(entry().dialogShown());
     EXPECT_TRUE(sendSyntheticTouch(entry().icon(), TouchPhase::ended));
     EXPECT_EQ(asked, std::vector<std::string>{"refresh"});
     EXPECT_FALSE(entry().dialogShown());  // Only the answer opens it.
 
-    entry().showDialog();
+    entry().showDialog(PvpRecord{.score = 120, .win = 3, .lose = 1});
+    EXPECT_EQ(entry().recordLine(), "Score 120    Won 3    Lost 1");
     EXPECT_TRUE(sendSyntheticTouch(entry().rankingButton(), TouchPhase::ended));
-    entry().showDialog();
+    entry().showDialog(PvpRecord{.win = 2});  // Not scored yet: the score comes with the first match.
+    EXPECT_EQ(entry().recordLine(), "Score -    Won 2    Lost 0");
     EXPECT_TRUE(sendSyntheticTouch(entry().battleButton(), TouchPhase::began));  // Only the end of a touch counts.
     EXPECT_TRUE(sendSyntheticTouch(entry().battleButton(), TouchPhase::ended));
-    entry().showDialog();
+    entry().showDialog({});
     EXPECT_TRUE(sendSyntheticTouch(entry().closeButton(), TouchPhase::ended));
     EXPECT_FALSE(entry().dialogShown());
     EXPECT_EQ(asked, (std::vector<std::string>{"refresh", "ranking", "battle"}));

@@ -6,6 +6,7 @@
 #include "gameScene/menu/pages/pagePanel.h"
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/menuKit/words.h"
+#include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
 namespace {
@@ -262,7 +263,7 @@ void CapsulePage::lightPoint(int point) {
     game_.sounds.soundPlay("ga01");
     stop(hint_);
     start(stars_.at(static_cast<std::size_t>(point - 1)));
-    shake(1, 40ms);
+    capShack(stage_, reveal_, shaken_, true);
 }
 
 void CapsulePage::reveal() {
@@ -284,7 +285,7 @@ void CapsulePage::reveal() {
         light->alpha = 1;
         start(light);
         light->toFront();
-        shake(3, 80ms);
+        capShack(stage_, reveal_, shaken_, false);
     });
     scheduler.after(reveal_, 900ms + lightTime, [this, &tweens] {
         stop(opened_);
@@ -304,20 +305,9 @@ void CapsulePage::reveal() {
     });
 }
 
-void CapsulePage::shake(int times, Millis step) {
-    auto& tweens = stage_.tweens();
-    Millis at{};
-    for (int i = 0; i < times; ++i) {
-        for (const double x : {-3.0, 3.0, 0.0}) {
-            tweens.to(reveal_, shaken_, {.x = x}, {.time = step, .delay = at});
-            at += step;
-        }
-    }
-}
-
 void CapsulePage::closeZone() {
     reveal_.cancel();
-    shaken_->x = 0;
+    shaken_->x = shaken_->y = 0;
     zone_->visible = false;
     phase_ = Phase::resting;
     showPanel(0);

@@ -56,7 +56,6 @@ private:
     void lightPoint(int point);
     void reveal();
     void closeZone();
-    void shake(int times, Millis step);
 
     Stage& stage_;
     Group& dialogs_;

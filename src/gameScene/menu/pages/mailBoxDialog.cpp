@@ -6,6 +6,7 @@
 #include "engine/stage/stage.h"
 #include "engine/widget/blocker.h"
 #include "gameFunction/menu/mailTaking.h"
+#include "gameScene/menu/collection/collectionFonts.h"
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/menuKit/scrollBars.h"
 #include "gameScene/shared/menuKit/words.h"
@@ -74,7 +75,9 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& boxLayer, Group
     badgeBack_ = header.add(assets.picture("appDownload/menu/mailnum.png"));
     badgeBack_->setPosition({envelopeAt.x + 16, envelopeAt.y - 22});
     badgeBack_->setScale(envelopeScale);
-    badgeText_ = addCaption(stage, header, "", badgeBack_->position(), 18);
+    // The count in whitefont, 3 right of the badge's middle.
+    badgeText_ = header.add(collectionNumber(assets, &game_.bitmapText, "whitefont"));
+    badgeText_->setPosition({badgeBack_->x + 3, badgeBack_->y});
     // Every button acts as it is touched; a mail's buttons close the mail then, and the rows wait a moment after
     // the button is let go before they open another.
     const auto button = [&](Group& group, const char* file, const char* id, Point at, std::function<void()> act) {
@@ -171,8 +174,8 @@ std::shared_ptr<DisplayObject> MailBoxDialog::drawRow(std::size_t index) {
         mail.title, {.size = 22, .color = Color::rgb(0xffffff), .bold = true, .width = 300, .outline = 2}));
     title->anchor = {0, 0.5};
     title->setPosition({-rowSize.width / 2 + 60, 8});
-    auto date = row.add(stage_.assets().text(
-        mail.date, {.size = 17, .color = Color::rgb(0x8a1c1c), .bold = true, .align = Align::centre}));
+    auto date = row.add(collectionNumber(stage_.assets(), &game_.bitmapText, "darkredfont"));
+    date->setText(mail.date);
     date->setPosition({rowSize.width / 4, -rowSize.height / 2 + 22});
     row.add(stage_.assets().picture(mail.read ? "appDownload/mail/open.png" : "appDownload/mail/unopen.png"))
         ->setPosition({-190, -30});

@@ -10,6 +10,7 @@
 #include "engine/widget/pushButton.h"
 #include "gameScene/menu/pages/menuDesk.h"
 #include "gameScene/menu/pages/pagePanel.h"
+#include "gameScene/shared/bitmapText.h"
 #include "gameScene/shared/gameContext.h"
 #include "gameScene/shared/menuKit/rowList.h"
 
@@ -31,7 +32,7 @@ public:
     void refresh();
 
     Handle<PushButton> envelope() const { return envelope_; }
-    Handle<Text> badge() const { return badgeText_; }
+    Handle<BitmapString> badge() const { return badgeText_; }
     RowList& rows() { return rows_; }
     std::optional<int> openMail() const { return open_; }
     Handle<PushButton> mailButton(std::string_view id) const;
@@ -63,7 +64,7 @@ private:
     MenuPageHooks hooks_;
     Handle<PushButton> envelope_;
     Handle<Picture> badgeBack_;
-    Handle<Text> badgeText_;
+    Handle<BitmapString> badgeText_;
     PagePanel box_;
     RowList rows_;
     Handle<PushButton> deleteAll_, takeAll_;

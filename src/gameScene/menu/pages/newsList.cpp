@@ -13,7 +13,9 @@ namespace {
 
 constexpr Rect listWindow{58, 240, 460, 590};
 constexpr Size rowSize{440, 100};
-constexpr Rect pageWindow{93, 230, 390, 520};
+// 390 x 480, its centre 20 above the screen's.
+constexpr Rect pageWindow{layout::centreX - 195, layout::centre.y - 20 - 240, 390, 480};
+constexpr double itemOkY = 790;                // Under the page.
 constexpr Color paper = Color::rgb(0xf3ead7);  // The page's dark print needs a light sheet under it.
 
 constexpr Words title{"最新消息", "最新消息", "News"};
@@ -28,7 +30,7 @@ NewsListView::NewsListView(Stage& stage, Group& dialogs, GameContext& game, Menu
       desk_(desk),
       list_(stage, dialogs, "appDownload/setmenu/news/bg.png", 885),
       rows_(stage, list_.body(), listWindow, rowSize.height, listBar()),
-      item_(stage, dialogs, "appDownload/mail/mailbg.png", 860) {
+      item_(stage, dialogs, "appDownload/mail/mailbg.png", itemOkY) {
     page_ = item_.body().add(std::make_shared<WebPageView>(
         stage, verticalOnly({.size = {pageWindow.width, pageWindow.height}, .background = paper})));
     page_->setPosition({pageWindow.x, pageWindow.y});

@@ -6,6 +6,7 @@
 
 #include "engine/stage/stage.h"
 #include "engine/widget/blocker.h"
+#include "gameScene/menu/collection/collectionFonts.h"
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/menuKit/scrollBars.h"
 #include "gameScene/shared/menuKit/words.h"
@@ -33,9 +34,10 @@ constexpr std::array<Words, SettingsPage::rowCount> rowTitles{{
     {"音效與語言", "音效与语言", "Sound and language"},
 }};
 constexpr Words nameAsk{"輸入新的名字，按確定儲存。", "输入新的名字，按确定保存。", "Type your new name and press OK."};
-constexpr Words transferNote{"你的帳號：{}\n在新裝置輸入帳號與移轉碼，就能接手這個帳號。",
-                             "你的帐号：{}\n在新设备输入帐号与移转码，就能接手这个帐号。",
-                             "Your account: {}\nEnter it and the transfer code on the new device to move there."};
+constexpr Words accountLabel{"你的帳號", "你的帐号", "Your account"};
+constexpr Words transferNote{"在新裝置輸入帳號與移轉碼，就能接手這個帳號。",
+                             "在新设备输入帐号与移转码，就能接手这个帐号。",
+                             "Enter the account and the transfer code on the new device to move there."};
 constexpr Words transferWarn{"移轉後，這台裝置上的進度會被清除。", "移转后，这台设备上的进度会被清除。",
                              "Once moved, the game on this device is cleared."};
 // The sound and language dialog, from the screen's centre: the music switches' row and the sound switches' row,
@@ -139,21 +141,28 @@ void SettingsPage::buildName() {
 }
 
 void SettingsPage::buildTransfer() {
-    addCaption(stage_, transfer_.body(), fill(transferNote.in(game_.language()), {game_.player->id}),
-               {layout::centreX, 400}, 24, 400);
-    code_ = addCaption(stage_, transfer_.body(), "", {layout::centreX, 560}, 40);
-    code_->setStyle({.size = 40, .color = Color::rgb(0xffd860), .align = Align::centre, .outline = 2});
-    addCaption(stage_, transfer_.body(), transferWarn.in(game_.language()), {layout::centreX, 720}, 22, 400);
+    Assets& assets = stage_.assets();
+    const Language language = game_.language();
+    addCaption(stage_, transfer_.body(), accountLabel.in(language), {layout::centreX, 330}, 24);
+    // The account in whitefont, centred 5 left of the middle; the code in yellowfont from 175 left of it.
+    auto account = transfer_.body().add(collectionNumber(assets, &game_.bitmapText, "whitefont"));
+    account->setText(game_.player->id);
+    account->setScale(1.3);
+    account->setPosition({layout::centreX - 5, 385});
+    code_ = transfer_.body().add(collectionNumber(assets, &game_.bitmapText, "yellowfont", {0, 0.5}, 1.15));
+    code_->setPosition({layout::centreX - 175, 500});
+    addCaption(stage_, transfer_.body(), transferNote.in(language), {layout::centreX, 610}, 22, 400);
+    addCaption(stage_, transfer_.body(), transferWarn.in(language), {layout::centreX, 690}, 22, 400);
     getCode_ =
-        transfer_.body().add(makeButton(stage_.assets(), "appDownload/setmenu/trans/go.png",
-                                        "appDownload/setmenu/trans/gop.png", "1", [this](const TouchEvent& event) {
+        transfer_.body().add(makeButton(assets, "appDownload/setmenu/trans/go.png", "appDownload/setmenu/trans/gop.png",
+                                        "1", [this](const TouchEvent& event) {
                                             if (event.phase == TouchPhase::ended) {
                                                 game_.sounds.buttonAudio();
                                                 if (desk_.askTransferCode) desk_.askTransferCode();
                                             }
                                             return true;
                                         }));
-    getCode_->setPosition({layout::centreX, 640});
+    getCode_->setPosition(language == Language::english ? Point{410, 533} : Point{430, 520});
 }
 
 void SettingsPage::buildSound(Group& dialogs) {

@@ -50,7 +50,7 @@ public:
     bool soundOpen() const { return soundGroup_->visible; }
     bool languageOpen() const { return languageGroup_->visible; }
     Handle<TextField> nameField() const { return nameField_; }
-    Handle<Text> transferCode() const { return code_; }
+    Handle<BitmapString> transferCode() const { return code_; }
     Handle<Sprite> newsMark() const { return newsMark_; }
     bool creditsRolling() const { return creditsGroup_->visible; }
 
@@ -74,7 +74,7 @@ private:
     NewsListView news_;
     PagePanel name_, service_, transfer_;
     Handle<TextField> nameField_;
-    Handle<Text> code_;
+    Handle<BitmapString> code_;
     Handle<PushButton> getCode_;
     /// One on/off pair of the sound dialog: the button that changes the switch and the mark of the side in force.
     struct Switch {

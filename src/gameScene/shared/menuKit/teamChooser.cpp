@@ -6,7 +6,9 @@
 #include "engine/widget/blocker.h"
 #include "gameFunction/menu/teamEditing.h"
 #include "gameFunction/player/ownedLists.h"
+#include "gameScene/menu/collection/collectionFonts.h"
 #include "gameScene/shared/layout.h"
+#include "gameScene/shared/menuKit/cardTile.h"
 #include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
@@ -15,8 +17,8 @@ namespace {
 // Laid out in the content column beside the side buttons; OK lies where the tutorial points.
 constexpr Point panelAt{247, 577};
 constexpr Point sureAt{247, 950};
-constexpr Point backAt{60, 190};
-constexpr Point titleAt{200, 236};
+constexpr Point backCorner{0, 145};  // The back button by its top left corner.
+constexpr Point titleAt{60, 236};    // The counter's left end.
 constexpr Point faceAt{398, 230};
 constexpr Point leaderAt{53, 290};  // At the corner of the first row's card.
 // The arrows at the panel's sides, halfway down.
@@ -28,23 +30,28 @@ constexpr Point viewAt{layout::displayX * 0.038, layout::displayY * 0.265};
 constexpr Size viewSize{430, 630};
 // A row within its page: the card at the left, the name and what it does to its right.
 constexpr double rowPitch = 123;
-constexpr Point tileAt{62, 52};
-constexpr double textX = 118;
-constexpr double nameWidth = 176;  // Up to the badges at the row's right.
-constexpr double noteWidth = 306;  // To the page's right edge.
+// The card's list picture under its frame, from their top left corner, the level centred on them. The list
+// pictures are the frames' size, so they lie in the frame itself.
+constexpr Point frameAt{22, 10};
+constexpr Point levelAt{58, 78};
+constexpr double textX = 130;
+constexpr double nameWidth = 150;  // Up to the badges at the row's right.
+constexpr double noteWidth = 295;  // To the page's right edge.
 constexpr double badgesY = 20;
 constexpr double switchX = 364;
-constexpr double comboX = 313;
-constexpr double costX = 355;
+constexpr double comboX = 292;
+constexpr double costX = 334;
 constexpr double costRight = 424;
 
 }  // namespace
 
-TeamChooser::TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue, Player& player, Language language)
-    : assets_(stage.assets()), catalogue_(catalogue), player_(player), language_(language) {
+TeamChooser::TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue, Player& player, Language language,
+                         const BitmapText* fonts)
+    : assets_(stage.assets()), fonts_(fonts), catalogue_(catalogue), player_(player), language_(language) {
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
     group_->add(makeBlocker());
+    group_->add(assets.picture("appDownload/boxmenu/black.png"))->anchor = {0, 0};
     group_->add(assets.picture("appDownload/stagemenu/team/bg.png"))->setPosition(panelAt);
     view_ = group_->add(make<PagedScrollView>(stage, viewSize, 1, [this](int team) {
         if (pager_) pager_->show(team);
@@ -59,7 +66,7 @@ TeamChooser::TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue,
     skillFace_ = button("appDownload/stagemenu/team/skill.png", "appDownload/stagemenu/team/skill.png", "0", faceAt);
     abilityFace_ =
         button("appDownload/stagemenu/team/ablilte.png", "appDownload/stagemenu/team/ablilte.png", "1", faceAt);
-    pager_.emplace(assets, *group_, player, language,
+    pager_.emplace(assets, *group_, fonts, player,
                    TeamPager::Layout{.title = titleAt, .left = {leftArrowX, arrowsY}, .right = {rightArrowX, arrowsY}},
                    [this](int team) {
                        setCurrentTeam(player_, team);
@@ -67,8 +74,9 @@ TeamChooser::TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue,
                    });
     group_->add(assets.picture("appDownload/teammenu/leader.png"))->setPosition(leaderAt);
     fight_ = button("button/sure.png", "button/surep.png", "fight", sureAt);
-    back_ =
-        button("appDownload/cardInformation/return.png", "appDownload/cardInformation/returnpress.png", "back", backAt);
+    back_ = button("appDownload/cardInformation/return.png", "appDownload/cardInformation/returnpress.png", "back", {});
+    const Rect backBounds = back_->contentBounds();
+    back_->setPosition({backCorner.x - backBounds.x, backCorner.y - backBounds.y});
     group_->visible = false;
 }
 
@@ -105,28 +113,40 @@ void TeamChooser::buildRow(Page& page, Group& group, std::size_t slot, const Own
     const auto badge = [&](Group& into, const std::string& file, double x) {
         into.add(assets_.picture("appDownload/" + file))->setPosition({x, top + badgesY});
     };
-    page.abilityNames.at(slot) = text(*page.abilities, 21, Color::rgb(0xffd27a), true, 4, 0);
-    page.skillNames.at(slot) = text(*page.skills, 21, Color::rgb(0xffd27a), true, 4, 0);
+    // The name bold, 22 and red; the note plain and smaller, so that the longest notes keep within their row.
+    constexpr double nameSize = 22;
+    constexpr double noteSize = 15;
+    constexpr Color nameRed = Color::rgb(0xff4d4d);
+    page.abilityNames.at(slot) = text(*page.abilities, nameSize, nameRed, true, 4, 0);
+    page.skillNames.at(slot) = text(*page.skills, nameSize, nameRed, true, 4, 0);
     if (!card) return;  // An empty slot leaves its row blank.
     const auto record = catalogue_.getCharAttr(card->id, language_);
-    auto tile = group.add(std::make_shared<CardTile>(assets_, CardTile::Level::list));
-    tile->setPosition({tileAt.x, top + tileAt.y});
-    tile->show(card, record ? record->name : std::string());
+    // Placed by their middles, where the mask lies too.
+    const auto corner = [&](Handle<Picture> picture, Point at) {
+        picture->setPosition({at.x + picture->width / 2, top + at.y + picture->height / 2});
+        return picture;
+    };
+    corner(group.add(assets_.picture("appDownload/teammenu/listzone/" + card->id + ".png")), frameAt)->mask =
+        assets_.mask("appDownload/teammenu/teamlistmask.png");
+    corner(group.add(assets_.picture("appDownload/teammenu/frame/l" + std::to_string(card->racetype) +
+                                     std::to_string(card->property) + ".png")),
+           frameAt);
+    auto level = group.add(collectionNumber(assets_, fonts_, "listzonefont", {0.5, 0.5}, 1.2));
+    level->setText(listLevelText(card->lv));
+    level->setPosition({levelAt.x, top + levelAt.y});
     if (!record) return;
     if (const auto ability = catalogue_.getAbiliesAttr(record->passiveSkill, language_)) {
         fitText(*page.abilityNames.at(slot), ability->name, nameWidth);
-        text(*page.abilities, 15, Color::rgb(0xffffff), false, 34, noteWidth)->setText(ability->note);
+        text(*page.abilities, noteSize, Color::rgb(0xffffff), false, 34, noteWidth)->setText(ability->note);
         badge(*page.abilities, "cardInformation/switch" + std::to_string(ability->switchOn) + ".png", switchX);
     }
     badge(*page.skills, "cardInformation/skillcost.png", costX);
     if (const auto skill = catalogue_.getSkillAttr(record->activeSkill, language_)) {
         fitText(*page.skillNames.at(slot), skill->name, nameWidth);
-        text(*page.skills, 15, Color::rgb(0xffffff), false, 34, noteWidth)->setText(skill->note);
+        text(*page.skills, noteSize, Color::rgb(0xffffff), false, 34, noteWidth)->setText(skill->note);
         badge(*page.skills, "cardzone/combo" + std::to_string(skill->combolv) + ".png", comboX);
-        auto cost = page.skills->add(assets_.text(
-            std::to_string(skill->strategypoint),
-            {.size = 18, .color = Color::rgb(0xffffff), .bold = true, .align = Align::right, .outline = 2}));
-        cost->anchor = {1, 0.5};
+        auto cost = page.skills->add(collectionNumber(assets_, fonts_, "expfont", {1, 0.5}, 1.4));
+        cost->setText(std::to_string(skill->strategypoint));
         cost->setPosition({costRight, top + badgesY});
     }
 }

@@ -11,7 +11,6 @@
 #include "engine/widget/pushButton.h"
 #include "gameDataSet/catalogue.h"
 #include "gameFunction/player/player.h"
-#include "gameScene/shared/menuKit/cardTile.h"
 #include "gameScene/shared/menuKit/teamPager.h"
 #include "gameScene/shared/pagedScrollView.h"
 
@@ -29,7 +28,9 @@ public:
     /// Answers whether the battle starts; a refused team keeps the choice open, behind what says why.
     using Choose = std::function<bool(int team)>;
 
-    TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue, Player& player, Language language);
+    /// The counter, the levels and the skill costs draw in `fonts`' teamfont, listzonefont and expfont.
+    TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue, Player& player, Language language,
+                const BitmapText* fonts);
     TeamChooser(const TeamChooser&) = delete;
     TeamChooser& operator=(const TeamChooser&) = delete;
     ~TeamChooser() {
@@ -69,6 +70,7 @@ private:
     void showFace();
 
     Assets& assets_;
+    const BitmapText* fonts_;
     const Catalogue& catalogue_;
     Player& player_;
     Language language_;

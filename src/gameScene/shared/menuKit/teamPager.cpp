@@ -3,20 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "gameScene/shared/menuKit/words.h"
+#include "gameScene/menu/collection/collectionFonts.h"
 
 namespace fivefold {
-namespace {
 
-constexpr Words teamTitle{"隊伍 {} / {}", "队伍 {} / {}", "Team {} / {}"};
-
-}  // namespace
-
-TeamPager::TeamPager(Assets& assets, Group& layer, const Player& player, Language language, Layout layout,
+TeamPager::TeamPager(Assets& assets, Group& layer, const BitmapText* fonts, const Player& player, Layout layout,
                      std::function<void(int team)> changed)
-    : player_(player), language_(language), changed_(std::move(changed)) {
-    title_ = layer.add(assets.text(
-        "", {.size = 30, .color = Color::rgb(0xffffff), .bold = true, .align = Align::centre, .outline = 2}));
+    : player_(player), changed_(std::move(changed)) {
+    title_ = layer.add(collectionNumber(assets, fonts, "teamfont", {0, 0.5}, 1.2));
     title_->setPosition(layout.title);
     const auto step = [this](const TouchEvent& event) {
         if (event.phase == TouchPhase::ended) show(team_ + (event.target->id == "right" ? 1 : -1));
@@ -33,7 +27,7 @@ TeamPager::TeamPager(Assets& assets, Group& layer, const Player& player, Languag
 void TeamPager::show(int number) {
     const int teams = std::max(1, player_.maxteam);
     team_ = std::clamp(number, 1, teams);
-    title_->setText(fill(teamTitle.in(language_), {std::to_string(team_), std::to_string(teams)}));
+    title_->setText(std::to_string(team_) + "/" + std::to_string(teams));
     // A hidden arrow takes no touch, so the team stays within the pages.
     left_->visible = team_ > 1;
     right_->visible = team_ < teams;

@@ -7,11 +7,12 @@
 #include "engine/display/text.h"
 #include "engine/widget/pushButton.h"
 #include "gameFunction/player/player.h"
+#include "gameScene/shared/bitmapText.h"
 
 namespace fivefold {
 
-/// Steps through the player's teams with two arrows under the title "Team n / m": the first team shows only the
-/// right arrow, the last only the left one. It tells which team is shown after every step.
+/// Steps through the player's teams with two arrows and the counter "n/m" in teamfont: the first team shows only
+/// the right arrow, the last only the left one. It tells which team is shown after every step.
 class TeamPager {
 public:
     struct Layout {
@@ -20,7 +21,8 @@ public:
         Point right;
     };
 
-    TeamPager(Assets& assets, Group& layer, const Player& player, Language language, Layout layout,
+    /// The counter's left end lies at `layout.title`.
+    TeamPager(Assets& assets, Group& layer, const BitmapText* fonts, const Player& player, Layout layout,
               std::function<void(int team)> changed);
 
     /// Shows team `number`, held to the player's teams.
@@ -30,9 +32,8 @@ public:
 
 private:
     const Player& player_;
-    Language language_;
     std::function<void(int)> changed_;
-    Handle<Text> title_;
+    Handle<BitmapString> title_;
     Handle<PushButton> left_, right_;
     int team_ = 1;
 };
