@@ -1,5 +1,7 @@
 #include "gameScene/boss/bossDialogs.h"
 
+#include <cmath>
+
 #include "engine/stage/stage.h"
 #include "gameFunction/boss/raidTables.h"
 #include "gameScene/shared/layout.h"
@@ -11,6 +13,10 @@ namespace {
 
 // The icon's place on the 1920 x 1440 world map.
 constexpr Point iconAt{1920 * 0.01, 1440 * 0.01};
+constexpr double iconSize = 150;
+constexpr double dragSlop = 15;  // Summed over both axes.
+constexpr double floatBy = 20;
+constexpr Millis floatTime{1500};
 constexpr Point viewAt{layout::displayX * 0.43, layout::displayY * 0.53};
 constexpr double textLeft = layout::displayX * 0.34;  // Right of the portrait.
 // The window's dark panel begins 14 units inside its 470-unit picture. The portraits (300 x 400, the giants' drawn
@@ -44,17 +50,45 @@ void BossDialogs::buildIcon(Group& map) {
                            {.time = Millis(2500), .onComplete = [self, by] { self(self, -by); }});
     };
     drift(drift, 30);
-    icon_ = map.add(
-        makeButton(stage_.assets(), folder("boss.png"), folder("bossp.png"), "boss", [this](const TouchEvent& event) {
-            if (event.phase == TouchPhase::ended && insideAskingBox(event.point)) actions_.ask(challenge_.ask());
-            return true;
-        }));
-    icon_->setPosition({iconAt.x + 75, iconAt.y + 75});
+    icon_ = map.add(makeButton(stage_.assets(), folder("boss.png"), folder("bossp.png"), "boss",
+                               [this](const TouchEvent& event) { return onIcon(event); }));
+    icon_->setPosition({iconAt.x + iconSize / 2, iconAt.y + iconSize / 2});
     // Only where the icon is drawn does it take a touch; its clear corners leave the touch to the map.
     icon_->mask = stage_.assets().mask(folder("bossmask.png"));
     auto name = stage_.assets().picture(folder("boss01.png"));
-    name->setPosition({iconAt.x + 75, iconAt.y + 90 + 75});
+    name->anchor = {0, 0};
+    name->setPosition({iconAt.x + 90, iconAt.y + 230});
     map.add(name);
+    floatIcon(floatBy);
+}
+
+bool BossDialogs::onIcon(const TouchEvent& event) {
+    const double moved = std::abs(event.point.x - event.start.x) + std::abs(event.point.y - event.start.y);
+    switch (event.phase) {
+        case TouchPhase::began:
+            if (actions_.pressed) actions_.pressed();
+            held_ = true;
+            break;
+        case TouchPhase::moved:
+            if (held_ && moved > dragSlop && actions_.dragged) {
+                held_ = false;  // The map hears the rest; the hand-over puts the pressed picture out.
+                actions_.dragged(event);
+            }
+            break;
+        case TouchPhase::ended:
+        case TouchPhase::cancelled:
+            // Where the touch ends on the screen counts, so that a drag of the map asks nothing.
+            if (held_ && insideAskingBox(event.point)) actions_.ask(challenge_.ask());
+            held_ = false;
+            break;
+    }
+    return true;
+}
+
+// Up by `by` and back, for ever, with its pressed picture.
+void BossDialogs::floatIcon(double by) {
+    stage_.tweens().to(scope_, icon_, {.y = icon_->y - by},
+                       {.time = floatTime, .onComplete = [this, by] { floatIcon(-by); }});
 }
 
 void BossDialogs::buildDialog(Group& dialogs) {
