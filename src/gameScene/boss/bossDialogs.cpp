@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/stage/stage.h"
+#include "engine/widget/blocker.h"
 #include "gameFunction/boss/raidTables.h"
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/uiHelpers.h"
@@ -19,15 +20,23 @@ constexpr double floatBy = 20;
 constexpr Millis floatTime{1500};
 constexpr Point viewAt{layout::displayX * 0.43, layout::displayY * 0.53};
 constexpr double textLeft = layout::displayX * 0.34;  // Right of the portrait.
-// The window's dark panel begins 14 units inside its 470-unit picture. The portraits (300 x 400, the giants' drawn
-// to their edges) stand inside it, between its left edge and the texts.
-constexpr double panelLeft = viewAt.x - 470.0 / 2 + 14;
-constexpr double portraitScale = 0.52;
-constexpr Point portraitAt{(panelLeft + textLeft) / 2, viewAt.y};
+constexpr double portraitScale = 0.55;
+constexpr Point portraitAt{layout::displayX * 0.15, layout::displayY * 0.53};
 constexpr double nameWidth = 260;  // From there to the window's right edge.
 
 std::string folder(std::string_view file) {
     return "appDownload/stagemenu/boss/" + std::string(file);
+}
+
+// The menu's dark backing, over the whole screen, which keeps every touch from what lies under the dialog.
+std::shared_ptr<Picture> backdrop(Assets& assets) {
+    auto dim = assets.picture("appDownload/menu/menubg.png");
+    dim->anchor = {0, 0};
+    dim->width = layout::displayX;
+    dim->height = layout::displayY;
+    dim->alpha = 0.7;
+    dim->onTouch = blockTouch;
+    return dim;
 }
 
 }  // namespace
@@ -94,7 +103,7 @@ void BossDialogs::floatIcon(double by) {
 void BossDialogs::buildDialog(Group& dialogs) {
     Assets& assets = stage_.assets();
     dialog_ = dialogs.add(std::make_shared<Group>());
-    dialog_->add(dimmedBackdrop(assets));
+    dialog_->add(backdrop(assets));
     // The gold plate lies under the window, so that the portrait stands in front of both.
     dialog_->add(assets.picture(folder("frame.png")))->setPosition(viewAt);
     view_ = dialog_->add(std::make_shared<Group>());
@@ -124,7 +133,7 @@ void BossDialogs::buildDialog(Group& dialogs) {
 void BossDialogs::buildWarning(Group& dialogs) {
     Assets& assets = stage_.assets();
     warning_ = dialogs.add(std::make_shared<Group>());
-    warning_->add(dimmedBackdrop(assets));
+    warning_->add(backdrop(assets));
     // Over the world map's column, as the boss's own dialog, clear of the side buttons.
     warning_->add(assets.picture(folder("warm.png")))->setPosition({viewAt.x, layout::centre.y});
     warningSure_ = warning_->add(makeButton(assets, "button/sure.png", "button/surep.png", "2",
