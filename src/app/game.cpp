@@ -119,16 +119,17 @@ FightSceneServices Game::fightServices(bool raid) {
         .sounds = context_.sounds,
         .bitmapText = context_.bitmapText,
         .savePlayer = [this] { saved_.savePlayer(records_.player.value()); },
-        .backToMenu = [this, raid](bool) { backFromFight(raid); },
+        .backToMenu = [this, raid](bool won) { backFromFight(raid, won); },
         .inFight = [this, raid] { return records_.page == (raid ? page::inBoss : page::inFight); },
         .teachFight = [this](std::function<void()> start) { teachFight(std::move(start)); },
     };
 }
 
-// The loading cover starts the account save as it turns the page state to the menu's.
-void Game::backFromFight(bool raid) {
+// A win is uploaded before the menu opens: the save's answer leads on to it. A loss goes back at once.
+void Game::backFromFight(bool raid, bool won) {
     records_.page = std::string(raid ? page::bossToMenu : page::fightToMenu);
     tutorial_->backFromBattle();
+    if (won) return calls_.account().saveFromApp();
     context_.gotoScene("menu");
 }
 

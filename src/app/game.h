@@ -71,7 +71,7 @@ private:
     std::unique_ptr<Scene> makeMenu();
     std::unique_ptr<Scene> makeFight();
     FightSceneServices fightServices(bool raid);
-    void backFromFight(bool raid);
+    void backFromFight(bool raid, bool won);
     void wireDesk();
     void savePlayerFile();
     MenuPageBuilder bossOnMap();

@@ -169,6 +169,31 @@ TEST_F(WidgetTest, AScrollViewSpringsBackClipsAndFollowsTheWheel) {
     (void)far, (void)near;
 }
 
+// A bar cut from a picture's three cells keeps both its ends and stretches its middle to the window's share.
+TEST_F(WidgetTest, AScrollBarFromItsCellsRunsDownTheRightEdge) {
+    graphics.add("bar.png", {30, 70});
+    auto view = stage.front().add(make<ScrollView>(
+        stage, verticalOnly({.size = {200, 200}, .barCells = ScrollBarCells{"bar.png", {22, 22}, {30, 70}}})));
+    view->insert(card({50, 775}));  // The content ends at 800: the bar is a quarter of the window, 50 units.
+    stage.wheel({.point = {100, 100}, .lines = 20});  // To the end.
+    const auto bar = [&] {
+        std::vector<Inspection::PictureSeen> pieces;
+        for (const auto& seen : stage.look().pictures)
+            if (seen.file == "bar.png") pieces.push_back(seen);
+        return pieces;
+    };
+    const auto pieces = bar();
+    ASSERT_EQ(pieces.size(), 3u);
+    const std::vector<std::pair<std::string, Rect>> expected{
+        {"1", {176, 150, 22, 22}}, {"2", {176, 172, 22, 6}}, {"3", {176, 178, 22, 22}}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(pieces[i].frame, expected[i].first);
+        EXPECT_EQ(pieces[i].area, expected[i].second) << i;
+    }
+    frames(60);  // It goes once the content has rested a while.
+    EXPECT_TRUE(bar().empty());
+}
+
 TEST_F(WidgetTest, AMapFollowsTheFingerPastItsEdgesAndStopsWhereItIsLet) {
     auto view = stage.front().add(make<ScrollView>(
         stage, ScrollOptions{.size = {200, 200}, .scrollBar = false, .springBack = 100ms, .freeDrag = true}));

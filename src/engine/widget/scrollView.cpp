@@ -31,7 +31,9 @@ ScrollView::ScrollView(Stage& stage, const ScrollOptions& options) : stage_(&sta
     add(content_);
     mask = Mask::clip(options.size, {options.size.width / 2, options.size.height / 2});
     anchor = {0, 0};
-    if (options.scrollBar) {
+    if (options.scrollBar && options.barCells) {
+        buildCellBar(*options.barCells);
+    } else if (options.scrollBar) {
         auto bar = make<Rectangle>(Size{barWidth, 0}, Color::rgb(0x000000, 0.5f));
         bar->anchor = {1, 0};
         bar->alpha = 0;
@@ -68,15 +70,41 @@ void ScrollView::place(Point offset) {
     scrolled();
 }
 
+void ScrollView::buildCellBar(const ScrollBarCells& cells) {
+    const int columns = std::max(1, static_cast<int>(cells.content.width / cells.cell.width));
+    Sheet sheet = Sheet::grid(cells.cell, columns, 3);
+    sheet.contentSize = cells.content;
+    const auto pictures = stage_->assets().sheet(cells.picture, std::move(sheet));
+    cellBar_ = add(std::make_shared<Group>());
+    cellBar_->alpha = 0;
+    for (std::size_t piece = 0; piece < barPieces_.size(); ++piece) {
+        barPieces_[piece] = cellBar_->add(stage_->assets().frame(pictures, std::to_string(piece + 1)));
+        barPieces_[piece]->anchor = {0, 0};
+    }
+}
+
 void ScrollView::updateBar() {
-    auto bar = bar_.get();
-    if (!bar) return;
+    if (!bar_ && !cellBar_) return;
     const double window = options_.size.height;
     const double whole = std::max(window, contentSize().height);
-    bar->height = window * window / whole;
-    bar->x = options_.size.width - 2;
-    bar->y = whole > window ? -content_->y / (whole - window) * (window - bar->height) : 0;
-    bar->alpha = whole > window && sinceScroll < barLinger ? 1 : 0;
+    const bool shown = whole > window && sinceScroll < barLinger;
+    // The bar's share of the window is the window's share of the content; a drawn bar keeps both its ends.
+    const double ends = cellBar_ ? 2 * options_.barCells->cell.height : 0;
+    const double length = std::max(ends, window * window / whole);
+    const double top = whole > window ? -content_->y / (whole - window) * (window - length) : 0;
+    if (Rectangle* bar = bar_.get()) {
+        bar->height = length;
+        bar->x = options_.size.width - 2;
+        bar->y = top;
+        bar->alpha = shown ? 1 : 0;
+        return;
+    }
+    const Size cell = options_.barCells->cell;
+    cellBar_->setPosition({options_.size.width - 2 - cell.width, top});
+    barPieces_[1]->y = cell.height;
+    barPieces_[1]->height = length - ends;
+    barPieces_[2]->y = length - cell.height;
+    cellBar_->alpha = shown ? 1 : 0;
 }
 
 void ScrollView::takeFocus(const TouchEvent& event) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/core/scope.h"
 #include "engine/display/group.h"
@@ -12,6 +14,14 @@ namespace fivefold {
 
 class Stage;
 
+/// A scroll bar cut from a picture of three equal cells, taken left to right, then top to bottom: the bar's top end,
+/// its middle piece (stretched to the bar's length) and its bottom end.
+struct ScrollBarCells {
+    std::string picture;
+    Size cell;
+    Size content;  ///< The picture's size in content units, over which the cells are laid.
+};
+
 struct ScrollOptions {
     Size size{576, 1024};  ///< The window.
     bool horizontal = true;
@@ -19,6 +29,8 @@ struct ScrollOptions {
     Color background = Color{1, 1, 1, 1};
     bool hideBackground = false;
     bool scrollBar = true;
+    /// The bar's picture; without one the bar is a plain dark strip.
+    std::optional<ScrollBarCells> barCells;
     double wheelStep = 40;   ///< Units per line of the mouse wheel.
     Millis springBack{250};  ///< The way back from beyond an edge, once the finger lets go.
     /// A map's drag: the content follows the finger without bound or drag, stops where it is let go, and a touch
@@ -81,6 +93,7 @@ private:
     Point lowest() const;
     Point clamped(Point offset) const;
     void place(Point offset);
+    void buildCellBar(const ScrollBarCells& cells);
     void updateBar();
 
     Stage* stage_ = nullptr;
@@ -88,6 +101,9 @@ private:
     Scope scope_;
     std::shared_ptr<Group> content_ = std::make_shared<Group>();
     Handle<Rectangle> bar_;
+    /// The bar drawn from its cells: the top end, the middle piece and the bottom end.
+    Handle<Group> cellBar_;
+    std::array<Handle<Picture>, 3> barPieces_;
     std::optional<Size> contentSize_;
     Point grabbedAt;  ///< The content's position when the drag began.
     Point dragStart;

@@ -20,7 +20,7 @@ namespace {
 constexpr double enemyBarTop = 345;
 constexpr double myBarTop = 455;
 constexpr double cardTop = 860;
-constexpr double cardLeft = 28;
+constexpr double cardLeft = 32;  // Slot i's card is centred at 80 + 105 (i - 1).
 constexpr double cardPitch = 105;
 constexpr Size cardSize{96, 120};
 

@@ -21,6 +21,12 @@ constexpr Point wordPlace{190, 240};
 constexpr double factorLabelX = 286;  // and its factors right of its word, each after the name of what it raises.
 constexpr double factorX = 394;
 constexpr Point mvpBadgePlace{512, 58};
+// The results stand in a column at the right, clear of the reward rows that slant down the left: the title under
+// the MVP's bonus, the three bonus rows 100 units apart, and the play time below them at the right edge.
+constexpr Point resultTitlePlace{442, 470};
+constexpr Point firstBonus{505, 585};
+constexpr double bonusLabelGap = 50;
+constexpr double playTimeY = 846;
 
 Handle<Picture> put(Stage& stage, Group& group, std::string_view file, Point at, Point anchor = {0.5, 0.5}) {
     return placePicture(stage.assets(), group, file, at, anchor);
@@ -103,7 +109,7 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
     put(stage_, *page_, "endpage/bgmask.png", {0, 0}, {0, 0});
     // A duel's panel and grade medals are its own pictures.
     const std::string own = facts.duel ? "pvp/image/" : "endpage/";
-    resultTitle_ = put(stage_, *page_, own + "resulttitle.png", {330, 550});
+    resultTitle_ = put(stage_, *page_, own + "resulttitle.png", facts.duel ? Point{330, 550} : resultTitlePlace);
     resultTitle_->alpha = 0;
     prizes_ = page_->add(std::make_shared<Group>());
     prizes_->x = parked;
@@ -112,8 +118,10 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
     } else {
         buildBonuses(facts);
     }
-    put(stage_, *prizes_, "endpage/time.png", {474, 550});
-    time_ = number(stage_, fonts_, *prizes_, "yellowfont", "00:00", {566, 550});
+    // A duel's play time stands beside its title, over its own rows.
+    const double timeY = facts.duel ? 550 : playTimeY;
+    put(stage_, *prizes_, "endpage/time.png", {474, timeY});
+    time_ = number(stage_, fonts_, *prizes_, "yellowfont", "00:00", {566, timeY});
     put(stage_, *page_, "endpage/bcbg.png", {288, 160});
     bc_ = put(stage_, *page_, "endpage/bc.png", {288, 160});
     maskBar(stage_.assets(), *bc_, "fightScene/bcmask.png");
@@ -180,8 +188,8 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
 void EndPage::buildBonuses(const EndPageFacts& facts) {
     for (std::size_t n = 0; n < 3; ++n) {
         // Three rows under the result title, 100 units apart, each with what wins it at its left.
-        const Point at{380, 620 + 100 * static_cast<double>(n)};
-        put(stage_, *prizes_, fmt::format("endpage/bonus{}.png", n + 1), {at.x - 50, at.y}, {1, 0.5});
+        const Point at{firstBonus.x, firstBonus.y + 100 * static_cast<double>(n)};
+        put(stage_, *prizes_, fmt::format("endpage/bonus{}.png", n + 1), {at.x - bonusLabelGap, at.y}, {1, 0.5});
         noPrize_[n] = put(stage_, *prizes_, "endpage/noprise.png", at);
         const RewardPicture prize = rewardPicture(facts.bonuses[n], catalogue_);
         prize_[n] = put(stage_, *prizes_, prize.file, {at.x, at.y - prize.raise});

@@ -232,6 +232,13 @@ void FightScene::tapCard(int slot) {
     battle_->tap(slot);
 }
 
+void FightScene::pressPause() {
+    // From the moment the button shows, before the fight's first blow.
+    if (!battle_->started() || battle_->finished()) return;
+    sounds_->play("buttonAudio");
+    battle_->pause();
+}
+
 void FightScene::openHelp() {
     if (!built_ || help_->shown()) return;
     help_->show();
@@ -240,7 +247,10 @@ void FightScene::openHelp() {
 }
 
 void FightScene::system(SystemEvent event) {
-    if (event == SystemEvent::suspend) battle_->suspend();
+    if (event == SystemEvent::suspend) {
+        pressPause();  // As the pause button does, with its sound.
+        battle_->suspend();
+    }
     if (event == SystemEvent::resume) battle_->wake();
 }
 

@@ -149,15 +149,12 @@ void FightScene::buildStep(std::size_t step) {
 
 void FightScene::buildField() {
     put(*backgroundLayer_, "background/" + background_ + ".png", {0, 0});
-    pauseButton_ = backgroundLayer_->add(makeButton(
-        stage().assets(), "button/pause.png", "button/pausetouch.png", "pause", [this](const TouchEvent& event) {
-            // From the moment it shows, before the fight's first blow.
-            if (event.phase == TouchPhase::began && battle_->started() && !battle_->finished()) {
-                sounds_->play("buttonAudio");
-                battle_->pause();
-            }
-            return true;
-        }));
+    pauseButton_ = backgroundLayer_->add(makeButton(stage().assets(), "button/pause.png", "button/pausetouch.png",
+                                                    "pause", [this](const TouchEvent& event) {
+                                                        // From the moment it shows, before the fight's first blow.
+                                                        if (event.phase == TouchPhase::began) pressPause();
+                                                        return true;
+                                                    }));
     // Below the upper opening half once it has parted; a duel's at the left edge under the help button, clear of the
     // opponent's team panel.
     pauseButton_->setPosition(services_.duel ? Point{50, 300} : Point{530, 220});

@@ -128,6 +128,7 @@ private:
     void afterEndPage();
     void leave();
     void tapCard(int slot);
+    void pressPause();
     void openHelp();
     void system(SystemEvent event);
     void redraw();

@@ -5,6 +5,7 @@
 #include "engine/widget/pushButton.h"
 #include "gameScene/menu/stageRows.h"
 #include "gameScene/shared/menuKit/dragTap.h"
+#include "gameScene/shared/menuKit/scrollBars.h"
 #include "gameScene/shared/menuKit/words.h"
 
 namespace fivefold {
@@ -56,7 +57,7 @@ StagePanel::StagePanel(Stage& stage, Group& layer, const Catalogue& catalogue, c
                                }));
     back->setPosition({60, 190});
     list_ = group_->add(std::make_shared<ScrollView>(
-        stage, verticalOnly({.size = listSize, .hideBackground = true, .scrollBar = true})));
+        stage, verticalOnly({.size = listSize, .hideBackground = true, .scrollBar = true, .barCells = cardListBar()})));
     list_->setPosition(listAt);
     group_->visible = false;
 }

@@ -95,7 +95,7 @@ TEST(EndPageTest, RewardRowsStandOneStepApartAtFullSizeWhateverTheirNumber) {
 }
 
 TEST(EndPageTest, TheGradesFactorsAndTheBonusRowsStandBesideTheirLabels) {
-    EndPageFixture fixture(StageRewards{.grade = 1.4, .stageExp = 100, .mvp = 0});
+    EndPageFixture fixture(StageRewards{.grade = 1.4, .stageExp = 100, .mvp = 0, .playTime = "01:15"});
     fixture.run(Millis(1500));
     fixture.tap();
     const auto area = [&](const std::string& file) {
@@ -119,10 +119,18 @@ TEST(EndPageTest, TheGradesFactorsAndTheBonusRowsStandBesideTheirLabels) {
     ASSERT_EQ(marks.size(), 3u);
     for (std::size_t n = 0; n < 3; ++n) {
         const Rect label = area("endpage/bonus" + std::to_string(n + 1) + ".png");
-        EXPECT_NEAR(marks[n].y + marks[n].height / 2, 620 + 100.0 * static_cast<double>(n), 0.01) << n;
+        EXPECT_NEAR(marks[n].y - marks[0].y, 100.0 * static_cast<double>(n), 0.01) << n;
         EXPECT_NEAR(label.y + label.height / 2, marks[n].y + marks[n].height / 2, 0.01) << n;
         EXPECT_LE(label.x + label.width, marks[n].x) << n;
     }
+    // The rows hang under the result title, and the play time stands below them at the right edge.
+    const Rect title = area("endpage/resulttitle.png");
+    EXPECT_LE(title.y + title.height, marks[0].y);
+    Rect time;
+    for (const auto& seen : fixture.screen.stage.look().texts)
+        if (seen.text == "01:15") time = seen.area;
+    EXPECT_GE(time.y, marks[2].y + marks[2].height);
+    EXPECT_NEAR(time.x + time.width, 566, 0.5);
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ TEST(FightSceneTest, ASuspendDuringTheFightComesBackUnderThePauseMenu) {
     FightFixture fixture("m01", Language::english);
     fixture.build();
     fixture.run(Millis(5000));
+    const int plays = fixture.screen.audio.plays;
     fixture.screen.stage.system(SystemEvent::suspend);
+    EXPECT_EQ(fixture.screen.audio.plays, plays + 1);  // The pause button's sound.
     fixture.screen.stage.system(SystemEvent::resume);
     fixture.run(Millis(100));
     EXPECT_TRUE(fixture.fight->battle().paused());

@@ -9,6 +9,7 @@
 #include "gameScene/menu/collection/collectionWords.h"
 #include "gameScene/menu/collection/entryTexts.h"
 #include "gameScene/menu/collection/partyMark.h"
+#include "gameScene/shared/menuKit/scrollBars.h"
 
 namespace fivefold {
 namespace {
@@ -118,7 +119,7 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
                                       {.size = 24, .color = Color::rgb(0xc8c8e0), .outline = 2}));
     empty_->setPosition({centreX, 520});
     empty_->visible = false;
-    grid_ = opened_->add(make<TileGrid>(s_.stage, assets, gridHeight));
+    grid_ = opened_->add(make<TileGrid>(s_.stage, assets, gridHeight, GridLayout{}, listBar()));
     grid_->setPosition({0, gridTop});
     grid_->onPick = [this](int posId) { onPick(posId); };
     grid_->makeCaption = [this](const std::string& caption) {

@@ -9,6 +9,7 @@
 #include "gameScene/menu/collection/collectionWords.h"
 #include "gameScene/menu/collection/entryPopUp.h"
 #include "gameScene/menu/collection/entryTexts.h"
+#include "gameScene/shared/menuKit/scrollBars.h"
 #include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
@@ -157,7 +158,8 @@ void CardDetails::buildSkillZone() {
 }
 
 void CardDetails::buildDescriptionZone() {
-    auto view = make<ScrollView>(stage_, verticalOnly({.size = descriptionWindow, .hideBackground = true}));
+    auto view = make<ScrollView>(
+        stage_, verticalOnly({.size = descriptionWindow, .hideBackground = true, .barCells = detailsBar()}));
     view->setPosition(descriptionCorner);
     descriptionView_ = zones_[2]->add(view);
     description_ = descriptionView_->insert(stage_.assets().text(

@@ -9,6 +9,7 @@
 #include "gameScene/menu/collection/collectionFonts.h"
 #include "gameScene/menu/collection/entryTexts.h"
 #include "gameScene/menu/collection/partyMark.h"
+#include "gameScene/shared/menuKit/scrollBars.h"
 
 namespace fivefold {
 namespace {
@@ -107,7 +108,7 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
     }
     // The leader's crown stays over the first slot while the strip turns.
     group_->add(assets.picture("appDownload/teammenu/leader.png"))->setPosition({firstSlotX - 32, slotsY - 36});
-    grid_ = group_->add(make<TileGrid>(stage, assets, gridHeight, gridLayout));
+    grid_ = group_->add(make<TileGrid>(stage, assets, gridHeight, gridLayout, cardListBar()));
     grid_->setPosition({0, gridTop});
     grid_->onPick = [this](int posId) { onCard(posId); };
     grid_->makeCaption = [this](const std::string& caption) {  // Enlarged in this grid.

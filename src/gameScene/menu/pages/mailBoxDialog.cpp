@@ -7,6 +7,7 @@
 #include "engine/widget/blocker.h"
 #include "gameFunction/menu/mailTaking.h"
 #include "gameScene/shared/layout.h"
+#include "gameScene/shared/menuKit/scrollBars.h"
 #include "gameScene/shared/menuKit/words.h"
 
 namespace fivefold {
@@ -52,7 +53,7 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& boxLayer, Group
       desk_(desk),
       hooks_(std::move(hooks)),
       box_(stage, boxLayer, "appDownload/mail/bg.png", boxOkY, boxX),
-      rows_(stage, box_.body(), listWindow, rowSize.height),
+      rows_(stage, box_.body(), listWindow, rowSize.height, mailBar()),
       mail_(stage, mailLayer, "appDownload/mail/mailbg.png", mailOkY) {
     Assets& assets = stage.assets();
     box_.okButton()->visible = false;  // The envelope and every page switch close the box.

@@ -5,6 +5,7 @@
 #include "engine/display/picture.h"
 #include "engine/stage/stage.h"
 #include "gameScene/shared/layout.h"
+#include "gameScene/shared/menuKit/scrollBars.h"
 #include "gameScene/shared/menuKit/words.h"
 
 namespace fivefold {
@@ -26,7 +27,7 @@ NewsListView::NewsListView(Stage& stage, Group& dialogs, GameContext& game, Menu
       game_(game),
       desk_(desk),
       list_(stage, dialogs, "appDownload/setmenu/news/bg.png", 885),
-      rows_(stage, list_.body(), listWindow, rowSize.height),
+      rows_(stage, list_.body(), listWindow, rowSize.height, listBar()),
       item_(stage, dialogs, "appDownload/mail/mailbg.png", 860) {
     page_ = item_.body().add(std::make_shared<WebPageView>(
         stage, verticalOnly({.size = {pageWindow.width, pageWindow.height}, .background = paper})));

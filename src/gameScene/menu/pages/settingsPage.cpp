@@ -7,6 +7,7 @@
 #include "engine/stage/stage.h"
 #include "engine/widget/blocker.h"
 #include "gameScene/shared/layout.h"
+#include "gameScene/shared/menuKit/scrollBars.h"
 #include "gameScene/shared/menuKit/words.h"
 #include "gameScene/shared/newBadge.h"
 #include "gameScene/shared/uiHelpers.h"
@@ -66,7 +67,7 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
       game_(game),
       desk_(desk),
       hooks_(std::move(hooks)),
-      rows_(stage, page, listWindow, rowSize.height),
+      rows_(stage, page, listWindow, rowSize.height, listBar()),
       news_(stage, dialogs, game, desk),
       name_(stage, dialogs, "appDownload/setmenu/changename/bg.png", okY),
       service_(stage, dialogs, "appDownload/mail/mailbg.png", okY),

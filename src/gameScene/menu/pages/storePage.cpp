@@ -1,6 +1,7 @@
 #include "gameScene/menu/pages/storePage.h"
 
 #include "engine/stage/stage.h"
+#include "gameScene/menu/collection/collectionFonts.h"
 #include "gameScene/menu/pages/pagePanel.h"
 #include "gameScene/shared/menuKit/words.h"
 
@@ -15,14 +16,10 @@ constexpr std::array<const char*, StorePage::goodCount> goodPictures{"sta", "tea
 
 constexpr std::array<Words, StorePage::goodCount> questions{{
     {"花 1 個靈魂，把體力補滿？", "花 1 个灵魂，把体力补满？", "Spend 1 soul to refill your stamina?"},
-    {"花 1 個靈魂，多開一支隊伍？\n隊伍 {} → {}", "花 1 个灵魂，多开一支队伍？\n队伍 {} → {}",
-     "Spend 1 soul on one more team?\nTeams {} → {}"},
-    {"花 1 個靈魂，卡片箱多 5 格？\n{} → {}", "花 1 个灵魂，卡片箱多 5 格？\n{} → {}",
-     "Spend 1 soul on 5 more card places?\n{} → {}"},
-    {"花 1 個靈魂，道具箱多 5 格？\n{} → {}", "花 1 个灵魂，道具箱多 5 格？\n{} → {}",
-     "Spend 1 soul on 5 more item places?\n{} → {}"},
-    {"花 1 個靈魂，附身箱多 5 格？\n{} → {}", "花 1 个灵魂，附身箱多 5 格？\n{} → {}",
-     "Spend 1 soul on 5 more possession places?\n{} → {}"},
+    {"花 1 個靈魂，多開一支隊伍？", "花 1 个灵魂，多开一支队伍？", "Spend 1 soul on one more team?"},
+    {"花 1 個靈魂，卡片箱多 5 格？", "花 1 个灵魂，卡片箱多 5 格？", "Spend 1 soul on 5 more card places?"},
+    {"花 1 個靈魂，道具箱多 5 格？", "花 1 个灵魂，道具箱多 5 格？", "Spend 1 soul on 5 more item places?"},
+    {"花 1 個靈魂，附身箱多 5 格？", "花 1 个灵魂，附身箱多 5 格？", "Spend 1 soul on 5 more possession places?"},
 }};
 constexpr std::array<Words, StorePage::goodCount> maximumNotices{{
     {"體力已經是滿的。", "体力已经是满的。", "Your stamina is already full."},
@@ -31,11 +28,26 @@ constexpr std::array<Words, StorePage::goodCount> maximumNotices{{
     {"道具箱已達上限。", "道具箱已达上限。", "The item box is as big as it gets."},
     {"附身箱已達上限。", "附身箱已达上限。", "The possession box is as big as it gets."},
 }};
-constexpr Words noSoul{"靈魂不足，需要 1 個靈魂。", "灵魂不足，需要 1 个灵魂。", "You need 1 soul for that."};
+
+// A sale question's two numbers, the value before and after, on its panel under the question.
+constexpr double numbersBelow = 30;
+constexpr double numbersApart = 90;
 
 /// The notice that a good is at its maximum: "storemenu/" and the good's number from 1.
 std::string maximumPanel(StoreGood good) {
     return "appDownload/storemenu/" + std::to_string(static_cast<int>(good) + 1) + ".png";
+}
+
+/// The store's questions and notices: each over the menu's dimmed page, on its own panel, with the plain buttons.
+ConfirmDialog::Options saleOptions(std::string text, Language language, std::string panel) {
+    ConfirmDialog::Options options{.text = std::move(text), .language = language};
+    if (!panel.empty()) options.panel = std::move(panel);
+    options.sure = "button/sure.png";
+    options.surePressed = "button/surep.png";
+    options.cancel = "button/cancel.png";
+    options.cancelPressed = "button/cancelp.png";
+    options.backdrop = "appDownload/menu/menubg.png";
+    return options;
 }
 
 }  // namespace
@@ -43,12 +55,20 @@ std::string maximumPanel(StoreGood good) {
 StorePage::StorePage(Stage& stage, Group& page, Group& dialogs, GameContext& game, MenuDesk& desk, MenuPageHooks hooks)
     : stage_(stage), dialogs_(dialogs), game_(game), desk_(desk), hooks_(std::move(hooks)) {
     Assets& assets = stage.assets();
+    page.add(assets.picture("appDownload/storemenu/black.png"))->setPosition({288, 512});
+    page.add(assets.picture("appDownload/storemenu/bg.png"))->setPosition({goodsX, 590});
     page.add(assets.picture("appDownload/storemenu/frame.png"))->setPosition({goodsX, 590});
     page.add(assets.picture("appDownload/storemenu/title.png"))->setPosition({goodsX, 190});
+    // The goods come with the page's last part, 400 ms after its pictures.
+    stage.scheduler().after(scope_, 400ms, [this, &page] { addGoods(page); });
+}
+
+void StorePage::addGoods(Group& page) {
+    Assets& assets = stage_.assets();
     for (std::size_t i = 0; i < goodCount; ++i) {
         const std::string picture = std::string("appDownload/storemenu/") + goodPictures[i];
         const auto good = static_cast<StoreGood>(i);
-        auto button = page.add(makeButton(assets, picture + ".png", picture + "p.png", goodPictures[i],
+        auto button = page.add(makeButton(assets, picture + ".png", picture + ".png", goodPictures[i],
                                           [this, good](const TouchEvent& event) {
                                               if (event.phase == TouchPhase::began) game_.sounds.buttonAudio();
                                               if (event.phase == TouchPhase::ended) ask(good);
@@ -64,16 +84,30 @@ void StorePage::ask(StoreGood good) {
     const StoreOffer offer = storeOffer(*game_.player, good, desk_.gameSet);
     const Language language = game_.language();
     if (!offer.open) return tell(std::string(maximumNotices.at(index).in(language)), maximumPanel(good));
-    const std::string text =
-        fill(questions.at(index).in(language), {std::to_string(offer.before), std::to_string(offer.after)});
-    const std::string panel = std::string("appDownload/storemenu/") + goodPictures.at(index) + "bg.png";
     asking_ = good;
-    dialog_.emplace(stage_, dialogs_, ConfirmDialog::Options{.text = text, .language = language, .panel = panel},
+    dialog_.emplace(stage_, dialogs_,
+                    saleOptions(std::string(questions.at(index).in(language)), language,
+                                std::string("appDownload/storemenu/") + goodPictures.at(index) + "bg.png"),
                     [this, good](bool sure) {
                         asking_.reset();
                         game_.sounds.buttonAudio();
                         if (sure) buy(good);
                     });
+    if (good == StoreGood::stamina) return;
+    // The value before and after, in the box's number font.
+    const Handle<Group> group = dialog_->group();
+    const Point centre = ConfirmDialog::defaultCentre;
+    const double y = centre.y + numbersBelow;
+    auto number = [&](int value, double x) {
+        auto text = group->add(collectionNumber(stage_.assets(), &game_.bitmapText, "listzonefont", {0.5, 0.5}, 1.2));
+        text->setText(std::to_string(value));
+        text->setPosition({x, y});
+        return text;
+    };
+    number(offer.before, centre.x - numbersApart)->id = "num";
+    number(offer.after, centre.x + numbersApart)->id = "plusnum";
+    group->add(stage_.assets().text("→", {.size = 34, .color = Color::rgb(0xffffff), .outline = 2}))
+        ->setPosition({centre.x, y});
 }
 
 void StorePage::pageLeft() {
@@ -89,17 +123,16 @@ void StorePage::buy(StoreGood good) {
         if (hooks_.refreshHeader) hooks_.refreshHeader();
         return;
     }
-    const Language language = game_.language();
-    if (purchase == Purchase::noSoul) return tell(std::string(noSoul.in(language)));
-    tell(std::string(maximumNotices.at(static_cast<std::size_t>(good)).in(language)), maximumPanel(good));
+    if (purchase == Purchase::noSoul) return;  // Nothing is sold; the page stands again with its questions closed.
+    tell(std::string(maximumNotices.at(static_cast<std::size_t>(good)).in(game_.language())), maximumPanel(good));
 }
 
 void StorePage::tell(std::string text, std::string panel) {
     asking_.reset();
     // Replacing the dialog from inside its own answer: the old one has already closed itself.
     stage_.scheduler().after(scope_, 0ms, [this, text = std::move(text), panel = std::move(panel)] {
-        ConfirmDialog::Options options = noticeOptions(text, game_.language());
-        if (!panel.empty()) options.panel = panel;
+        ConfirmDialog::Options options = saleOptions(text, game_.language(), panel);
+        options.withCancel = false;
         dialog_.emplace(stage_, dialogs_, std::move(options), [this](bool) { game_.sounds.buttonAudio(); });
     });
 }

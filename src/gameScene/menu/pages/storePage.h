@@ -34,6 +34,7 @@ public:
     void pageLeft();
 
 private:
+    void addGoods(Group& page);
     void ask(StoreGood good);
     void buy(StoreGood good);
     void tell(std::string text, std::string panel = {});

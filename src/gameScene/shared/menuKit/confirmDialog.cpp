@@ -30,8 +30,16 @@ ConfirmDialog::ConfirmDialog(Stage& stage, Group& layer, Options options, Answer
     const Point panelAt = options.at;
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
-    auto backdrop = group_->add(makeBlocker());
-    backdrop->fill = Color::rgb(0x000000, 0.5F);
+    if (options.backdrop.empty()) {
+        auto backdrop = group_->add(makeBlocker());
+        backdrop->fill = Color::rgb(0x000000, 0.5F);
+    } else {
+        auto backdrop = group_->add(assets.picture(options.backdrop));
+        backdrop->anchor = {0.5, 1};
+        backdrop->setPosition({Stage::contentSize.width / 2, Stage::contentSize.height});
+        backdrop->alpha = 0.7;
+        backdrop->onTouch = blockTouch;
+    }
     group_->add(assets.picture(options.panel))->setPosition(panelAt);
     auto text = group_->add(assets.text(
         options.text,

@@ -38,6 +38,8 @@ public:
         std::string surePressed = "appDownload/menu/surep.png";
         std::string cancel = "appDownload/menu/cancel.png";
         std::string cancelPressed = "appDownload/menu/cancelp.png";
+        /// A picture that dims the page behind, at 0.7, in place of the plain half-dark cover.
+        std::string backdrop;
     };
     using Answer = std::function<void(bool sure)>;
 
@@ -50,6 +52,8 @@ public:
         if (group_) group_->removeSelf();
     }
     bool open() const { return static_cast<bool>(group_); }
+    /// The dialog's group, for what a dialog shows besides its text (empty once it has closed).
+    Handle<Group> group() const { return group_; }
     Handle<PushButton> sureButton() const { return sure_; }
     Handle<PushButton> cancelButton() const { return cancel_; }
 

@@ -9,9 +9,10 @@ namespace {
 
 constexpr double tapSlop = 10;
 
-Handle<ScrollView> makeWindow(Stage& stage, Group& layer, Rect window) {
+Handle<ScrollView> makeWindow(Stage& stage, Group& layer, Rect window, std::optional<ScrollBarCells> bar) {
     auto view = layer.add(std::make_shared<ScrollView>(
-        stage, verticalOnly({.size = {window.width, window.height}, .hideBackground = true})));
+        stage,
+        verticalOnly({.size = {window.width, window.height}, .hideBackground = true, .barCells = std::move(bar)})));
     view->setPosition({window.x, window.y});
     return view;
 }
@@ -35,8 +36,8 @@ std::vector<Handle<DisplayObject>> fill(const Handle<ScrollView>& view, std::siz
 
 }  // namespace
 
-RowList::RowList(Stage& stage, Group& layer, Rect window, double rowHeight)
-    : view_(makeWindow(stage, layer, window)), rowHeight_(rowHeight) {}
+RowList::RowList(Stage& stage, Group& layer, Rect window, double rowHeight, std::optional<ScrollBarCells> bar)
+    : view_(makeWindow(stage, layer, window, std::move(bar))), rowHeight_(rowHeight) {}
 
 void RowList::setRows(std::size_t count, const Build& build, Tapped tapped) {
     const double width = view_->options().size.width;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/display/group.h"
 #include "engine/widget/scrollView.h"
@@ -16,7 +17,7 @@ public:
     using Build = std::function<std::shared_ptr<DisplayObject>(std::size_t index)>;
     using Tapped = std::function<void(std::size_t index)>;
 
-    RowList(Stage& stage, Group& layer, Rect window, double rowHeight);
+    RowList(Stage& stage, Group& layer, Rect window, double rowHeight, std::optional<ScrollBarCells> bar = {});
 
     /// Replaces every row and scrolls back to the top.
     void setRows(std::size_t count, const Build& build, Tapped tapped);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,7 +47,8 @@ public:
     static constexpr double tapDistance = 10;
 
     TileGrid() = default;
-    TileGrid(Stage& stage, Assets& assets, double height, GridLayout layout = {});
+    TileGrid(Stage& stage, Assets& assets, double height, GridLayout layout = {},
+             std::optional<ScrollBarCells> bar = {});
 
     /// Draws the entries anew, in their order, and keeps the scroll position where it can.
     void show(std::span<const GridEntry> entries);

@@ -48,6 +48,8 @@ struct PagesTest : testing::Test, test::SceneFixture {
         graphics.add("appDownload/capsule/frontpage/cap.png", {220, 84});  // As drawn.
         graphics.add("appDownload/menu/sure.png", {160, 64});
         graphics.add("appDownload/menu/cancel.png", {160, 64});
+        graphics.add("button/sure.png", {160, 64});
+        graphics.add("button/cancel.png", {160, 64});
         player.emplace();
         player->mat3 = 7;
         player->cardBox = 50;
@@ -77,6 +79,8 @@ struct PagesTest : testing::Test, test::SceneFixture {
 // The second click of a double click on a dialog's OK is spent, not taken by the store's good beneath it.
 TEST_F(PagesTest, AStoreSaleAsksFirstThenSellsForOneSoulAndAFullGoodOnlyTells) {
     StorePage store(stage, stage.front(), stage.front(), context, desk, hooks);
+    frames(30);  // The goods come 400 ms after the page's pictures.
+    ASSERT_TRUE(store.goodButton(StoreGood::stamina));
     player->stamina = 3;
     player->maxstamina = 20;
     press(store.goodButton(StoreGood::stamina));
@@ -88,6 +92,13 @@ TEST_F(PagesTest, AStoreSaleAsksFirstThenSellsForOneSoulAndAFullGoodOnlyTells) {
     ASSERT_NE(store.dialog(), nullptr);
     EXPECT_FALSE(store.dialog()->cancelButton());
     EXPECT_EQ(player->mat3, 6);
+    sure(store.dialog());
+    player->mat3 = 0;  // Without soul a sale does nothing, and says nothing: the page stands as it was.
+    press(store.goodButton(StoreGood::cardBox));
+    sure(store.dialog());
+    frames(2);
+    EXPECT_EQ(player->cardBox, 50);
+    EXPECT_TRUE(store.dialog() == nullptr || !store.dialog()->open());
 }
 
 TEST_F(PagesTest, ADrawPaysAtOnceTheGestureOpensTheCapsuleAndTheFloorShowsTheCardByItsPosId) {
