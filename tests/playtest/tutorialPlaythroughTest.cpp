@@ -230,7 +230,7 @@ const std::map<int, std::string> buttons{
     {47, "button/sure.png"},
     {49, "menu/strengthen.png"},
     {50, "capsule/frontpage/cap.png"},
-    {51, "menu/sure.png"},
+    {51, "button/sure.png"},
 };
 
 TEST_P(TutorialPlaythroughTest, ANewAccountIsLedThroughEveryStepByTheFinger) {
