@@ -70,7 +70,7 @@ const Entry* byPosId(const std::vector<Entry>& list, int posId) {
 }  // namespace
 
 BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
-    : s_(std::move(services)), dialog_(s_.stage, s_.language) {
+    : s_(std::move(services)), dialog_(s_.stage, s_.language, true) {
     Assets& assets = s_.stage.assets();
     group_ = page.add(make<Group>());
     dialogs_ = dialogs.add(make<Group>());
@@ -112,8 +112,8 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
         titles_[i]->setPosition({centreX, titleY});
     }
     opened_->add(assets.picture("appDownload/boxmenu/barbg.png"))->setPosition({barX, gridTop + gridHeight / 2});
-    count_ = opened_->add(collectionNumber(assets, s_.fonts, "spfont", {0, 0.5}));
-    count_->setPosition({24, 235});
+    count_ = opened_->add(collectionNumber(assets, s_.fonts, "spfont", {1, 0.5}));  // Right-aligned.
+    count_->setPosition({110, 235});
     empty_ = opened_->add(assets.text(std::string(collectionWords::boxEmpty.in(s_.language)),
                                       {.size = 24, .color = Color::rgb(0xc8c8e0), .outline = 2}));
     empty_->setPosition({centreX, 520});

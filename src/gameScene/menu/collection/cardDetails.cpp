@@ -56,7 +56,7 @@ CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catal
       language_(language),
       hooks_(std::move(hooks)),
       fonts_(fonts),
-      dialog_(stage, language),
+      dialog_(stage, language, true),
       teach_(teach) {
     group_ = layer.add(make<Group>());
     group_->visible = false;
@@ -96,8 +96,6 @@ void CardDetails::buildHeader() {
                                    "appDownload/cardInformation/returnpress.png", "back",
                                    [this](const TouchEvent& event) { return onButton(event); }));
     back_->setPosition({70, 240});
-    name_ = group_->add(assets.text("", {.size = 30, .color = Color::rgb(0xffe08a), .width = 300, .outline = 2}));
-    name_->setPosition({320, 240});
     number_ = group_->add(collectionNumber(assets, fonts_, "listzonefont", {0.5, 0.5}, 1.8));
     number_->setPosition({320, 284});
     pictures_ = group_->add(make<Group>());
@@ -239,7 +237,6 @@ void CardDetails::refresh() {
     const auto position = findCards(player_, card_);
     if (!position) return close();
     const OwnedCard& card = player_.myCards[*position];
-    name_->setText(textsOf(catalogue_, card, language_).name);
     number_->setText("NO. " + std::to_string(card.no));
     // The owned entry's own texts are empty: the description comes from the catalogue record, in the player's language.
     const auto record = catalogue_.getCharAttr(card.id, language_);
@@ -260,10 +257,12 @@ void CardDetails::drawPictures(const OwnedCard& card) {
     auto art = pictures_->add(assets.picture("appDownload/cardInformation/cards/" + card.id + ".png"));
     art->setScale(0.38);
     art->setPosition({110, 460});
-    pictures_
-        ->add(assets.picture("appDownload/cardzone/" + std::to_string(card.racetype) + std::to_string(card.property) +
-                             ".png"))
-        ->setPosition({470, 275});
+    // The name, the property and the race type, each a picture of its own.
+    pictures_->add(assets.picture("appDownload/name/" + card.id + ".png"))->setPosition({320, 240});
+    pictures_->add(assets.picture("appDownload/cardInformation/p" + std::to_string(card.property) + ".png"))
+        ->setPosition({276, 330});
+    pictures_->add(assets.picture("appDownload/cardInformation/" + std::to_string(card.racetype) + ".png"))
+        ->setPosition({356, 330});
 }
 
 void CardDetails::drawSkills(const OwnedCard& card) {

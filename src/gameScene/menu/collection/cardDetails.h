@@ -105,7 +105,7 @@ private:
     int card_ = 0;
     Zone zone_ = Zone::skill;
     Handle<Group> group_;
-    Handle<Text> name_, possession_, possessionNote_, skill_, skillNote_, passive_, passiveNote_, description_;
+    Handle<Text> possession_, possessionNote_, skill_, skillNote_, passive_, passiveNote_, description_;
     Handle<BitmapString> number_, level_, spCost_;
     /// Made anew for each card: the art and its race and property picture; the combo and trigger pictures; the
     /// possession's icon.
