@@ -88,13 +88,14 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
                                                      "appDownload/boxmenu/b1"};
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
         const std::string file = boxPictures[i];
-        tabs_[i] = chooser_->add(
-            makeButton(assets, file + ".png", file + "p.png", std::to_string(i), [this, i](const TouchEvent& event) {
-                if (event.phase != TouchPhase::ended) return true;
-                sound();
-                showTab(static_cast<Tab>(i));
-                return true;
-            }));
+        // Each button's id is its box's number: 1 items, 2 possessions, 3 cards.
+        tabs_[i] = chooser_->add(makeButton(assets, file + ".png", file + "p.png", std::to_string(tabs_.size() - i),
+                                            [this, i](const TouchEvent& event) {
+                                                if (event.phase != TouchPhase::ended) return true;
+                                                sound();
+                                                showTab(static_cast<Tab>(i));
+                                                return true;
+                                            }));
         const auto tab = static_cast<Tab>(i);
         const int place = tab == Tab::items ? 0 : tab == Tab::possessions ? 1 : 2;
         tabs_[i]->setPosition({256, boxButtonsTop + boxButtonPitch * place});
