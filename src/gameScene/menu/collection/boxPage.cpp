@@ -209,6 +209,7 @@ void BoxPage::pick(Tab tab, PickingMode mode, Chosen chosen, std::function<void(
     finished_ = std::move(finished);
     done_->visible = true;
     back_->visible = false;
+    count_->visible = mode != PickingMode::equipping;  // The possession box as a picker shows no count.
     showTab(tab);
 }
 
@@ -222,6 +223,7 @@ void BoxPage::reset() {
     finished_ = {};
     done_->visible = false;
     back_->visible = true;
+    count_->visible = true;
     closeBox();
     refresh();
 }

@@ -88,8 +88,11 @@ CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catal
 
 void CardDetails::buildHeader() {
     Assets& assets = stage_.assets();
-    auto backdrop = group_->add(make<Rectangle>(Size{576, 1024}, Color{0, 0, 0, 0.6f}));
-    backdrop->setPosition({288, 512});
+    // The dim under the page, from the header down.
+    auto backdrop = group_->add(assets.picture("appDownload/menu/menubg.png"));
+    backdrop->anchor = {0.5, 1};
+    backdrop->setPosition({288, 1024});
+    backdrop->alpha = 0.7;
     backdrop->onTouch = [](const TouchEvent&) { return true; };
     group_->add(assets.picture("appDownload/cardInformation/bg.png"))->setPosition({centreX, 592});
     back_ = group_->add(makeButton(assets, "appDownload/cardInformation/return.png",
@@ -208,8 +211,8 @@ CardDetails::~CardDetails() {
     if (group_) group_->removeSelf();
 }
 
-void CardDetails::open(int cardPosId) {
-    if (card_ != cardPosId) showZone(Zone::skill);
+void CardDetails::open(int cardPosId, bool back) {
+    if (!back || card_ != cardPosId) showZone(Zone::skill);
     card_ = cardPosId;
     descriptionView_->scrollTo({0, 0});
     strengthen_->choose(cardPosId);
@@ -291,7 +294,7 @@ void CardDetails::drawSkills(const OwnedCard& card) {
 
 void CardDetails::drawPossession() {
     const auto worn = wornBy(player_, card_, catalogue_, language_);
-    possession_->setText(worn ? worn->name : std::string(collectionWords::noPossession.in(language_)));
+    possession_->setText(worn ? worn->name : "");
     possessionNote_->setText(worn ? worn->note : "");
     if (possessionIcon_) possessionIcon_->removeSelf();
     possessionIcon_ = {};

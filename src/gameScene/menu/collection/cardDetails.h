@@ -51,7 +51,8 @@ public:
     CardDetails& operator=(const CardDetails&) = delete;
     ~CardDetails();
 
-    void open(int cardPosId);
+    /// Opens on the skill zone; `back` from a picker keeps the zone the picker was opened from.
+    void open(int cardPosId, bool back = false);
     void close();
     /// Out of sight while a picker runs, keeping the strengthening slots.
     void hide() { group_->visible = false; }
