@@ -59,6 +59,10 @@ void Game::wireDesk() {
         savePlayerFile();
         calls_.saveAccount();
     };
+    // The newest id known stays: a deleted mail is not fetched again.
+    desk_.mailDeleted = [this] {
+        if (records_.player) calls_.mailNews().refreshMailInfo(records_.player->recordMailID);
+    };
     desk_.savePlayer = [this] {
         savePlayerFile();
         calls_.saveAccount();

@@ -110,8 +110,9 @@ TEST_F(PlaytestTest, TheSavedMailBoxComesBackAtEveryStart) {
 TEST_F(PlaytestTest, TheTeamPageShowsTheTeamThatTheChoiceBeforeABattleTurnedTo) {
     const std::string refused =
         "tap stagemenu/micon1.png\nuntil stagemenu/stage/b.png shown 2000\nwait 600\ntap stagemenu/stage/b.png\n"
-        "wait 600\ntap stagemenu/stage/l.png\nuntil menu/fight.png shown 2000\nwait 600\ntap stagemenu/team/right.png\n"
-        "wait 300\ntap menu/fight.png\nwait 600\ntap menu/cancel.png\nwait 600\ntap cardInformation/return.png\nwait "
+        "wait 600\ntap stagemenu/stage/l.png\nuntil stagemenu/team/bg.png shown 2000\nwait 600\ntap "
+        "stagemenu/team/right.png\n"
+        "wait 300\ntap button/sure.png\nwait 600\ntap menu/cancel.png\nwait 600\ntap cardInformation/return.png\nwait "
         "600\n"
         "tap menu/team.png\nwait 1000\nlook\n";
     bool allWell = false;
@@ -152,7 +153,7 @@ TEST_F(PlaytestTest, MailAndNewsSpeakTheLanguageChosenAtTheFirstStart) {
         bool allWell = false;
         const auto answers =
             play(start + record("taught.json") + laterStart +
-                     "tap mail/unopen.png\nuntil mail/bg.png shown 2000\nwait 600\nlook\ntap mail/sure.png\n"
+                     "tap mail/unopen.png\nuntil mail/bg.png shown 2000\nwait 600\nlook\ntap mail/unopen.png\n"
                      "wait 400\ntap menu/set.png\nuntil setmenu/frame.png shown 2000\nwait 800\ntap 242 350\n"
                      "until mail/listbg.png shown 2000\nwait 600\ntap mail/listbg.png\nwait 1500\nlook\n",
                  allWell);

@@ -192,7 +192,7 @@ const std::map<int, std::string> buttons{
     {2, "stagemenu/map01.png"},  // The map's name, part of its button.
     {3, "stagemenu/stage/b.png"},
     {4, "stagemenu/stage/l.png"},
-    {5, "menu/fight.png"},
+    {5, "button/sure.png"},
     {8, "menu/team.png"},
     {9, "teammenu/partymask.png"},
     {10, "teammenu/list/check.png"},

@@ -126,7 +126,7 @@ void MailNewsCalls::newMail(std::string_view answer) {
     refreshMailInfo(newest);
 }
 
-void MailNewsCalls::refreshMailInfo(int newestId) {
+void MailNewsCalls::refreshMailInfo(std::optional<int> newestId) {
     std::optional<Player>& player = ports_.records.player;
     if (!player) return;
     MailBox& box = ports_.records.mail;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,8 @@ public:
     void newMail(std::string_view answer);
     void initMail(std::string_view answer);
     void newNews(std::string_view answer);
-    /// Records the newest mail id, rebuilds `mailID`, writes both files and starts an upload.
-    void refreshMailInfo(int newestId);
+    /// Records the newest mail id (none stays none), rebuilds `mailID`, writes both files and starts an upload.
+    void refreshMailInfo(std::optional<int> newestId);
 
     /// Marks a mail or a news item read, writing its file and the record.
     void readMail(int mailId);

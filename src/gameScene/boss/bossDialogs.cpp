@@ -50,6 +50,8 @@ void BossDialogs::buildIcon(Group& map) {
             return true;
         }));
     icon_->setPosition({iconAt.x + 75, iconAt.y + 75});
+    // Only where the icon is drawn does it take a touch; its clear corners leave the touch to the map.
+    icon_->mask = stage_.assets().mask(folder("bossmask.png"));
     auto name = stage_.assets().picture(folder("boss01.png"));
     name->setPosition({iconAt.x + 75, iconAt.y + 90 + 75});
     map.add(name);
@@ -63,6 +65,11 @@ void BossDialogs::buildDialog(Group& dialogs) {
     dialog_->add(assets.picture(folder("frame.png")))->setPosition(viewAt);
     view_ = dialog_->add(std::make_shared<Group>());
     view_->add(assets.picture(folder("view.png")))->setPosition(viewAt);
+    // The portrait shows only inside the window.
+    if (auto window = assets.mask(folder("viewMask.png"))) {
+        window->offset = viewAt;
+        view_->mask = std::move(window);
+    }
     const auto line = [&](std::string_view caption, double y) {
         auto text = assets.text(caption, {.size = 25, .color = Color::rgb(0xffffff), .bold = true, .outline = 2});
         text->anchor = {0, 0.5};

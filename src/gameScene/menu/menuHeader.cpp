@@ -32,8 +32,9 @@ TextStyle headerStyle(double size, Align align) {
 MenuHeader::MenuHeader(Assets& assets, Group& layer) {
     layer.add(assets.picture("appDownload/menu/menu.png"))->setPosition({288, 65});
     // The gauges lie over the frame's painted troughs.
-    staminaBar_ = layer.add(std::make_shared<MaskedBar>(assets, "appDownload/menu/staminabg.png",
-                                                        "appDownload/menu/stamina.png", Size{200, 16}));
+    staminaBar_ =
+        layer.add(std::make_shared<MaskedBar>(assets, "appDownload/menu/staminabg.png", "appDownload/menu/stamina.png",
+                                              Size{200, 16}, "appDownload/menu/staminamask.png"));
     staminaBar_->setPosition(staminaAt);
     name_ = layer.add(assets.text("", headerStyle(26, Align::left)));
     name_->anchor = {0, 0.5};
@@ -49,7 +50,8 @@ MenuHeader::MenuHeader(Assets& assets, Group& layer) {
         (*currencies[i])->anchor = {1, 0.5};
         (*currencies[i])->setPosition({currencyRight, currencyTop + currencyPitch * static_cast<double>(i)});
     }
-    expBar_ = layer.add(std::make_shared<MaskedBar>(assets, "", "appDownload/menu/exp.png", Size{218, 12}));
+    expBar_ = layer.add(std::make_shared<MaskedBar>(assets, "", "appDownload/menu/exp.png", Size{218, 12},
+                                                    "appDownload/menu/expmask.png"));
     expBar_->setPosition(expAt);
     exp_ = layer.add(assets.text("", headerStyle(14, Align::right)));
     exp_->anchor = {1, 0.5};

@@ -6,6 +6,7 @@
 #include "engine/widget/alert.h"
 #include "gameFunction/datahandle/shellRecords.h"
 #include "gameFunction/menu/teamEditing.h"
+#include "gameScene/shared/layout.h"
 #include "gameScene/shared/menuKit/words.h"
 #include "gameScene/shared/storePage.h"
 
@@ -105,6 +106,11 @@ void MenuScene::create() {
         StagePanel::Hooks{.chosen = [this](const MapRecord& map, const StageRecord& row) { chooseTeamFor(map, row); },
                           .back = [this] { services_.game.sounds.buttonAudio(); }});
     underHeader_ = view().add(std::make_shared<Group>());
+    // The world map's shade along the foot of the screen, shown with that page only.
+    auto shadow = underHeader_->add(assets.picture("appDownload/stagemenu/shadow.png"));
+    shadow->anchor = {0, 1};
+    shadow->setPosition({0, layout::displayY});
+    stageShadow_ = shadow;
     auto frame = view().add(std::make_shared<Group>());  // The header lies above the pages.
     frame_ = frame;
     header_.emplace(assets, *frame);
@@ -150,7 +156,7 @@ void MenuScene::buildSideButtons(Group& layer) {
         const std::string picture = std::string("appDownload/menu/") + sidePictures[i];
         auto button = layer.add(makeButton(assets, picture + ".png", picture + ".png", std::to_string(i + 1),
                                            [this, i](const TouchEvent& event) {
-                                               if (event.phase == TouchPhase::ended) menuChoose(i + 1);
+                                               if (event.phase == TouchPhase::began) menuChoose(i + 1);
                                                return true;
                                            }));
         button->setPosition({sideX, sideTop + sidePitch * i});
@@ -163,7 +169,8 @@ void MenuScene::buildSideButtons(Group& layer) {
 
 bool MenuScene::menuChoose(int page) {
     if (page < 1 || page > pageCount || page == page_ || !buttonsOpen_ || !pages_[page - 1].whole) return false;
-    if (services_.game.network.errorShown()) return false;  // Dropped without a sound.
+    // Dropped without a sound while a server call is under way or has failed.
+    if (services_.game.network.connectingShown() || services_.game.network.errorShown()) return false;
     if (const auto& shown = pages_[page_ - 1].content; shown && shown->holdsMenu()) return false;
     services_.game.sounds.buttonAudio();
     stagePanel_->hide();
@@ -175,6 +182,7 @@ bool MenuScene::menuChoose(int page) {
     slide(page_, true);
     if (auto& entered = pages_[page_ - 1].content) entered->enter();
     sideButtons_[page_ - 1]->toFront();
+    if (auto shadow = stageShadow_.get()) shadow->visible = page_ == 1;
     pageSwitched.emit(page_);
     if (services_.pageChosen) services_.pageChosen();
     return true;

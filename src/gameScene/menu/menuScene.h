@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/signal.h"
+#include "engine/display/picture.h"
 #include "engine/stage/scene.h"
 #include "engine/widget/pushButton.h"
 #include "gameFunction/datahandle/staminaClock.h"
@@ -125,6 +126,7 @@ private:
     std::optional<ConfirmDialog> notice_;
     Handle<Group> dialogs_;
     Handle<Group> underHeader_;
+    Handle<Picture> stageShadow_;
     Handle<Group> frame_;  ///< The header and the side buttons.
 };
 

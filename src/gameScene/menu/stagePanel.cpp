@@ -12,6 +12,7 @@ namespace {
 
 // The list window, and the places of headers and rows within it; the tutorial's points fall on the first header
 // (241, 391) and on the first row (236, 473).
+constexpr Point panelAt{247, 577};
 constexpr Point listAt{30, 310};
 constexpr Size listSize{430, 660};
 constexpr double headerX = 200;
@@ -32,8 +33,15 @@ StagePanel::StagePanel(Stage& stage, Group& layer, const Catalogue& catalogue, c
       hooks_(std::move(hooks)) {
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
-    group_->add(makeBlocker());
-    group_->add(assets.picture("appDownload/stagemenu/stage/bg.png"))->setPosition({247, 577});
+    auto dark = group_->add(assets.picture("appDownload/teammenu/list/listbgblack.png"));
+    dark->anchor = {0, 0};
+    dark->alpha = 0.6;
+    dark->onTouch = blockTouch;
+    group_->add(assets.picture("appDownload/stagemenu/stage/bg.png"))->setPosition(panelAt);
+    group_->add(assets.picture("appDownload/stagemenu/stage/frame.png"))->setPosition(panelAt);
+    // The scroll bar's trough, under the bar at the list's right edge.
+    group_->add(assets.picture("appDownload/stagemenu/stage/barbg.png"))
+        ->setPosition({listAt.x + listSize.width - 3, listAt.y + listSize.height / 2});
     title_ = group_->add(assets.text(
         "", {.size = 32, .color = Color::rgb(0xffffff), .bold = true, .align = Align::centre, .outline = 2}));
     title_->setPosition({247, 255});

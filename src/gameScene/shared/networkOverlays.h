@@ -27,6 +27,7 @@ public:
     void showError(std::function<void()> onOk, std::function<void()> onCancel);
     void hideError();
     bool errorShown() const { return error_->visible && error_->alpha == 1; }
+    bool connectingShown() const { return connecting_->visible; }
     void showNoStore();
     bool noStoreShown() const { return noStore_->visible; }
     /// Raises the error overlay above everything else of the front layer.

@@ -17,7 +17,7 @@ struct MenuKitTest : testing::Test, test::StageFixture {
     MenuKitTest() {
         for (const char* file :
              {"appDownload/menu/sure.png", "appDownload/menu/surep.png", "appDownload/menu/cancel.png",
-              "appDownload/menu/cancelp.png", "appDownload/menu/fight.png", "appDownload/menu/fightp.png",
+              "appDownload/menu/cancelp.png", "button/sure.png", "button/surep.png",
               "appDownload/cardInformation/return.png", "appDownload/cardInformation/returnpress.png"})
             graphics.add(file, {150, 60});
     }
@@ -37,11 +37,11 @@ struct MenuKitTest : testing::Test, test::StageFixture {
 // The touches just after an answer, such as a double click's second click, are spent where the dialog stood.
 TEST_F(MenuKitTest, ADialogAnswersOnceAndOnlyForARelease) {
     std::string answers;
-    auto beneath = stage.front().add(makeButton(stage.assets(), "appDownload/menu/fight.png",
-                                                "appDownload/menu/fightp.png", "beneath", [&](const TouchEvent& event) {
-                                                    if (event.phase == TouchPhase::ended) answers += "beneath ";
-                                                    return true;
-                                                }));
+    auto beneath = stage.front().add(
+        makeButton(stage.assets(), "button/sure.png", "button/surep.png", "beneath", [&](const TouchEvent& event) {
+            if (event.phase == TouchPhase::ended) answers += "beneath ";
+            return true;
+        }));
     beneath->setPosition({342, 662});
     ConfirmDialog dialog(stage, stage.front(), {.text = "Spend 5 stamina?"},
                          [&](bool sure) { answers += sure ? "sure " : "cancel "; });
@@ -137,13 +137,21 @@ TEST_F(MenuKitTest, TheTeamChooserStaysOpenOnARefusalAndChoosesOncePerTap) {
         touch(TouchPhase::moved, {(fromX + toX) / 2, 600});
         touch(TouchPhase::ended, {toX, 600});
     };
-    swipe(150, 400);  // To the right: the team before.
+    frames(40);
+    swipe(150, 400);  // To the right: the team before, the pages sliding after the finger.
     EXPECT_EQ(chooser.shownTeam(), 1);
     EXPECT_EQ(player.currentteam, 1);
-    swipe(300, 270);  // Too short to turn.
+    EXPECT_TRUE(chooser.pages()->moving());
+    frames(40);
+    EXPECT_DOUBLE_EQ(chooser.pages()->offset().x, 0);
+    swipe(300, 200);  // Less than a quarter of a page: back to where it was.
+    frames(40);
     EXPECT_EQ(chooser.shownTeam(), 1);
+    EXPECT_DOUBLE_EQ(chooser.pages()->offset().x, 0);
     swipe(400, 150);
+    frames(40);
     EXPECT_EQ(chooser.shownTeam(), 2);
+    EXPECT_DOUBLE_EQ(chooser.pages()->offset().x, -430);
     chooser.showTeam(1);
     accept = true;
     EXPECT_TRUE(sendSyntheticTouch(chooser.fightButton(), TouchPhase::ended));

@@ -25,8 +25,8 @@ struct MenuSceneTest : testing::Test, test::SceneFixture {
     MenuSceneTest() {
         for (const char* file : {"stage", "team", "strengthen", "box", "store", "set"})
             graphics.add(std::string("appDownload/menu/") + file + ".png", {82, 156});
-        for (const char* file : {"appDownload/menu/fight.png", "appDownload/menu/fightp.png",
-                                 "appDownload/menu/sure.png", "appDownload/menu/surep.png"})
+        for (const char* file :
+             {"button/sure.png", "button/surep.png", "appDownload/menu/sure.png", "appDownload/menu/surep.png"})
             graphics.add(file, {240, 80});
         player.emplace();
         player->team["t1"] = {1, emptyPosition, emptyPosition, emptyPosition, emptyPosition};
@@ -117,8 +117,11 @@ TEST_F(MenuSceneTest, OnlyWholePagesCanBeReachedAndEachSwitchLeavesAndEnters) {
     EXPECT_FALSE(menu->menuChoose(1));  // Already shown.
     context.network.showError([] {}, [] {});
     frames(30);
-    EXPECT_FALSE(menu->menuChoose(2));  // Dropped while the connection error shows.
+    EXPECT_FALSE(menu->menuChoose(2));  // Dropped while the connection error shows,
     context.network.hideError();
+    context.network.showConnecting();
+    EXPECT_FALSE(menu->menuChoose(2));  // and while a call is under way.
+    context.network.hideConnecting();
     tap({537, 408});
     EXPECT_EQ(menu->page(), 2);
     EXPECT_TRUE(menu->menuChoose(1));

@@ -26,8 +26,8 @@ struct TutorialFixture : SceneFixture {
     TutorialFixture() {
         for (const char* file : {"stage", "team", "strengthen", "box", "store", "set"})
             graphics.add(std::string("appDownload/menu/") + file + ".png", {82, 156});
-        for (const char* file : {"appDownload/menu/fight.png", "appDownload/menu/fightp.png",
-                                 "appDownload/menu/sure.png", "appDownload/menu/surep.png"})
+        for (const char* file :
+             {"button/sure.png", "button/surep.png", "appDownload/menu/sure.png", "appDownload/menu/surep.png"})
             graphics.add(file, {240, 80});
         graphics.add("appDownload/stagemenu/bg.png", {1920, 1440});
         graphics.add("appDownload/stagemenu/micon1.png", {150, 150});

@@ -37,12 +37,12 @@ std::vector<std::vector<std::string>> makeScriptedWays() {
             boss.push_back(line);
     }
     for (const char* line : {"wait 700", "tap stagemenu/boss/boss.png", "until stagemenu/boss/frame.png shown 3000",
-                             "wait 800", "tap button/sure.png", "until menu/fight.png shown 2000", "wait 800",
-                             "tap menu/fight.png", "until page:InBoss 8000"})
+                             "wait 800", "tap button/sure.png", "until stagemenu/team/bg.png shown 2000", "wait 800",
+                             "tap button/sure.png", "until page:InBoss 8000"})
         boss.push_back(line);
     return {
         {"tap menu/stage.png", "wait 1500", "tap stagemenu/micon1.png", "wait 1500", "tap stagemenu/stage/b.png",
-         "wait 1500", "tap stagemenu/stage/l.png", "wait 1500", "tap menu/fight.png", "until page:InFight 8000"},
+         "wait 1500", "tap stagemenu/stage/l.png", "wait 1500", "tap button/sure.png", "until page:InFight 8000"},
         boss,
         pvp,
     };

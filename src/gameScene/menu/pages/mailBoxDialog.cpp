@@ -4,6 +4,7 @@
 
 #include "engine/display/picture.h"
 #include "engine/stage/stage.h"
+#include "engine/widget/blocker.h"
 #include "gameFunction/menu/mailTaking.h"
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/menuKit/words.h"
@@ -14,25 +15,23 @@ namespace {
 // In the header, right of the currencies, so that it lies over no page's panel.
 constexpr Point envelopeAt{537, 66};
 constexpr double envelopeScale = 0.8;
-constexpr Rect listWindow{58, 240, 460, 530};
+// The box lies in the page column, under the side buttons.
+constexpr double boxX = 247;
+constexpr Rect listWindow{boxX - 230, 240, 460, 530};
 constexpr Size rowSize{440, 100};
 constexpr double boxOkY = 885;
 constexpr double mailOkY = 860;
 constexpr double textWidth = 400;
-constexpr Point rewardIconAt{layout::centreX, 600};  // Above the reward's name.
 constexpr double rewardIconScale = 0.7;
 
 constexpr Words boxTitle{"信箱", "信箱", "Mail"};
 constexpr Words empty{"沒有信件。", "没有信件。", "No mail."};
-constexpr Words nothing{"沒有附件", "没有附件", "Nothing attached"};
-constexpr Words taken{"已領取", "已领取", "Taken"};
-constexpr Words attached{"附件：{} × {}", "附件：{} × {}", "Attached: {} × {}"};
-constexpr Words deleteUntaken{"刪除這封信？\n附件還沒領取，刪除後就拿不到了。",
-                              "删除这封信？\n附件还没领取，删除后就拿不到了。",
-                              "Delete this mail?\nIts attachment is not taken yet and will be lost."};
-constexpr Words deleteTaken{"刪除這封信？", "删除这封信？", "Delete this mail?"};
-constexpr Words deleteAll{"刪除全部信件？\n還沒領取的附件會一起消失。", "删除全部信件？\n还没领取的附件会一起消失。",
-                          "Delete every mail?\nAttachments not yet taken are lost with them."};
+// The open mail's texts: its title, its note, a rule, and what it gives with the count after the reward's picture.
+constexpr double mailTextLeft = 98;
+constexpr double separatorY = 590;
+constexpr double rewardY = 660;
+constexpr double countGap = 5;
+constexpr Millis reopenDelay{300};  // After a mail's button is let go, before a row opens another.
 
 /// The picture of what a mail gives: the item's or currency's own, a possession's icon, a card's list picture.
 std::string rewardPicture(const std::string& objNo, const Catalogue& catalogue, Language language) {
@@ -46,22 +45,26 @@ std::string rewardPicture(const std::string& objNo, const Catalogue& catalogue, 
 
 }  // namespace
 
-MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& dialogs, GameContext& game, MenuDesk& desk,
-                             MenuPageHooks hooks)
+MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& boxLayer, Group& mailLayer, GameContext& game,
+                             MenuDesk& desk, MenuPageHooks hooks)
     : stage_(stage),
       game_(game),
       desk_(desk),
       hooks_(std::move(hooks)),
-      dialogs_(dialogs),
-      box_(stage, dialogs, "appDownload/mail/bg.png", boxOkY),
+      box_(stage, boxLayer, "appDownload/mail/bg.png", boxOkY, boxX),
       rows_(stage, box_.body(), listWindow, rowSize.height),
-      mail_(stage, dialogs, "appDownload/mail/mailbg.png", mailOkY) {
+      mail_(stage, mailLayer, "appDownload/mail/mailbg.png", mailOkY) {
     Assets& assets = stage.assets();
+    box_.okButton()->visible = false;  // The envelope and every page switch close the box.
+    // The envelope fetches, reloads and opens or closes the box as it is touched.
     envelope_ = header.add(makeButton(assets, "appDownload/mail/unopen.png", "appDownload/mail/unopenp.png", "mail",
                                       [this](const TouchEvent& e) {
-                                          if (e.phase == TouchPhase::ended) {
+                                          if (e.phase == TouchPhase::began) {
                                               game_.sounds.buttonAudio();
-                                              open();
+                                              if (isOpen())
+                                                  close();
+                                              else
+                                                  open();
                                           }
                                           return true;
                                       }));
@@ -71,30 +74,54 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& dialogs, GameCo
     badgeBack_->setPosition({envelopeAt.x + 16, envelopeAt.y - 22});
     badgeBack_->setScale(envelopeScale);
     badgeText_ = addCaption(stage, header, "", badgeBack_->position(), 18);
+    // Every button acts as it is touched; a mail's buttons close the mail then, and the rows wait a moment after
+    // the button is let go before they open another.
     const auto button = [&](Group& group, const char* file, const char* id, Point at, std::function<void()> act) {
-        auto made = group.add(makeButton(assets, std::string("appDownload/mail/") + file + ".png",
-                                         std::string("appDownload/mail/") + file + "p.png", id,
-                                         [this, act](const TouchEvent& event) {
-                                             if (event.phase == TouchPhase::ended) {
-                                                 game_.sounds.buttonAudio();
-                                                 act();
-                                             }
-                                             return true;
-                                         }));
+        auto made =
+            group.add(makeButton(assets, std::string("appDownload/mail/") + file + ".png",
+                                 std::string("appDownload/mail/") + file + "p.png", id, [act](const TouchEvent& event) {
+                                     if (event.phase == TouchPhase::began) act();
+                                     return true;
+                                 }));
         made->setPosition(at);
         return Handle<PushButton>(made);
     };
-    deleteAll_ = button(box_.body(), "delall", "0", {160, 810}, [this] { askDeleteAll(); });
-    takeAll_ = button(box_.body(), "all", "1", {416, 810}, [this] { takeAll(); });
-    title_ = addCaption(stage, mail_.body(), "", {layout::centreX, 250}, 28, textWidth);
-    date_ = addCaption(stage, mail_.body(), "", {layout::centreX, 300}, 20, textWidth);
-    note_ = addCaption(stage, mail_.body(), "", {layout::centreX, 460}, 24, textWidth);
-    reward_ = addCaption(stage, mail_.body(), "", {layout::centreX, 660}, 24, textWidth);
-    take_ = button(mail_.body(), "take", "1", {160, 760}, [this] { take(); });
-    delete_ = button(mail_.body(), "del", "2", {416, 760}, [this] { askDelete(); });
+    // The box's two buttons do nothing, and sound nothing, while it is empty.
+    deleteAll_ = button(box_.body(), "delall", "0", {boxX - 128, 810}, [this] { deleteAll(); });
+    takeAll_ = button(box_.body(), "all", "1", {boxX + 128, 810}, [this] { takeAll(); });
+    const auto mailText = [&](Align align, Point at, Point anchor, double width = textWidth) {
+        auto text = mail_.body().add(assets.text(
+            "",
+            {.size = 22, .color = Color::rgb(0xffffff), .bold = true, .width = width, .align = align, .outline = 2}));
+        text->anchor = anchor;
+        text->setPosition(at);
+        return Handle<Text>(text);
+    };
+    title_ = mailText(Align::centre, {layout::centreX, 250}, {0.5, 0.5});
+    note_ = mailText(Align::left, {mailTextLeft, 300}, {0, 0});
+    mailText(Align::centre, {layout::centreX, separatorY}, {0.5, 0.5})->setText(std::string(21, '='));
+    // One line each, so that the picture and the count follow the name's own width.
+    reward_ = mailText(Align::left, {mailTextLeft, rewardY}, {0, 0.5}, 0);
+    rewardCount_ = mailText(Align::left, {mailTextLeft, rewardY}, {0, 0.5}, 0);
+    take_ = button(mail_.body(), "take", "1", {160, 760}, [this] { mailAction(MailAction::take); });
+    delete_ = button(mail_.body(), "del", "2", {416, 760}, [this] { mailAction(MailAction::remove); });
+    mail_.okButton()->listener = [this](const TouchEvent& event) {
+        if (event.phase == TouchPhase::began) mailAction(MailAction::ok);
+        return true;
+    };
+    for (const auto& mailButton : {take_, delete_, mail_.okButton()}) {
+        const TouchListener act = mailButton->listener;
+        mailButton->listener = [this, act](const TouchEvent& event) {
+            act(event);
+            if (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled)
+                stage_.scheduler().after(scope_, reopenDelay, [this] { closing_ = false; });
+            return true;
+        };
+    }
     untake_ = mail_.body().add(assets.picture("appDownload/mail/untake.png"));  // Over the take button, once taken.
     untake_->setPosition(take_->position());
     untake_->visible = false;
+    untake_->onTouch = blockTouch;  // A taken reward cannot be taken twice.
     mail_.closed = [this] { open_.reset(); };
     refresh();
 }
@@ -107,7 +134,6 @@ void MailBoxDialog::open() {
 }
 
 void MailBoxDialog::close() {
-    question_.reset();
     mail_.close();
     box_.close();
 }
@@ -139,8 +165,14 @@ std::shared_ptr<DisplayObject> MailBoxDialog::drawRow(std::size_t index) {
     Group& row = *made;
     row.add(std::make_shared<Rectangle>(rowSize, Color{0, 0, 0, 0}));  // The whole row takes the touch.
     row.add(stage_.assets().picture("appDownload/mail/listbg.png"));
-    addCaption(stage_, row, mail.title, {0, -16}, 24, 380);
-    addCaption(stage_, row, mail.date, {0, 22}, 18, 380);
+    // The title left-aligned in its column after the envelope; the date over the row's last quarter, near its top.
+    auto title = row.add(stage_.assets().text(
+        mail.title, {.size = 22, .color = Color::rgb(0xffffff), .bold = true, .width = 300, .outline = 2}));
+    title->anchor = {0, 0.5};
+    title->setPosition({-rowSize.width / 2 + 60, 8});
+    auto date = row.add(stage_.assets().text(
+        mail.date, {.size = 17, .color = Color::rgb(0x8a1c1c), .bold = true, .align = Align::centre}));
+    date->setPosition({rowSize.width / 4, -rowSize.height / 2 + 22});
     row.add(stage_.assets().picture(mail.read ? "appDownload/mail/open.png" : "appDownload/mail/unopen.png"))
         ->setPosition({-190, -30});
     if (!mail.take) row.add(stage_.assets().picture("appDownload/mail/gift.png"))->setPosition({190, 0});
@@ -148,7 +180,7 @@ std::shared_ptr<DisplayObject> MailBoxDialog::drawRow(std::size_t index) {
 }
 
 void MailBoxDialog::openRow(std::size_t index) {
-    if (mail_.isOpen() || question_ || !desk_.mail || index >= desk_.mail->mail.size()) return;
+    if (mail_.isOpen() || closing_ || !desk_.mail || index >= desk_.mail->mail.size()) return;
     game_.sounds.buttonAudio();
     open_ = desk_.mail->mail[index].id;
     if (!desk_.mail->mail[index].read && desk_.readMail) desk_.readMail(*open_);
@@ -156,10 +188,10 @@ void MailBoxDialog::openRow(std::size_t index) {
     refresh();
 }
 
-std::string MailBoxDialog::rewardText(const MailEntry& mail) const {
+std::string MailBoxDialog::rewardName(const MailEntry& mail) const {
     const Language language = game_.language();
     const auto reward = mail.reward();
-    if (!reward) return std::string(nothing.in(language));
+    if (!reward) return {};
     std::string name = reward->objNo;
     if (name.starts_with("ma")) {
         name = itemName(game_.catalogue, name, language);
@@ -168,30 +200,33 @@ std::string MailBoxDialog::rewardText(const MailEntry& mail) const {
     } else if (auto card = game_.catalogue.getCharAttr(name, language)) {
         name = card->name;
     }
-    std::string text = fill(attached.in(language), {name, std::to_string(reward->objNum)});
-    if (mail.take) text += "\n" + std::string(taken.in(language));
-    return text;
+    return name;
 }
 
 void MailBoxDialog::showMail() {
     const MailEntry* mail = find(*open_);
     if (!mail) return;
     title_->setText(mail->title);
-    date_->setText(mail->date);
     note_->setText(mail->note);
-    reward_->setText(rewardText(*mail));
-    take_->visible = !mail->take;
-    untake_->visible = mail->take && mail->reward().has_value();
+    reward_->setText(rewardName(*mail));
+    rewardCount_->setText("");
+    untake_->visible = mail->take;  // Taken, or nothing to take: the cover keeps the button from a second take.
     if (rewardIcon_) rewardIcon_->removeSelf();
     rewardIcon_ = {};
-    if (const auto reward = mail->reward()) {
-        const std::string picture = rewardPicture(reward->objNo, game_.catalogue, game_.language());
-        if (!picture.empty()) {
-            rewardIcon_ = mail_.body().add(stage_.assets().picture(picture));
-            rewardIcon_->setPosition(rewardIconAt);
-            rewardIcon_->setScale(rewardIconScale);
-        }
+    const auto reward = mail->reward();
+    if (!reward) return;
+    // Name, picture, then the count right of the picture.
+    double countX = mailTextLeft + reward_->size().width + countGap;
+    const std::string picture = rewardPicture(reward->objNo, game_.catalogue, game_.language());
+    if (!picture.empty()) {
+        rewardIcon_ = mail_.body().add(stage_.assets().picture(picture));
+        rewardIcon_->setScale(rewardIconScale);
+        const double width = rewardIcon_->contentBounds().width;
+        rewardIcon_->setPosition({countX + width / 2, rewardY});
+        countX += width + countGap;
     }
+    rewardCount_->setText("x " + std::to_string(reward->objNum));
+    rewardCount_->x = countX;
 }
 
 void MailBoxDialog::saved() {
@@ -199,52 +234,48 @@ void MailBoxDialog::saved() {
     if (hooks_.refreshHeader) hooks_.refreshHeader();
 }
 
-void MailBoxDialog::take() {
-    if (!open_ || !desk_.mail) return;
-    const TakenMail taken = takeMailReward(*game_.player, *desk_.mail, *open_, game_.catalogue, desk_.gameSet);
-    if (taken.result == MailTake::taken || taken.result == MailTake::nothingToTake) saved();
-    if (taken.result == MailTake::taken) desk_.rewardsTaken.emit();
+void MailBoxDialog::deleted() {
+    if (desk_.mailDeleted) desk_.mailDeleted();
+    if (hooks_.refreshHeader) hooks_.refreshHeader();
+}
+
+void MailBoxDialog::mailAction(MailAction action) {
+    if (!open_ || !mail_.isOpen() || !desk_.mail) return;
+    game_.sounds.buttonAudio();
+    const int id = *open_;
+    closing_ = true;
+    mail_.close();
+    switch (action) {
+        case MailAction::ok: saved(); break;
+        case MailAction::take: {
+            const TakenMail taken = takeMailReward(*game_.player, *desk_.mail, id, game_.catalogue, desk_.gameSet);
+            saved();
+            if (taken.result == MailTake::taken) desk_.rewardsTaken.emit();
+            break;
+        }
+        case MailAction::remove:
+            if (deleteMail(*desk_.mail, id))
+                deleted();
+            else
+                saved();
+            break;
+    }
     refresh();
 }
 
-void MailBoxDialog::askDelete() {
-    const MailEntry* mail = find(open_.value_or(0));
-    if (!mail) return;
-    const Language language = game_.language();
-    ask(std::string((mail->take ? deleteTaken : deleteUntaken).in(language)), [this, id = mail->id] {
-        if (deleteMail(*desk_.mail, id)) saved();
-        if (open_ == id) mail_.close();
-        refresh();
-    });
-}
-
-void MailBoxDialog::askDeleteAll() {
+void MailBoxDialog::deleteAll() {
     if (!desk_.mail || desk_.mail->mail.empty()) return;
-    ask(std::string(deleteAll.in(game_.language())), [this] {
-        desk_.mail->mail.clear();
-        saved();
-        refresh();
-    });
+    desk_.mail->mail.clear();  // Untaken rewards go with their mails.
+    deleted();
+    refresh();
 }
 
 void MailBoxDialog::takeAll() {
-    if (!desk_.mail) return;
+    if (!desk_.mail || desk_.mail->mail.empty()) return;
     takeEveryMail(*game_.player, *desk_.mail, game_.catalogue, desk_.gameSet);
     saved();
     desk_.rewardsTaken.emit();
     refresh();
-}
-
-void MailBoxDialog::ask(std::string text, std::function<void()> sure) {
-    question_.emplace(stage_, dialogs_, ConfirmDialog::Options{.text = std::move(text), .language = game_.language()},
-                      [this, sure = std::move(sure)](bool yes) {
-                          game_.sounds.buttonAudio();
-                          auto act = sure;
-                          stage_.scheduler().after(scope_, 0ms, [this, act, yes] {
-                              question_.reset();
-                              if (yes) act();
-                          });
-                      });
 }
 
 Handle<PushButton> MailBoxDialog::mailButton(std::string_view id) const {

@@ -11,7 +11,6 @@
 #include "gameScene/menu/pages/menuDesk.h"
 #include "gameScene/menu/pages/pagePanel.h"
 #include "gameScene/shared/gameContext.h"
-#include "gameScene/shared/menuKit/confirmDialog.h"
 #include "gameScene/shared/menuKit/rowList.h"
 
 namespace fivefold {
@@ -20,7 +19,10 @@ namespace fivefold {
 /// open mail is held by its id, so that a fetch that reorders the box cannot turn "take" or "delete" on another.
 class MailBoxDialog {
 public:
-    MailBoxDialog(Stage& stage, Group& header, Group& dialogs, GameContext& game, MenuDesk& desk, MenuPageHooks hooks);
+    /// The box lies in `boxLayer`, under the header, so that the envelope closes it again; the open mail lies in
+    /// `mailLayer`, over the header, and is left only by its buttons.
+    MailBoxDialog(Stage& stage, Group& header, Group& boxLayer, Group& mailLayer, GameContext& game, MenuDesk& desk,
+                  MenuPageHooks hooks);
 
     void open();
     void close();
@@ -33,31 +35,32 @@ public:
     RowList& rows() { return rows_; }
     std::optional<int> openMail() const { return open_; }
     Handle<PushButton> mailButton(std::string_view id) const;
-    /// What the open mail gives: its line, its picture and the cover laid over the take button once taken.
+    /// What the open mail gives: its name, its count, its picture and the cover laid over the take button once
+    /// taken.
     Handle<Text> rewardLine() const { return reward_; }
+    Handle<Text> rewardCount() const { return rewardCount_; }
     Handle<Picture> rewardIcon() const { return rewardIcon_; }
     Handle<Picture> takenCover() const { return untake_; }
     Handle<PushButton> boxButton(std::string_view id) const;
-    ConfirmDialog* question() { return question_ ? &*question_ : nullptr; }
 
 private:
     const MailEntry* find(int id) const;
     std::shared_ptr<DisplayObject> drawRow(std::size_t index);
     void openRow(std::size_t index);
     void showMail();
-    void take();
+    enum class MailAction { ok, take, remove };
+    /// A button of the open mail: the mail closes, the action is done and the box is written.
+    void mailAction(MailAction action);
     void saved();
-    void askDelete();
-    void askDeleteAll();
+    void deleted();
+    void deleteAll();
     void takeAll();
-    void ask(std::string text, std::function<void()> sure);
-    std::string rewardText(const MailEntry& mail) const;
+    std::string rewardName(const MailEntry& mail) const;
 
     Stage& stage_;
     GameContext& game_;
     MenuDesk& desk_;
     MenuPageHooks hooks_;
-    Group& dialogs_;
     Handle<PushButton> envelope_;
     Handle<Picture> badgeBack_;
     Handle<Text> badgeText_;
@@ -65,11 +68,11 @@ private:
     RowList rows_;
     Handle<PushButton> deleteAll_, takeAll_;
     PagePanel mail_;
-    Handle<Text> title_, date_, note_, reward_;
+    Handle<Text> title_, note_, reward_, rewardCount_;
     Handle<PushButton> take_, delete_;
     Handle<Picture> untake_, rewardIcon_;
     std::optional<int> open_;
-    std::optional<ConfirmDialog> question_;
+    bool closing_ = false;  ///< From a mail button's touch until a moment after it is let go.
     Scope scope_;
 };
 

@@ -29,8 +29,10 @@ struct MenuDesk {
     std::function<void()> fetchNews;
     /// Marks a mail read, writing its file and the record.
     std::function<void(int mailId)> readMail;
-    /// After a take or a delete: writes the mail box and the record, and starts the record's upload.
+    /// After a take: writes the mail box and the record, and starts the record's upload.
     std::function<void()> saveMail;
+    /// After a delete: the record's list of mail ids follows the box, then both are written and uploaded.
+    std::function<void()> mailDeleted;
     std::function<void(int newsId)> readNews;
     /// Fetches one news item's page into the view; the view may be gone when the answer comes.
     std::function<void(int newsId, Handle<WebPageView> view)> openNews;

@@ -49,8 +49,8 @@ private:
 class StoreMenuPage final : public MenuPage {
 public:
     StoreMenuPage(Group& group, MenuScene& menu, MenuPagesServices& services)
-        : page(menu.stage(), group, dialogLayer(menu), services.game, services.desk, hooksFor(services, menu)) {}
-    void leave() override { page.closeDialogs(); }
+        : page(menu.stage(), group, group, services.game, services.desk, hooksFor(services, menu)) {}
+    void leave() override { page.pageLeft(); }
 
     StorePage page;
 };
@@ -63,7 +63,8 @@ public:
           layer_(dialogLayer(menu)),
           desk_(services.desk),
           page(menu.stage(), group, layer_, services.game, services.desk, hooksFor(services, menu)),
-          mail(menu.stage(), envelope_, layer_, services.game, services.desk, hooksFor(services, menu)) {
+          mail(menu.stage(), envelope_, *menu.underHeader().add(std::make_shared<Group>()), layer_, services.game,
+               services.desk, hooksFor(services, menu)) {
         desk_.mailChanged.connect(scope_, [this] { mail.refresh(); });
         desk_.newsChanged.connect(scope_, [this] { page.newsChanged(); });
         desk_.transferCode.connect(scope_, [this](const std::string& code) { page.showTransferCode(code); });

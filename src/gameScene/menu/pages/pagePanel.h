@@ -17,7 +17,8 @@ class Stage;
 /// OK button at the foot that closes it. Kept hidden between openings, so that its parts keep their handles.
 class PagePanel {
 public:
-    PagePanel(Stage& stage, Group& layer, std::string_view picture, double okY);
+    /// Centred across at `x`: the screen's middle, or the page column's for a panel under the side buttons.
+    PagePanel(Stage& stage, Group& layer, std::string_view picture, double okY, double x = 288);
     PagePanel(const PagePanel&) = delete;
     PagePanel& operator=(const PagePanel&) = delete;
     ~PagePanel() {

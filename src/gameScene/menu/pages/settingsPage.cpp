@@ -1,5 +1,7 @@
 #include "gameScene/menu/pages/settingsPage.h"
 
+#include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "engine/stage/stage.h"
@@ -12,6 +14,10 @@
 namespace fivefold {
 namespace {
 
+constexpr Point pageTop{0, 145};  // Of the page's backing, panel and frame.
+constexpr Point titleAt{200, 145};
+constexpr Point troughAt{465, 185};  // The scroll bar's, beside the list.
+constexpr Point serviceNoteAt{layout::centreX, 480};
 constexpr Rect listWindow{10, 185, 465, 788};
 constexpr Size rowSize{440, 110};
 constexpr double okY = 800;
@@ -26,27 +32,24 @@ constexpr std::array<Words, SettingsPage::rowCount> rowTitles{{
     {"音效與語言", "音效与语言", "Sound and language"},
 }};
 constexpr Words nameAsk{"輸入新的名字，按確定儲存。", "输入新的名字，按确定保存。", "Type your new name and press OK."};
-constexpr Words serviceNote{
-    "遇到問題時，請在遊戲裡的「帳號移轉」記下你的帳號編號，並寫下發生的時間與畫面。\n"
-    "本遊戲的進度存在伺服器上；更換裝置時，請先取得移轉碼。",
-    "遇到问题时，请在游戏里的「帐号移转」记下你的帐号编号，并写下发生的时间与画面。\n"
-    "本游戏的进度存在服务器上；更换设备时，请先取得移转码。",
-    "If something goes wrong, note your account number from Move account, with the time and what the screen "
-    "showed.\nYour progress is kept on the server: before you change devices, get a transfer code."};
 constexpr Words transferNote{"你的帳號：{}\n在新裝置輸入帳號與移轉碼，就能接手這個帳號。",
                              "你的帐号：{}\n在新设备输入帐号与移转码，就能接手这个帐号。",
                              "Your account: {}\nEnter it and the transfer code on the new device to move there."};
 constexpr Words transferWarn{"移轉後，這台裝置上的進度會被清除。", "移转后，这台设备上的进度会被清除。",
                              "Once moved, the game on this device is cleared."};
-constexpr Words musicOn{"音樂：開", "音乐：开", "Music: on"};
-constexpr Words musicOff{"音樂：關", "音乐：关", "Music: off"};
-constexpr Words soundOn{"音效：開", "音效：开", "Sound: on"};
-constexpr Words soundOff{"音效：關", "音效：关", "Sound: off"};
-constexpr Words languageAsk{"選擇語言。更換後會回到標題畫面，並下載該語言的資料。",
-                            "选择语言。更换后会回到标题画面，并下载该语言的资料。",
-                            "Choose a language. The game returns to the title and downloads its pictures."};
-constexpr Words languageButton{"語言", "语言", "Language"};
-constexpr std::array<const char*, 3> languageNames{"繁體中文", "简体中文", "English"};
+// The sound and language dialog, from the screen's centre: the music switches' row and the sound switches' row,
+// each with its "on" and "off" places, the language button, and OK and Cancel.
+constexpr double musicRowY = layout::centre.y - 127;
+constexpr double soundRowY = layout::centre.y - 50;
+constexpr double onX = layout::centreX - 10;
+constexpr double offX = layout::centreX + 135;
+constexpr Point languageAt{layout::centreX + 50, layout::centre.y + 30};
+constexpr double soundButtonsY = layout::centre.y + 190;
+constexpr double soundButtonsApart = 125;
+constexpr float soundBackdrop = 0.7F, languageBackdrop = 0.6F;
+// The language view's buttons, at these fractions of the screen's height.
+constexpr std::array<double, 3> languageRows{0.3, 0.5, 0.7};
+
 constexpr Words credits{
     "Fivefold\n\n製作團隊\nFivefold 開發小組\n\n字型\nRoboto Slab\nNoto Sans CJK\n\n音色\n"
     "FluidR3 GM（General MIDI 音色庫）\n\n感謝你的遊玩！",
@@ -67,13 +70,20 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
       news_(stage, dialogs, game, desk),
       name_(stage, dialogs, "appDownload/setmenu/changename/bg.png", okY),
       service_(stage, dialogs, "appDownload/mail/mailbg.png", okY),
-      transfer_(stage, dialogs, "appDownload/setmenu/trans/bg.png", okY),
-      sound_(stage, dialogs, "appDownload/setmenu/set/bg.png", okY),
-      language_(stage, dialogs, "appDownload/setmenu/set/bg.png", okY) {
+      transfer_(stage, dialogs, "appDownload/setmenu/trans/bg.png", okY) {
     Assets& assets = stage.assets();
-    page.add(assets.picture("appDownload/setmenu/frame.png"))->setPosition({247, 580});
+    for (const char* file : {"black", "bg", "frame"}) {
+        auto picture = page.add(assets.picture(std::string("appDownload/setmenu/") + file + ".png"));
+        picture->anchor = {0, 0};
+        picture->setPosition(pageTop);
+    }
+    auto title = page.add(assets.picture("appDownload/setmenu/title.png"));
+    title->anchor = {0, 0};
+    title->setPosition(titleAt);
+    auto trough = page.add(assets.picture("appDownload/setmenu/barbg.png"));
+    trough->anchor = {0, 0};
+    trough->setPosition(troughAt);
     rows_.view()->toFront();
-    const Language language = game.language();
     SheetShelf sheets(game.assetFiles);
     const auto build = [&](std::size_t index) {
         auto row = std::make_shared<Group>();
@@ -87,10 +97,12 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
         return std::shared_ptr<DisplayObject>(row);
     };
     rows_.setRows(rowCount, build, [this](std::size_t row) { openRow(static_cast<Row>(row + 1)); });
-    addCaption(stage, service_.body(), serviceNote.in(language), {layout::centreX, 470}, 24, 400);
+    // The service text is lettered on its own picture, over the panel.
+    service_.body().add(assets.picture("appDownload/setmenu/custservice/note.png"))->setPosition(serviceNoteAt);
     buildName();
     buildTransfer();
-    buildSound();
+    buildSound(dialogs);
+    buildLanguage(dialogs);
     buildCredits(dialogs);
     news_.closed = [this] { newsMark_->visible = news_.anyUnread(); };
     newsChanged();
@@ -143,64 +155,105 @@ void SettingsPage::buildTransfer() {
     getCode_->setPosition({layout::centreX, 640});
 }
 
-void SettingsPage::buildSound() {
+void SettingsPage::buildSound(Group& dialogs) {
     Assets& assets = stage_.assets();
-    const auto toggle = [this, &assets](const char* id, double y, std::function<void()> act) {
-        auto made =
-            sound_.body().add(makeButton(assets, "appDownload/setmenu/switch.png", "appDownload/setmenu/switchp.png",
-                                         id, [this, act](const TouchEvent& event) {
-                                             if (event.phase == TouchPhase::ended) {
-                                                 act();
-                                                 game_.sounds.buttonAudio();
-                                                 redrawSwitches();
-                                             }
-                                             return true;
-                                         }));
-        made->setPosition({layout::centreX, y});
+    soundGroup_ = dialogs.add(std::make_shared<Group>());
+    soundGroup_->add(dimmedBackdrop(assets))->alpha = soundBackdrop;
+    auto panel = soundGroup_->add(assets.picture("appDownload/setmenu/set/bg.png"));
+    panel->setPosition(layout::centre);
+    panel->onTouch = blockTouch;
+    const auto listener = [this](const TouchEvent& event) { return onSound(event); };
+    const auto button = [&](std::string_view file, std::string_view pressed, const char* id, Point at) {
+        auto made = soundGroup_->add(makeButton(assets, file, pressed, id, listener));
+        made->setPosition(at);
         return Handle<PushButton>(made);
     };
-    musicButton_ = toggle("music", 380, [this] {
-        AudioSet& set = game_.sounds.audioSet;
-        set.music = !set.music;
-        if (!set.music)
-            game_.sounds.stopAll();
-        else
-            game_.sounds.musicPlay("menuMusic");
-    });
-    soundButton_ = toggle("sound", 500, [this] { game_.sounds.audioSet.sound = !game_.sounds.audioSet.sound; });
-    languageButton_ = toggle("language", 620, [this] {
-        sound_.close();
-        language_.open(rowTitles[6].in(game_.language()));
-    });
-    music_ = addCaption(stage_, *musicButton_, "", {0, 0}, 26);
-    effects_ = addCaption(stage_, *soundButton_, "", {0, 0}, 26);
-    addCaption(stage_, *languageButton_, languageButton.in(game_.language()), {0, 0}, 26, 220);
-    sound_.closed = [this] {
-        if (desk_.saveAudio) desk_.saveAudio();
+    // A mark stands where the switch already is; touching it only sounds.
+    const auto mark = [&](std::string_view file, Point at) {
+        auto made = soundGroup_->add(assets.picture(file));
+        made->setPosition(at);
+        made->onTouch = listener;
+        return Handle<Picture>(made);
     };
-    addCaption(stage_, language_.body(), languageAsk.in(game_.language()), {layout::centreX, 300}, 22, 400);
-    for (int i = 0; i < 3; ++i) {
-        const auto chosen = static_cast<Language>(i + 1);
-        languages_[i] =
-            language_.body().add(makeButton(assets, "appDownload/setmenu/switch.png", "appDownload/setmenu/switchp.png",
-                                            std::to_string(i + 1), [this, chosen](const TouchEvent& e) {
-                                                if (e.phase != TouchPhase::ended) return true;
-                                                game_.sounds.buttonAudio();
-                                                language_.close();
-                                                if (chosen != game_.language() && desk_.changeLanguage)
-                                                    desk_.changeLanguage(chosen);
-                                                return true;
-                                            }));
-        languages_[i]->setPosition({layout::centreX, 420 + 110.0 * i});
-        addCaption(stage_, *languages_[i], languageNames.at(i), {0, 0}, 26);
+    const std::string on = "appDownload/setmenu/set/on.png", off = "appDownload/setmenu/set/off.png";
+    for (auto [pair, y, onId, offId] : {std::tuple{&music_, musicRowY, "2", "3"}, {&effects_, soundRowY, "4", "5"}}) {
+        pair->onMark = mark("appDownload/setmenu/set/unon.png", {onX, y});
+        pair->offMark = mark("appDownload/setmenu/set/unoff.png", {offX, y});
+        pair->on = button(on, on, onId, {onX, y});
+        pair->off = button(off, off, offId, {offX, y});
     }
+    soundOk_ = button("button/sure.png", "button/surep.png", "0", {layout::centreX + soundButtonsApart, soundButtonsY});
+    soundCancel_ =
+        button("button/cancel.png", "button/cancelp.png", "1", {layout::centreX - soundButtonsApart, soundButtonsY});
+    languageButton_ = button("appDownload/setmenu/set/site.png", "appDownload/setmenu/set/sitep.png", "6", languageAt);
+    soundGroup_->visible = false;
     redrawSwitches();
 }
 
+void SettingsPage::buildLanguage(Group& dialogs) {
+    Assets& assets = stage_.assets();
+    languageGroup_ = dialogs.add(std::make_shared<Group>());
+    languageGroup_->add(dimmedBackdrop(assets))->alpha = languageBackdrop;
+    languageGroup_->add(assets.picture("language/bg.png"))->setPosition(layout::centre);
+    for (int code = 1; code <= 3; ++code) {
+        const auto chosen = static_cast<Language>(code);
+        const std::string id = std::to_string(code);
+        auto& made = languages_.at(static_cast<std::size_t>(code - 1));
+        made = languageGroup_->add(makeButton(
+            assets, "language/" + id + ".png", "language/n" + id + ".png", id, [this, chosen](const TouchEvent& e) {
+                if (e.phase != TouchPhase::ended) return true;
+                languageGroup_->visible = false;  // No sound: the game is about to leave the menu.
+                if (chosen != game_.language() && desk_.changeLanguage) desk_.changeLanguage(chosen);
+                return true;
+            }));
+        made->setPosition({layout::centreX, layout::displayY * languageRows.at(static_cast<std::size_t>(code - 1))});
+    }
+    languageGroup_->visible = false;
+}
+
+bool SettingsPage::onSound(const TouchEvent& event) {
+    if (event.phase != TouchPhase::ended || !soundGroup_->visible) return true;
+    game_.sounds.buttonAudio();  // Before a change: switching the sound on is itself silent.
+    AudioSet& set = game_.sounds.audioSet;
+    const std::string& id = event.target->id;
+    if (id == "0") {
+        closeSound();
+        if (desk_.saveAudio) desk_.saveAudio();
+        if (!set.music)
+            game_.sounds.stopAll();
+        else if (!musicAtOpen_)
+            game_.sounds.musicPlay("menu");
+        return true;
+    }
+    if (id == "1") {
+        closeSound();  // What was switched holds for this run; the file keeps the old switches.
+        return true;
+    }
+    if (id == "6") {
+        closeSound();
+        languageGroup_->visible = true;
+        languageGroup_->toFront();
+        return true;
+    }
+    // The music playing goes on until OK; effects follow their switch at once.
+    if (id == "2" || id == "3") set.music = id == "2";
+    if (id == "4" || id == "5") set.sound = id == "4";
+    redrawSwitches();
+    return true;
+}
+
+void SettingsPage::closeSound() {
+    soundGroup_->visible = false;
+}
+
 void SettingsPage::redrawSwitches() {
-    const Language language = game_.language();
-    music_->setText((game_.sounds.audioSet.music ? musicOn : musicOff).in(language));
-    effects_->setText((game_.sounds.audioSet.sound ? soundOn : soundOff).in(language));
+    for (auto [pair, isOn] :
+         {std::pair{&music_, game_.sounds.audioSet.music}, {&effects_, game_.sounds.audioSet.sound}}) {
+        pair->onMark->visible = isOn;
+        pair->off->visible = isOn;
+        pair->on->visible = !isOn;
+        pair->offMark->visible = !isOn;
+    }
 }
 
 void SettingsPage::buildCredits(Group& dialogs) {
@@ -247,22 +300,26 @@ void SettingsPage::openRow(Row row) {
             break;
         case Row::transfer: transfer_.open(title); break;
         case Row::soundAndLanguage:
+            musicAtOpen_ = game_.sounds.audioSet.music;
             redrawSwitches();
-            sound_.open(title);
+            soundGroup_->visible = true;
+            soundGroup_->toFront();
             break;
     }
 }
 
 bool SettingsPage::anyOpen() const {
-    return news_.isOpen() || name_.isOpen() || service_.isOpen() || transfer_.isOpen() || sound_.isOpen() ||
-           language_.isOpen() || creditsGroup_->visible;
+    return news_.isOpen() || name_.isOpen() || service_.isOpen() || transfer_.isOpen() || soundGroup_->visible ||
+           languageGroup_->visible || creditsGroup_->visible;
 }
 
 void SettingsPage::closeAll() {
     news_.close();
     if (name_.isOpen()) nameKept_ = false;  // A page switch drops a name not confirmed.
     name_.close();
-    for (PagePanel* panel : {&service_, &transfer_, &sound_, &language_}) panel->close();
+    for (PagePanel* panel : {&service_, &transfer_}) panel->close();
+    closeSound();  // As Cancel: a page switch writes no switches.
+    languageGroup_->visible = false;
     closeCredits();
 }
 
@@ -280,17 +337,15 @@ PagePanel& SettingsPage::panel(Row row) {
         case Row::name: return name_;
         case Row::service: return service_;
         case Row::transfer: return transfer_;
-        case Row::soundAndLanguage: return sound_;
-        default: return language_;
+        default: throw std::invalid_argument("the row opens no panel");
     }
 }
 
 Handle<PushButton> SettingsPage::button(std::string_view id) const {
-    if (id == "music") return musicButton_;
-    if (id == "sound") return soundButton_;
-    if (id == "language") return languageButton_;
     if (id == "getCode") return getCode_;
-    if (id.size() == 1 && id[0] >= '1' && id[0] <= '3') return languages_.at(static_cast<std::size_t>(id[0] - '1'));
+    const std::array<Handle<PushButton>, 7> sound{soundOk_,    soundCancel_, music_.on,      music_.off,
+                                                  effects_.on, effects_.off, languageButton_};
+    if (id.size() == 1 && id[0] >= '0' && id[0] <= '6') return sound.at(static_cast<std::size_t>(id[0] - '0'));
     return {};
 }
 

@@ -39,15 +39,26 @@ public:
 
     RowList& rows() { return rows_; }
     NewsListView& news() { return news_; }
+    /// The panel of the name, service or transfer row.
     PagePanel& panel(Row row);
+    /// The sound and language dialog's buttons by their ids: "0" OK, "1" Cancel, "2" and "3" music on and off,
+    /// "4" and "5" sound on and off (each shown only while it changes the switch), "6" the language; and "getCode"
+    /// of the transfer view.
     Handle<PushButton> button(std::string_view id) const;
+    /// The language view's button of a language code.
+    Handle<PushButton> languageButton(int code) const { return languages_.at(static_cast<std::size_t>(code - 1)); }
+    bool soundOpen() const { return soundGroup_->visible; }
+    bool languageOpen() const { return languageGroup_->visible; }
     Handle<TextField> nameField() const { return nameField_; }
     Handle<Text> transferCode() const { return code_; }
     Handle<Sprite> newsMark() const { return newsMark_; }
     bool creditsRolling() const { return creditsGroup_->visible; }
 
 private:
-    void buildSound();
+    void buildSound(Group& dialogs);
+    void buildLanguage(Group& dialogs);
+    bool onSound(const TouchEvent& event);
+    void closeSound();
     void buildName();
     void buildTransfer();
     void buildCredits(Group& dialogs);
@@ -61,10 +72,19 @@ private:
     RowList rows_;
     Handle<Sprite> newsMark_;  ///< The "new" badge on the news row, shown while any news is unread.
     NewsListView news_;
-    PagePanel name_, service_, transfer_, sound_, language_;
+    PagePanel name_, service_, transfer_;
     Handle<TextField> nameField_;
-    Handle<Text> code_, music_, effects_;
-    Handle<PushButton> musicButton_, soundButton_, languageButton_, getCode_;
+    Handle<Text> code_;
+    Handle<PushButton> getCode_;
+    /// One on/off pair of the sound dialog: the button that changes the switch and the mark of the side in force.
+    struct Switch {
+        Handle<PushButton> on, off;
+        Handle<Picture> onMark, offMark;
+    };
+    Handle<Group> soundGroup_, languageGroup_;
+    Switch music_, effects_;
+    Handle<PushButton> soundOk_, soundCancel_, languageButton_;
+    bool musicAtOpen_ = true;  ///< OK starts the menu's music only when the dialog found it off.
     std::array<Handle<PushButton>, 3> languages_;
     bool nameKept_ = true;  ///< False when the name dialog closes by Cancel or a page switch.
     Handle<Group> creditsGroup_;

@@ -67,13 +67,18 @@ void StorePage::ask(StoreGood good) {
     const std::string text =
         fill(questions.at(index).in(language), {std::to_string(offer.before), std::to_string(offer.after)});
     const std::string panel = std::string("appDownload/storemenu/") + goodPictures.at(index) + "bg.png";
-    dialog_.emplace(
-        stage_, dialogs_,
-        ConfirmDialog::Options{.text = text, .language = language, .at = ConfirmDialog::screenCentre, .panel = panel},
-        [this, good](bool sure) {
-            game_.sounds.buttonAudio();
-            if (sure) buy(good);
-        });
+    asking_ = good;
+    dialog_.emplace(stage_, dialogs_, ConfirmDialog::Options{.text = text, .language = language, .panel = panel},
+                    [this, good](bool sure) {
+                        asking_.reset();
+                        game_.sounds.buttonAudio();
+                        if (sure) buy(good);
+                    });
+}
+
+void StorePage::pageLeft() {
+    if (asking_ == StoreGood::stuffBox || asking_ == StoreGood::cspBox) return;
+    closeDialogs();
 }
 
 void StorePage::buy(StoreGood good) {
@@ -90,6 +95,7 @@ void StorePage::buy(StoreGood good) {
 }
 
 void StorePage::tell(std::string text, std::string panel) {
+    asking_.reset();
     // Replacing the dialog from inside its own answer: the old one has already closed itself.
     stage_.scheduler().after(scope_, 0ms, [this, text = std::move(text), panel = std::move(panel)] {
         ConfirmDialog::Options options = noticeOptions(text, game_.language());

@@ -14,7 +14,8 @@
 namespace fivefold {
 
 /// Page 5: five goods for one soul each. A good's button asks first, showing the value before and after, or tells
-/// that the good is at its maximum.
+/// that the good is at its maximum. Its questions lie on the page, under the header, so the side buttons stay
+/// free while one is open.
 class StorePage {
 public:
     static constexpr std::size_t goodCount = 5;
@@ -24,7 +25,13 @@ public:
     Handle<PushButton> goodButton(StoreGood good) const { return buttons_.at(static_cast<std::size_t>(good)); }
     /// The open question or notice, if any.
     ConfirmDialog* dialog() { return dialog_ ? &*dialog_ : nullptr; }
-    void closeDialogs() { dialog_.reset(); }
+    void closeDialogs() {
+        dialog_.reset();
+        asking_.reset();
+    }
+    /// A page switch: the questions for stamina, a team and card places close; those for item and possession places
+    /// wait for the player's return.
+    void pageLeft();
 
 private:
     void ask(StoreGood good);
@@ -38,6 +45,7 @@ private:
     MenuPageHooks hooks_;
     std::array<Handle<PushButton>, goodCount> buttons_;
     std::optional<ConfirmDialog> dialog_;
+    std::optional<StoreGood> asking_;  ///< The good whose question is open.
     Scope scope_;
 };
 

@@ -5,16 +5,22 @@
 
 namespace fivefold {
 
-MaskedBar::MaskedBar(Assets& assets, std::string_view trough, std::string_view bar, Size barSize) : size_(barSize) {
+MaskedBar::MaskedBar(Assets& assets, std::string_view trough, std::string_view bar, Size barSize,
+                     std::string_view maskPicture)
+    : size_(barSize) {
     if (!trough.empty()) add(assets.picture(trough));
     bar_ = add(assets.picture(bar));
+    if (!maskPicture.empty()) window_ = assets.mask(maskPicture);
+    if (window_) size_ = window_->size;
     setShare(1, 1);
 }
 
 void MaskedBar::setShare(double part, double whole) {
     share_ = whole > 0 ? std::clamp(part / whole, 0.0, 1.0) : 0.0;
     // The clip slides left by the missing share, so the bar empties from its right end.
-    bar_->mask = Mask::clip(size_, {-size_.width * (1 - share_), 0});
+    Mask mask = window_ ? *window_ : Mask::clip(size_);
+    mask.offset = {-size_.width * (1 - share_), 0};
+    bar_->mask = std::move(mask);
 }
 
 void MaskedBar::countUp(Scheduler& scheduler, double part, double whole) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/core/scheduler.h"
@@ -10,12 +11,13 @@
 
 namespace fivefold {
 
-/// A gauge: the bar picture shown from its left end up to a share of its width, over its trough. The group's
-/// origin is the bar's centre.
+/// A gauge: the bar picture shown from its left end up to a share of its width, over its trough, through its mask
+/// picture when it has one (else a plain clip of `barSize`). The group's origin is the bar's centre.
 class MaskedBar : public Group {
 public:
     MaskedBar() = default;
-    MaskedBar(Assets& assets, std::string_view trough, std::string_view bar, Size barSize);
+    MaskedBar(Assets& assets, std::string_view trough, std::string_view bar, Size barSize,
+              std::string_view maskPicture = {});
 
     /// `share` of the bar shows, clamped to 0..1; a zero or negative whole gives an empty bar.
     void setShare(double part, double whole);
@@ -29,6 +31,7 @@ private:
 
     Scope counting_;
     Handle<Picture> bar_;
+    std::optional<Mask> window_;
     Size size_;
     double share_ = 1;
 };

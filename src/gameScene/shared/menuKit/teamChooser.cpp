@@ -1,85 +1,133 @@
 #include "gameScene/shared/menuKit/teamChooser.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/stage/stage.h"
 #include "engine/widget/blocker.h"
 #include "gameFunction/menu/teamEditing.h"
 #include "gameFunction/player/ownedLists.h"
-#include "gameScene/shared/menuKit/words.h"
+#include "gameScene/shared/layout.h"
+#include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
 namespace {
 
-// Laid out in the content column beside the side buttons; "Fight" lies where the tutorial points.
+// Laid out in the content column beside the side buttons; OK lies where the tutorial points.
 constexpr Point panelAt{247, 577};
-constexpr Point fightAt{241, 966};
+constexpr Point sureAt{247, 950};
 constexpr Point backAt{60, 190};
-constexpr Point titleAt{200, 262};
-constexpr Point toggleAt{382, 262};
-constexpr double toggleScale = 0.6;  // Of the 300 x 80 settings button.
-constexpr double arrowsY = 888;
-constexpr double tileX = 92;
-constexpr double firstRowY = 350;
-constexpr double rowPitch = 104;
-constexpr double textX = 146;
-constexpr double textWidth = 330;             // To the panel's right edge.
-constexpr Rect swipeArea{20, 290, 460, 560};  // The rows, where a sideways swipe turns to the next team.
-constexpr double swipeDistance = 60;
-
-constexpr Words showSkills{"看主動技能", "看主动技能", "Show skills"};
-constexpr Words showAbilities{"看被動能力", "看被动能力", "Show abilities"};
+constexpr Point titleAt{200, 236};
+constexpr Point faceAt{398, 230};
+constexpr Point leaderAt{53, 290};  // At the corner of the first row's card.
+// The arrows at the panel's sides, halfway down.
+constexpr double panelHeight = 894;
+constexpr double arrowsY = panelHeight / 2 + 170;
+constexpr double leftArrowX = 22, rightArrowX = 452;
+// The paged view of the teams, a page as wide as the view for each team.
+constexpr Point viewAt{layout::displayX * 0.038, layout::displayY * 0.265};
+constexpr Size viewSize{430, 630};
+// A row within its page: the card at the left, the name and what it does to its right.
+constexpr double rowPitch = 123;
+constexpr Point tileAt{62, 52};
+constexpr double textX = 118;
+constexpr double nameWidth = 176;  // Up to the badges at the row's right.
+constexpr double noteWidth = 306;  // To the page's right edge.
+constexpr double badgesY = 20;
+constexpr double switchX = 364;
+constexpr double comboX = 313;
+constexpr double costX = 355;
+constexpr double costRight = 424;
 
 }  // namespace
 
 TeamChooser::TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue, Player& player, Language language)
-    : catalogue_(catalogue), player_(player), language_(language) {
+    : assets_(stage.assets()), catalogue_(catalogue), player_(player), language_(language) {
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
     group_->add(makeBlocker());
     group_->add(assets.picture("appDownload/stagemenu/team/bg.png"))->setPosition(panelAt);
-    auto swipe = group_->add(make<Rectangle>(Size{swipeArea.width, swipeArea.height}, Color{0, 0, 0, 0}));
-    swipe->anchor = {0, 0};
-    swipe->setPosition({swipeArea.x, swipeArea.y});
-    swipe->onTouch = [this](const TouchEvent& event) { return onSwipe(event); };
-    buildRows(assets);
+    view_ = group_->add(make<PagedScrollView>(stage, viewSize, 1, [this](int team) {
+        if (pager_) pager_->show(team);
+    }));
+    view_->setPosition(viewAt);
     const auto listener = [this](const TouchEvent& event) { return onButton(event); };
-    fight_ =
-        group_->add(makeButton(assets, "appDownload/menu/fight.png", "appDownload/menu/fightp.png", "fight", listener));
-    fight_->setPosition(fightAt);
-    back_ = group_->add(makeButton(assets, "appDownload/cardInformation/return.png",
-                                   "appDownload/cardInformation/returnpress.png", "back", listener));
-    back_->setPosition(backAt);
-    toggle_ = group_->add(
-        makeButton(assets, "appDownload/setmenu/switch.png", "appDownload/setmenu/switchp.png", "skills", listener));
-    toggle_->setPosition(toggleAt);
-    toggle_->setScale(toggleScale);
-    toggleCaption_ = group_->add(assets.text(
-        "",
-        {.size = 20, .color = Color::rgb(0xffffff), .bold = true, .width = 170, .align = Align::centre, .outline = 2}));
-    toggleCaption_->setPosition(toggleAt);
+    const auto button = [&](std::string_view file, std::string_view pressed, const char* id, Point at) {
+        auto made = group_->add(makeButton(assets, file, pressed, id, listener));
+        made->setPosition(at);
+        return Handle<PushButton>(made);
+    };
+    skillFace_ = button("appDownload/stagemenu/team/skill.png", "appDownload/stagemenu/team/skill.png", "0", faceAt);
+    abilityFace_ =
+        button("appDownload/stagemenu/team/ablilte.png", "appDownload/stagemenu/team/ablilte.png", "1", faceAt);
     pager_.emplace(assets, *group_, player, language,
-                   TeamPager::Layout{.title = titleAt, .left = {70, arrowsY}, .right = {424, arrowsY}},
+                   TeamPager::Layout{.title = titleAt, .left = {leftArrowX, arrowsY}, .right = {rightArrowX, arrowsY}},
                    [this](int team) {
                        setCurrentTeam(player_, team);
-                       redraw(team);
+                       if (view_->page() != team || view_->moving()) view_->setPage(team);
                    });
+    group_->add(assets.picture("appDownload/teammenu/leader.png"))->setPosition(leaderAt);
+    fight_ = button("button/sure.png", "button/surep.png", "fight", sureAt);
+    back_ =
+        button("appDownload/cardInformation/return.png", "appDownload/cardInformation/returnpress.png", "back", backAt);
     group_->visible = false;
 }
 
-void TeamChooser::buildRows(Assets& assets) {
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        const double y = firstRowY + rowPitch * static_cast<double>(i);
-        tiles_[i] = group_->add(std::make_shared<CardTile>(assets, CardTile::Level::list));
-        tiles_[i]->setPosition({tileX, y});
-        headings_[i] = group_->add(assets.text(
-            "", {.size = 21, .color = Color::rgb(0xffd27a), .bold = true, .width = textWidth, .outline = 2}));
-        headings_[i]->anchor = {0, 0};
-        headings_[i]->setPosition({textX, y - 38});
-        notes_[i] = group_->add(assets.text("", {.size = 15, .color = Color::rgb(0xffffff), .width = textWidth}));
-        notes_[i]->anchor = {0, 0};
-        notes_[i]->setPosition({textX, y - 10});
+void TeamChooser::buildPages(Assets& assets) {
+    view_->content().clear();
+    pages_.clear();
+    const int teams = std::max(1, player_.maxteam);
+    view_->setPages(teams);
+    for (int number = 1; number <= teams; ++number) {
+        auto group = view_->insert(make<Group>());
+        group->setPosition(view_->pageOrigin(number));
+        auto backing = group->add(assets.picture("appDownload/stagemenu/team/team.png"));
+        backing->anchor = {0, 0};
+        Page page;
+        page.abilities = group->add(make<Group>());
+        page.skills = group->add(make<Group>());
+        const auto found = player_.team.find(teamKey(number));
+        const Team team = found != player_.team.end() ? found->second : Team{-1, -1, -1, -1, -1};
+        const auto cards = teamCards(player_, team);
+        for (std::size_t slot = 0; slot < cards.size(); ++slot) buildRow(page, *group, slot, cards[slot]);
+        pages_.push_back(std::move(page));
+    }
+}
+
+void TeamChooser::buildRow(Page& page, Group& group, std::size_t slot, const OwnedCard* card) {
+    const double top = rowPitch * static_cast<double>(slot);
+    const auto text = [&](Group& into, double size, Color color, bool bold, double y, double width) {
+        auto made = into.add(assets_.text(
+            "", {.size = size, .color = color, .bold = bold, .width = width, .outline = bold ? 2.0 : 0.0}));
+        made->anchor = {0, 0};
+        made->setPosition({textX, top + y});
+        return Handle<Text>(made);
+    };
+    const auto badge = [&](Group& into, const std::string& file, double x) {
+        into.add(assets_.picture("appDownload/" + file))->setPosition({x, top + badgesY});
+    };
+    page.abilityNames.at(slot) = text(*page.abilities, 21, Color::rgb(0xffd27a), true, 4, 0);
+    page.skillNames.at(slot) = text(*page.skills, 21, Color::rgb(0xffd27a), true, 4, 0);
+    if (!card) return;  // An empty slot leaves its row blank.
+    const auto record = catalogue_.getCharAttr(card->id, language_);
+    auto tile = group.add(std::make_shared<CardTile>(assets_, CardTile::Level::list));
+    tile->setPosition({tileAt.x, top + tileAt.y});
+    tile->show(card, record ? record->name : std::string());
+    if (!record) return;
+    if (const auto ability = catalogue_.getAbiliesAttr(record->passiveSkill, language_)) {
+        fitText(*page.abilityNames.at(slot), ability->name, nameWidth);
+        text(*page.abilities, 15, Color::rgb(0xffffff), false, 34, noteWidth)->setText(ability->note);
+        badge(*page.abilities, "cardInformation/switch" + std::to_string(ability->switchOn) + ".png", switchX);
+    }
+    badge(*page.skills, "cardInformation/skillcost.png", costX);
+    if (const auto skill = catalogue_.getSkillAttr(record->activeSkill, language_)) {
+        fitText(*page.skillNames.at(slot), skill->name, nameWidth);
+        text(*page.skills, 15, Color::rgb(0xffffff), false, 34, noteWidth)->setText(skill->note);
+        badge(*page.skills, "cardzone/combo" + std::to_string(skill->combolv) + ".png", comboX);
+        auto cost = page.skills->add(assets_.text(
+            std::to_string(skill->strategypoint),
+            {.size = 18, .color = Color::rgb(0xffffff), .bold = true, .align = Align::right, .outline = 2}));
+        cost->anchor = {1, 0.5};
+        cost->setPosition({costRight, top + badgesY});
     }
 }
 
@@ -87,9 +135,12 @@ void TeamChooser::open(Choose choose, std::function<void()> back) {
     choose_ = std::move(choose);
     backed_ = std::move(back);
     skills_ = false;  // Each opening starts on the abilities.
+    buildPages(assets_);
+    showFace();
     group_->visible = true;
     group_->toFront();
     showTeam(player_.currentteam);
+    view_->initPage(shownTeam());
 }
 
 void TeamChooser::close() {
@@ -97,46 +148,32 @@ void TeamChooser::close() {
     group_->visible = false;
 }
 
-void TeamChooser::redraw(int number) {
-    const auto found = player_.team.find(teamKey(number));
-    const Team team = found != player_.team.end() ? found->second : Team{-1, -1, -1, -1, -1};
-    const auto cards = teamCards(player_, team);
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        const auto record = cards[i] ? catalogue_.getCharAttr(cards[i]->id, language_) : Found<CardRecord>{};
-        tiles_[i]->show(cards[i], record ? record->name : std::string());
-        std::string heading, note;
-        if (record && skills_) {
-            if (const auto skill = catalogue_.getSkillAttr(record->activeSkill, language_))
-                heading = skill->name, note = skill->note;
-        } else if (record) {
-            if (const auto ability = catalogue_.getAbiliesAttr(record->passiveSkill, language_))
-                heading = ability->name, note = ability->note;
-        }
-        headings_[i]->setText(heading);
-        notes_[i]->setText(note);
+void TeamChooser::showFace() {
+    for (const Page& page : pages_) {
+        page.abilities->visible = !skills_;
+        page.skills->visible = skills_;
     }
-    toggleCaption_->setText((skills_ ? showAbilities : showSkills).in(language_));
+    skillFace_->visible = !skills_;
+    abilityFace_->visible = skills_;
 }
 
-bool TeamChooser::onSwipe(const TouchEvent& event) {
-    if (event.phase == TouchPhase::began) event.takeFocus();
-    if (event.phase != TouchPhase::ended) return true;
-    event.releaseFocus();
-    const double dx = event.point.x - event.start.x;
-    // A swipe to the left brings the next team, as a page pushed aside; the arrows' ends hold here too.
-    if (std::abs(dx) >= swipeDistance && isOpen()) showTeam(shownTeam() + (dx < 0 ? 1 : -1));
-    return true;
+const Text* TeamChooser::rowHeading(std::size_t row) const {
+    const auto index = static_cast<std::size_t>(shownTeam() - 1);
+    if (index >= pages_.size()) return nullptr;
+    const Page& page = pages_[index];
+    return (skills_ ? page.skillNames : page.abilityNames).at(row).get();
 }
 
 bool TeamChooser::onButton(const TouchEvent& event) {
+    if (event.phase == TouchPhase::began && event.target->id != "fight") return true;
     if (event.phase != TouchPhase::ended || !isOpen()) return true;
     if (event.target->id == "fight") {
         fight();
         return true;
     }
-    if (event.target->id == "skills") {
-        skills_ = !skills_;
-        redraw(shownTeam());
+    if (event.target->id == "0" || event.target->id == "1") {
+        skills_ = event.target->id == "0";
+        showFace();
         return true;
     }
     auto backed = backed_;

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/core/scope.h"
 #include "engine/display/group.h"
@@ -12,16 +13,17 @@
 #include "gameFunction/player/player.h"
 #include "gameScene/shared/menuKit/cardTile.h"
 #include "gameScene/shared/menuKit/teamPager.h"
+#include "gameScene/shared/pagedScrollView.h"
 
 namespace fivefold {
 
 class Stage;
 
-/// The team choice before a battle, the same for a stage, a raid and a duel: one team at a time, its five cards in
-/// rows, each with its passive ability or, after the toggle, its active skill; arrows to the others (or a sideways
-/// swipe over the rows), "Fight" and a back button. It draws from the record each time it opens; turning to a team
-/// makes it the battle team
-/// (`currentteam`), as the team page and the launch read it.
+/// The team choice before a battle, the same for a stage, a raid and a duel: a page for every team, side by side in
+/// a paged view that a sideways swipe or the arrows slide on by one team; each page holds the team's five cards in
+/// rows, each with its passive ability or, after the toggle, its active skill; OK and a back button. It draws from
+/// the record each time it opens; turning to a team makes it the battle team (`currentteam`), as the team page and
+/// the launch read it.
 class TeamChooser {
 public:
     /// Answers whether the battle starts; a refused team keeps the choice open, behind what says why.
@@ -46,26 +48,34 @@ public:
     Handle<PushButton> backButton() const { return back_; }
     Handle<PushButton> arrow(bool right) const { return pager_->arrow(right); }
     /// Switches the rows between the cards' passive abilities (shown first) and their active skills.
-    Handle<PushButton> skillToggle() const { return toggle_; }
+    /// The face of the toggle on show: it names the rows a tap turns to.
+    Handle<PushButton> skillToggle() const { return skills_ ? abilityFace_ : skillFace_; }
     bool showsSkills() const { return skills_; }
-    /// The heading of row 0 to 4: the ability's or the skill's name, empty for an empty slot.
-    const Text* rowHeading(std::size_t row) const { return headings_.at(row).get(); }
+    /// The heading of row 0 to 4 of the team shown: the ability's or the skill's name, empty for an empty slot.
+    const Text* rowHeading(std::size_t row) const;
+    Handle<PagedScrollView> pages() const { return view_; }
 
 private:
-    bool onButton(const TouchEvent& event);
-    bool onSwipe(const TouchEvent& event);
-    void fight();
-    void redraw(int team);
-    void buildRows(Assets& assets);
+    /// One team's page: its five rows in both faces, the passive abilities and the active skills.
+    struct Page {
+        Handle<Group> abilities, skills;
+        std::array<Handle<Text>, 5> abilityNames, skillNames;
+    };
 
+    bool onButton(const TouchEvent& event);
+    void fight();
+    void buildPages(Assets& assets);
+    void buildRow(Page& page, Group& group, std::size_t slot, const OwnedCard* card);
+    void showFace();
+
+    Assets& assets_;
     const Catalogue& catalogue_;
     Player& player_;
     Language language_;
     Handle<Group> group_;
-    std::array<Handle<CardTile>, 5> tiles_;
-    std::array<Handle<Text>, 5> headings_, notes_;
-    Handle<PushButton> fight_, back_, toggle_;
-    Handle<Text> toggleCaption_;
+    Handle<PagedScrollView> view_;
+    std::vector<Page> pages_;
+    Handle<PushButton> fight_, back_, skillFace_, abilityFace_;
     bool skills_ = false;
     std::optional<TeamPager> pager_;
     Choose choose_;

@@ -58,6 +58,7 @@ struct PagesTest : testing::Test, test::SceneFixture {
 
     void press(const Handle<PushButton>& button) {
         frames(12);
+        sendSyntheticTouch(button, TouchPhase::began);  // A whole touch: some buttons act as they are touched.
         sendSyntheticTouch(button, TouchPhase::ended);
         frames(2);
     }
@@ -142,7 +143,7 @@ TEST_F(PagesTest, TheOpenMailIsHeldByIdSoAFetchThatMovesTheListTakesNoOtherMail)
             if (mail.id == id) mail.read = true;
     };
     const int mat1 = player->mat1;
-    MailBoxDialog mailBox(stage, stage.front(), stage.front(), context, desk, hooks);
+    MailBoxDialog mailBox(stage, stage.front(), stage.front(), stage.front(), context, desk, hooks);
     EXPECT_EQ(mailBox.badge()->text(), "2");
     mailBox.open();
     const Rect first = mailBox.rows().row(0)->contentBounds();
@@ -160,9 +161,15 @@ TEST_F(PagesTest, TheOpenMailIsHeldByIdSoAFetchThatMovesTheListTakesNoOtherMail)
     press(mailBox.mailButton("take"));
     EXPECT_EQ(player->mat3, 10);
     EXPECT_EQ(player->mat1, mat1);
-    EXPECT_FALSE(mailBox.mailButton("take")->visible);  // Taken shows at once.
+    EXPECT_FALSE(mailBox.openMail());  // The mail closes as it is taken.
     EXPECT_EQ(mailBox.badge()->text(), "2");
     EXPECT_EQ(saves, 1);
+    tap(row);  // Too soon after the button: nothing opens.
+    EXPECT_FALSE(mailBox.openMail());
+    frames(20);
+    tap({row.x, row.y + 100});  // The same mail, one row down now.
+    ASSERT_EQ(mailBox.openMail(), 5);
+    EXPECT_TRUE(mailBox.takenCover()->visible);  // Taken: the cover lies over the take button.
 }
 
 TEST_F(PagesTest, AnOpenMailNamesAndShowsWhatItGivesAsTheCatalogueDoes) {
@@ -180,17 +187,16 @@ TEST_F(PagesTest, AnOpenMailNamesAndShowsWhatItGivesAsTheCatalogueDoes) {
     int id = 9;
     for (const auto& c : cases) {
         box.mail = {{.id = ++id, .title = "Gift", .objNo = c.objNo, .objNum = 2}};
-        MailBoxDialog mailBox(stage, stage.front(), stage.front(), context, desk, hooks);
+        MailBoxDialog mailBox(stage, stage.front(), stage.front(), stage.front(), context, desk, hooks);
         mailBox.open();
         const Rect first = mailBox.rows().row(0)->contentBounds();
         tap({first.x + first.width / 2, first.y + first.height / 2});
         ASSERT_EQ(mailBox.openMail(), id) << c.objNo;
-        EXPECT_EQ(mailBox.rewardLine()->text(), "Attached: " + c.name + " × 2") << c.objNo;
+        EXPECT_EQ(mailBox.rewardLine()->text(), c.name) << c.objNo;
+        EXPECT_EQ(mailBox.rewardCount()->text(), "x 2");
         ASSERT_TRUE(mailBox.rewardIcon()) << c.objNo;
         EXPECT_EQ(mailBox.rewardIcon()->file(), c.picture);
         EXPECT_FALSE(mailBox.takenCover()->visible);
-        press(mailBox.mailButton("take"));
-        EXPECT_TRUE(mailBox.takenCover()->visible) << c.objNo;
         frames(30);
     }
 }
@@ -223,12 +229,14 @@ TEST_F(PagesTest, SettingsSaveANameOnlyByOkChangeOnlyToAnotherLanguageAndMarkOpe
     EXPECT_EQ(names, std::vector<std::string>{"Bryn"});
 
     settings.openRow(SettingsPage::Row::soundAndLanguage);
-    press(settings.button("language"));
-    press(settings.button("3"));  // The language in use: nothing changes.
+    press(settings.button("6"));
+    EXPECT_FALSE(settings.soundOpen());
+    press(settings.languageButton(3));  // The language in use: nothing changes.
     EXPECT_TRUE(languages.empty());
+    EXPECT_FALSE(settings.languageOpen());
     settings.openRow(SettingsPage::Row::soundAndLanguage);
-    press(settings.button("language"));
-    press(settings.button("1"));
+    press(settings.button("6"));
+    press(settings.languageButton(1));
     EXPECT_EQ(languages, std::vector<Language>{Language::traditional});
 
     settings.openRow(SettingsPage::Row::news);
