@@ -137,7 +137,12 @@ MenuPageBuilder Game::bossOnMap() {
         auto boss = std::make_unique<BossDialogs>(
             stage_, map, dialogs, context_.catalogue, context_.language(), rules_,
             BossDialogs::Actions{.ask = [this](int request) { askBoss(request); },
-                                 .accepted = [this, &menu](RaidStage raid) { chooseRaidTeam(menu, raid); }});
+                                 .accepted = [this, &menu](RaidStage raid) { chooseRaidTeam(menu, raid); },
+                                 .pressed = [this] { context_.sounds.buttonAudio(); },
+                                 .dragged =
+                                     [view = menu.worldMap().map()](const TouchEvent& event) {
+                                         if (ScrollView* shown = view.get()) shown->takeFocus(event);
+                                     }});
         auto owner = std::make_unique<OwnerPage<BossDialogs>>(std::move(inner), bossShown_, std::move(boss));
         menu.pageSwitched.connect(owner->scope(), [shown = bossShown_](int) { shown->hide(); });  // Over the map only.
         return owner;

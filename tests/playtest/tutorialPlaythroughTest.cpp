@@ -219,7 +219,7 @@ const std::map<int, std::string> buttons{
     {35, "cardInformation/cspch.png"},
     {36, "boxmenu/csp/sitem3.png"},
     {37, "boxmenu/csp/1.png"},
-    {38, "menu/sure.png"},
+    {38, "button/sure.png"},
     {40, "cardInformation/zone4.png"},
     {41, "cardInformation/strbox.png"},
     {42, "boxmenu/stuff/mat9.png"},
@@ -230,7 +230,7 @@ const std::map<int, std::string> buttons{
     {47, "button/sure.png"},
     {49, "menu/strengthen.png"},
     {50, "capsule/frontpage/cap.png"},
-    {51, "menu/sure.png"},
+    {51, "button/sure.png"},
 };
 
 TEST_P(TutorialPlaythroughTest, ANewAccountIsLedThroughEveryStepByTheFinger) {

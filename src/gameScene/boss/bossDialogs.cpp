@@ -1,6 +1,9 @@
 #include "gameScene/boss/bossDialogs.h"
 
+#include <cmath>
+
 #include "engine/stage/stage.h"
+#include "engine/widget/blocker.h"
 #include "gameFunction/boss/raidTables.h"
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/uiHelpers.h"
@@ -11,17 +14,29 @@ namespace {
 
 // The icon's place on the 1920 x 1440 world map.
 constexpr Point iconAt{1920 * 0.01, 1440 * 0.01};
+constexpr double iconSize = 150;
+constexpr double dragSlop = 15;  // Summed over both axes.
+constexpr double floatBy = 20;
+constexpr Millis floatTime{1500};
 constexpr Point viewAt{layout::displayX * 0.43, layout::displayY * 0.53};
 constexpr double textLeft = layout::displayX * 0.34;  // Right of the portrait.
-// The window's dark panel begins 14 units inside its 470-unit picture. The portraits (300 x 400, the giants' drawn
-// to their edges) stand inside it, between its left edge and the texts.
-constexpr double panelLeft = viewAt.x - 470.0 / 2 + 14;
-constexpr double portraitScale = 0.52;
-constexpr Point portraitAt{(panelLeft + textLeft) / 2, viewAt.y};
+constexpr double portraitScale = 0.55;
+constexpr Point portraitAt{layout::displayX * 0.15, layout::displayY * 0.53};
 constexpr double nameWidth = 260;  // From there to the window's right edge.
 
 std::string folder(std::string_view file) {
     return "appDownload/stagemenu/boss/" + std::string(file);
+}
+
+// The menu's dark backing, over the whole screen, which keeps every touch from what lies under the dialog.
+std::shared_ptr<Picture> backdrop(Assets& assets) {
+    auto dim = assets.picture("appDownload/menu/menubg.png");
+    dim->anchor = {0, 0};
+    dim->width = layout::displayX;
+    dim->height = layout::displayY;
+    dim->alpha = 0.7;
+    dim->onTouch = blockTouch;
+    return dim;
 }
 
 }  // namespace
@@ -44,23 +59,51 @@ void BossDialogs::buildIcon(Group& map) {
                            {.time = Millis(2500), .onComplete = [self, by] { self(self, -by); }});
     };
     drift(drift, 30);
-    icon_ = map.add(
-        makeButton(stage_.assets(), folder("boss.png"), folder("bossp.png"), "boss", [this](const TouchEvent& event) {
-            if (event.phase == TouchPhase::ended && insideAskingBox(event.point)) actions_.ask(challenge_.ask());
-            return true;
-        }));
-    icon_->setPosition({iconAt.x + 75, iconAt.y + 75});
+    icon_ = map.add(makeButton(stage_.assets(), folder("boss.png"), folder("bossp.png"), "boss",
+                               [this](const TouchEvent& event) { return onIcon(event); }));
+    icon_->setPosition({iconAt.x + iconSize / 2, iconAt.y + iconSize / 2});
     // Only where the icon is drawn does it take a touch; its clear corners leave the touch to the map.
     icon_->mask = stage_.assets().mask(folder("bossmask.png"));
     auto name = stage_.assets().picture(folder("boss01.png"));
-    name->setPosition({iconAt.x + 75, iconAt.y + 90 + 75});
+    name->anchor = {0, 0};
+    name->setPosition({iconAt.x + 90, iconAt.y + 230});
     map.add(name);
+    floatIcon(floatBy);
+}
+
+bool BossDialogs::onIcon(const TouchEvent& event) {
+    const double moved = std::abs(event.point.x - event.start.x) + std::abs(event.point.y - event.start.y);
+    switch (event.phase) {
+        case TouchPhase::began:
+            if (actions_.pressed) actions_.pressed();
+            held_ = true;
+            break;
+        case TouchPhase::moved:
+            if (held_ && moved > dragSlop && actions_.dragged) {
+                held_ = false;  // The map hears the rest; the hand-over puts the pressed picture out.
+                actions_.dragged(event);
+            }
+            break;
+        case TouchPhase::ended:
+        case TouchPhase::cancelled:
+            // Where the touch ends on the screen counts, so that a drag of the map asks nothing.
+            if (held_ && insideAskingBox(event.point)) actions_.ask(challenge_.ask());
+            held_ = false;
+            break;
+    }
+    return true;
+}
+
+// Up by `by` and back, for ever, with its pressed picture.
+void BossDialogs::floatIcon(double by) {
+    stage_.tweens().to(scope_, icon_, {.y = icon_->y - by},
+                       {.time = floatTime, .onComplete = [this, by] { floatIcon(-by); }});
 }
 
 void BossDialogs::buildDialog(Group& dialogs) {
     Assets& assets = stage_.assets();
     dialog_ = dialogs.add(std::make_shared<Group>());
-    dialog_->add(dimmedBackdrop(assets));
+    dialog_->add(backdrop(assets));
     // The gold plate lies under the window, so that the portrait stands in front of both.
     dialog_->add(assets.picture(folder("frame.png")))->setPosition(viewAt);
     view_ = dialog_->add(std::make_shared<Group>());
@@ -90,7 +133,7 @@ void BossDialogs::buildDialog(Group& dialogs) {
 void BossDialogs::buildWarning(Group& dialogs) {
     Assets& assets = stage_.assets();
     warning_ = dialogs.add(std::make_shared<Group>());
-    warning_->add(dimmedBackdrop(assets));
+    warning_->add(backdrop(assets));
     // Over the world map's column, as the boss's own dialog, clear of the side buttons.
     warning_->add(assets.picture(folder("warm.png")))->setPosition({viewAt.x, layout::centre.y});
     warningSure_ = warning_->add(makeButton(assets, "button/sure.png", "button/surep.png", "2",

@@ -23,8 +23,10 @@ class Stage;
 class BossDialogs {
 public:
     struct Actions {
-        std::function<void(int request)> ask;     ///< Sends request `request` to the server.
-        std::function<void(RaidStage)> accepted;  ///< The OK: the pre-battle team choice in boss mode.
+        std::function<void(int request)> ask;                  ///< Sends request `request` to the server.
+        std::function<void(RaidStage)> accepted;               ///< The OK: the pre-battle team choice in boss mode.
+        std::function<void()> pressed;                         ///< The icon's button sound, as the touch begins.
+        std::function<void(const TouchEvent& event)> dragged;  ///< Hands a touch that moved on to the map.
     };
 
     /// The icon goes on the map (`map`), the dialogs over the page (`dialogs`).
@@ -53,6 +55,8 @@ public:
 
 private:
     void buildIcon(Group& map);
+    bool onIcon(const TouchEvent& event);
+    void floatIcon(double by);
     void buildDialog(Group& dialogs);
     void buildWarning(Group& dialogs);
     void fill(const RaidBoss& boss);
@@ -69,6 +73,7 @@ private:
     Handle<Group> dialog_, warning_, view_;
     Handle<Picture> portrait_;
     Handle<Text> name_, level_, cost_;
+    bool held_ = false;  // The icon holds the touch that began on it.
 };
 
 }  // namespace fivefold

@@ -307,6 +307,7 @@ void MenuScene::staminaStatus(int minutes, int seconds) {
 void MenuScene::show(ScenePhase phase) {
     if (phase != ScenePhase::did) return;
     services_.game.page = page::inMenu;
+    worldMap_->startFloating(stage());
     welcomeBack();
 }
 

@@ -17,13 +17,14 @@ constexpr double buttonSize = 150;
 constexpr double dragSlop = 15;  // Summed over both axes.
 constexpr Size scrolled{worldSize.width - windowSize.width, worldSize.height - windowSize.height};
 constexpr Point noMapOpening{-848.47, -297};
-constexpr double markAbove = 128;  // From the button's centre to the marker's.
-constexpr double arrowAbove = 92;  // And to the arrow's, which points down at the button.
+// From the button's centre to the marker's, and to the arrow's, which points down at the button.
+constexpr double markAbove = 128;
+constexpr double arrowAbove = 92;
 constexpr double arrowFloat = 20;  // Up and down, each way in `floatTime`.
 constexpr auto floatTime = 400ms;
 
-Point buttonCentre(const MapRecord& map) {
-    return {worldSize.width * map.posx + buttonSize / 2, worldSize.height * map.posy + buttonSize / 2};
+Point buttonCorner(const MapRecord& map) {
+    return {worldSize.width * map.posx, worldSize.height * map.posy};
 }
 
 }  // namespace
@@ -42,10 +43,10 @@ WorldMapPage::WorldMapPage(Stage& stage, Group& page, const Catalogue& catalogue
     world->anchor = {0, 0};
     maps_ = shownMaps(catalogue, player, language);
     for (const MapRecord& map : maps_) {
-        const Point centre = buttonCentre(map);
+        const Point corner = buttonCorner(map);
         auto button = map_->insert(makeButton(assets, "appDownload/stagemenu/" + map.icon + ".png",
                                               "appDownload/stagemenu/" + map.icon + "p.png", map.map));
-        button->setPosition(centre);
+        button->setPosition({corner.x + buttonSize / 2, corner.y + buttonSize / 2});
         // The name, centred under the icon, belongs to the button: the tutorial's finger points at it.
         auto banner = button->add(assets.picture("appDownload/stagemenu/" + map.map + ".png"));
         banner->anchor = {0, 0};
@@ -53,7 +54,8 @@ WorldMapPage::WorldMapPage(Stage& stage, Group& page, const Catalogue& catalogue
         button->listener = dragOrTap(map_, dragSlop, [opened, map] { opened(map); });
         buttons_.push_back(button);
         if (teach && player.teaching && map.map == "map01") (*teach)["city"] = button;
-        if (map.map == player.lastPlayMap) markLastPlayed(stage, centre);
+        if (map.map == player.lastPlayMap)
+            markLastPlayed(stage, {corner.x + buttonSize / 2, corner.y + buttonSize / 2});
     }
     const auto last = catalogue.getMap(player.lastPlayMap, language);
     map_->scrollTo(mapOpening(last ? &*last : nullptr));
@@ -81,7 +83,11 @@ void WorldMapPage::markLastPlayed(Stage& stage, Point button) {
     mark_->setPosition({button.x, button.y - markAbove});
     arrow_ = map_->insert(assets.picture("appDownload/stagemenu/arrow.png"));
     arrow_->setPosition({button.x, button.y - arrowAbove});
-    floatArrow(stage, true);
+}
+
+void WorldMapPage::startFloating(Stage& stage) {
+    if (arrow_ && !floating_) floatArrow(stage, true);
+    floating_ = true;
 }
 
 void WorldMapPage::floatArrow(Stage& stage, bool up) {

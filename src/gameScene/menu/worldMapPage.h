@@ -33,6 +33,9 @@ public:
     Handle<PushButton> button(std::string_view mapId) const;
     /// The marker over the map played last; empty when none was played.
     Handle<Picture> lastPlayedMark() const { return mark_; }
+    /// Sets the arrow over the map played last floating, once the scene shows: the scene it replaces stops every
+    /// running tween as it goes.
+    void startFloating(Stage& stage);
 
 private:
     void markLastPlayed(Stage& stage, Point button);
@@ -42,6 +45,7 @@ private:
     std::vector<Handle<PushButton>> buttons_;
     Handle<ScrollView> map_;
     Handle<Picture> mark_, arrow_;
+    bool floating_ = false;
     Scope scope_;
 };
 

@@ -47,17 +47,19 @@ void PvpEntry::buildIcon(Handle<ScrollView> map, AssetFiles& files) {
     lightning->setPosition({cornerAt.x - 155, cornerAt.y - 280});
     lightning->setSequence("l");
     lightning->play();
-    map->insert(lightning);
     // The tap fetches the record; a drag of more than the slop moves the map instead.
     icon_ = map->insert(
         makeButton(assets, downloaded("stagemenu/pvp/pvp.png"), downloaded("stagemenu/pvp/pvpp.png"), "pvp"));
     icon_->setPosition({cornerAt.x - iconSize.width / 2, cornerAt.y - iconSize.height / 2});
+    // Only where the icon is drawn does it take a touch; its clear corners leave the touch to the map.
+    icon_->mask = assets.mask(downloaded("stagemenu/pvp/mask.png"));
     icon_->listener = dragOrTap(map, dragSlop, [this] {
         if (actions_.refresh) actions_.refresh();
     });
     auto title = map->insert(assets.picture(downloaded("stagemenu/pvp/title.png")));
     title->setScale(0.7);
     title->setPosition({cornerAt.x - 153, cornerAt.y - 125});
+    map->insert(lightning);  // Over the icon and its title.
     floatUpAndDown(icon_, floatBy);
     floatUpAndDown(title, floatBy);
 }

@@ -71,7 +71,7 @@ const Entry* byPosId(const std::vector<Entry>& list, int posId) {
 }  // namespace
 
 BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
-    : s_(std::move(services)), dialog_(s_.stage, s_.language) {
+    : s_(std::move(services)), dialog_(s_.stage, s_.language, true) {
     Assets& assets = s_.stage.assets();
     group_ = page.add(make<Group>());
     dialogs_ = dialogs.add(make<Group>());
@@ -89,13 +89,14 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
                                                      "appDownload/boxmenu/b1"};
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
         const std::string file = boxPictures[i];
-        tabs_[i] = chooser_->add(
-            makeButton(assets, file + ".png", file + "p.png", std::to_string(i), [this, i](const TouchEvent& event) {
-                if (event.phase != TouchPhase::ended) return true;
-                sound();
-                showTab(static_cast<Tab>(i));
-                return true;
-            }));
+        // Each button's id is its box's number: 1 items, 2 possessions, 3 cards.
+        tabs_[i] = chooser_->add(makeButton(assets, file + ".png", file + "p.png", std::to_string(tabs_.size() - i),
+                                            [this, i](const TouchEvent& event) {
+                                                if (event.phase != TouchPhase::ended) return true;
+                                                sound();
+                                                showTab(static_cast<Tab>(i));
+                                                return true;
+                                            }));
         const auto tab = static_cast<Tab>(i);
         const int place = tab == Tab::items ? 0 : tab == Tab::possessions ? 1 : 2;
         tabs_[i]->setPosition({256, boxButtonsTop + boxButtonPitch * place});
@@ -113,8 +114,8 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
         titles_[i]->setPosition({centreX, titleY});
     }
     opened_->add(assets.picture("appDownload/boxmenu/barbg.png"))->setPosition({barX, gridTop + gridHeight / 2});
-    count_ = opened_->add(collectionNumber(assets, s_.fonts, "spfont", {0, 0.5}));
-    count_->setPosition({24, 235});
+    count_ = opened_->add(collectionNumber(assets, s_.fonts, "spfont", {1, 0.5}));  // Right-aligned.
+    count_->setPosition({110, 235});
     empty_ = opened_->add(assets.text(std::string(collectionWords::boxEmpty.in(s_.language)),
                                       {.size = 24, .color = Color::rgb(0xc8c8e0), .outline = 2}));
     empty_->setPosition({centreX, 520});
@@ -209,6 +210,7 @@ void BoxPage::pick(Tab tab, PickingMode mode, Chosen chosen, std::function<void(
     finished_ = std::move(finished);
     done_->visible = true;
     back_->visible = false;
+    count_->visible = mode != PickingMode::equipping;  // The possession box as a picker shows no count.
     showTab(tab);
 }
 
@@ -222,6 +224,7 @@ void BoxPage::reset() {
     finished_ = {};
     done_->visible = false;
     back_->visible = true;
+    count_->visible = true;
     closeBox();
     refresh();
 }

@@ -57,7 +57,7 @@ CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catal
       language_(language),
       hooks_(std::move(hooks)),
       fonts_(fonts),
-      dialog_(stage, language),
+      dialog_(stage, language, true),
       teach_(teach) {
     group_ = layer.add(make<Group>());
     group_->visible = false;
@@ -89,16 +89,17 @@ CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catal
 
 void CardDetails::buildHeader() {
     Assets& assets = stage_.assets();
-    auto backdrop = group_->add(make<Rectangle>(Size{576, 1024}, Color{0, 0, 0, 0.6f}));
-    backdrop->setPosition({288, 512});
+    // The dim under the page, from the header down.
+    auto backdrop = group_->add(assets.picture("appDownload/menu/menubg.png"));
+    backdrop->anchor = {0.5, 1};
+    backdrop->setPosition({288, 1024});
+    backdrop->alpha = 0.7;
     backdrop->onTouch = [](const TouchEvent&) { return true; };
     group_->add(assets.picture("appDownload/cardInformation/bg.png"))->setPosition({centreX, 592});
     back_ = group_->add(makeButton(assets, "appDownload/cardInformation/return.png",
                                    "appDownload/cardInformation/returnpress.png", "back",
                                    [this](const TouchEvent& event) { return onButton(event); }));
     back_->setPosition({70, 240});
-    name_ = group_->add(assets.text("", {.size = 30, .color = Color::rgb(0xffe08a), .width = 300, .outline = 2}));
-    name_->setPosition({320, 240});
     number_ = group_->add(collectionNumber(assets, fonts_, "listzonefont", {0.5, 0.5}, 1.8));
     number_->setPosition({320, 284});
     pictures_ = group_->add(make<Group>());
@@ -212,8 +213,8 @@ CardDetails::~CardDetails() {
     if (group_) group_->removeSelf();
 }
 
-void CardDetails::open(int cardPosId) {
-    if (card_ != cardPosId) showZone(Zone::skill);
+void CardDetails::open(int cardPosId, bool back) {
+    if (!back || card_ != cardPosId) showZone(Zone::skill);
     card_ = cardPosId;
     descriptionView_->scrollTo({0, 0});
     strengthen_->choose(cardPosId);
@@ -241,7 +242,6 @@ void CardDetails::refresh() {
     const auto position = findCards(player_, card_);
     if (!position) return close();
     const OwnedCard& card = player_.myCards[*position];
-    name_->setText(textsOf(catalogue_, card, language_).name);
     number_->setText("NO. " + std::to_string(card.no));
     // The owned entry's own texts are empty: the description comes from the catalogue record, in the player's language.
     const auto record = catalogue_.getCharAttr(card.id, language_);
@@ -262,10 +262,12 @@ void CardDetails::drawPictures(const OwnedCard& card) {
     auto art = pictures_->add(assets.picture("appDownload/cardInformation/cards/" + card.id + ".png"));
     art->setScale(0.38);
     art->setPosition({110, 460});
-    pictures_
-        ->add(assets.picture("appDownload/cardzone/" + std::to_string(card.racetype) + std::to_string(card.property) +
-                             ".png"))
-        ->setPosition({470, 275});
+    // The name, the property and the race type, each a picture of its own.
+    pictures_->add(assets.picture("appDownload/name/" + card.id + ".png"))->setPosition({320, 240});
+    pictures_->add(assets.picture("appDownload/cardInformation/p" + std::to_string(card.property) + ".png"))
+        ->setPosition({276, 330});
+    pictures_->add(assets.picture("appDownload/cardInformation/" + std::to_string(card.racetype) + ".png"))
+        ->setPosition({356, 330});
 }
 
 void CardDetails::drawSkills(const OwnedCard& card) {
@@ -294,7 +296,7 @@ void CardDetails::drawSkills(const OwnedCard& card) {
 
 void CardDetails::drawPossession() {
     const auto worn = wornBy(player_, card_, catalogue_, language_);
-    possession_->setText(worn ? worn->name : std::string(collectionWords::noPossession.in(language_)));
+    possession_->setText(worn ? worn->name : "");
     possessionNote_->setText(worn ? worn->note : "");
     if (possessionIcon_) possessionIcon_->removeSelf();
     possessionIcon_ = {};

@@ -51,7 +51,8 @@ public:
     CardDetails& operator=(const CardDetails&) = delete;
     ~CardDetails();
 
-    void open(int cardPosId);
+    /// Opens on the skill zone; `back` from a picker keeps the zone the picker was opened from.
+    void open(int cardPosId, bool back = false);
     void close();
     /// Out of sight while a picker runs, keeping the strengthening slots.
     void hide() { group_->visible = false; }
@@ -105,7 +106,7 @@ private:
     int card_ = 0;
     Zone zone_ = Zone::skill;
     Handle<Group> group_;
-    Handle<Text> name_, possession_, possessionNote_, skill_, skillNote_, passive_, passiveNote_, description_;
+    Handle<Text> possession_, possessionNote_, skill_, skillNote_, passive_, passiveNote_, description_;
     Handle<BitmapString> number_, level_, spCost_;
     /// Made anew for each card: the art and its race and property picture; the combo and trigger pictures; the
     /// possession's icon.

@@ -28,8 +28,9 @@ CardStatsZone::CardStatsZone(Stage& stage, Group& zone, const BitmapText* fonts,
     : stage_(stage), gameSet_(gameSet) {
     Assets& assets = stage.assets();
     zone.add(assets.picture("appDownload/cardInformation/exptitle.png"))->setPosition({48, barCentre.y});
-    bar_ = zone.add(make<MaskedBar>(assets, "appDownload/cardInformation/expbg.png",
-                                    "appDownload/cardInformation/exp.png", Size{barLength, 20}));
+    bar_ =
+        zone.add(make<MaskedBar>(assets, "appDownload/cardInformation/expbg.png", "appDownload/cardInformation/exp.png",
+                                 Size{barLength, 20}, "appDownload/cardInformation/expmask.png"));
     bar_->setPosition(barCentre);
     const auto number = [&](Group& group, std::string_view font, Point at, double scale) {
         auto text = collectionNumber(assets, fonts, font, {1, 0.5}, scale);

@@ -62,18 +62,29 @@ void CollectionPages::changed() {
     if (details_->isOpen()) details_->refresh();
 }
 
-void CollectionPages::openDetails(int card, int from) {
+void CollectionPages::openDetails(int card, int from, bool back) {
     detailsFrom_ = from;
-    details_->open(card);
+    details_->open(card, back);
+}
+
+std::optional<BoxPage::Tab> CollectionPages::openBox() const {
+    if (!box_->boxOpen() || box_->picking()) return std::nullopt;
+    return box_->tab();
+}
+
+void CollectionPages::reopenBox(std::optional<BoxPage::Tab> box) {
+    // The box the player had open shows again under the details page once a picker has used it.
+    if (box) box_->showTab(*box);
 }
 
 void CollectionPages::pickPossession(CardDetails::Chosen chosen) {
     const int card = details_->card();
     const int from = detailsFrom_;
     details_->close();
-    const auto back = [this, card, from] {
+    const auto back = [this, card, from, box = openBox()] {
+        reopenBox(box);
         show(from);
-        openDetails(card, from);
+        openDetails(card, from, true);
     };
     box_->pick(
         BoxPage::Tab::possessions, PickingMode::equipping,
@@ -90,15 +101,17 @@ void CollectionPages::pickItems(std::function<void()> done) {
     const int card = details_->card();
     const int from = detailsFrom_;
     details_->hide();
+    const auto box = openBox();
     box_->pick(
         BoxPage::Tab::items, PickingMode::strengthening,
         [this](int item) {
             toggleItemChoice(s_.player, item);
             box_->refresh();
         },
-        [this, card, from, done = std::move(done)] {
+        [this, card, from, box, done = std::move(done)] {
+            reopenBox(box);
             show(from);
-            openDetails(card, from);
+            openDetails(card, from, true);
             details_->showZone(CardDetails::Zone::strengthening);
             done();
         });

@@ -51,7 +51,9 @@ public:
 private:
     void changed();
     void show(int page);
-    void openDetails(int card, int from);
+    void openDetails(int card, int from, bool back = false);
+    std::optional<BoxPage::Tab> openBox() const;
+    void reopenBox(std::optional<BoxPage::Tab> box);
     void pickPossession(CardDetails::Chosen chosen);
     void pickItems(std::function<void()> done);
 

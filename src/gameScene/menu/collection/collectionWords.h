@@ -22,7 +22,6 @@ constexpr Words fragmentsNeeded{"合成需要", "合成需要", "Needed"};
 
 namespace fivefold::collectionWords {
 
-constexpr Words noPossession{"沒有裝備附身", "没有装备附身", "No possession worn"};
 constexpr Words equipOver{"裝備 {}？\n目前裝備的 {} 會消失，不會回到背包。",
                           "装备 {}？\n目前装备的 {} 会消失，不会回到背包。",
                           "Equip {}?\nThe {} it wears now is used up: it does not go back to the box."};

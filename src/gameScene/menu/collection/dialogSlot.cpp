@@ -4,9 +4,18 @@
 
 namespace fivefold {
 
+void DialogSlot::style(ConfirmDialog::Options& options) const {
+    if (!shippedButtons_) return;
+    options.sure = "button/sure.png";
+    options.surePressed = "button/surep.png";
+    options.cancel = "button/cancel.png";
+    options.cancelPressed = "button/cancelp.png";
+}
+
 void DialogSlot::ask(Group& layer, std::string question, std::function<void()> act, Point at, std::string panel) {
     ConfirmDialog::Options options{.text = std::move(question), .language = language_, .at = at};
     if (!panel.empty()) options.panel = std::move(panel);
+    style(options);
     dialog_.emplace(stage_, layer, std::move(options), [this, act = std::move(act)](bool sure) {
         // The dialog is let go after its answer has returned.
         stage_.scheduler().after(scope_, 0ms, [this, act, sure] {
@@ -19,6 +28,7 @@ void DialogSlot::ask(Group& layer, std::string question, std::function<void()> a
 void DialogSlot::tell(Group& layer, std::string text, std::string panel) {
     ConfirmDialog::Options options = noticeOptions(std::move(text), language_);
     if (!panel.empty()) options.panel = std::move(panel);
+    style(options);
     tell(layer, std::move(options));
 }
 

@@ -13,7 +13,10 @@ namespace fivefold {
 /// gone, so that a notice may take its place and a second tap finds nothing to confirm.
 class DialogSlot {
 public:
-    DialogSlot(Stage& stage, Language language) : stage_(stage), language_(language) {}
+    /// `shippedButtons`: sure and cancel are the application's own wordless buttons, as the box page's and the card
+    /// details' dialogs have them.
+    DialogSlot(Stage& stage, Language language, bool shippedButtons = false)
+        : stage_(stage), language_(language), shippedButtons_(shippedButtons) {}
 
     /// `panel`, when given, is the picture of the dialog's own that lies behind the words.
     void ask(Group& layer, std::string question, std::function<void()> act, Point at = ConfirmDialog::defaultCentre,
@@ -26,8 +29,11 @@ public:
     ConfirmDialog* get() { return dialog_ ? &*dialog_ : nullptr; }
 
 private:
+    void style(ConfirmDialog::Options& options) const;
+
     Stage& stage_;
     Language language_;
+    bool shippedButtons_;
     std::optional<ConfirmDialog> dialog_;
     Scope scope_;
 };

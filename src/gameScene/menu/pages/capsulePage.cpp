@@ -23,7 +23,10 @@ constexpr Point boxFullAt{52 + 220, 350 + 180};  // The box-full dialog's 440 x 
 constexpr double cardScale = 0.6;                // The card's 360 x 480 picture.
 constexpr Size capsuleFrame{498, 646};           // The frames of the capsule's sheets.
 constexpr Point lightAt{0.432 * layout::displayX, 0.57 * layout::displayY};
-constexpr Millis lightTime{1900};  // One pass of the light's twelve frames.
+constexpr Millis lightTime{1900};                                            // One pass of the light's twelve frames.
+constexpr Point hintAt{0.424 * layout::displayX, 0.256 * layout::displayY};  // The finger over the top star.
+constexpr Point sureAt{340, 640}, cancelAt{150, 640};                        // Both questions' buttons.
+constexpr Millis cardAfter{50};  // From the closing tap to the card's details.
 
 constexpr Words ask{"花 5 個靈魂召喚一張卡片？\n卡片會立刻放進卡片箱。",
                     "花 5 个灵魂召唤一张卡片？\n卡片会立刻放进卡片箱。",
@@ -31,7 +34,6 @@ constexpr Words ask{"花 5 個靈魂召喚一張卡片？\n卡片會立刻放進
 constexpr Words boxFull{"卡片箱已滿，召喚不到新卡片。\n到商店擴充卡片箱？",
                         "卡片箱已满，召唤不到新卡片。\n到商店扩充卡片箱？",
                         "Your card box is full: no new card fits.\nGo to the Store for more places?"};
-constexpr Words noSoul{"靈魂不足：召喚要 5 個靈魂。", "灵魂不足：召唤要 5 个灵魂。", "A summon takes 5 soul."};
 constexpr Words trace{"一筆連起五顆星：從最上面的星開始，順著畫。", "一笔连起五颗星：从最上面的星开始，顺着画。",
                       "Join the five stars in one stroke, from the top one round."};
 constexpr Words plainTitle{"普通召喚", "普通召唤", "Summon"};
@@ -60,10 +62,7 @@ void CapsulePage::buildPanels(Group& page) {
     const Language language = game_.language();
     for (int i = 0; i < 2; ++i) {
         panels_[i] = page.add(std::make_shared<Group>());
-        panels_[i]
-            ->add(assets.picture(i == 0 ? "appDownload/capsule/frontpage/frame.png"
-                                        : "appDownload/capsule/frontpage/specframe.png"))
-            ->setPosition(frameAt);
+        panels_[i]->add(assets.picture("appDownload/capsule/frontpage/frame.png"))->setPosition(frameAt);
         // Clear of the mail envelope at the column's top right.
         addCaption(stage_, *panels_[i], (i == 0 ? plainTitle : specialTitle).in(language), {frameAt.x, 200}, 28, 300);
     }
@@ -127,7 +126,7 @@ void CapsulePage::buildZone(Group& page) {
     light_ = sprite(*shaken_, "light", lightTime, 1, lightAt);
     lightRare_ = sprite(*shaken_, "light2", lightTime, 1, lightAt);
     for (const Handle<Sprite>& light : {light_, lightRare_}) light->setScale(2);
-    hint_ = sprite(*shaken_, "hint", 500ms, 0, CapsuleGesture::centre(1));
+    hint_ = sprite(*shaken_, "hint", 500ms, 0, hintAt);
     traceNote_ =
         addCaption(stage_, *zone_, trace.in(game_.language()), {capsuleAt.x, 0.74 * layout::displayY}, 24, 400);
     floorNote_ =
@@ -169,22 +168,32 @@ void CapsulePage::start() {
                         ConfirmDialog::Options{.text = std::string(boxFull.in(language)),
                                                .language = language,
                                                .at = boxFullAt,
-                                               .panel = "appDownload/capsule/boxfullbg.png"},
+                                               .panel = "appDownload/capsule/boxfullbg.png",
+                                               .sure = "button/sure.png",
+                                               .surePressed = "button/surep.png",
+                                               .cancel = "button/cancel.png",
+                                               .cancelPressed = "button/cancelp.png"},
                         [this](bool sure) {
                             game_.sounds.buttonAudio();
                             if (sure && hooks_.choosePage) hooks_.choosePage(5);
                         });
+        placeButtons();
         return;
     }
     dialog_.emplace(stage_, dialogs_,
                     ConfirmDialog::Options{.text = std::string(ask.in(language)),
                                            .language = language,
                                            .at = askAt,
-                                           .panel = "appDownload/capsule/bg.png"},
+                                           .panel = "appDownload/capsule/bg.png",
+                                           .sure = "button/sure.png",
+                                           .surePressed = "button/surep.png",
+                                           .cancel = "button/cancel.png",
+                                           .cancelPressed = "button/cancelp.png"},
                     [this](bool sure) {
                         game_.sounds.buttonAudio();
                         if (sure) draw();
                     });
+    placeButtons();
     if (teach_ && game_.player->teaching) (*teach_)["capsure"] = dialog_->sureButton();
 }
 
@@ -193,11 +202,9 @@ void CapsulePage::draw() {
     if (!desk_.random) return;  // The draw's source, never the cosmetic one.
     const CapsuleDraw drawn = drawCapsule(*game_.player, chances, *desk_.random, game_.catalogue, desk_.gameSet);
     if (drawn.outcome == CapsuleDraw::Outcome::noSoul) {
+        // Nothing is paid: the store, which sells soul, opens instead.
         stage_.scheduler().after(scope_, 0ms, [this] {
-            dialog_.emplace(stage_, dialogs_, noticeOptions(std::string(noSoul.in(game_.language())), game_.language()),
-                            [this](bool) {
-                                if (hooks_.choosePage) hooks_.choosePage(5);
-                            });
+            if (hooks_.choosePage) hooks_.choosePage(5);
         });
         return;
     }
@@ -230,12 +237,8 @@ void CapsulePage::draw() {
     for (auto* hidden : {&glow_, &glowRare_, &get_}) (*hidden)->visible = false;
     for (const Handle<Sprite>& hidden : {opening_, opened_, openedRare_, light_, lightRare_}) stop(hidden);
     for (auto& star : stars_) stop(star);
-    // The closed capsule and the finger stand still until the gesture begins.
-    for (const Handle<Sprite>& waiting : {closed_, hint_}) {
-        waiting->visible = true;
-        waiting->setFrame(0);
-        waiting->pause();
-    }
+    // The closed capsule and the finger play from the paid draw on.
+    for (const Handle<Sprite>& waiting : {closed_, hint_}) start(waiting);
     target_->visible = traceNote_->visible = true;
     floorNote_->visible = false;
     people_->alpha = cardName_->alpha = 0;
@@ -311,7 +314,14 @@ void CapsulePage::closeZone() {
     zone_->visible = false;
     phase_ = Phase::resting;
     showPanel(0);
-    if (drawn_ && hooks_.showCard) hooks_.showCard(*drawn_);
+    if (!drawn_ || !hooks_.showCard) return;
+    stage_.scheduler().after(scope_, cardAfter, [this, posId = *drawn_] { hooks_.showCard(posId); });
+}
+
+void CapsulePage::placeButtons() {
+    if (!dialog_) return;
+    if (auto sure = dialog_->sureButton()) sure->setPosition(sureAt);
+    if (auto cancel = dialog_->cancelButton()) cancel->setPosition(cancelAt);
 }
 
 }  // namespace fivefold

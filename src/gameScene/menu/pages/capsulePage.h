@@ -56,6 +56,8 @@ private:
     void lightPoint(int point);
     void reveal();
     void closeZone();
+    /// Both questions' OK and Cancel where the page gives them.
+    void placeButtons();
 
     Stage& stage_;
     Group& dialogs_;

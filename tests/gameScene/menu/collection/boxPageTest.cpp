@@ -10,8 +10,7 @@ namespace {
 
 struct BoxPageTest : testing::Test, test::StageFixture, test::MenuRecord {
     BoxPageTest() {
-        for (const char* file : {"appDownload/menu/sure.png", "appDownload/menu/surep.png",
-                                 "appDownload/menu/cancel.png", "appDownload/menu/cancelp.png"})
+        for (const char* file : {"button/sure.png", "button/surep.png", "button/cancel.png", "button/cancelp.png"})
             graphics.add(file, {150, 60});
         // The pop-ups' buttons, each with its pressed picture.
         for (const std::string file :

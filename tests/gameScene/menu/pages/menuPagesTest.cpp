@@ -131,6 +131,8 @@ TEST_F(PagesTest, ADrawPaysAtOnceTheGestureOpensTheCapsuleAndTheFloorShowsTheCar
     frames(4400 * 60 / 1000);
     EXPECT_EQ(capsule.phase(), CapsulePage::Phase::waiting);
     tap({20, 1000});
+    EXPECT_TRUE(shownCards.empty()) << "the details open 50 ms after the tap";
+    frames(4);
     EXPECT_EQ(shownCards, std::vector<int>{*capsule.drawnCard()});
     EXPECT_FALSE(capsule.drawing());
 }
