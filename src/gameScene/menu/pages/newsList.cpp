@@ -16,6 +16,7 @@ constexpr Size rowSize{440, 100};
 // 390 x 480, its centre 20 above the screen's.
 constexpr Rect pageWindow{layout::centreX - 195, layout::centre.y - 20 - 240, 390, 480};
 constexpr double itemOkY = 790;                // Under the page.
+constexpr Millis rowsUnlock{100};              // After an item closes, before a row takes a touch again.
 constexpr Color paper = Color::rgb(0xf3ead7);  // The page's dark print needs a light sheet under it.
 
 constexpr Words title{"最新消息", "最新消息", "News"};
@@ -37,6 +38,17 @@ NewsListView::NewsListView(Stage& stage, Group& dialogs, GameContext& game, Menu
     list_.closed = [this] {
         if (closed) closed();
     };
+    item_.closed = [this] { stage_.scheduler().after(scope_, rowsUnlock, [this] { rowsLocked_ = false; }); };
+    // Both OKs close as they are pressed, with the button sound.
+    for (const Handle<PushButton>& ok : {list_.okButton(), item_.okButton()}) {
+        ok->listener = [this, panel = ok == list_.okButton() ? &list_ : &item_](const TouchEvent& event) {
+            if (event.phase == TouchPhase::began && panel->isOpen()) {
+                game_.sounds.buttonAudio();
+                panel->close();
+            }
+            return true;
+        };
+    }
 }
 
 void NewsListView::open() {
@@ -70,8 +82,9 @@ void NewsListView::refresh() {
 }
 
 void NewsListView::openRow(std::size_t index) {
-    if (item_.isOpen() || !desk_.news || index >= desk_.news->news.size()) return;
+    if (rowsLocked_ || item_.isOpen() || !desk_.news || index >= desk_.news->news.size()) return;
     const NewsEntry entry = desk_.news->news[index];
+    rowsLocked_ = true;
     item_.open(entry.newsName);
     page_->showNotice(loading.in(game_.language()));
     if (desk_.openNews) desk_.openNews(entry.id, page_);
