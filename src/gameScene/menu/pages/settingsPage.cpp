@@ -22,7 +22,9 @@ constexpr Point troughAt{465, 185};  // The scroll bar's, beside the list.
 constexpr Point serviceNoteAt{layout::centreX, 480};
 constexpr Rect listWindow{10, 185, 465, 788};
 constexpr Size rowSize{440, 110};
-constexpr double okY = 800;
+constexpr double serviceOkY = 790;
+// The news row's "new" mark, at 22 % across and 40 % down a row of 600 x 110 whose button sits at its centre.
+constexpr Point newsMarkAt{0.22 * 600 - 300, 0.4 * 110 - 55};
 // The name dialog's OK and Cancel, either side of the centre and below it.
 constexpr double nameButtonsY = layout::centre.y + 128;
 constexpr double nameButtonsApart = 125;
@@ -82,7 +84,7 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
       rows_(stage, page, listWindow, rowSize.height, listBar()),
       news_(stage, dialogs, game, desk),
       name_(stage, dialogs, "appDownload/setmenu/changename/bg.png", nameButtonsY, layout::centreX, plainOk),
-      service_(stage, dialogs, "appDownload/mail/mailbg.png", okY),
+      service_(stage, dialogs, "appDownload/mail/mailbg.png", serviceOkY),
       transfer_(stage, dialogs, "appDownload/setmenu/trans/bg.png", transferOkAt(game.language()), layout::centreX,
                 plainOk) {
     Assets& assets = stage.assets();
@@ -105,7 +107,7 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
         row->add(assets.picture("appDownload/setmenu/button/" + std::to_string(index + 1) + ".png"));  // Lettered.
         if (index == 1) {
             newsMark_ = row->add(makeNewBadge(assets, sheets));
-            newsMark_->setPosition({-180, -30});
+            newsMark_->setPosition(newsMarkAt);
             newsMark_->play();
         }
         return std::shared_ptr<DisplayObject>(row);
@@ -292,8 +294,8 @@ void SettingsPage::redrawSwitches() {
 
 void SettingsPage::buildCredits(Group& dialogs) {
     creditsGroup_ = dialogs.add(std::make_shared<Group>());
-    auto backdrop = creditsGroup_->add(makeBlocker());
-    backdrop->fill = Color::rgb(0x000000);
+    auto backdrop = creditsGroup_->add(dimmedBackdrop(stage_.assets()));
+    backdrop->alpha = 1;  // Opaque: the credits roll on black.
     backdrop->onTouch = [this](const TouchEvent& event) {
         if (event.phase == TouchPhase::ended) closeCredits();
         return true;
