@@ -19,10 +19,11 @@ PagePanel::PagePanel(Stage& stage, Group& layer, std::string_view picture, doubl
     group_->add(assets.picture(picture))->setPosition({x, layout::centre.y});
     title_ = addCaption(stage, *group_, "", {x, titleY}, 30);
     body_ = group_->add(std::make_shared<Group>());
-    ok_ = group_->add(makeButton(assets, ok.picture, ok.pressed, "ok", [this](const TouchEvent& event) {
-        if (event.phase == TouchPhase::ended) close();
-        return true;
-    }));
+    ok_ = group_->add(
+        makeButton(assets, ok.picture, ok.pressed, "ok", [this, closesOn = ok.closesOn](const TouchEvent& event) {
+            if (event.phase == closesOn) close();
+            return true;
+        }));
     ok_->setPosition({x, okY});
     group_->visible = false;
 }

@@ -13,9 +13,10 @@ namespace fivefold {
 
 class Stage;
 
-/// The pictures of a panel's OK button, plain and pressed.
+/// The pictures of a panel's OK button, plain and pressed, and the phase of the touch that it closes the panel on.
 struct PanelOk {
     std::string_view picture = "appDownload/mail/sure.png", pressed = "appDownload/mail/surep.png";
+    TouchPhase closesOn = TouchPhase::ended;
 };
 
 /// A panel over a dimmed backdrop that swallows touches: a title, room for what its owner lays in `body()`, and an

@@ -32,7 +32,8 @@ constexpr double nameButtonsApart = 125;
 constexpr double transferOkAt(Language language) {
     return layout::displayY * (language == Language::english ? 0.82 : 0.73);
 }
-constexpr PanelOk plainOk{"button/sure.png", "button/surep.png"};
+// The settings' own dialogs answer as their buttons are touched.
+constexpr PanelOk plainOk{"button/sure.png", "button/surep.png", TouchPhase::began};
 constexpr Millis lockRelease = 200ms;  // After a row's dialog closes, before the rows take touches again.
 
 constexpr std::array<Words, SettingsPage::rowCount> rowTitles{{
@@ -84,7 +85,8 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
       rows_(stage, page, listWindow, rowSize.height, listBar()),
       news_(stage, dialogs, game, desk),
       name_(stage, dialogs, "appDownload/setmenu/changename/bg.png", nameButtonsY, layout::centreX, plainOk),
-      service_(stage, dialogs, "appDownload/mail/mailbg.png", serviceOkY),
+      service_(stage, dialogs, "appDownload/mail/mailbg.png", serviceOkY, layout::centreX,
+               {.closesOn = TouchPhase::began}),
       transfer_(stage, dialogs, "appDownload/setmenu/trans/bg.png", transferOkAt(game.language()), layout::centreX,
                 plainOk) {
     Assets& assets = stage.assets();
@@ -141,7 +143,7 @@ void SettingsPage::buildName() {
     name_.okButton()->setPosition({layout::centreX + nameButtonsApart, nameButtonsY});
     auto cancel = name_.body().add(makeButton(stage_.assets(), "button/cancel.png", "button/cancelp.png", "cancel",
                                               [this](const TouchEvent& event) {
-                                                  if (event.phase != TouchPhase::ended) return true;
+                                                  if (event.phase != TouchPhase::began) return true;
                                                   game_.sounds.buttonAudio();
                                                   nameKept_ = false;
                                                   name_.close();
@@ -174,7 +176,7 @@ void SettingsPage::buildTransfer() {
     getCode_ =
         transfer_.body().add(makeButton(assets, "appDownload/setmenu/trans/go.png", "appDownload/setmenu/trans/gop.png",
                                         "1", [this](const TouchEvent& event) {
-                                            if (event.phase == TouchPhase::ended) {
+                                            if (event.phase == TouchPhase::began) {
                                                 game_.sounds.buttonAudio();
                                                 if (desk_.askTransferCode) desk_.askTransferCode();
                                             }
