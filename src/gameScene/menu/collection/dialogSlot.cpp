@@ -31,6 +31,10 @@ void DialogSlot::tell(Group& layer, std::string text, std::string panel) {
     ConfirmDialog::Options options = noticeOptions(std::move(text), language_);
     if (!panel.empty()) options.panel = std::move(panel);
     style(options);
+    tell(layer, std::move(options));
+}
+
+void DialogSlot::tell(Group& layer, ConfirmDialog::Options options) {
     dialog_.emplace(stage_, layer, std::move(options),
                     [this](bool) { stage_.scheduler().after(scope_, 0ms, [this] { dialog_.reset(); }); });
 }

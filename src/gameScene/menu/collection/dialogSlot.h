@@ -22,6 +22,8 @@ public:
     void ask(Group& layer, std::string question, std::function<void()> act, Point at = ConfirmDialog::defaultCentre,
              std::string panel = {});
     void tell(Group& layer, std::string text, std::string panel = {});
+    /// A notice laid out by its own options: its backdrop, panel and OK pictures.
+    void tell(Group& layer, ConfirmDialog::Options options);
     void close() { dialog_.reset(); }
     explicit operator bool() const { return dialog_.has_value(); }
     ConfirmDialog* get() { return dialog_ ? &*dialog_ : nullptr; }
