@@ -85,7 +85,7 @@ Verdict gatherItems(const Player& player, std::span<const int> posIds, std::vect
 }  // namespace
 
 bool canStrengthenWith(const ItemRecord& item) {
-    return item.property >= 0 && item.property <= 3;
+    return item.property <= 3;  // 4 marks the usable items, the stamina draughts.
 }
 
 StrengthenPlan planStrengthening(const Player& player, const Catalogue& catalogue, const GameSet& gameSet, int card,

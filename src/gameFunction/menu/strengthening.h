@@ -12,7 +12,7 @@ namespace fivefold {
 /// Items a strengthening takes at most: the five slots.
 constexpr int strengthenSlots = 5;
 
-/// Whether an item can go into a slot: the materials, of `property` 0 to 3.
+/// Whether an item can go into a slot: any of `property` 3 or below.
 bool canStrengthenWith(const ItemRecord& item);
 
 /// A card's figures in the preview's columns.

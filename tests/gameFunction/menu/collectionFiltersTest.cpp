@@ -15,10 +15,11 @@ TEST_F(CollectionFiltersTest, ItemsAreUsedInTheBoxAndPickedForStrengtheningByPro
         bool usable;
         bool pickable;
     };
-    // "mat16" is of property 0: the picker takes it, as the tutorial's strengthening needs.
+    // "mat16" is of property 0: the picker takes it, as the tutorial's strengthening needs; only the draughts, of
+    // property 4, are kept out, so gold (-1) goes in for nothing.
     for (const auto& [id, usable, pickable] :
          {Case{"mat4", true, false}, Case{"mat6", true, false}, Case{"mat16", false, true}, Case{"mat20", false, true},
-          Case{"mat9", false, true}, Case{"mat31", false, true}}) {
+          Case{"mat9", false, true}, Case{"mat31", false, true}, Case{"mat1", false, true}}) {
         const auto& entry = itemEntry(id);
         EXPECT_EQ(itemActionEnabled(entry, PickingMode::box), usable) << id;
         EXPECT_EQ(itemActionEnabled(entry, PickingMode::strengthening), pickable) << id;

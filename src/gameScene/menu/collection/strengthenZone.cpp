@@ -241,7 +241,17 @@ void StrengthenZone::confirm() {
     const StrengthenPlan plan = plan_;
     if (plan.verdict == StrengthenPlan::Verdict::upTimesFull) {
         leave();  // Nothing is paid or used, and the boxes empty.
-        return tell(std::string(collectionWords::upTimesFull.in(language_)), "appDownload/cardInformation/limit.png");
+        // Its own dim and picture in the middle, beside the side buttons as the preview is, and the preview's OK.
+        ConfirmDialog::Options limit =
+            noticeOptions(std::string(collectionWords::upTimesFull.in(language_)), language_);
+        limit.at = {previewAt.x, Stage::contentSize.height / 2};
+        limit.panel = "appDownload/cardInformation/limit.png";
+        limit.backdrop = "appDownload/cardInformation/black.png";
+        limit.backdropAlpha = 1;  // The picture is its own dim.
+        limit.sure = "button/sure.png";
+        limit.surePressed = "button/surep.png";
+        dialog_.tell(*dialogs_, std::move(limit));
+        return;
     }
     const bool done = strengthen(player_, catalogue_, gameSet_, plan);
     slots_.clear();
@@ -257,10 +267,6 @@ void StrengthenZone::playEffect(const StrengthenPlan& done) {
     result_->show(done.before, done.after);
     const auto position = findCards(player_, card_);
     effect_->play(position ? player_.myCards[*position].id : std::string("c0"));
-}
-
-void StrengthenZone::tell(std::string text, std::string panel) {
-    dialog_.tell(*dialogs_, std::move(text), std::move(panel));
 }
 
 }  // namespace fivefold

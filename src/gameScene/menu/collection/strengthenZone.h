@@ -85,7 +85,6 @@ private:
     void buildPreview(const BitmapText* fonts);
     void buildResult(const BitmapText* fonts);
     void playEffect(const StrengthenPlan& done);
-    void tell(std::string text, std::string panel = {});
 
     Stage& stage_;
     Player& player_;

@@ -31,13 +31,12 @@ ConfirmDialog::ConfirmDialog(Stage& stage, Group& layer, Options options, Answer
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
     if (options.backdrop.empty()) {
-        auto backdrop = group_->add(makeBlocker());
-        backdrop->fill = Color::rgb(0x000000, 0.5F);
+        group_->add(makeBlocker())->fill = Color::rgb(0x000000, 0.5F);
     } else {
         auto backdrop = group_->add(assets.picture(options.backdrop));
         backdrop->anchor = {0.5, 1};
         backdrop->setPosition({Stage::contentSize.width / 2, Stage::contentSize.height});
-        backdrop->alpha = 0.7;
+        backdrop->alpha = options.backdropAlpha;
         backdrop->onTouch = blockTouch;
     }
     group_->add(assets.picture(options.panel))->setPosition(panelAt);

@@ -38,8 +38,10 @@ public:
         std::string surePressed = "appDownload/menu/surep.png";
         std::string cancel = "appDownload/menu/cancel.png";
         std::string cancelPressed = "appDownload/menu/cancelp.png";
-        /// A picture that dims the page behind, at 0.7, in place of the plain half-dark cover.
+        /// A picture that dims the page behind in place of the plain half-dark cover, standing on the screen's lower
+        /// edge (a full-screen one, or one that leaves the header clear); it swallows touches as the cover does.
         std::string backdrop;
+        double backdropAlpha = 0.7;
     };
     using Answer = std::function<void(bool sure)>;
 
