@@ -11,12 +11,12 @@ constexpr double titleY = 180;
 
 }  // namespace
 
-PagePanel::PagePanel(Stage& stage, Group& layer, std::string_view picture, double okY, double x, PanelOk ok) {
+PagePanel::PagePanel(Stage& stage, Group& layer, std::string_view picture, double okY, double x, PanelOk ok, double y) {
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
     auto backdrop = group_->add(makeBlocker());
     backdrop->fill = Color::rgb(0x000000, 0.7F);
-    group_->add(assets.picture(picture))->setPosition({x, layout::centre.y});
+    group_->add(assets.picture(picture))->setPosition({x, y});
     title_ = addCaption(stage, *group_, "", {x, titleY}, 30);
     body_ = group_->add(std::make_shared<Group>());
     ok_ = group_->add(

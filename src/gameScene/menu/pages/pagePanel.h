@@ -23,9 +23,10 @@ struct PanelOk {
 /// OK button at the foot that closes it. Kept hidden between openings, so that its parts keep their handles.
 class PagePanel {
 public:
-    /// Centred across at `x`: the screen's middle, or the page column's for a panel under the side buttons.
-    /// Its OK is the mail's unless `ok` names other pictures.
-    PagePanel(Stage& stage, Group& layer, std::string_view picture, double okY, double x = 288, PanelOk ok = {});
+    /// Centred across at `x`: the screen's middle, or the page column's for a panel under the side buttons; its
+    /// picture's middle at `y`. Its OK is the mail's unless `ok` names other pictures.
+    PagePanel(Stage& stage, Group& layer, std::string_view picture, double okY, double x = 288, PanelOk ok = {},
+              double y = 512);
     PagePanel(const PagePanel&) = delete;
     PagePanel& operator=(const PagePanel&) = delete;
     ~PagePanel() {
