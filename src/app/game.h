@@ -110,6 +110,11 @@ private:
     CollectionMenuPages collection_{context_, CollectionSetup{.gameSet = gameSet_,
                                                               .now = [this] { return dataPorts_.clock.now(); },
                                                               .savePlayer = [this] { savePlayerFile(); },
+                                                              .detailsBack =
+                                                                  [this] {
+                                                                      // The closing text goes with the card.
+                                                                      if (tutorial_) tutorial_->closeClosingText();
+                                                                  },
                                                               .teach = &teach_,
                                                               .animSets = &animSets_}};
     std::optional<RaidStage> raid_;       ///< The boss accepted for the raid about to start.

@@ -244,8 +244,11 @@ TEST_P(TutorialPlaythroughTest, ANewAccountIsLedThroughEveryStepByTheFinger) {
         "tap capsule/capsuleAnim/capfloor.png\nwait 1000\n");
     shoot("end.png");
     EXPECT_TRUE(look().shows("teaching/tframe.png")) << "the closing text";
-    script("tap menu/team.png\nwait 1000\n");
-    EXPECT_FALSE(look().shows("teaching/tframe.png")) << "the closing text goes with the page switch";
+    // Either way out of the drawn card's details takes the closing text away: its back button, or a page switch.
+    const bool back = GetParam() == 3;
+    script(back ? "tap cardInformation/return.png\nwait 1000\n" : "tap menu/team.png\nwait 1000\n");
+    EXPECT_FALSE(look().shows("teaching/tframe.png"))
+        << "the closing text goes with " << (back ? "the back" : "the switch");
     const Json saved = record();
     ASSERT_TRUE(saved.is_object());
     EXPECT_FALSE(saved["teaching"]);

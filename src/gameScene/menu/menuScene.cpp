@@ -121,6 +121,7 @@ void MenuScene::create() {
     buildSideButtons(*frame);
     dialogs_ = view().add(std::make_shared<Group>());  // Over the header: these ask for an answer first.
     teamChooser_.emplace(stage(), *dialogs_, game.catalogue, player(), language, &game.bitmapText);
+    teamChooser_->clicked = [this] { services_.game.sounds.buttonAudio(); };
     if (services_.teach && player().teaching) (*services_.teach)["tsure"] = teamChooser_->fightButton();
     stage().scheduler().after(scope(), touchGate, [this] { buttonsOpen_ = true; });
     stage().enterFrame.connect(scope(), [this](Millis) { settlePages(); });

@@ -316,6 +316,7 @@ bool CardDetails::onButton(const TouchEvent& event) {
     if (tab == tabNames.end() && hooks_.buttonSound) hooks_.buttonSound();
     if (id == "back") {
         close();
+        if (hooks_.back) hooks_.back();
     } else if (tab != tabNames.end()) {
         showZone(static_cast<Zone>(tab - tabNames.begin()));
     } else if (id == "equip" && hooks_.pickPossession) {

@@ -36,6 +36,7 @@ public:
         std::function<void()> savePlayer;
         std::function<void()> changed;  ///< The card or the box changed: the grids draw again.
         std::function<void()> buttonSound;
+        std::function<void()> back;  ///< The back button closed the page.
     };
 
     enum class Zone { skill, stats, description, strengthening, possession };

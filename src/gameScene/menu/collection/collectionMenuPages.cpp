@@ -30,6 +30,7 @@ std::unique_ptr<MenuPage> CollectionMenuPages::build(int page, Group& group, Men
                                .savePlayer = setup_.savePlayer,
                                .saveAccount = [this] { game_.calls.saveAccount(); },
                                .showPage = [&menu](int shown) { menu.menuChoose(shown); },
+                               .detailsBack = setup_.detailsBack,
                                .teach = game_.player->teaching ? setup_.teach : nullptr,
                                .effect = {.files = &game_.assetFiles,
                                           .animSets = setup_.animSets,

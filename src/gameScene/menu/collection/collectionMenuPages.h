@@ -15,7 +15,8 @@ class MenuScene;
 struct CollectionSetup {
     const GameSet& gameSet;
     std::function<UnixTime()> now;
-    std::function<void()> savePlayer;  ///< Writes the record's file.
+    std::function<void()> savePlayer;   ///< Writes the record's file.
+    std::function<void()> detailsBack;  ///< The card details' back button closed that page.
     TeachButtons* teach = nullptr;
     const FighterAnimSets* animSets = nullptr;  ///< The card's figure in the strengthening effect.
 };

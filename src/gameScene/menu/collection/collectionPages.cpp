@@ -35,7 +35,8 @@ CollectionPages::CollectionPages(CollectionServices services, Group& team, Group
                            .pickItems = [this](std::function<void()> done) { pickItems(std::move(done)); },
                            .savePlayer = s_.savePlayer,
                            .changed = [this] { changed(); },
-                           .buttonSound = buttonSound},
+                           .buttonSound = buttonSound,
+                           .back = s_.detailsBack},
         s_.effect, s_.teach, s_.fonts);
 }
 

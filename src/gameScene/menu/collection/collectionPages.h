@@ -22,6 +22,7 @@ struct CollectionServices {
     std::function<void()> saveAccount;  ///< Uploads the record.
     /// Brings menu page 2 (team) or 4 (box) to the front for a picker, which is no leaving of the collection.
     std::function<void(int page)> showPage;
+    std::function<void()> detailsBack;  ///< The card details' back button closed that page.
     TeachButtons* teach = nullptr;      ///< Given while the tutorial runs.
     EffectSources effect;               ///< The strengthening effect's sheets, figures and sound.
     const BitmapText* fonts = nullptr;  ///< The numbers' bitmap fonts; none draws no numbers.

@@ -13,8 +13,8 @@ namespace fivefold {
 /// gone, so that a notice may take its place and a second tap finds nothing to confirm.
 class DialogSlot {
 public:
-    /// `shippedButtons`: sure and cancel are the application's own wordless buttons, as the box page's and the card
-    /// details' dialogs have them.
+    /// `shippedButtons`: sure and cancel are the application's own wordless buttons and a question dims the page
+    /// with the menu's backdrop, as the box page's and the card details' dialogs have them.
     DialogSlot(Stage& stage, Language language, bool shippedButtons = false)
         : stage_(stage), language_(language), shippedButtons_(shippedButtons) {}
 

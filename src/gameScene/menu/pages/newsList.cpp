@@ -11,11 +11,20 @@
 namespace fivefold {
 namespace {
 
-constexpr Rect listWindow{58, 240, 460, 590};
-constexpr Size rowSize{440, 100};
+// The frame from x 5, its middle at 57 % of the height, OK under it at 93 %; the list 435 x 635 centred at 42.5 %
+// of the width and 57.5 % of the height.
+constexpr double frameWidth = 520;
+constexpr double frameX = 5 + frameWidth / 2;
+constexpr double frameY = layout::displayY * 0.57;
+constexpr double listOkY = layout::displayY * 0.93;
+constexpr Size listSize{435, 635};
+constexpr Rect listWindow{layout::displayX * 0.425 - listSize.width / 2, layout::displayY * 0.575 - listSize.height / 2,
+                          listSize.width, listSize.height};
+constexpr Size rowSize{listSize.width, 100};  // As wide as the list, so the row lies within it.
 // 390 x 480, its centre 20 above the screen's.
 constexpr Rect pageWindow{layout::centreX - 195, layout::centre.y - 20 - 240, 390, 480};
 constexpr double itemOkY = 790;                // Under the page.
+constexpr Millis rowsUnlock{100};              // After an item closes, before a row takes a touch again.
 constexpr Color paper = Color::rgb(0xf3ead7);  // The page's dark print needs a light sheet under it.
 
 constexpr Words title{"最新消息", "最新消息", "News"};
@@ -28,7 +37,7 @@ NewsListView::NewsListView(Stage& stage, Group& dialogs, GameContext& game, Menu
     : stage_(stage),
       game_(game),
       desk_(desk),
-      list_(stage, dialogs, "appDownload/setmenu/news/bg.png", 885),
+      list_(stage, dialogs, "appDownload/setmenu/news/bg.png", listOkY, frameX, {}, frameY),
       rows_(stage, list_.body(), listWindow, rowSize.height, listBar()),
       item_(stage, dialogs, "appDownload/mail/mailbg.png", itemOkY) {
     page_ = item_.body().add(std::make_shared<WebPageView>(
@@ -37,6 +46,17 @@ NewsListView::NewsListView(Stage& stage, Group& dialogs, GameContext& game, Menu
     list_.closed = [this] {
         if (closed) closed();
     };
+    item_.closed = [this] { stage_.scheduler().after(scope_, rowsUnlock, [this] { rowsLocked_ = false; }); };
+    // Both OKs close as they are pressed, with the button sound.
+    for (const Handle<PushButton>& ok : {list_.okButton(), item_.okButton()}) {
+        ok->listener = [this, panel = ok == list_.okButton() ? &list_ : &item_](const TouchEvent& event) {
+            if (event.phase == TouchPhase::began && panel->isOpen()) {
+                game_.sounds.buttonAudio();
+                panel->close();
+            }
+            return true;
+        };
+    }
 }
 
 void NewsListView::open() {
@@ -62,7 +82,7 @@ void NewsListView::refresh() {
         row->add(std::make_shared<Rectangle>(rowSize, Color{0, 0, 0, 0}));  // The whole row takes the touch.
         row->add(stage_.assets().picture("appDownload/mail/listbg.png"));
         addCaption(stage_, *row, entry.newsName, {10, 0}, 24, 340);
-        if (!entry.read) row->add(stage_.assets().picture("appDownload/setmenu/new.png"))->setPosition({-190, -30});
+        if (!entry.read) row->add(stage_.assets().picture("appDownload/setmenu/new.png"))->setPosition({-180, -30});
         return std::shared_ptr<DisplayObject>(row);
     };
     rows_.setRows(count, build, [this](std::size_t row) { openRow(row); });
@@ -70,8 +90,9 @@ void NewsListView::refresh() {
 }
 
 void NewsListView::openRow(std::size_t index) {
-    if (item_.isOpen() || !desk_.news || index >= desk_.news->news.size()) return;
+    if (rowsLocked_ || item_.isOpen() || !desk_.news || index >= desk_.news->news.size()) return;
     const NewsEntry entry = desk_.news->news[index];
+    rowsLocked_ = true;
     item_.open(entry.newsName);
     page_->showNotice(loading.in(game_.language()));
     if (desk_.openNews) desk_.openNews(entry.id, page_);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/scope.h"
 #include "engine/display/group.h"
 #include "engine/display/text.h"
 #include "engine/widget/webPageView.h"
@@ -38,6 +39,8 @@ private:
     RowList rows_;
     PagePanel item_;
     Handle<WebPageView> page_;
+    bool rowsLocked_ = false;  // From a row's touch until a tenth of a second after its item closed.
+    Scope scope_;
 };
 
 }  // namespace fivefold

@@ -11,19 +11,19 @@ constexpr double titleY = 180;
 
 }  // namespace
 
-PagePanel::PagePanel(Stage& stage, Group& layer, std::string_view picture, double okY, double x) {
+PagePanel::PagePanel(Stage& stage, Group& layer, std::string_view picture, double okY, double x, PanelOk ok, double y) {
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
     auto backdrop = group_->add(makeBlocker());
     backdrop->fill = Color::rgb(0x000000, 0.7F);
-    group_->add(assets.picture(picture))->setPosition({x, layout::centre.y});
+    group_->add(assets.picture(picture))->setPosition({x, y});
     title_ = addCaption(stage, *group_, "", {x, titleY}, 30);
     body_ = group_->add(std::make_shared<Group>());
-    ok_ = group_->add(makeButton(assets, "appDownload/mail/sure.png", "appDownload/mail/surep.png", "ok",
-                                 [this](const TouchEvent& event) {
-                                     if (event.phase == TouchPhase::ended) close();
-                                     return true;
-                                 }));
+    ok_ = group_->add(
+        makeButton(assets, ok.picture, ok.pressed, "ok", [this, closesOn = ok.closesOn](const TouchEvent& event) {
+            if (event.phase == closesOn) close();
+            return true;
+        }));
     ok_->setPosition({x, okY});
     group_->visible = false;
 }

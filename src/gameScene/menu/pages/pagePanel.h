@@ -13,12 +13,20 @@ namespace fivefold {
 
 class Stage;
 
+/// The pictures of a panel's OK button, plain and pressed, and the phase of the touch that it closes the panel on.
+struct PanelOk {
+    std::string_view picture = "appDownload/mail/sure.png", pressed = "appDownload/mail/surep.png";
+    TouchPhase closesOn = TouchPhase::ended;
+};
+
 /// A panel over a dimmed backdrop that swallows touches: a title, room for what its owner lays in `body()`, and an
 /// OK button at the foot that closes it. Kept hidden between openings, so that its parts keep their handles.
 class PagePanel {
 public:
-    /// Centred across at `x`: the screen's middle, or the page column's for a panel under the side buttons.
-    PagePanel(Stage& stage, Group& layer, std::string_view picture, double okY, double x = 288);
+    /// Centred across at `x`: the screen's middle, or the page column's for a panel under the side buttons; its
+    /// picture's middle at `y`. Its OK is the mail's unless `ok` names other pictures.
+    PagePanel(Stage& stage, Group& layer, std::string_view picture, double okY, double x = 288, PanelOk ok = {},
+              double y = 512);
     PagePanel(const PagePanel&) = delete;
     PagePanel& operator=(const PagePanel&) = delete;
     ~PagePanel() {

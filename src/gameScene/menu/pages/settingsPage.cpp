@@ -22,7 +22,19 @@ constexpr Point troughAt{465, 185};  // The scroll bar's, beside the list.
 constexpr Point serviceNoteAt{layout::centreX, 480};
 constexpr Rect listWindow{10, 185, 465, 788};
 constexpr Size rowSize{440, 110};
-constexpr double okY = 800;
+constexpr double serviceOkY = 790;
+// The news row's "new" mark, at 22 % across and 40 % down a row of 600 x 110 whose button sits at its centre.
+constexpr Point newsMarkAt{0.22 * 600 - 300, 0.4 * 110 - 55};
+// The name dialog's OK and Cancel, either side of the centre and below it.
+constexpr double nameButtonsY = layout::centre.y + 128;
+constexpr double nameButtonsApart = 125;
+// The transfer view's OK, at this fraction of the screen's height: lower in English, under its longer lines.
+constexpr double transferOkAt(Language language) {
+    return layout::displayY * (language == Language::english ? 0.82 : 0.73);
+}
+// The settings' own dialogs answer as their buttons are touched.
+constexpr PanelOk plainOk{"button/sure.png", "button/surep.png", TouchPhase::began};
+constexpr Millis lockRelease = 200ms;  // After a row's dialog closes, before the rows take touches again.
 
 constexpr std::array<Words, SettingsPage::rowCount> rowTitles{{
     {"更多遊戲", "更多游戏", "More games"},
@@ -69,11 +81,14 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
       game_(game),
       desk_(desk),
       hooks_(std::move(hooks)),
+      page_(page),
       rows_(stage, page, listWindow, rowSize.height, listBar()),
       news_(stage, dialogs, game, desk),
-      name_(stage, dialogs, "appDownload/setmenu/changename/bg.png", okY),
-      service_(stage, dialogs, "appDownload/mail/mailbg.png", okY),
-      transfer_(stage, dialogs, "appDownload/setmenu/trans/bg.png", okY) {
+      name_(stage, dialogs, "appDownload/setmenu/changename/bg.png", nameButtonsY, layout::centreX, plainOk),
+      service_(stage, dialogs, "appDownload/mail/mailbg.png", serviceOkY, layout::centreX,
+               {.closesOn = TouchPhase::began}),
+      transfer_(stage, dialogs, "appDownload/setmenu/trans/bg.png", transferOkAt(game.language()), layout::centreX,
+                plainOk) {
     Assets& assets = stage.assets();
     for (const char* file : {"black", "bg", "frame"}) {
         auto picture = page.add(assets.picture(std::string("appDownload/setmenu/") + file + ".png"));
@@ -94,7 +109,7 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
         row->add(assets.picture("appDownload/setmenu/button/" + std::to_string(index + 1) + ".png"));  // Lettered.
         if (index == 1) {
             newsMark_ = row->add(makeNewBadge(assets, sheets));
-            newsMark_->setPosition({-180, -30});
+            newsMark_->setPosition(newsMarkAt);
             newsMark_->play();
         }
         return std::shared_ptr<DisplayObject>(row);
@@ -107,7 +122,12 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
     buildSound(dialogs);
     buildLanguage(dialogs);
     buildCredits(dialogs);
-    news_.closed = [this] { newsMark_->visible = news_.anyUnread(); };
+    news_.closed = [this] {
+        newsMark_->visible = news_.anyUnread();
+        releaseLater();
+    };
+    service_.closed = [this] { releaseLater(); };
+    transfer_.closed = [this] { releaseLater(); };
     newsChanged();
 }
 
@@ -120,18 +140,18 @@ void SettingsPage::buildName() {
                              .maxLength = 12,
                              .accepts = nameCharacter}));
     nameField_->setPosition({layout::centreX, 533});
-    name_.okButton()->setPosition({layout::centreX + 95, okY});
-    auto cancel =
-        name_.body().add(makeButton(stage_.assets(), "appDownload/menu/cancel.png", "appDownload/menu/cancelp.png",
-                                    "cancel", [this](const TouchEvent& event) {
-                                        if (event.phase != TouchPhase::ended) return true;
-                                        game_.sounds.buttonAudio();
-                                        nameKept_ = false;
-                                        name_.close();
-                                        return true;
-                                    }));
-    cancel->setPosition({layout::centreX - 95, okY});
+    name_.okButton()->setPosition({layout::centreX + nameButtonsApart, nameButtonsY});
+    auto cancel = name_.body().add(makeButton(stage_.assets(), "button/cancel.png", "button/cancelp.png", "cancel",
+                                              [this](const TouchEvent& event) {
+                                                  if (event.phase != TouchPhase::began) return true;
+                                                  game_.sounds.buttonAudio();
+                                                  nameKept_ = false;
+                                                  name_.close();
+                                                  return true;
+                                              }));
+    cancel->setPosition({layout::centreX - nameButtonsApart, nameButtonsY});
     name_.closed = [this] {
+        releaseLater();
         const bool keep = std::exchange(nameKept_, true);
         // An empty field keeps the old name: a player without one could not be told apart in the lists.
         if (!keep || !desk_.saveName || nameField_->text().empty()) return;
@@ -156,7 +176,7 @@ void SettingsPage::buildTransfer() {
     getCode_ =
         transfer_.body().add(makeButton(assets, "appDownload/setmenu/trans/go.png", "appDownload/setmenu/trans/gop.png",
                                         "1", [this](const TouchEvent& event) {
-                                            if (event.phase == TouchPhase::ended) {
+                                            if (event.phase == TouchPhase::began) {
                                                 game_.sounds.buttonAudio();
                                                 if (desk_.askTransferCode) desk_.askTransferCode();
                                             }
@@ -213,6 +233,7 @@ void SettingsPage::buildLanguage(Group& dialogs) {
             assets, "language/" + id + ".png", "language/n" + id + ".png", id, [this, chosen](const TouchEvent& e) {
                 if (e.phase != TouchPhase::ended) return true;
                 languageGroup_->visible = false;  // No sound: the game is about to leave the menu.
+                releaseLater();
                 if (chosen != game_.language() && desk_.changeLanguage) desk_.changeLanguage(chosen);
                 return true;
             }));
@@ -240,7 +261,7 @@ bool SettingsPage::onSound(const TouchEvent& event) {
         return true;
     }
     if (id == "6") {
-        closeSound();
+        soundGroup_->visible = false;  // The lock stays on: the language view takes over.
         languageGroup_->visible = true;
         languageGroup_->toFront();
         return true;
@@ -253,7 +274,14 @@ bool SettingsPage::onSound(const TouchEvent& event) {
 }
 
 void SettingsPage::closeSound() {
+    if (!soundGroup_->visible) return;
     soundGroup_->visible = false;
+    releaseLater();
+}
+
+void SettingsPage::releaseLater() {
+    lockTimer_.cancel();
+    stage_.scheduler().after(lockTimer_, lockRelease, [this] { locked_ = false; });
 }
 
 void SettingsPage::redrawSwitches() {
@@ -268,8 +296,8 @@ void SettingsPage::redrawSwitches() {
 
 void SettingsPage::buildCredits(Group& dialogs) {
     creditsGroup_ = dialogs.add(std::make_shared<Group>());
-    auto backdrop = creditsGroup_->add(makeBlocker());
-    backdrop->fill = Color::rgb(0x000000);
+    auto backdrop = creditsGroup_->add(dimmedBackdrop(stage_.assets()));
+    backdrop->alpha = 1;  // Opaque: the credits roll on black.
     backdrop->onTouch = [this](const TouchEvent& event) {
         if (event.phase == TouchPhase::ended) closeCredits();
         return true;
@@ -282,17 +310,22 @@ void SettingsPage::buildCredits(Group& dialogs) {
 
 void SettingsPage::closeCredits() {
     creditsRoll_.cancel();
+    if (!creditsGroup_->visible) return;
     creditsGroup_->visible = false;
+    releaseLater();
 }
 
 void SettingsPage::openRow(Row row) {
-    if (anyOpen()) return;
+    if (locked_ || anyOpen()) return;
     game_.sounds.buttonAudio();
+    if (page_.x != 0) return;  // Still sliding in: the row opens nothing and the lock stays off.
+    locked_ = true;
     const Language language = game_.language();
     const std::string_view title = rowTitles.at(static_cast<std::size_t>(row) - 1).in(language);
     switch (row) {
         case Row::maker:
             if (hooks_.openMakerPage) hooks_.openMakerPage();
+            locked_ = false;
             break;
         case Row::news: news_.open(); break;
         case Row::name:
@@ -331,6 +364,8 @@ void SettingsPage::closeAll() {
     closeSound();  // As Cancel: a page switch writes no switches.
     languageGroup_->visible = false;
     closeCredits();
+    lockTimer_.cancel();  // A page switch frees the rows at once.
+    locked_ = false;
 }
 
 void SettingsPage::newsChanged() {

@@ -53,6 +53,8 @@ public:
     Handle<BitmapString> transferCode() const { return code_; }
     Handle<Sprite> newsMark() const { return newsMark_; }
     bool creditsRolling() const { return creditsGroup_->visible; }
+    /// The settings lock: on from a row's touch until 200 ms after its dialog closes.
+    bool locked() const { return locked_; }
 
 private:
     void buildSound(Group& dialogs);
@@ -64,11 +66,14 @@ private:
     void buildCredits(Group& dialogs);
     void redrawSwitches();
     void closeCredits();
+    /// Frees the rows 200 ms from now.
+    void releaseLater();
 
     Stage& stage_;
     GameContext& game_;
     MenuDesk& desk_;
     MenuPageHooks hooks_;
+    Group& page_;
     RowList rows_;
     Handle<Sprite> newsMark_;  ///< The "new" badge on the news row, shown while any news is unread.
     NewsListView news_;
@@ -91,6 +96,8 @@ private:
     Handle<Group> credits_;
     Scope scope_;
     Scope creditsRoll_;
+    Scope lockTimer_;
+    bool locked_ = false;
 };
 
 }  // namespace fivefold

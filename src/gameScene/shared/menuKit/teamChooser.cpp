@@ -72,6 +72,9 @@ TeamChooser::TeamChooser(Stage& stage, Group& layer, const Catalogue& catalogue,
                        setCurrentTeam(player_, team);
                        if (view_->page() != team || view_->moving()) view_->setPage(team);
                    });
+    pager_->pressed = [this] {
+        if (clicked) clicked();
+    };
     group_->add(assets.picture("appDownload/teammenu/leader.png"))->setPosition(leaderAt);
     fight_ = button("button/sure.png", "button/surep.png", "fight", sureAt);
     back_ = button("appDownload/cardInformation/return.png", "appDownload/cardInformation/returnpress.png", "back", {});
@@ -192,6 +195,7 @@ bool TeamChooser::onButton(const TouchEvent& event) {
         return true;
     }
     if (event.target->id == "0" || event.target->id == "1") {
+        if (clicked) clicked();
         skills_ = event.target->id == "0";
         showFace();
         return true;

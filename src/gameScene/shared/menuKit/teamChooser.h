@@ -56,6 +56,9 @@ public:
     const Text* rowHeading(std::size_t row) const;
     Handle<PagedScrollView> pages() const { return view_; }
 
+    /// Heard as an arrow is pressed and as the toggle is tapped, for the button sound.
+    std::function<void()> clicked;
+
 private:
     /// One team's page: its five rows in both faces, the passive abilities and the active skills.
     struct Page {

@@ -13,6 +13,7 @@ TeamPager::TeamPager(Assets& assets, Group& layer, const BitmapText* fonts, cons
     title_ = layer.add(collectionNumber(assets, fonts, "teamfont", {0, 0.5}, 1.2));
     title_->setPosition(layout.title);
     const auto step = [this](const TouchEvent& event) {
+        if (event.phase == TouchPhase::began && pressed) pressed();
         if (event.phase == TouchPhase::ended) show(team_ + (event.target->id == "right" ? 1 : -1));
         return true;
     };

@@ -30,6 +30,9 @@ public:
     int team() const { return team_; }
     Handle<PushButton> arrow(bool right) const { return right ? right_ : left_; }
 
+    /// Heard as an arrow is pressed down, for the button sound.
+    std::function<void()> pressed;
+
 private:
     const Player& player_;
     std::function<void(int)> changed_;

@@ -214,7 +214,7 @@ TEST_F(PagesTest, AnOpenMailNamesAndShowsWhatItGivesAsTheCatalogueDoes) {
     }
 }
 
-TEST_F(PagesTest, SettingsSaveANameOnlyByOkChangeOnlyToAnotherLanguageAndMarkOpenedNewsRead) {
+TEST_F(PagesTest, SettingsSaveANameOnlyByOkChangeOnlyToAnotherLanguageHoldTheRowsAfterACloseAndMarkNewsRead) {
     std::vector<std::string> names;
     std::vector<Language> languages;
     NewsList news{{{.id = 2, .newsName = "Raids"}, {.id = 1, .newsName = "Gates", .read = true}}};
@@ -236,21 +236,30 @@ TEST_F(PagesTest, SettingsSaveANameOnlyByOkChangeOnlyToAnotherLanguageAndMarkOpe
     settings.openRow(SettingsPage::Row::name);
     press(settings.panel(SettingsPage::Row::name).okButton());  // An empty name is not sent.
     settings.openRow(SettingsPage::Row::name);
+    EXPECT_FALSE(settings.panel(SettingsPage::Row::name).isOpen());  // The rows wait 200 ms after a close.
+    frames(9);                                                       // 183 ms after the close.
+    settings.openRow(SettingsPage::Row::name);
+    EXPECT_FALSE(settings.panel(SettingsPage::Row::name).isOpen());
+    frames(2);
+    settings.openRow(SettingsPage::Row::name);
     EXPECT_EQ(settings.nameField()->text(), "");
     ASSERT_TRUE(stage.type("Bryn"));
     press(settings.panel(SettingsPage::Row::name).okButton());
     EXPECT_EQ(names, std::vector<std::string>{"Bryn"});
 
+    frames(13);
     settings.openRow(SettingsPage::Row::soundAndLanguage);
     press(settings.button("6"));
     EXPECT_FALSE(settings.soundOpen());
     press(settings.languageButton(3));  // The language in use: nothing changes.
     EXPECT_TRUE(languages.empty());
     EXPECT_FALSE(settings.languageOpen());
+    frames(13);
     settings.openRow(SettingsPage::Row::soundAndLanguage);
     press(settings.button("6"));
     press(settings.languageButton(1));
     EXPECT_EQ(languages, std::vector<Language>{Language::traditional});
+    frames(13);
 
     settings.openRow(SettingsPage::Row::news);
     frames(2);
