@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameScene/begin/beginScene.h"
+#include "gameScene/shared/mapFloat.h"
 #include "gameScene/shared/uiHelpers.h"
 #include "sceneFixture.h"
 #include "support/scriptedRandom.h"
@@ -47,6 +48,32 @@ TEST(UiHelpers, NamesKeepLettersAndLeavePictographsOut) {
     for (const char32_t c : {U'\U0001F600', U'\U0001F1F9', U'\u2764', U'\uFE0F', U'\u200D', U'\U0001FAF6', U'\uE000'}) {
         EXPECT_FALSE(nameCharacter(c)) << static_cast<unsigned>(c);
     }
+}
+
+// The map's icons go to base + amplitude first (down, or right), back to base, and so on for ever.
+TEST(MapFloat, GoesOutFirstThenBackAndKeepsGoingUntilItsScopeEnds) {
+    struct Floating : StageFixture {
+    } fixture;
+    auto icon = fixture.stage.front().add(fixture.card({100, 200}));
+    auto cloud = fixture.stage.front().add(fixture.card({100, 200}));
+    Tweens& tweens = fixture.stage.tweens();
+    {
+        Scope scope;
+        mapFloatAnim(tweens, scope, true, icon, 200, 20, 1500ms);
+        mapFloatAnim(tweens, fixture.scope, false, cloud, 100, 30, 2500ms);
+        fixture.frames(45);  // 750 ms: halfway out.
+        EXPECT_NEAR(icon->y, 210, 1e-6);
+        EXPECT_DOUBLE_EQ(icon->x, 100);
+        fixture.frames(45);
+        EXPECT_NEAR(icon->y, 220, 1e-6);
+        fixture.frames(90 * 3);  // Back, out and back again.
+        EXPECT_NEAR(icon->y, 200, 1e-6);
+        EXPECT_NEAR(cloud->x, 100 + 30 * 0.4, 1e-6);  // 6000 ms: 1000 ms into its third way, out again.
+        EXPECT_DOUBLE_EQ(cloud->y, 200);
+    }
+    fixture.frames(60);
+    EXPECT_NEAR(icon->y, 200, 1e-6);  // Its scope ended: the icon rests.
+    EXPECT_EQ(tweens.count(), 1u);
 }
 
 struct HintTest : SceneFixture, testing::Test {};

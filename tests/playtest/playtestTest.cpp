@@ -112,7 +112,8 @@ TEST_F(PlaytestTest, TheTeamPageShowsTheTeamThatTheChoiceBeforeABattleTurnedTo) 
         "tap stagemenu/micon1.png\nuntil stagemenu/stage/b.png shown 2000\nwait 600\ntap stagemenu/stage/b.png\n"
         "wait 600\ntap stagemenu/stage/l.png\nuntil stagemenu/team/bg.png shown 2000\nwait 600\ntap "
         "stagemenu/team/right.png\n"
-        "wait 300\ntap button/sure.png\nwait 600\ntap menu/cancel.png\nwait 600\ntap cardInformation/return.png\nwait "
+        "wait 300\ntap button/sure.png\nwait 600\ntap button/cancel.png\nwait 600\ntap "
+        "cardInformation/return.png\nwait "
         "600\n"
         "tap menu/team.png\nwait 1000\nlook\n";
     bool allWell = false;

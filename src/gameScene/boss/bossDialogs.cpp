@@ -6,6 +6,7 @@
 #include "engine/widget/blocker.h"
 #include "gameFunction/boss/raidTables.h"
 #include "gameScene/shared/layout.h"
+#include "gameScene/shared/mapFloat.h"
 #include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
@@ -18,6 +19,8 @@ constexpr double iconSize = 150;
 constexpr double dragSlop = 15;  // Summed over both axes.
 constexpr double floatBy = 20;
 constexpr Millis floatTime{1500};
+constexpr double cloudFloat = 30;  // Sideways, each way in `cloudFloatTime`.
+constexpr Millis cloudFloatTime{2500};
 constexpr Point viewAt{layout::displayX * 0.43, layout::displayY * 0.53};
 constexpr double textLeft = layout::displayX * 0.34;  // Right of the portrait.
 constexpr double portraitScale = 0.55;
@@ -54,11 +57,7 @@ void BossDialogs::buildIcon(Group& map) {
     cloud->anchor = {0, 0};
     cloud->setPosition({iconAt.x - 15, iconAt.y});
     const Handle<Picture> drifting = map.add(cloud);
-    const auto drift = [this, drifting](auto& self, double by) -> void {
-        stage_.tweens().to(scope_, drifting, {.x = drifting->x + by},
-                           {.time = Millis(2500), .onComplete = [self, by] { self(self, -by); }});
-    };
-    drift(drift, 30);
+    mapFloatAnim(stage_.tweens(), scope_, false, drifting, drifting->x, cloudFloat, cloudFloatTime);
     icon_ = map.add(makeButton(stage_.assets(), folder("boss.png"), folder("bossp.png"), "boss",
                                [this](const TouchEvent& event) { return onIcon(event); }));
     icon_->setPosition({iconAt.x + iconSize / 2, iconAt.y + iconSize / 2});
@@ -68,7 +67,7 @@ void BossDialogs::buildIcon(Group& map) {
     name->anchor = {0, 0};
     name->setPosition({iconAt.x + 90, iconAt.y + 230});
     map.add(name);
-    floatIcon(floatBy);
+    mapFloatAnim(stage_.tweens(), scope_, true, icon_, icon_->y, floatBy, floatTime);
 }
 
 bool BossDialogs::onIcon(const TouchEvent& event) {
@@ -92,12 +91,6 @@ bool BossDialogs::onIcon(const TouchEvent& event) {
             break;
     }
     return true;
-}
-
-// Up by `by` and back, for ever, with its pressed picture.
-void BossDialogs::floatIcon(double by) {
-    stage_.tweens().to(scope_, icon_, {.y = icon_->y - by},
-                       {.time = floatTime, .onComplete = [this, by] { floatIcon(-by); }});
 }
 
 void BossDialogs::buildDialog(Group& dialogs) {

@@ -56,7 +56,6 @@ public:
 private:
     void buildIcon(Group& map);
     bool onIcon(const TouchEvent& event);
-    void floatIcon(double by);
     void buildDialog(Group& dialogs);
     void buildWarning(Group& dialogs);
     void fill(const RaidBoss& boss);

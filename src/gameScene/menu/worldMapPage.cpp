@@ -4,6 +4,7 @@
 
 #include "engine/stage/stage.h"
 #include "gameScene/menu/stageRows.h"
+#include "gameScene/shared/mapFloat.h"
 #include "gameScene/shared/menuKit/dragTap.h"
 
 namespace fivefold {
@@ -86,14 +87,8 @@ void WorldMapPage::markLastPlayed(Stage& stage, Point button) {
 }
 
 void WorldMapPage::startFloating(Stage& stage) {
-    if (arrow_ && !floating_) floatArrow(stage, true);
+    if (arrow_ && !floating_) mapFloatAnim(stage.tweens(), scope_, true, arrow_, arrow_->y, arrowFloat, floatTime);
     floating_ = true;
-}
-
-void WorldMapPage::floatArrow(Stage& stage, bool up) {
-    const double y = map_ && arrow_ ? arrow_->y + (up ? -arrowFloat : arrowFloat) : 0;
-    stage.tweens().to(scope_, arrow_, {.y = y},
-                      {.time = floatTime, .onComplete = [this, &stage, up] { floatArrow(stage, !up); }});
 }
 
 }  // namespace fivefold

@@ -39,7 +39,6 @@ public:
 
 private:
     void markLastPlayed(Stage& stage, Point button);
-    void floatArrow(Stage& stage, bool up);
 
     std::vector<MapRecord> maps_;
     std::vector<Handle<PushButton>> buttons_;

@@ -4,6 +4,7 @@
 #include "engine/stage/stage.h"
 #include "gameScene/fight/sheetShelf.h"
 #include "gameScene/pvp/backdrop.h"
+#include "gameScene/shared/mapFloat.h"
 #include "gameScene/shared/menuKit/dragTap.h"
 #include "gameScene/shared/menuKit/words.h"
 
@@ -60,8 +61,8 @@ void PvpEntry::buildIcon(Handle<ScrollView> map, AssetFiles& files) {
     title->setScale(0.7);
     title->setPosition({cornerAt.x - 153, cornerAt.y - 125});
     map->insert(lightning);  // Over the icon and its title.
-    floatUpAndDown(icon_, floatBy);
-    floatUpAndDown(title, floatBy);
+    mapFloatAnim(stage_.tweens(), scope_, true, icon_, icon_->y, floatBy, floatTime);
+    mapFloatAnim(stage_.tweens(), scope_, true, title, title->y, floatBy, floatTime);
 }
 
 void PvpEntry::buildDialog(Group& page) {
@@ -116,12 +117,6 @@ void PvpEntry::showDialog(const PvpRecord& record) {
                                                       count(record.win), count(record.lose)}));
     dialog_->visible = true;
     dialog_->toFront();
-}
-
-// Up by `by` and back, for ever: the tween ends with the map it lies on.
-void PvpEntry::floatUpAndDown(Handle<DisplayObject> object, double by) {
-    stage_.tweens().to(scope_, object, {.y = object->y - by},
-                       {.time = floatTime, .onComplete = [this, object, by] { floatUpAndDown(object, -by); }});
 }
 
 }  // namespace fivefold

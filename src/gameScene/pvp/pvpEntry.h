@@ -44,7 +44,6 @@ public:
 private:
     void buildIcon(Handle<ScrollView> map, AssetFiles& files);
     void buildDialog(Group& page);
-    void floatUpAndDown(Handle<DisplayObject> object, double by);
 
     Stage& stage_;
     Actions actions_;

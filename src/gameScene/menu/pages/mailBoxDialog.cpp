@@ -21,6 +21,7 @@ constexpr double envelopeScale = 0.8;
 constexpr double boxX = 247;
 constexpr Rect listWindow{boxX - 230, 240, 460, 530};
 constexpr Size rowSize{440, 100};
+constexpr Millis reloadScroll{10};
 constexpr double boxOkY = 885;
 constexpr double mailOkY = 860;
 constexpr double textWidth = 400;
@@ -133,8 +134,7 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& boxLayer, Group
 void MailBoxDialog::open() {
     if (desk_.fetchMail) desk_.fetchMail();
     box_.open(boxTitle.in(game_.language()));
-    refresh();
-    rows_.view()->scrollTo({0, 0});
+    reload();
 }
 
 void MailBoxDialog::close() {
@@ -161,6 +161,12 @@ void MailBoxDialog::refresh() {
     if (count == 0) addCaption(stage_, rows_.view()->content(), empty.in(game_.language()), {230, 60});
     if (open_ && !find(*open_)) mail_.close();  // Gone with a delete elsewhere.
     if (open_) showMail();
+}
+
+// After the mail changed: the rows drawn again, and the list back at its top.
+void MailBoxDialog::reload() {
+    refresh();
+    rows_.view()->scrollTo({0, 0}, reloadScroll);
 }
 
 std::shared_ptr<DisplayObject> MailBoxDialog::drawRow(std::size_t index) {
@@ -264,14 +270,17 @@ void MailBoxDialog::mailAction(MailAction action) {
                 saved();
             break;
     }
-    refresh();
+    if (action == MailAction::ok)
+        refresh();  // Only read: the list stays where it was.
+    else
+        reload();
 }
 
 void MailBoxDialog::deleteAll() {
     if (!desk_.mail || desk_.mail->mail.empty()) return;
     desk_.mail->mail.clear();  // Untaken rewards go with their mails.
     deleted();
-    refresh();
+    reload();
 }
 
 void MailBoxDialog::takeAll() {
@@ -279,7 +288,7 @@ void MailBoxDialog::takeAll() {
     takeEveryMail(*game_.player, *desk_.mail, game_.catalogue, desk_.gameSet);
     saved();
     desk_.rewardsTaken.emit();
-    refresh();
+    reload();
 }
 
 Handle<PushButton> MailBoxDialog::mailButton(std::string_view id) const {

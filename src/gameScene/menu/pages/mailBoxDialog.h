@@ -29,6 +29,7 @@ public:
     void close();
     bool isOpen() const { return box_.isOpen(); }
     /// Redraws the rows, the open mail and the badge from the box.
+    void reload();
     void refresh();
 
     Handle<PushButton> envelope() const { return envelope_; }
