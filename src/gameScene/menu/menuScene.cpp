@@ -266,14 +266,10 @@ void MenuScene::refuseLaunch(LaunchCheck check, int cost) {
     if (check == LaunchCheck::noStamina) {
         // OK leads where the want is met: the store sells stamina.
         notice_.emplace(stage(), *dialogs_,
-                        ConfirmDialog::Options{.text = std::move(text),
-                                               .language = language,
-                                               .panel = "appDownload/stagemenu/stabuy.png",
-                                               .sure = "button/sure.png",
-                                               .surePressed = "button/surep.png",
-                                               .cancel = "button/cancel.png",
-                                               .cancelPressed = "button/cancelp.png",
-                                               .backdrop = "appDownload/menu/menubg.png"},
+                        withPlainButtons({.text = std::move(text),
+                                          .language = language,
+                                          .panel = "appDownload/stagemenu/stabuy.png",
+                                          .backdrop = "appDownload/menu/menubg.png"}),
                         [this](bool sure) {
                             stage().scheduler().after(scope(), 0ms, [this, sure] {
                                 notice_.reset();

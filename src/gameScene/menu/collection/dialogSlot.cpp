@@ -5,11 +5,7 @@
 namespace fivefold {
 
 void DialogSlot::style(ConfirmDialog::Options& options) const {
-    if (!shippedButtons_) return;
-    options.sure = "button/sure.png";
-    options.surePressed = "button/surep.png";
-    options.cancel = "button/cancel.png";
-    options.cancelPressed = "button/cancelp.png";
+    if (shippedButtons_) options = withPlainButtons(std::move(options));
 }
 
 void DialogSlot::ask(Group& layer, std::string question, std::function<void()> act, Point at, std::string panel) {

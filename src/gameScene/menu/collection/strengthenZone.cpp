@@ -243,13 +243,11 @@ void StrengthenZone::confirm() {
         leave();  // Nothing is paid or used, and the boxes empty.
         // Its own dim and picture in the middle, beside the side buttons as the preview is, and the preview's OK.
         ConfirmDialog::Options limit =
-            noticeOptions(std::string(collectionWords::upTimesFull.in(language_)), language_);
+            withPlainButtons(noticeOptions(std::string(collectionWords::upTimesFull.in(language_)), language_));
         limit.at = {previewAt.x, Stage::contentSize.height / 2};
         limit.panel = "appDownload/cardInformation/limit.png";
         limit.backdrop = "appDownload/cardInformation/black.png";
         limit.backdropAlpha = 1;  // The picture is its own dim.
-        limit.sure = "button/sure.png";
-        limit.surePressed = "button/surep.png";
         dialog_.tell(*dialogs_, std::move(limit));
         return;
     }

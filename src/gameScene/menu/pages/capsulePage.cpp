@@ -165,14 +165,10 @@ void CapsulePage::start() {
     const Language language = game_.language();
     if (!capsuleBoxHasRoom(*game_.player)) {
         dialog_.emplace(stage_, dialogs_,
-                        ConfirmDialog::Options{.text = std::string(boxFull.in(language)),
-                                               .language = language,
-                                               .at = boxFullAt,
-                                               .panel = "appDownload/capsule/boxfullbg.png",
-                                               .sure = "button/sure.png",
-                                               .surePressed = "button/surep.png",
-                                               .cancel = "button/cancel.png",
-                                               .cancelPressed = "button/cancelp.png"},
+                        withPlainButtons({.text = std::string(boxFull.in(language)),
+                                          .language = language,
+                                          .at = boxFullAt,
+                                          .panel = "appDownload/capsule/boxfullbg.png"}),
                         [this](bool sure) {
                             game_.sounds.buttonAudio();
                             if (sure && hooks_.choosePage) hooks_.choosePage(5);
@@ -181,14 +177,10 @@ void CapsulePage::start() {
         return;
     }
     dialog_.emplace(stage_, dialogs_,
-                    ConfirmDialog::Options{.text = std::string(ask.in(language)),
-                                           .language = language,
-                                           .at = askAt,
-                                           .panel = "appDownload/capsule/bg.png",
-                                           .sure = "button/sure.png",
-                                           .surePressed = "button/surep.png",
-                                           .cancel = "button/cancel.png",
-                                           .cancelPressed = "button/cancelp.png"},
+                    withPlainButtons({.text = std::string(ask.in(language)),
+                                      .language = language,
+                                      .at = askAt,
+                                      .panel = "appDownload/capsule/bg.png"}),
                     [this](bool sure) {
                         game_.sounds.buttonAudio();
                         if (sure) draw();

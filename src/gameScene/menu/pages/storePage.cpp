@@ -40,12 +40,8 @@ std::string maximumPanel(StoreGood good) {
 
 /// The store's questions and notices: each over the menu's dimmed page, on its own panel, with the plain buttons.
 ConfirmDialog::Options saleOptions(std::string text, Language language, std::string panel) {
-    ConfirmDialog::Options options{.text = std::move(text), .language = language};
+    ConfirmDialog::Options options = withPlainButtons({.text = std::move(text), .language = language});
     if (!panel.empty()) options.panel = std::move(panel);
-    options.sure = "button/sure.png";
-    options.surePressed = "button/surep.png";
-    options.cancel = "button/cancel.png";
-    options.cancelPressed = "button/cancelp.png";
     options.backdrop = "appDownload/menu/menubg.png";
     return options;
 }

@@ -72,4 +72,12 @@ ConfirmDialog::Options noticeOptions(std::string text, Language language) {
     return {.text = std::move(text), .withCancel = false, .language = language};
 }
 
+ConfirmDialog::Options withPlainButtons(ConfirmDialog::Options options) {
+    options.sure = "button/sure.png";
+    options.surePressed = "button/surep.png";
+    options.cancel = "button/cancel.png";
+    options.cancelPressed = "button/cancelp.png";
+    return options;
+}
+
 }  // namespace fivefold

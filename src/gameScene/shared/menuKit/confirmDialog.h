@@ -73,5 +73,7 @@ private:
 
 /// A notice: a text and "OK", which closes it.
 ConfirmDialog::Options noticeOptions(std::string text, Language language);
+/// `options` with the plain "OK" and "Cancel" buttons that the game's own pictures of questions are drawn for.
+ConfirmDialog::Options withPlainButtons(ConfirmDialog::Options options);
 
 }  // namespace fivefold
