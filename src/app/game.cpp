@@ -93,6 +93,7 @@ std::unique_ptr<Scene> Game::makeMenu() {
         .buildPage = pvpOnMap(bossOnMap()),
         .staminaCountdown = &stamina_.countdown,
         .levelAtLaunch = &levelAtLaunch_,
+        .firstMapCleared = &firstMapCleared_,
         .pushAlert = &records_.bossPushAlert,
         .teachCreated = [this] { tutorial_->menuCreated(); },
         .teachReady = [this] { tutorial_->menuReady(); },
@@ -123,6 +124,7 @@ FightSceneServices Game::fightServices(bool raid) {
         .backToMenu = [this, raid](bool won) { backFromFight(raid, won); },
         .inFight = [this, raid] { return records_.page == (raid ? page::inBoss : page::inFight); },
         .teachFight = [this](std::function<void()> start) { teachFight(std::move(start)); },
+        .firstMapCleared = &firstMapCleared_,
     };
 }
 

@@ -44,10 +44,8 @@ bool levelBonus(Player& player, int levelBefore) {
     return true;
 }
 
-bool askRating(Player& player) {
-    // "map00" before the first map is complete, "map01" once it is.
-    const bool firstMapDone = player.recordMap.size() > 3 && player.recordMap.substr(3) != "00";
-    if (!firstMapDone || player.commentMap01.value_or(false)) return false;
+bool askRating(Player& player, bool firstMapCleared) {
+    if (!firstMapCleared || player.commentMap01.value_or(false)) return false;
     player.commentMap01 = true;
     return true;
 }

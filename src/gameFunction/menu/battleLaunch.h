@@ -32,9 +32,9 @@ LaunchCheck launchStage(Player& player, const Catalogue& catalogue, const std::s
 /// earned. Answers whether the soul came, so that the caller saves the record.
 bool levelBonus(Player& player, int levelBefore);
 
-/// Back from a battle once the first map is complete, the one time the player is asked to rate the game: marks the
-/// question asked and answers true that one time.
-bool askRating(Player& player);
+/// The menu is back after the win that first completed the first map (`firstMapCleared`): the one time the player
+/// is asked to rate the game, marks the question asked and answers true that one time.
+bool askRating(Player& player, bool firstMapCleared);
 /// The rating's thanks: 5 soul, counted as earned.
 void thankForRating(Player& player);
 

@@ -128,8 +128,10 @@ void FightScene::makeBattle() {
         }
         settle_ = [this](Player& player, const std::vector<Fighter>& fought, const BattleResult& result,
                          std::array<std::string, 3>&) {
-            return settleStage(player, fought, result, stageId_, services_.catalogue, services_.gameSet,
-                               services_.random, services_.clock.now());
+            auto rewards = settleStage(player, fought, result, stageId_, services_.catalogue, services_.gameSet,
+                                       services_.random, services_.clock.now());
+            if (rewards && rewards->firstMapCleared && services_.firstMapCleared) *services_.firstMapCleared = true;
+            return rewards;
         };
         return;
     }

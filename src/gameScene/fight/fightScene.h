@@ -78,6 +78,8 @@ struct FightSceneServices {
     std::function<bool()> inFight = [] { return true; };
     /// The tutorial's pages once the tutorial battle's opening is done; `start` lets the fight begin.
     std::function<void(std::function<void()> start)> teachFight;
+    /// Set when a won stage has completed the first map for the first time: the menu then asks for a rating.
+    bool* firstMapCleared = nullptr;
     /// Empty for the stage of `playingStage`.
     std::optional<DuelSetup> duel;
 };

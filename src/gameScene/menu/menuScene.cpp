@@ -316,7 +316,7 @@ void MenuScene::show(ScenePhase phase) {
 
 void MenuScene::welcomeBack() {
     const bool fromBattle = services_.levelAtLaunch && services_.levelAtLaunch->has_value();
-    if (fromBattle && askRating(player())) askForRating();
+    if (askRating(player(), services_.firstMapCleared && *services_.firstMapCleared)) askForRating();
     if (fromBattle) {
         const int before = **services_.levelAtLaunch;
         services_.levelAtLaunch->reset();

@@ -38,6 +38,8 @@ struct MenuServices {
     Signal<StaminaCountdown>* staminaCountdown = nullptr;
     /// The player's level as the last battle began: the menu, back, gives the level bonus once and clears it.
     std::optional<int>* levelAtLaunch = nullptr;
+    /// Set by the win that first completed the first map: the menu, back, asks once for a rating.
+    const bool* firstMapCleared = nullptr;
     /// A remote message that came while the player was away from the menu: shown once the menu is back.
     std::optional<std::string>* pushAlert = nullptr;
     /// The tutorial's part: at the end of the menu's creation, once its pages are built, at each page switch.

@@ -66,14 +66,13 @@ TEST(LevelBonusTest, OnlyALevelRaisedToAMultipleOfFiveBringsSoul) {
     }
 }
 
-TEST(LevelBonusTest, TheRatingIsAskedOnceTheFirstMapIsCompleteAndOnlyOnce) {
+TEST(LevelBonusTest, TheRatingIsAskedOnceAfterTheWinThatCompletesTheFirstMap) {
     Player player;
-    player.recordMap = "map00";
+    player.recordMap = "map01";  // Completed in an earlier game: no win of this one cleared it.
     player.commentMap01 = false;
-    EXPECT_FALSE(askRating(player));
-    player.recordMap = "map01";
-    EXPECT_TRUE(askRating(player));
-    EXPECT_FALSE(askRating(player));
+    EXPECT_FALSE(askRating(player, false));
+    EXPECT_TRUE(askRating(player, true));
+    EXPECT_FALSE(askRating(player, true));
     EXPECT_EQ(player.commentMap01, true);
     player.mat3 = 0;
     thankForRating(player);

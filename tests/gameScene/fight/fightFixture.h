@@ -113,6 +113,7 @@ struct FightFixture {
                 .bitmapText = bitmapText,
                 .savePlayer = [this] { ++saves; },
                 .backToMenu = [this](bool won) { menus.push_back(won); },
+                .firstMapCleared = &firstMapCleared,
             };
             auto scene = make ? make(std::move(services)) : std::make_unique<FightScene>(std::move(services));
             fight = scene.get();
@@ -155,6 +156,7 @@ struct FightFixture {
     FightScene* fight = nullptr;
     int saves = 0;
     std::vector<bool> menus;
+    bool firstMapCleared = false;
 };
 
 }  // namespace fivefold::test

@@ -132,6 +132,24 @@ TEST(FightSceneTest, AWonStageRevealsTheEndPageAndLeavesOnce) {
     EXPECT_EQ(fixture.saves, 1);  // The settled record is written once, not again on the way out.
 }
 
+TEST(FightSceneTest, OnlyTheFirstWinOfTheFirstMapsLastStageLetsTheMenuAskForARating) {
+    struct Case {
+        const char* stage;
+        const char* recordMap;
+        bool asks;
+    };
+    for (const Case& c : {Case{"m06", "map00", true}, Case{"m06", "map01", false}, Case{"m05", "map00", false}}) {
+        FightFixture fixture(c.stage, Language::english);
+        fixture.player.recordMap = c.recordMap;
+        fixture.build();
+        weaken(fixture.fight->battle(), Side::theirs);
+        fixture.run(Millis(60000));
+        ASSERT_TRUE(fixture.fight->battle().finished()) << c.stage;
+        ASSERT_TRUE(fixture.fight->battle().result().won) << c.stage;
+        EXPECT_EQ(fixture.firstMapCleared, c.asks) << c.stage << " with " << c.recordMap;
+    }
+}
+
 TEST(FightSceneTest, TheEndTakesACoolingCardsMaskAway) {
     FightFixture fixture("m01", Language::english);
     fixture.screen.graphics.add("appDownload/mycard/mask.png", {90, 120});

@@ -48,6 +48,7 @@ struct MenuSceneTest : testing::Test, test::SceneFixture {
                              },
                              .staminaCountdown = &countdown,
                              .levelAtLaunch = &levelAtLaunch,
+                             .firstMapCleared = &firstMapCleared,
                              .pushAlert = &pushAlert,
                              .built = [this] { ++menusBuilt; }});
             menu = scene.get();
@@ -68,6 +69,7 @@ struct MenuSceneTest : testing::Test, test::SceneFixture {
 
     MenuScene* menu = nullptr;
     std::optional<int> levelAtLaunch;
+    bool firstMapCleared = false;
     std::optional<std::string> pushAlert;
     TeachButtons teach;
     std::vector<std::string> launches;
@@ -227,7 +229,7 @@ TEST_F(MenuSceneTest, BackFromABattleTheLevelBonusAndAWaitingMessageComeOnce) {
     EXPECT_EQ(alerts, 1);
 }
 
-TEST_F(MenuSceneTest, TheFirstReturnAfterTheFirstMapAsksForARatingOnce) {
+TEST_F(MenuSceneTest, TheWinThatCompletesTheFirstMapAsksForARatingOnce) {
     player->recordMap = "map01";
     player->commentMap01 = false;
     const auto asked = [this] {
@@ -235,8 +237,10 @@ TEST_F(MenuSceneTest, TheFirstReturnAfterTheFirstMapAsksForARatingOnce) {
         for (const auto& text : stage.look().texts) shown += text.text == "Congratulations" ? 1 : 0;
         return shown;
     };
-    menu->show(ScenePhase::did);  // Not from a battle: nothing is asked.
+    levelAtLaunch = player->lv;
+    menu->show(ScenePhase::did);  // Back from a battle that did not complete the map (a loss): nothing is asked.
     EXPECT_EQ(asked(), 0);
+    firstMapCleared = true;
     for (int battle = 0; battle < 2; ++battle) {
         levelAtLaunch = player->lv;
         menu->show(ScenePhase::did);
