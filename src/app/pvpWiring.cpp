@@ -63,7 +63,8 @@ MenuPageBuilder Game::pvpOnMap(MenuPageBuilder inner) {
                                     .player = player,
                                     .link = link_,
                                     .clock = dataPorts_.clock,
-                                    .fonts = context_.bitmapText},
+                                    .fonts = context_.bitmapText,
+                                    .buttonSound = [this] { context_.sounds.buttonAudio(); }},
             PvpLobbyViews::Hooks{.backToDialog =
                                      [this] {
                                          pvpShowing([this](PvpOnMap& shown) {

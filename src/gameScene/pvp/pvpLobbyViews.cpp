@@ -39,6 +39,7 @@ PvpLobbyViews::PvpLobbyViews(Services services, Hooks hooks)
                &services.fonts),
       opponentView_(services.stage, services.fonts, services.page,
                     {.start = [this] { start(); }, .refresh = [this] { ask(false); }, .closed = {}}) {
+    chooser_.clicked = services.buttonSound;
     Assets& assets = services.stage.assets();
     buttons_ = services.page.add(std::make_shared<Group>());
     auto button = [&](const char* file, const char* pressed, const char* id, Point at, bool revenge) {

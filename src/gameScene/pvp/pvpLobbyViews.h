@@ -40,7 +40,8 @@ public:
         Player& player;
         ServerLink& link;
         const Clock& clock;
-        const BitmapText& fonts;  ///< The ranking's and the rewards' numbers.
+        const BitmapText& fonts;                 ///< The ranking's and the rewards' numbers.
+        std::function<void()> buttonSound = {};  ///< The team choice's arrows and toggle, as the menu's own.
     };
 
     PvpLobbyViews(Services services, Hooks hooks);

@@ -32,7 +32,7 @@ struct LobbyFlowTest : testing::Test, test::StageFixture {
     PvpLobbyViews& lobby() {
         if (!lobby_)
             lobby_.emplace(PvpLobbyViews::Services{stage, stage.front(), test::shippedCatalogue(), gameSet, player,
-                                                   link, clock, fonts},
+                                                   link, clock, fonts, [this] { ++clicks; }},
                            PvpLobbyViews::Hooks{.backToDialog = [this] { ++dialogs; },
                                                 .startMatch = [this](PvpMatch match) { matches.push_back(match); },
                                                 .connectionError = [this] { ++errors; },
@@ -50,7 +50,7 @@ struct LobbyFlowTest : testing::Test, test::StageFixture {
     test::OneFrameFiles files;
     BitmapText fonts{stage.assets(), files};
     std::optional<PvpLobbyViews> lobby_;
-    int dialogs = 0, staminaDialogs = 0, errors = 0;
+    int dialogs = 0, staminaDialogs = 0, errors = 0, clicks = 0;
     std::vector<PvpMatch> matches;
 };
 
@@ -74,6 +74,13 @@ TEST_F(LobbyFlowTest, RevengeIsClosedUntilSomeoneBeatThePlayerAndItsOpponentCann
     EXPECT_TRUE(sendSyntheticTouch(lobby().battleButton(), TouchPhase::ended));
     http.answer(teamText("other"));
     EXPECT_EQ(lobby().opponent().refreshBlocker()->alpha, 0);
+}
+
+TEST_F(LobbyFlowTest, TheTeamChoicesArrowAndToggleSoundAsTheMenusOwnDo) {
+    lobby().showTeams();
+    EXPECT_TRUE(sendSyntheticTouch(lobby().chooser().arrow(true), TouchPhase::began));
+    EXPECT_TRUE(sendSyntheticTouch(lobby().chooser().skillToggle(), TouchPhase::ended));
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(LobbyFlowTest, ThePlayersOwnTeamIsAskedAgainAndAfterThreeANoticeSaysNoneWasFound) {
