@@ -1,7 +1,6 @@
 #include "gameScene/menu/collection/entryTexts.h"
 
-#include <algorithm>
-#include <cmath>
+#include "gameFunction/player/cardStats.h"
 
 namespace fivefold {
 
@@ -13,10 +12,8 @@ EntryTexts textsOf(const Catalogue& catalogue, const OwnedCard& card, Language l
 std::array<int, 3> cardStars(const Catalogue& catalogue, const OwnedCard& card) {
     const auto record = catalogue.getCharAttr(card.id, Language::english);
     if (!record) return {};
-    const auto stars = [](double base, double per) {
-        return std::min(5, static_cast<int>(std::trunc(std::ceil(base) / per)) + 1);
-    };
-    return {stars(record->inGameVIT, 1000), stars(record->inGamePOW, 200), stars(record->inGameAGI, 200)};
+    const StarRating stars = cardStars(*record);
+    return {stars.vit, stars.pow, stars.agi};
 }
 
 EntryTexts possessionTexts(const Catalogue& catalogue, const std::string& key, Language language) {
