@@ -51,13 +51,13 @@ TEST_F(SceneTest, AChangeRunsThePhasesAroundAFadeAndDiscardsTheOldView) {
     log.clear();
     stage.scenes().gotoScene("b", 500ms);
     frames(1);
-    EXPECT_EQ(log, "b.create a.hide b.show ");
+    EXPECT_EQ(log, "a.hide b.create b.show ");
     auto* a = static_cast<NotingScene*>(stage.scenes().find("a"));
     frames(14);  // A quarter second: "a" has faded out, "b" not yet in.
     EXPECT_NEAR(a->view().alpha, 0, 0.05);
     EXPECT_EQ(stage.scenes().find("b")->view().alpha, 0);
     frames(16);
-    EXPECT_EQ(log, "b.create a.hide b.show a.hidden a.destroy b.shown ");
+    EXPECT_EQ(log, "a.hide b.create b.show a.hidden a.destroy b.shown ");
     EXPECT_EQ(stage.scenes().current(), "b");
     EXPECT_EQ(stage.scenes().find("a"), nullptr);
 }
@@ -87,7 +87,7 @@ TEST_F(SceneTest, AModalOverlayTakesEveryTouchAndASceneChangeClosesIt) {
     stage.scenes().gotoScene("b");
     frames(1);
     EXPECT_EQ(stage.scenes().overlay(), "");
-    EXPECT_EQ(log, "pause.hide pause.hidden pause.destroy b.create a.hide b.show a.hidden a.destroy b.shown ");
+    EXPECT_EQ(log, "pause.hide pause.hidden pause.destroy a.hide b.create b.show a.hidden a.destroy b.shown ");
     tap({10, 10});
     EXPECT_EQ(log.substr(log.size() - 8), "b.touch ");
 }

@@ -86,9 +86,11 @@ void SceneManager::begin(const Request& request) {
                 overlay_->hide(ScenePhase::will);
                 finish(closing);
             }
+            // The leaving scene lets go of what it holds (its tweens, its sounds) before the coming one is built,
+            // so that nothing the new scene starts at its creation is stopped with the old.
             running.leaving = current_;
-            running.coming = enter(request.name, scenes_);
             if (running.leaving) running.leaving->hide(ScenePhase::will);
+            running.coming = enter(request.name, scenes_);
             break;
         }
         case Kind::showOverlay: {
