@@ -56,7 +56,8 @@ std::filesystem::path shippedFolder() {
     return installedOr("shipped", FIVEFOLD_SHIPPED_FOLDER);
 }
 
-ServerConnection connectServer(const AppOptions& options, const Clock* serverClock) {
+ServerConnection connectServer(const AppOptions& options, const Clock* serverClock,
+                               std::optional<std::uint64_t> drawSeed) {
     ServerConnection connection{.settings = buildSettings(), .embedded = nullptr};
     if (!options.server.empty()) {
         connection.settings.serverUrl = options.server;
@@ -67,8 +68,8 @@ ServerConnection connectServer(const AppOptions& options, const Clock* serverClo
         connection.settings.requestSuffix = suffix ? suffix : "";
         return connection;
     }
-    auto embedded =
-        server::startEmbeddedServer(options.serverData, options.data, server::defaultPackageFolder(), serverClock);
+    auto embedded = server::startEmbeddedServer(options.serverData, options.data, server::defaultPackageFolder(),
+                                                serverClock, drawSeed);
     connection.settings.serverUrl = embedded.server->url();
     connection.settings.requestSuffix = embedded.suffix;
     connection.embedded = std::move(embedded.server);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -41,7 +42,9 @@ struct ServerConnection {
 };
 
 /// Throws server::StartError when the bundled server cannot start. The bundled server reads `serverClock` (safe to
-/// read from its threads, outliving the connection), or the system clock when nothing.
-ServerConnection connectServer(const AppOptions& options, const Clock* serverClock = nullptr);
+/// read from its threads, outliving the connection), or the system clock when nothing, and seeds its game draws with
+/// `drawSeed` where runs must repeat them.
+ServerConnection connectServer(const AppOptions& options, const Clock* serverClock = nullptr,
+                               std::optional<std::uint64_t> drawSeed = {});
 
 }  // namespace fivefold

@@ -131,7 +131,7 @@ std::unique_ptr<ServerState> openState(const ServerOptions& options) {
     SQLite::Database db = openDatabase(database, isNew);
     const Clock& clock = options.clock ? *options.clock : systemClock();
     auto state = std::make_unique<ServerState>(std::move(db), std::move(content), options.suffix, clock,
-                                               Packages(options.packageFolder));
+                                               Packages(options.packageFolder), options.drawSeed);
     SQLite::Transaction transaction(state->db);
     if (isNew) seedRivals(state->db, state->content, state->random);
     // The packages are fingerprinted by the first call that asks their versions, not here: reading them all would
@@ -210,14 +210,16 @@ void GameServer::stop() {
 }
 
 EmbeddedServer startEmbeddedServer(const std::filesystem::path& stateFolder, const std::filesystem::path& dataFolder,
-                                   const std::filesystem::path& packageFolder, const Clock* clock) {
+                                   const std::filesystem::path& packageFolder, const Clock* clock,
+                                   std::optional<std::uint64_t> drawSeed) {
     EmbeddedServer embedded;
     embedded.suffix = secureText(10, lettersAndDigits);
     embedded.server = std::make_unique<GameServer>(ServerOptions{.stateFolder = stateFolder,
                                                                  .dataFolder = dataFolder,
                                                                  .packageFolder = packageFolder,
                                                                  .suffix = embedded.suffix,
-                                                                 .clock = clock});
+                                                                 .clock = clock,
+                                                                 .drawSeed = drawSeed});
     return embedded;
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -25,6 +26,8 @@ struct ServerOptions {
     std::string suffix;            ///< The request-code suffix shared with the game.
     const Clock* clock = nullptr;  ///< The system clock when nothing.
     ConnectionLimits connections;
+    /// Seeds the game draws (opponents, rivals), for runs that must meet the same ones; a secure seed when nothing.
+    std::optional<std::uint64_t> drawSeed;
 };
 
 /// The defaults: the installed game's data/ and packages/, or when it runs from its build, the source tree's data/
@@ -67,6 +70,6 @@ struct EmbeddedServer {
 EmbeddedServer startEmbeddedServer(const std::filesystem::path& stateFolder,
                                    const std::filesystem::path& dataFolder = defaultDataFolder(),
                                    const std::filesystem::path& packageFolder = defaultPackageFolder(),
-                                   const Clock* clock = nullptr);
+                                   const Clock* clock = nullptr, std::optional<std::uint64_t> drawSeed = {});
 
 }  // namespace fivefold::server

@@ -17,12 +17,12 @@ std::uint64_t secureSeed() {
 }  // namespace
 
 ServerState::ServerState(SQLite::Database db, Content content, std::string suffix, const Clock& clock,
-                         Packages packages)
+                         Packages packages, std::optional<std::uint64_t> drawSeed)
     : db(std::move(db)),
       content(std::move(content)),
       suffix(std::move(suffix)),
       clock(clock),
-      random(secureSeed()),
+      random(drawSeed ? *drawSeed : secureSeed()),
       packages(std::move(packages)) {}
 
 bool validCode(const ServerState& state, std::string_view value, std::string_view code) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -25,7 +26,9 @@ struct Request {
 
 /// Everything a call may read or change. Calls run one at a time under `lock`, each inside one transaction.
 struct ServerState {
-    ServerState(SQLite::Database db, Content content, std::string suffix, const Clock& clock, Packages packages);
+    /// The game draws take `drawSeed` where a run must repeat them, else a secure seed.
+    ServerState(SQLite::Database db, Content content, std::string suffix, const Clock& clock, Packages packages,
+                std::optional<std::uint64_t> drawSeed = {});
 
     SQLite::Database db;
     std::mutex lock;

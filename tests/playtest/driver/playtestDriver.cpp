@@ -211,7 +211,7 @@ struct PlaytestGame {
         : options(options),
           catalogue(loadCatalogue(options.app.data / "gameDataSet")),
           serverClock(UnixTime(std::chrono::seconds(options.now))),
-          connection(connectServer(options.app, &serverClock)),
+          connection(connectServer(options.app, &serverClock, options.seed)),
           documents(options.app.documents),
           assets(shippedFolder(), options.app.documents),
           canvas(assets, font, options.width, options.height),
