@@ -26,13 +26,13 @@ constexpr TeachTarget icon2 = fire("icon2", {390, 614}, TeachPress::beganEnded);
 constexpr TeachTarget check = fire("check", {251, 669});
 constexpr TeachTarget strzone = fire("strzone", {345, 675}, TeachPress::began);
 constexpr TeachTarget strbox = fire("strbox", {59, 872}, TeachPress::began);
-constexpr TeachTarget stuff1 = fire("stuff1", {112, 330});
+constexpr TeachTarget stuff1 = fire("stuff1", {112, 260});
 constexpr TeachTarget stuffuse = fire("stuffuse", {253, 651});
-constexpr TeachTarget stuffsure = fire("stuffsure", {251, 978});
+constexpr TeachTarget stuffsure = fire("stuffsure", {247, 990});
 constexpr TeachTarget strstart = fire("strstart", {399, 969});
 constexpr TeachTarget strsure = fire("strsure", {342, 760});
 constexpr TeachTarget resultsure = fire("resultsure", {261, 821});
-constexpr TeachTarget csp1 = fire("csp1", {105, 330});
+constexpr TeachTarget csp1 = fire("csp1", {105, 260});
 
 // Every step with a finger; the others are text steps.
 constexpr std::array steps{

@@ -16,7 +16,7 @@ TEST(TeachStepsTest, TheScriptPointsWhereEachStepPlays) {
     for (const Case& c :
          {Case{2, "city", {259.2, 614.4}, TeachPress::ended}, Case{3, "bstage", {241, 391}, TeachPress::anyPhase},
           Case{5, "tsure", {241, 966}, TeachPress::battle}, Case{8, "", {537, 408}, TeachPress::menuPage},
-          Case{21, "icon1", {245, 622}, TeachPress::beganEnded}, Case{36, "csp1", {105, 330}, TeachPress::ended},
+          Case{21, "icon1", {245, 622}, TeachPress::beganEnded}, Case{36, "csp1", {105, 260}, TeachPress::ended},
           Case{49, "", {539, 554}, TeachPress::menuPage}, Case{51, "capsure", {345, 652}, TeachPress::ended}}) {
         const auto target = teachRun(c.step);
         ASSERT_TRUE(target) << c.step;

@@ -14,9 +14,24 @@
 namespace fivefold {
 namespace {
 
-// The first tile's centre lies at (108, 330) on the screen, where the tutorial points at the first entry.
-constexpr double gridTop = 260;
-constexpr double gridHeight = 600;
+// The open box, top to bottom under the header: its title with the count beside it, the list in its frame, and the
+// return and sort buttons; the item list is 60 units shorter, and under it the strengthening picker's strip.
+constexpr double listX = 27;
+constexpr double listTop = 200;
+constexpr double listWidth = 443;
+constexpr double itemListHeight = 690;
+constexpr double listHeight = 750;  // The possessions' and the cards'.
+// The first tile's centre at (108, 260) on the screen, where the tutorial points at the first entry.
+constexpr GridLayout listLayout{.first = {108 - listX, 60}};
+constexpr double frameMargin = 5;                               // Between the list and its frame's outer edge.
+constexpr Size framePicture{listWidth + 2 * frameMargin, 760};  // "boxmenu/boxframe.png", fitted to each list.
+constexpr double trackX = listX + listWidth - 12;               // Under the scroll bar, at the list's right edge.
+constexpr double trackPicture = 750;                            // The height of "boxmenu/barbg.png".
+constexpr double buttonsY = 990;
+constexpr double stripY = 961;  // "boxmenu/stuff/strframe.png", 494 x 124, from the item list's foot to the screen's.
+constexpr double boxTitleY = 163;
+constexpr Point countAt{110, boxTitleY};  // Right-aligned, left of the title.
+constexpr auto listStep = std::chrono::milliseconds{200};
 // The boxes' buttons one under the other, items, possessions, cards; the possessions' where the tutorial points.
 constexpr double boxButtonsTop = 370;
 constexpr double boxButtonPitch = 150;
@@ -30,8 +45,8 @@ constexpr double itemTextWidth = 300;
 constexpr double composeTextWidth = 250;
 constexpr double centreX = 247;
 constexpr Point columnCentre{centreX, 592};  // The page's column under the header.
+constexpr Point viewCentre{centreX, 577};    // An open box's panel, 494 x 894, from the header to the foot.
 constexpr double titleY = 196;
-constexpr double barX = 470;  // The scroll bar's track beside the grid.
 constexpr Point selectionMarkAt{41, -13};
 // The sort panel's buttons, three to a row.
 constexpr double sortPanelY = 480;
@@ -92,7 +107,9 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
         // Each button's id is its box's number: 1 items, 2 possessions, 3 cards.
         tabs_[i] = chooser_->add(makeButton(assets, file + ".png", file + "p.png", std::to_string(tabs_.size() - i),
                                             [this, i](const TouchEvent& event) {
-                                                if (event.phase != TouchPhase::ended) return true;
+                                                // Until its list is built the button takes the touch and
+                                                // does nothing.
+                                                if (event.phase != TouchPhase::ended || !lists_[i]) return true;
                                                 sound();
                                                 showTab(static_cast<Tab>(i));
                                                 return true;
@@ -107,52 +124,99 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
     dim->anchor = {0.5, 1};
     dim->setPosition({288, 1024});
     dim->alpha = 0.7;
-    opened_->add(assets.picture("appDownload/boxmenu/viewbg.png"))->setPosition(columnCentre);
-    opened_->add(assets.picture("appDownload/boxmenu/boxframe.png"))->setPosition(columnCentre);
+    opened_->add(assets.picture("appDownload/boxmenu/viewbg.png"))->setPosition(viewCentre);
+    frame_ = opened_->add(assets.picture("appDownload/boxmenu/boxframe.png"));
     for (std::size_t i = 0; i < titles_.size(); ++i) {
         titles_[i] = opened_->add(assets.picture("appDownload/boxmenu/t" + std::to_string(i + 1) + ".png"));
-        titles_[i]->setPosition({centreX, titleY});
+        titles_[i]->setPosition({centreX, boxTitleY});
     }
-    opened_->add(assets.picture("appDownload/boxmenu/barbg.png"))->setPosition({barX, gridTop + gridHeight / 2});
+    track_ = opened_->add(assets.picture("appDownload/boxmenu/barbg.png"));
+    fitFrame(listHeight);
     count_ = opened_->add(collectionNumber(assets, s_.fonts, "spfont", {1, 0.5}));  // Right-aligned.
-    count_->setPosition({110, 235});
+    count_->setPosition(countAt);
     empty_ = opened_->add(assets.text(std::string(collectionWords::boxEmpty.in(s_.language)),
                                       {.size = 24, .color = Color::rgb(0xc8c8e0), .outline = 2}));
     empty_->setPosition({centreX, 520});
     empty_->visible = false;
-    grid_ = opened_->add(make<TileGrid>(s_.stage, assets, gridHeight, GridLayout{}, listBar()));
-    grid_->setPosition({0, gridTop});
-    grid_->onPick = [this](int posId) { onPick(posId); };
-    grid_->makeCaption = [this](const std::string& caption) {
+    listLayer_ = opened_->add(make<Group>());
+    const auto handler = [this](const TouchEvent& event) { return onButton(event); };
+    // The strengthening picker's strip: its OK ends the picking. Behind the sort button, which stays free on it.
+    strip_ = opened_->add(make<Group>());
+    strip_->visible = false;
+    blocking(strip_->add(assets.picture("appDownload/boxmenu/stuff/strframe.png")))->setPosition({centreX, stripY});
+    done_ = strip_->add(makeButton(assets, "button/sure.png", "button/surep.png", "done", handler));
+    done_->setPosition({centreX, buttonsY});
+    back_ = opened_->add(makeButton(assets, "appDownload/cardInformation/return.png",
+                                    "appDownload/cardInformation/returnpress.png", "back", handler));
+    back_->setPosition({110, buttonsY});
+    sort_ = opened_->add(
+        makeButton(assets, "appDownload/teammenu/sort.png", "appDownload/teammenu/sortpress.png", "sort", handler));
+    sort_->setPosition({410, buttonsY});
+    if (s_.teach) (*s_.teach)["csp"] = tabs_[1];
+    if (s_.teach) (*s_.teach)["stuffsure"] = done_;
+    refresh();
+    s_.stage.scheduler().after(steps_, listStep, [this] {
+        buildItems();
+        s_.stage.scheduler().after(steps_, listStep, [this] {
+            buildPossessions();
+            s_.stage.scheduler().after(steps_, listStep, [this] { buildCards(); });
+        });
+    });
+}
+
+void BoxPage::buildItems() {
+    if (lists_[index(Tab::items)]) return;
+    popUp_.emplace(s_.stage, *dialogs_, s_.fonts, s_.buttonSound);  // The one frame of the boxes' pop-ups.
+    makeList(Tab::items, itemListHeight);
+}
+
+void BoxPage::buildPossessions() {
+    if (!lists_[index(Tab::possessions)]) makeList(Tab::possessions, listHeight);
+}
+
+void BoxPage::buildCards() {
+    if (!lists_[index(Tab::cards)]) makeList(Tab::cards, listHeight);
+}
+
+void BoxPage::buildRest() {
+    buildItems();
+    buildPossessions();
+    buildCards();
+    steps_.cancel();  // The steps still to come have nothing left to do.
+}
+
+void BoxPage::makeList(Tab tab, double height) {
+    auto list = listLayer_->add(make<TileGrid>(s_.stage, s_.stage.assets(), height, listLayout, listBar(), listWidth));
+    list->setPosition({listX, listTop});
+    list->visible = opened_->visible && tab_ == tab;
+    list->onPick = [this](int posId) { onPick(posId); };
+    list->makeCaption = [this](const std::string& caption) {
         auto text = collectionNumber(s_.stage.assets(), s_.fonts, "listzonefont");
         text->setText(caption);
         return text;
     };
-    grid_->onLongPress = [this](int posId) {  // A card held opens its details.
-        if (tab_ == Tab::cards && mode_ == PickingMode::box && !popUpOpen() && !dialog_ && s_.details)
-            s_.details(posId);
+    list->onLongPress = [this, tab](int posId) {  // A card held opens its details.
+        if (tab == Tab::cards && mode_ == PickingMode::box && !popUpOpen() && !dialog_ && s_.details) s_.details(posId);
     };
-    grid_->onTileDrawn = [this](std::size_t index, const Handle<DisplayObject>& tile) {
-        if (s_.teach && index == 0 && tab_ != Tab::cards) (*s_.teach)[tab_ == Tab::items ? "stuff1" : "csp1"] = tile;
+    list->onTileDrawn = [this, tab](std::size_t index, const Handle<DisplayObject>& tile) {
+        if (s_.teach && index == 0 && tab != Tab::cards) (*s_.teach)[tab == Tab::items ? "stuff1" : "csp1"] = tile;
         // A card in any team wears the party mark.
-        if (tab_ == Tab::cards && index < s_.player.myCards.size() &&
+        if (tab == Tab::cards && index < s_.player.myCards.size() &&
             checkTeam(s_.player, s_.player.myCards[index].posId))
             addPartyMark(s_.stage, scope_, s_.fonts, tile);
     };
-    const auto handler = [this](const TouchEvent& event) { return onButton(event); };
-    back_ = opened_->add(makeButton(assets, "appDownload/cardInformation/return.png",
-                                    "appDownload/cardInformation/returnpress.png", "back", handler));
-    back_->setPosition({110, 910});
-    sort_ = opened_->add(
-        makeButton(assets, "appDownload/teammenu/sort.png", "appDownload/teammenu/sortpress.png", "sort", handler));
-    sort_->setPosition({410, 910});
-    done_ = opened_->add(
-        makeButton(assets, "appDownload/boxmenu/done.png", "appDownload/boxmenu/donep.png", "done", handler));
-    done_->setPosition({251, 978});
-    done_->visible = false;
-    if (s_.teach) (*s_.teach)["csp"] = tabs_[1];
-    if (s_.teach) (*s_.teach)["stuffsure"] = done_;
-    refresh();
+    lists_[index(tab)] = list;
+    const auto shown = entries(tab);
+    list->show(shown);
+}
+
+void BoxPage::fitFrame(double height) {
+    // The frame and the scroll bar's track as tall as the list they hold.
+    const double middle = listTop + height / 2;
+    frame_->yScale = (height + 2 * frameMargin) / framePicture.height;
+    frame_->setPosition({listX + listWidth / 2, middle});
+    track_->yScale = height / trackPicture;
+    track_->setPosition({trackX, middle});
 }
 
 void BoxPage::sound() const {
@@ -166,7 +230,8 @@ bool BoxPage::onButton(const TouchEvent& event) {
     const std::string& id = event.target->id;
     if (id == "sort") openSort();
     if (id == "back" && !picking()) closeBox();
-    if (id == "done" && picking()) {
+    // The picker's way out: the strip's OK, or the return button of the possession picker.
+    if ((id == "done" || id == "back") && picking()) {
         auto finished = std::move(finished_);
         reset();
         if (finished) finished();
@@ -180,7 +245,7 @@ void BoxPage::pickedOut(int posId) {
 }
 
 void BoxPage::closeBox() {
-    popUp_->close();
+    if (popUp_) popUp_->close();
     opened_->visible = false;
     chooser_->visible = true;
 }
@@ -192,37 +257,42 @@ BoxPage::~BoxPage() {
 }
 
 void BoxPage::showTab(Tab tab) {
+    if (!lists_[index(tab)]) return;  // Not built yet.
     tab_ = tab;
     // The titles by box number: 1 items, 2 possessions, 3 cards.
     const std::size_t title = tab == Tab::items ? 0 : tab == Tab::possessions ? 1 : 2;
     for (std::size_t i = 0; i < titles_.size(); ++i) titles_[i]->visible = i == title;
     chooser_->visible = false;
     opened_->visible = true;
-    popUp_->close();
-    grid_->scrollTo({0, 0});
+    for (std::size_t i = 0; i < lists_.size(); ++i)
+        if (lists_[i]) lists_[i]->visible = i == index(tab);
+    fitFrame(tab == Tab::items ? itemListHeight : listHeight);
+    strip_->visible = tab == Tab::items && mode_ == PickingMode::strengthening;
+    if (popUp_) popUp_->close();
+    lists_[index(tab)]->scrollTo({0, 0});
     refresh();
 }
 
 void BoxPage::pick(Tab tab, PickingMode mode, Chosen chosen, std::function<void()> finished) {
+    buildRest();
     reset();
     mode_ = mode;
     chosen_ = std::move(chosen);
     finished_ = std::move(finished);
-    done_->visible = true;
-    back_->visible = false;
-    count_->visible = mode != PickingMode::equipping;  // The possession box as a picker shows no count.
+    back_->visible = mode != PickingMode::strengthening;  // The strip's OK is the item picker's way out.
+    count_->visible = mode != PickingMode::equipping;     // The possession box as a picker shows no count.
     showTab(tab);
 }
 
 void BoxPage::reset() {
-    popUp_->close();
+    if (popUp_) popUp_->close();
     dialog_.close();
     if (sortPanel_) sortPanel_->removeSelf();
     sortTab_.reset();
     mode_ = PickingMode::box;
     chosen_ = {};
     finished_ = {};
-    done_->visible = false;
+    strip_->visible = false;
     back_->visible = true;
     count_->visible = true;
     closeBox();
@@ -230,21 +300,25 @@ void BoxPage::reset() {
 }
 
 void BoxPage::refresh() {
-    const auto shown = entries();
-    grid_->show(shown);
+    for (std::size_t i = 0; i < lists_.size(); ++i) {
+        const auto tab = static_cast<Tab>(i);
+        if (lists_[i] && tab != tab_) lists_[i]->show(entries(tab));
+    }
+    const auto shown = entries(tab_);
+    if (lists_[index(tab_)]) lists_[index(tab_)]->show(shown);
     const Player& player = s_.player;
     const int size = tab_ == Tab::cards ? player.cardBox : tab_ == Tab::possessions ? player.cspBox : player.stuffBox;
     count_->setText(std::to_string(shown.size()) + "/" + std::to_string(size));
     empty_->visible = shown.empty();
 }
 
-std::vector<GridEntry> BoxPage::entries() const {
+std::vector<GridEntry> BoxPage::entries(Tab tab) const {
     const Player& player = s_.player;
     std::vector<GridEntry> shown;
-    if (tab_ == Tab::cards) {
+    if (tab == Tab::cards) {
         for (const OwnedCard& card : player.myCards)
             shown.push_back(cardEntry(card, textsOf(s_.catalogue, card, s_.language).name, showSortInfo(player, card)));
-    } else if (tab_ == Tab::possessions) {
+    } else if (tab == Tab::possessions) {
         for (const OwnedPossession& possession : player.myCsp) {
             const std::string count =
                 possession.equip ? "" : "x" + std::to_string(fragmentsOwned(player, possession.posId));

@@ -40,9 +40,12 @@ struct BoxServices {
     std::function<void()> buttonSound;
 };
 
-/// The box page: the cards, possessions and items owned, each in a grid under its tab, with a sort panel. A tap on
-/// a tile opens the entry's pop-up, whose buttons call a rule and show the answer. Opened as a picker, one box
-/// shows with its filter and the pop-up's action hands the chosen entry back instead.
+/// The box page: the cards, possessions and items owned, each in a list of its own under its button, with a sort
+/// panel. A tap on a tile opens the entry's pop-up, whose buttons call a rule and show the answer. Opened as a picker,
+/// one box shows with its filter and the pop-up's action hands the chosen entry back instead.
+///
+/// The page builds in four steps so that no frame carries it whole: the page and its boxes at once, then 200 ms apart
+/// the item list, the possession list and the card list. A box button touched before its list is there does nothing.
 class BoxPage {
 public:
     enum class Tab { cards, possessions, items };
@@ -55,11 +58,15 @@ public:
 
     void showTab(Tab tab);
     Tab tab() const { return tab_; }
-    /// The box of `tab` as a picker: tiles dim by `mode`, the pop-up's choose button answers `chosen`, and the done
-    /// button, shown only while picking, answers `finished` and makes the box the page's own again.
+    /// The box of `tab` as a picker: tiles dim by `mode`, the pop-up's choose button answers `chosen`, and the picker's
+    /// way out (the strip's OK while choosing items to strengthen with, the return button while choosing a possession
+    /// to wear) answers `finished` and makes the box the page's own again. Lists not yet built are built at once.
     void pick(Tab tab, PickingMode mode, Chosen chosen, std::function<void()> finished = {});
     bool picking() const { return mode_ != PickingMode::box; }
+    /// The OK on the strip of the strengthening picker.
     Handle<PushButton> doneButton() const { return done_; }
+    /// The list of `tab`, or nothing while the page has not built it yet.
+    Handle<TileGrid> list(Tab tab) const { return lists_[index(tab)]; }
     /// A page switch or a return: every pop-up and dialog closes and the box is the page's own again.
     void reset();
     /// Draws the grid again from the record.
@@ -72,17 +79,26 @@ public:
     void sortBy(int order);
     bool sortOpen() const { return static_cast<bool>(sortPanel_); }
 
-    TileGrid& grid() { return *grid_; }
-    bool popUpOpen() const { return popUp_->isOpen(); }
-    Handle<PushButton> popUpButton(std::size_t n) const { return popUp_->button(n); }
+    /// The list of the box shown.
+    TileGrid& grid() { return *lists_[index(tab_)]; }
+    bool popUpOpen() const { return popUp_ && popUp_->isOpen(); }
+    Handle<PushButton> popUpButton(std::size_t n) const { return popUp_ ? popUp_->button(n) : Handle<PushButton>{}; }
     /// The three buttons that open a box.
     Handle<PushButton> tabButton(Tab tab) const { return tabs_[static_cast<std::size_t>(tab)]; }
     bool boxOpen() const { return opened_->visible; }
     Handle<PushButton> backButton() const { return back_; }
     ConfirmDialog* dialog() { return dialog_.get(); }
 
+    static constexpr std::size_t index(Tab tab) { return static_cast<std::size_t>(tab); }
+
 private:
-    std::vector<GridEntry> entries() const;
+    void buildItems();
+    void buildPossessions();
+    void buildCards();
+    void buildRest();
+    void makeList(Tab tab, double height);
+    void fitFrame(double height);
+    std::vector<GridEntry> entries(Tab tab) const;
     void onPick(int posId);
     bool onButton(const TouchEvent& event);
     void closeBox();
@@ -105,9 +121,12 @@ private:
     Handle<Group> group_;
     Handle<Group> dialogs_;
     Handle<Group> chooser_;  ///< The three box buttons.
-    Handle<Group> opened_;   ///< The open box: its grid and buttons.
+    Handle<Group> opened_;   ///< The open box: its list and buttons.
+    Handle<Group> strip_;    ///< Under the item list while it serves the strengthening picker.
+    Handle<Picture> frame_, track_;
+    Handle<Group> listLayer_;
     Handle<PushButton> back_, sort_;
-    Handle<TileGrid> grid_;
+    std::array<Handle<TileGrid>, 3> lists_;  ///< By `Tab`: cards, possessions, items.
     std::array<Handle<PushButton>, 3> tabs_;
     std::array<Handle<Picture>, 3> titles_;  ///< The open box's title: items, possessions, cards.
     Handle<BitmapString> count_;             ///< Entries, "/" and the box's size.
@@ -116,6 +135,7 @@ private:
     Handle<Group> sortPanel_;
     DialogSlot dialog_;
     Scope scope_;
+    Scope steps_;  ///< The page's building steps still to come.
 };
 
 }  // namespace fivefold

@@ -90,7 +90,13 @@ void StrengthenZone::buildZone(const BitmapText* fonts) {
         box->setPosition({firstBoxX + boxPitch * static_cast<double>(i), boxesY});
         box->add(assets.picture("appDownload/cardInformation/strbox.png"))->setScale(boxScale);
         box->onTouch = [this](const TouchEvent& event) {
-            if (event.phase == TouchPhase::began) pickItems();  // A touch on any box opens the pick.
+            // A touch on any box opens the pick. The box keeps the rest of the touch, so that the finger's release
+            // does not fall on the item list that now lies under it.
+            if (event.phase == TouchPhase::began) {
+                event.takeFocus();
+                pickItems();
+            }
+            if (event.phase == TouchPhase::ended || event.phase == TouchPhase::cancelled) event.releaseFocus();
             return true;
         };
         boxes_[i] = box;

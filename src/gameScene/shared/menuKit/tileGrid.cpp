@@ -49,8 +49,9 @@ void addBand(Group& tile, const Text& text, double y, double anchorY) {
 
 }  // namespace
 
-TileGrid::TileGrid(Stage& stage, Assets& assets, double height, GridLayout layout, std::optional<ScrollBarCells> bar)
-    : TableView(stage, verticalOnly({.size = {width, height}, .hideBackground = true, .barCells = std::move(bar)})),
+TileGrid::TileGrid(Stage& stage, Assets& assets, double height, GridLayout layout, std::optional<ScrollBarCells> bar,
+                   double wide)
+    : TableView(stage, verticalOnly({.size = {wide, height}, .hideBackground = true, .barCells = std::move(bar)})),
       assets_(&assets),
       layout_(layout) {
     onRowRender = [this](const RowRender& row) { drawRow(row); };

@@ -43,12 +43,12 @@ struct GridLayout {
 /// drags the grid. A title too long for two lines is lettered smaller.
 class TileGrid : public TableView {
 public:
-    static constexpr double width = 494;
+    static constexpr double width = 494;  ///< Unless a grid is given its own.
     static constexpr double tapDistance = 10;
 
     TileGrid() = default;
     TileGrid(Stage& stage, Assets& assets, double height, GridLayout layout = {},
-             std::optional<ScrollBarCells> bar = {});
+             std::optional<ScrollBarCells> bar = {}, double wide = width);
 
     /// Draws the entries anew, in their order, and keeps the scroll position where it can.
     void show(std::span<const GridEntry> entries);

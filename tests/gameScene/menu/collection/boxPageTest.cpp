@@ -22,10 +22,17 @@ struct BoxPageTest : testing::Test, test::StageFixture, test::MenuRecord {
         for (int n = 0; n <= 200; ++n)  // Every card's list picture.
             graphics.add("appDownload/teammenu/listzone/c" + std::to_string(n) + ".png", {100, 100});
         graphics.add("appDownload/boxmenu/bgred.png", {110, 110});
+        // The box buttons and the open box's own.
+        for (const std::string file :
+             {"boxmenu/b1", "boxmenu/b2", "boxmenu/b3", "teammenu/sort", "cardInformation/return"}) {
+            graphics.add("appDownload/" + file + ".png", {120, 56});
+            graphics.add("appDownload/" + file + (file.starts_with("boxmenu") ? "p.png" : "press.png"), {120, 56});
+        }
+        graphics.add("appDownload/boxmenu/stuff/strframe.png", {494, 124});
     }
 
-    BoxPage& page() {
-        if (!page_)
+    BoxPage& page(bool settled = true) {
+        if (!page_) {
             page_.emplace(BoxServices{.stage = stage,
                                       .player = player,
                                       .catalogue = catalogue,
@@ -33,10 +40,12 @@ struct BoxPageTest : testing::Test, test::StageFixture, test::MenuRecord {
                                       .now = [] { return test::aMoment; },
                                       .savePlayer = [this] { ++saves; }},
                           stage.front(), stage.front());
+            if (settled) frames(40);  // The lists come 200, 400 and 600 ms on.
+        }
         return *page_;
     }
     /// Taps the tile of the n-th entry shown.
-    void tapTile(std::size_t n) { tap(page().grid().tileCentre(n) + Point{0, page().grid().y}); }
+    void tapTile(std::size_t n) { tap(page().grid().contentTransform().apply(page().grid().tileCentre(n))); }
     void press(const Handle<PushButton>& button) {
         ASSERT_TRUE(button);
         tap(button->contentBounds().centre());
@@ -83,7 +92,7 @@ TEST_F(BoxPageTest, ACardInATeamStaysAndTheNoticeSaysWhy) {
 TEST_F(BoxPageTest, ASlideOverTheGridOpensNothing) {
     for (int i = 0; i < 12; ++i) MenuRecord::card("c1");
     page().showTab(BoxPage::Tab::cards);
-    const Point start = page().grid().tileCentre(8) + Point{0, page().grid().y};
+    const Point start = page().grid().contentTransform().apply(page().grid().tileCentre(8));
     touch(TouchPhase::began, start);
     touch(TouchPhase::moved, start + Point{0, -40});
     touch(TouchPhase::ended, start + Point{0, -40});
@@ -115,6 +124,65 @@ TEST_F(BoxPageTest, SortingStoresTheOrderAndRedrawsTheGrid) {
     page().showTab(BoxPage::Tab::items);
     page().sortBy(1);
     EXPECT_EQ(player.stuffSort, 2);
+}
+
+TEST_F(BoxPageTest, TheListsComeInThreeStepsAndABoxButtonWaitsForItsOwn) {
+    using Tab = BoxPage::Tab;
+    page(false);
+    const auto built = [&] {
+        return std::array{static_cast<bool>(page().list(Tab::items)), static_cast<bool>(page().list(Tab::possessions)),
+                          static_cast<bool>(page().list(Tab::cards))};
+    };
+    EXPECT_EQ(built(), (std::array{false, false, false}));
+    press(page().tabButton(Tab::items));  // Too early: the touch is taken and nothing opens.
+    EXPECT_FALSE(page().boxOpen());
+    stage.frame(Millis{200});
+    EXPECT_EQ(built(), (std::array{true, false, false}));
+    press(page().tabButton(Tab::cards));
+    EXPECT_FALSE(page().boxOpen());
+    stage.frame(Millis{200});
+    EXPECT_EQ(built(), (std::array{true, true, false}));
+    stage.frame(Millis{200});
+    EXPECT_EQ(built(), (std::array{true, true, true}));
+    // The item list is shorter than the other two, to leave room for the strengthening picker's strip.
+    EXPECT_EQ(page().list(Tab::items)->options().size, (Size{443, 690}));
+    EXPECT_EQ(page().list(Tab::possessions)->options().size, (Size{443, 750}));
+    EXPECT_EQ(page().list(Tab::cards)->options().size, (Size{443, 750}));
+    press(page().tabButton(Tab::cards));
+    EXPECT_TRUE(page().boxOpen());
+    EXPECT_EQ(page().tab(), Tab::cards);
+}
+
+TEST_F(BoxPageTest, APickerMadeBeforeTheListsBuildsThemAndAPageThatGoesEarlyLeavesNoStep) {
+    page(false).pick(BoxPage::Tab::cards, PickingMode::equipping, [](int) {});
+    EXPECT_TRUE(page().boxOpen());
+    EXPECT_TRUE(page().list(BoxPage::Tab::items));
+    page_.reset();
+    frames(40);  // No step of the page that went runs.
+}
+
+TEST_F(BoxPageTest, TheStripShowsOnlyInTheStrengtheningPickerAndLeavesTheSortButtonFree) {
+    item("mat16");
+    int finished = 0;
+    page().showTab(BoxPage::Tab::items);
+    EXPECT_FALSE(page().doneButton()->shown());
+    page().reset();
+    page().pick(
+        BoxPage::Tab::items, PickingMode::strengthening, [](int) {}, [&] { ++finished; });
+    EXPECT_TRUE(page().doneButton()->shown());
+    EXPECT_FALSE(page().backButton()->shown());
+    tap({410, 990});  // The sort button stands on the strip.
+    EXPECT_TRUE(page().sortOpen());
+    page().sortBy(0);
+    press(page().doneButton());
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(page().picking());
+    // The possession picker has no strip: its return button ends the picking.
+    page().pick(
+        BoxPage::Tab::possessions, PickingMode::equipping, [](int) {}, [&] { ++finished; });
+    EXPECT_FALSE(page().doneButton()->shown());
+    press(page().backButton());
+    EXPECT_EQ(finished, 2);
 }
 
 }  // namespace

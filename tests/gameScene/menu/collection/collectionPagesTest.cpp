@@ -52,6 +52,8 @@ struct CollectionPagesTest : testing::Test, test::StageFixture, test::MenuRecord
                                               .saveAccount = [this] { ++uploads; },
                                               .teach = &teach},
                            team, box, stage.front());
+        if (!built) frames(40);  // The box page builds its lists 200, 400 and 600 ms on.
+        built = true;
         return *pages_;
     }
     void press(const Handle<DisplayObject>& object) {
@@ -105,6 +107,7 @@ struct CollectionPagesTest : testing::Test, test::StageFixture, test::MenuRecord
     Group& box = *stage.front().add(make<Group>()).lock();
     TeachButtons teach;
     std::optional<CollectionPages> pages_;
+    bool built = false;
     int saves = 0;
     int uploads = 0;
 };
@@ -117,7 +120,7 @@ TEST_F(CollectionPagesTest, EveryTutorialPointLiesOnItsButton) {
     const std::vector<std::pair<std::string, Point>> points{
         {"icon1", {245, 622}},    {"icon2", {390, 614}},   {"changeteampos", {156, 374}}, {"return", {70, 240}},
         {"strzone", {345, 675}},  {"cspzone", {443, 677}}, {"changecsp", {400, 778}},     {"strbox", {59, 872}},
-        {"strstart", {399, 969}}, {"strsure", {342, 760}}, {"csp", {256, 520}},           {"stuffsure", {251, 978}}};
+        {"strstart", {399, 969}}, {"strsure", {342, 760}}, {"csp", {256, 520}},           {"stuffsure", {247, 990}}};
     pages();
     const auto lies = [&](const std::string& role, Point point) {
         const auto object = teach[role].lock();
@@ -133,12 +136,12 @@ TEST_F(CollectionPagesTest, EveryTutorialPointLiesOnItsButton) {
     team.visible = false;
     box.visible = true;
     pages().box().showTab(BoxPage::Tab::items);
-    lies("stuff1", {112, 330});
+    lies("stuff1", {112, 260});
     pressTile(pages().box().grid(), 0);
     lies("stuffuse", {253, 651});
     pages().box().reset();
     pages().box().showTab(BoxPage::Tab::possessions);
-    lies("csp1", {105, 330});
+    lies("csp1", {105, 260});
     pressTile(pages().box().grid(), 0);
     lies("cspmix", {253, 660});
     pages().box().reset();
