@@ -70,6 +70,16 @@ TEST_F(ScreenPicturesTest, AShadeLeavesItsHolesClearAndRingsThem) {
     EXPECT_EQ(shade.row(35)[18] & 0xffffff, 0xffd75eu);  // the ring, just outside the hole's left edge
 }
 
+TEST_F(ScreenPicturesTest, ThePlainPanelIsThePanelWithoutItsTitleBand) {
+    build(R"({"captions": {}, "pictures": {"banded.png": {"template": "panel", "size": [200, 200]},
+        "plain.png": {"template": "plainPanel", "size": [200, 200]}}})");
+    const Canvas banded = readPng(folder.path() / "out/download/common/dialog/banded.png");
+    const Canvas plain = readPng(folder.path() / "out/download/common/dialog/plain.png");
+    EXPECT_NE(banded.row(24)[100], plain.row(24)[100]);    // in the band
+    EXPECT_EQ(banded.row(150)[100], plain.row(150)[100]);  // the body below it
+    EXPECT_EQ(banded.row(100)[4], plain.row(100)[4]);      // the trim
+}
+
 TEST_F(ScreenPicturesTest, BadDescriptionsFailNamingTheFileAndTheKey) {
     const struct {
         const char* picture;

@@ -12,6 +12,7 @@ namespace {
 constexpr int labelHeight = 22;
 constexpr int titleHeight = 48;
 constexpr int pad = 10;
+const TextStyle labelStyle{.weight = 400, .size = 13, .fill = Color::rgb(0xe8e4ff)};
 
 void checker(cairo_t* context, double x, double y, double size) {
     cairo_save(context);
@@ -29,7 +30,32 @@ void checker(cairo_t* context, double x, double y, double size) {
     cairo_restore(context);
 }
 
+/// Drops the last character of UTF-8 `text`.
+void dropLast(std::string& text) {
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xc0) == 0x80) text.pop_back();
+    if (!text.empty()) text.pop_back();
+}
+
 }  // namespace
+
+std::string contactLabel(const ContactItem& item, int width) {
+    const auto fits = [&](const std::string& text) { return measureText(labelStyle, text).width <= width; };
+    if (item.name.empty()) {
+        std::string text = item.label;
+        while (text.size() > 4 && !fits(text)) text = ".." + text.substr(3);
+        return text;
+    }
+    const std::string whole = item.label + " " + item.name;
+    if (fits(whole)) return whole;
+    std::string name = item.name;
+    while (!name.empty()) {
+        dropLast(name);
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        const std::string shortened = item.label + " " + name + "\u2026";
+        if (!name.empty() && fits(shortened)) return shortened;
+    }
+    return item.label;
+}
 
 void writeContactSheet(const std::filesystem::path& file, std::string_view title, const std::vector<ContactItem>& items,
                        int tile, int columns) {
@@ -42,7 +68,6 @@ void writeContactSheet(const std::filesystem::path& file, std::string_view title
         cairo_paint(context);
         const TextStyle heading{.size = 26, .fill = Color::rgb(0xf4c95d), .outlineWidth = 3};
         drawText(context, heading, title, {double(pad), 6});
-        const TextStyle label{.weight = 400, .size = 13, .fill = Color::rgb(0xe8e4ff)};
         for (std::size_t i = 0; i < items.size(); ++i) {
             const int row = int(i) / columns, column = int(i) % columns;
             const double x = pad + column * cellWidth, y = titleHeight + row * cellHeight;
@@ -56,10 +81,7 @@ void writeContactSheet(const std::filesystem::path& file, std::string_view title
             cairo_set_source_surface(context, picture.surface(), 0, 0);
             cairo_paint(context);
             cairo_restore(context);
-            std::string text = items[i].label;
-            // Keep the end of a long name, where files differ.
-            while (text.size() > 4 && measureText(label, text).width > tile) text = ".." + text.substr(3);
-            drawText(context, label, text, {x, y + tile + 2});
+            drawText(context, labelStyle, contactLabel(items[i], tile), {x, y + tile + 2});
         }
     });
     writePng(sheet, file);

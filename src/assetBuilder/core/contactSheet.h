@@ -10,7 +10,13 @@ namespace fivefold {
 struct ContactItem {
     std::string label;
     std::filesystem::path picture;
+    /// When given, `label` is an id that always shows and the name follows it, ended by "…" where it is too long.
+    std::string name{};
 };
+
+/// An item's label as a tile `width` pixels wide shows it: "<id> <name>", the name ended by "…" where the whole is too
+/// wide and the id always whole; a label without a name keeps its end, where file names differ.
+std::string contactLabel(const ContactItem& item, int width);
 
 /// An overview picture: each picture shrunk into a tile of `tile` pixels, labelled, on the dark ground of the
 /// interface, under a title. Pictures on a checker show where they are transparent.

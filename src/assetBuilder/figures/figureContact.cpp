@@ -48,7 +48,7 @@ void cardContactSheets(const BuildSettings& settings, const fs::path& folder, co
     for (const auto& [id, card] : cards.items()) {
         if (id == "c0") continue;
         const fs::path cardArt = settings.outFolder / settings.common("cardInformation/cards/" + id + ".png");
-        if (fs::exists(cardArt)) art.push_back({id + " " + cardName(cards, id), cardArt});
+        if (fs::exists(cardArt)) art.push_back({id, cardArt, cardName(cards, id)});
         if (id != "c1" && id != "c21" && id != "c60" && id != "c93" && id != "c117") continue;
         ContactRow row{id + " " + cardName(cards, id), {}};
         for (const auto& kind : kinds)
@@ -112,7 +112,7 @@ void figureContactSheets(const BuildSettings& settings, const fs::path& folder) 
         const fs::path base = settings.outFolder / settings.common("sprite/" + entry.id);
         const std::string standing = entry.id == "c0" ? "Replace_Standby" : "standby_1";
         for (auto& item : cutFrames(base, {standing}, scratch, ""))
-            all.push_back({entry.id + " " + cardName(cards, entry.id), item.picture});
+            all.push_back({entry.id, item.picture, cardName(cards, entry.id)});
         if (entry.id == "c1" || entry.id == "c116" || entry.id == "c93") {
             writeContactSheet(folder / ("figure-" + entry.id + ".png"),
                               "The frames of " + entry.id + " " + cardName(cards, entry.id) + ", by name",

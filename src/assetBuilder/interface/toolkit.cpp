@@ -53,8 +53,11 @@ Toolkit Toolkit::load(const fs::path& artFolder) {
     const Description templates = all.at("templates");
     for (const auto& name : templates.keys()) {
         const Description t = templates.at(name);
-        t.allowOnly({"svg", "slice", "palette", "caption"});
+        t.allowOnly({"svg", "slice", "palette", "caption", "hide"});
         Template entry{.svg = t.at("svg").text(), .palette = t.at("palette").text()};
+        if (const auto hide = t.find("hide")) {
+            for (std::size_t i = 0; i < hide->size(); ++i) entry.hidden += " ." + hide->at(i).text() + "{display:none}";
+        }
         if (!kit.palettes_.contains(entry.palette)) t.at("palette").fail("is no palette");
         for (std::size_t i = 0; i < 4; ++i) entry.slice[i] = t.at("slice").at(i).number();
         if (const auto caption = t.find("caption")) entry.caption = readCaptionStyle(*caption);
@@ -105,7 +108,7 @@ std::string Toolkit::tintCss(Color colour) {
 
 void Toolkit::paint(cairo_t* context, const std::string& templateName, const std::string& palette, Rect where) const {
     const Template& shape = templates_.at(templateName);
-    const SvgPicture& svg = drawing("ui/" + shape.svg, palettes_.at(palette));
+    const SvgPicture& svg = drawing("ui/" + shape.svg, palettes_.at(palette) + shape.hidden);
     const Size own = svg.size();
     const auto [left, top, right, bottom] = shape.slice;
     // Corners keep their size unless the box is smaller than the two corners together.

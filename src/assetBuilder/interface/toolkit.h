@@ -56,6 +56,7 @@ private:
         std::array<double, 4> slice{};
         std::string palette;
         std::optional<CaptionStyle> caption;
+        std::string hidden;  ///< CSS that leaves out the classes of `hide`, for a plainer form of a drawing.
     };
 
     std::filesystem::path artFolder_;

@@ -9,6 +9,13 @@
 
 namespace fivefold {
 
+namespace {
+
+constexpr double connectingRingAbove = 56;
+constexpr double connectingCaptionBelow = 50;
+
+}  // namespace
+
 NetworkOverlays::NetworkOverlays(Stage& stage, GameSounds& sounds) : stage_(stage), sounds_(sounds) {
     build();
 }
@@ -25,9 +32,11 @@ void NetworkOverlays::build() {
     // The dark screen takes no touches: what lies below stays live while a call is under way.
     auto dark = connecting_->add(assets.picture("menublack.png"));
     dark->anchor = {0, 0};
+    // The beads circle above the caption, clear of it: the ring (120 units) and the banner (70) stand 11 apart.
     circle_ = connecting_->add(assets.picture("network/circle.png"));
-    circle_->setPosition(layout::centre);
-    connecting_->add(assets.picture("network/connect.png"))->setPosition(layout::centre);
+    circle_->setPosition({layout::centreX, layout::centre.y - connectingRingAbove});
+    connecting_->add(assets.picture("network/connect.png"))
+        ->setPosition({layout::centreX, layout::centre.y + connectingCaptionBelow});
     connecting_->visible = false;
     stage_.enterFrame.connect(scope_, [this](Millis elapsed) {
         if (connecting_->visible) circle_->rotation -= elapsed.count() * 0.36;  // Half a turn back each 500 ms.
