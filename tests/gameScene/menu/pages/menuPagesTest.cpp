@@ -185,6 +185,28 @@ TEST_F(PagesTest, TheOpenMailIsHeldByIdSoAFetchThatMovesTheListTakesNoOtherMail)
     EXPECT_TRUE(mailBox.takenCover()->visible);  // Taken: the cover lies over the take button.
 }
 
+// A take or a delete brings the scrolled list back to its top; only reading a mail leaves it where it was.
+TEST_F(PagesTest, TheMailListGoesBackToItsTopAfterATakeOrADelete) {
+    const struct {
+        const char* button;
+        double offsetAfter;
+    } cases[] = {{"take", 0}, {"delete", 0}, {"ok", -300}};
+    for (const auto& c : cases) {
+        box.mail.clear();
+        for (int id = 12; id >= 1; --id) box.mail.push_back({.id = id, .title = "Gift", .objNo = "mat1", .objNum = 5});
+        MailBoxDialog mailBox(stage, stage.front(), stage.front(), stage.front(), context, desk, hooks);
+        mailBox.open();
+        mailBox.rows().view()->scrollTo({0, -300});
+        frames(1);
+        const Rect row = mailBox.rows().row(4)->contentBounds();
+        tap({row.x + row.width / 2, row.y + row.height / 2});
+        ASSERT_EQ(mailBox.openMail(), 8) << c.button;
+        press(mailBox.mailButton(c.button));
+        EXPECT_DOUBLE_EQ(mailBox.rows().view()->offset().y, c.offsetAfter) << c.button;
+        frames(20);
+    }
+}
+
 TEST_F(PagesTest, AnOpenMailNamesAndShowsWhatItGivesAsTheCatalogueDoes) {
     const auto possession = context.catalogue.getCsp("csp1", context.language());
     ASSERT_TRUE(possession);
