@@ -22,7 +22,7 @@ bool teachesBattle(const FightSceneServices& services) {
 }  // namespace
 
 void FightScene::startBattle() {
-    if (started_) return;
+    if (started_ || !services_.inFight()) return;  // Once the page has moved on, no opening is made.
     started_ = true;
     sounds_->stopAll();
     if (storyView_) storyView_->hide();
