@@ -89,6 +89,11 @@ void Battle::after(Millis delay, Action action) {
     keep(scheduler_.after(fightScope_, delay, std::move(action)), battleHolds);
 }
 
+void Battle::storyStep(Millis delay, Action action) {
+    if (left_) return;
+    keep(scheduler_.after(endScope_, delay, std::move(action)), pauseHold | suspendHold);
+}
+
 void Battle::hold(std::uint8_t bit) {
     holds_ |= bit;
     for (Held& h : held_) {
@@ -188,8 +193,9 @@ void Battle::secondTick() {
     showHp(Side::mine);
 }
 
+// The battle can be paused from the story before it on: the story's steps wait with it.
 void Battle::pause() {
-    if (!started_ || finished_ || paused_) return;
+    if (finished_ || paused_) return;
     paused_ = true;
     touchAble_ = false;
     hold(pauseHold);
@@ -206,7 +212,7 @@ void Battle::resume() {
 }
 
 void Battle::suspend() {
-    if (!started_ || finished_) return;
+    if (left_) return;
     pause();
     hold(suspendHold);
 }

@@ -81,7 +81,8 @@ public:
     void tap(int slot);
     void pause();
     void resume();
-    /// The application leaves and comes back: the battle pauses and stays paused until resumed.
+    /// The application leaves and comes back: the battle pauses and stays paused until resumed. Once the fight has
+    /// ended only the story's steps are held, until it comes back.
     void suspend();
     void wake();
     /// The battle is left for the menu. Answers whether this call left it.
@@ -118,6 +119,9 @@ public:
 
     /// A battle step: held by pause, freeze and warning; cancelled at the end; not made after it.
     void after(Millis delay, Action action);
+    /// A step of the story told before the fight and after a win: held by the pause and the suspend as the battle's
+    /// steps are, made before the fight and after its end, never once the battle is left.
+    void storyStep(Millis delay, Action action);
     /// The opponent's current fighter casts its skill (paying, when the rules say so).
     void opponentCasts();
     /// The opponent's chosen switch to `slot`.

@@ -22,7 +22,7 @@ bool teachesBattle(const FightSceneServices& services) {
 }  // namespace
 
 void FightScene::startBattle() {
-    if (started_) return;
+    if (started_ || !services_.inFight()) return;  // Once the page has moved on, no opening is made.
     started_ = true;
     sounds_->stopAll();
     if (storyView_) storyView_->hide();
@@ -91,13 +91,18 @@ void FightScene::redraw() {
     if (menu != menuShown_ && pauseMenu_) {
         menuShown_ = menu;
         pauseMenu_->show(menu);
+        // Paused while the story is told, the menu comes over it, so that the player can continue or leave.
+        if (menu && storyView_ && storyView_->shown()) {
+            pauseLayer_->toFront();
+            helpLayer_->toFront();
+        }
     }
     if (statusRows_) statusRows_->update(*battle_);
 }
 
 void FightScene::play(const BattleEvent& event) {
     if (const auto* paused = std::get_if<Paused>(&event)) {
-        if (view_) view_->holdFigures(*battle_, paused->on);
+        if (view_ && battle_->started()) view_->holdFigures(*battle_, paused->on);
         paused->on ? sounds_->pauseAll() : sounds_->resumeAll();
         return;
     }
@@ -233,8 +238,9 @@ void FightScene::tapCard(int slot) {
 }
 
 void FightScene::pressPause() {
-    // From the moment the button shows, before the fight's first blow.
-    if (!battle_->started() || battle_->finished()) return;
+    // From the moment the screen is built: over the story, and from the moment the button shows, before the fight's
+    // first blow.
+    if (!built_ || battle_->finished()) return;
     sounds_->play("buttonAudio");
     battle_->pause();
 }
@@ -247,6 +253,7 @@ void FightScene::openHelp() {
 }
 
 void FightScene::system(SystemEvent event) {
+    if (!built_) return;  // Nothing of the battle runs under the loading cover; its build goes on.
     if (event == SystemEvent::suspend) {
         pressPause();  // As the pause button does, with its sound.
         battle_->suspend();

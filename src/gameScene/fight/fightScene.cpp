@@ -266,11 +266,15 @@ void FightScene::buildCombo() {
 
 void FightScene::buildStory() {
     if (!hasStory_) return;
-    storyView_ =
-        std::make_unique<StoryView>(stage(), scope(), shelf_, *sounds_, services_.catalogue, story_,
-                                    StoryView::Actions{.startBattle = [this] { startBattle(); },
-                                                       .leave = [this] { leave(); },
-                                                       .fightFinished = [this] { return battle_->finished(); }});
+    storyView_ = std::make_unique<StoryView>(stage(), scope(), shelf_, *sounds_, services_.catalogue, story_,
+                                             StoryView::Actions{.startBattle = [this] { startBattle(); },
+                                                                .leave = [this] { leave(); },
+                                                                .fightFinished = [this] { return battle_->finished(); },
+                                                                .after =
+                                                                    [this](Millis delay, Action step) {
+                                                                        if (services_.inFight())
+                                                                            battle_->storyStep(delay, std::move(step));
+                                                                    }});
     storyView_->build(*storyLayer_, services_.player.teaching);
 }
 

@@ -129,7 +129,7 @@ void StoryView::showLine() {
     arrow_->alpha = 0;
     pieces_ = splitDialogue(line->dialogue);
     const unsigned generation = ++generation_;
-    stage_.scheduler().after(scope_, firstPiece, [this, generation] { type(generation, 0); });
+    step(firstPiece, [this, generation] { type(generation, 0); });
 }
 
 void StoryView::type(unsigned generation, std::size_t piece) {
@@ -140,7 +140,11 @@ void StoryView::type(unsigned generation, std::size_t piece) {
         arrow_->alpha = 1;
         return;
     }
-    stage_.scheduler().after(scope_, nextPiece, [this, generation, piece] { type(generation, piece + 1); });
+    step(nextPiece, [this, generation, piece] { type(generation, piece + 1); });
+}
+
+void StoryView::step(Millis delay, Action action) {
+    if (actions_.after) actions_.after(delay, std::move(action));
 }
 
 void StoryView::complete() {

@@ -25,6 +25,9 @@ public:
         std::function<void()> startBattle;
         std::function<void()> leave;
         std::function<bool()> fightFinished;
+        /// Makes a typewriter step on the battle's clock, so that it waits while the battle is paused; it makes
+        /// nothing once the battle is left.
+        std::function<void(Millis, Action)> after;
     };
 
     StoryView(Stage& stage, Scope& scope, SheetShelf& shelf, FightSounds& sounds, const Catalogue& catalogue,
@@ -56,6 +59,7 @@ private:
     void showLine();
     void complete();
     void type(unsigned generation, std::size_t piece);
+    void step(Millis delay, Action action);
     void setBackground(const StoryLine& line);
     void setPortrait(const std::string& pic);
     void shake(bool vertical, Millis step);

@@ -176,8 +176,10 @@ TEST(MendTest, APassivesKillGoesThroughTheOrdinaryFall) {
 
 TEST(MendTest, TheFightStartsOnceAndIsLeftOnce) {
     Fight run(stageRules(1), team({flatFighter("c1", 1e6, 1)}), {flatFighter("e1", 1e9, 1)});
-    run.battle.suspend();  // Before anything is built: harmless.
+    run.battle.suspend();  // While the story is told: paused as the pause button does, until continued.
     run.battle.wake();
+    EXPECT_TRUE(run.battle.paused());
+    run.battle.resume();
     run.battle.start();
     run.battle.start();
     run.runTo(5000ms);
@@ -188,6 +190,38 @@ TEST(MendTest, TheFightStartsOnceAndIsLeftOnce) {
     const std::size_t logged = run.log.size();
     run.runTo(20000ms);
     EXPECT_EQ(run.log.size(), logged);
+}
+
+// The story's steps wait while the battle is paused before the fight and while the application is away after its
+// end, and none is made once the battle is left.
+TEST(MendTest, StoryStepsWaitWithTheBattleAndEndWithTheLeave) {
+    Fight run(stageRules(1), team({flatFighter("c1", 1e6, 500)}), {flatFighter("e1", 500, 1)});
+    int steps = 0;
+    run.battle.storyStep(40ms, [&] { ++steps; });
+    run.battle.pause();
+    run.runTo(1000ms);
+    EXPECT_EQ(steps, 0);
+    run.battle.resume();
+    run.runTo(1100ms);
+    EXPECT_EQ(steps, 1);
+
+    run.battle.start();
+    run.runTo(8000ms);
+    ASSERT_TRUE(run.battle.finished());
+    run.battle.storyStep(40ms, [&] { ++steps; });  // Told after the win.
+    run.battle.suspend();
+    EXPECT_FALSE(run.battle.paused());  // No pause menu after the end.
+    run.runTo(9000ms);
+    EXPECT_EQ(steps, 1);
+    run.battle.wake();
+    run.runTo(9100ms);
+    EXPECT_EQ(steps, 2);
+
+    run.battle.storyStep(40ms, [&] { ++steps; });
+    run.battle.leave();
+    run.battle.storyStep(40ms, [&] { ++steps; });
+    run.runTo(10000ms);
+    EXPECT_EQ(steps, 2);
 }
 
 TEST(MendTest, ASuspendedBattleComesBackPaused) {

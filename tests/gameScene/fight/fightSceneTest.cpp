@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "fightFixture.h"
@@ -90,15 +92,31 @@ TEST(FightSceneTest, TheStoryStartsTheFightOnceWhateverIsTapped) {
     EXPECT_TRUE(fixture.menus.empty());
 }
 
-// The story runs on no battle clock: a suspend while it is told holds nothing, and no pause menu comes over it.
-TEST(FightSceneTest, ASuspendDuringTheStoryLeavesTheStoryInFrontAndTheBattleToBegin) {
+/// The line the story is typing: the text whose top lies 400 units above the bottom edge.
+std::string storyLine(FightFixture& fixture) {
+    for (const auto& seen : fixture.screen.stage.look().texts)
+        if (std::abs(seen.area.y - (1024 - 400)) < 1) return seen.text;
+    return {};
+}
+
+// The story's typewriter runs on the battle's clock: a suspend while a line is typed holds it under the pause menu,
+// which comes over the story; continue types on, and the battle begins as the story gives way.
+TEST(FightSceneTest, ASuspendDuringTheStoryHoldsItsLineUnderThePauseMenu) {
     FightFixture fixture("m01", Language::traditional);
     fixture.build();
     fixture.screen.stage.system(SystemEvent::suspend);
     fixture.screen.stage.system(SystemEvent::resume);
-    fixture.run(Millis(100));
-    EXPECT_TRUE(fixture.shows("appDownload/story/skip.png"));
-    EXPECT_FALSE(fixture.shows(continueButton));
+    const std::string typed = storyLine(fixture);
+    fixture.run(Millis(2000));
+    EXPECT_EQ(storyLine(fixture), typed);
+    EXPECT_TRUE(fixture.fight->battle().paused());
+    fixture.tapPicture("appDownload/story/skip.png");  // The pause menu's backdrop takes it.
+    EXPECT_FALSE(fixture.fight->battle().started());
+    ASSERT_TRUE(fixture.tapPicture(continueButton));
+    EXPECT_FALSE(fixture.fight->battle().paused());
+    fixture.run(Millis(200));
+    EXPECT_GT(storyLine(fixture).size(), typed.size());
+    EXPECT_FALSE(fixture.fight->battle().started());
     ASSERT_TRUE(fixture.tapPicture("appDownload/story/skip.png"));
     fixture.run(Millis(5000));
     EXPECT_TRUE(fixture.fight->battle().inFight());

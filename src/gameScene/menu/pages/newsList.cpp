@@ -37,7 +37,8 @@ NewsListView::NewsListView(Stage& stage, Group& dialogs, GameContext& game, Menu
     : stage_(stage),
       game_(game),
       desk_(desk),
-      list_(stage, dialogs, "appDownload/setmenu/news/bg.png", listOkY, frameX, {}, frameY),
+      list_(stage, dialogs, "appDownload/setmenu/news/bg.png", listOkY, frameX, {}, frameY,
+            "appDownload/menu/menubg.png"),
       rows_(stage, list_.body(), listWindow, rowSize.height, listBar()),
       item_(stage, dialogs, "appDownload/mail/mailbg.png", itemOkY) {
     page_ = item_.body().add(std::make_shared<WebPageView>(

@@ -11,11 +11,20 @@ constexpr double titleY = 180;
 
 }  // namespace
 
-PagePanel::PagePanel(Stage& stage, Group& layer, std::string_view picture, double okY, double x, PanelOk ok, double y) {
+PagePanel::PagePanel(Stage& stage, Group& layer, std::string_view picture, double okY, double x, PanelOk ok, double y,
+                     std::string_view backdrop) {
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
-    auto backdrop = group_->add(makeBlocker());
-    backdrop->fill = Color::rgb(0x000000, 0.7F);
+    // The whole screen swallows touches either way.
+    auto blocker = group_->add(makeBlocker());
+    if (backdrop.empty()) {
+        blocker->fill = Color::rgb(0x000000, 0.7F);
+    } else {
+        auto dim = group_->add(assets.picture(backdrop));
+        dim->anchor = {0.5, 1};
+        dim->setPosition({Stage::contentSize.width / 2, Stage::contentSize.height});
+        dim->alpha = 0.7;
+    }
     group_->add(assets.picture(picture))->setPosition({x, y});
     title_ = addCaption(stage, *group_, "", {x, titleY}, 30);
     body_ = group_->add(std::make_shared<Group>());

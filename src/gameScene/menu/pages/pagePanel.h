@@ -24,9 +24,10 @@ struct PanelOk {
 class PagePanel {
 public:
     /// Centred across at `x`: the screen's middle, or the page column's for a panel under the side buttons; its
-    /// picture's middle at `y`. Its OK is the mail's unless `ok` names other pictures.
+    /// picture's middle at `y`. Its OK is the mail's unless `ok` names other pictures. The backdrop swallows every
+    /// touch; it is a black fill over the whole screen, or the picture `backdrop` at 0.7 from the bottom edge up.
     PagePanel(Stage& stage, Group& layer, std::string_view picture, double okY, double x = 288, PanelOk ok = {},
-              double y = 512);
+              double y = 512, std::string_view backdrop = {});
     PagePanel(const PagePanel&) = delete;
     PagePanel& operator=(const PagePanel&) = delete;
     ~PagePanel() {

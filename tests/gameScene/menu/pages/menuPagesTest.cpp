@@ -185,6 +185,28 @@ TEST_F(PagesTest, TheOpenMailIsHeldByIdSoAFetchThatMovesTheListTakesNoOtherMail)
     EXPECT_TRUE(mailBox.takenCover()->visible);  // Taken: the cover lies over the take button.
 }
 
+// A take or a delete brings the scrolled list back to its top; only reading a mail leaves it where it was.
+TEST_F(PagesTest, TheMailListGoesBackToItsTopAfterATakeOrADelete) {
+    const struct {
+        const char* button;
+        double offsetAfter;
+    } cases[] = {{"take", 0}, {"delete", 0}, {"ok", -300}};
+    for (const auto& c : cases) {
+        box.mail.clear();
+        for (int id = 12; id >= 1; --id) box.mail.push_back({.id = id, .title = "Gift", .objNo = "mat1", .objNum = 5});
+        MailBoxDialog mailBox(stage, stage.front(), stage.front(), stage.front(), context, desk, hooks);
+        mailBox.open();
+        mailBox.rows().view()->scrollTo({0, -300});
+        frames(1);
+        const Rect row = mailBox.rows().row(4)->contentBounds();
+        tap({row.x + row.width / 2, row.y + row.height / 2});
+        ASSERT_EQ(mailBox.openMail(), 8) << c.button;
+        press(mailBox.mailButton(c.button));
+        EXPECT_DOUBLE_EQ(mailBox.rows().view()->offset().y, c.offsetAfter) << c.button;
+        frames(20);
+    }
+}
+
 TEST_F(PagesTest, AnOpenMailNamesAndShowsWhatItGivesAsTheCatalogueDoes) {
     const auto possession = context.catalogue.getCsp("csp1", context.language());
     ASSERT_TRUE(possession);
@@ -271,6 +293,51 @@ TEST_F(PagesTest, SettingsSaveANameOnlyByOkChangeOnlyToAnotherLanguageHoldTheRow
     press(settings.news().okButton(true));
     press(settings.news().okButton(false));
     EXPECT_FALSE(settings.newsMark()->visible);
+}
+
+// The name, service and transfer dialogs answer as their OK is touched, before the finger lifts.
+TEST_F(PagesTest, TheSettingsDialogsActOnAPressWithoutRelease) {
+    std::vector<std::string> names;
+    desk.saveName = [&](const std::string& name) { names.push_back(name); };
+    SettingsPage settings(stage, stage.front(), stage.front(), context, desk, hooks);
+    for (const SettingsPage::Row row :
+         {SettingsPage::Row::name, SettingsPage::Row::service, SettingsPage::Row::transfer}) {
+        frames(13);  // The rows wait 200 ms after a close.
+        settings.openRow(row);
+        ASSERT_TRUE(settings.panel(row).isOpen()) << static_cast<int>(row);
+        if (row == SettingsPage::Row::name) {
+            ASSERT_TRUE(stage.type("Bryn"));
+        }
+        sendSyntheticTouch(settings.panel(row).okButton(), TouchPhase::began);
+        EXPECT_FALSE(settings.panel(row).isOpen()) << static_cast<int>(row);
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"Bryn"});
+}
+
+// The news list dims the page under it with the menu's background picture, not the dialogs' black.
+TEST_F(PagesTest, TheNewsListLiesOverTheMenuBackgroundPicture) {
+    graphics.add("appDownload/menu/menubg.png", {576, 894});
+    graphics.add("appDownload/setmenu/news/bg.png", {520, 850});
+    NewsList news{{{.id = 1, .newsName = "Gates"}}};
+    desk.news = &news;
+    SettingsPage settings(stage, stage.front(), stage.front(), context, desk, hooks);
+    const auto places = [this] {
+        std::ptrdiff_t dim = -1, frame = -1;
+        const auto pictures = stage.look().pictures;
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            if (pictures[i].file == "appDownload/menu/menubg.png") dim = static_cast<std::ptrdiff_t>(i);
+            if (pictures[i].file == "appDownload/setmenu/news/bg.png") frame = static_cast<std::ptrdiff_t>(i);
+        }
+        return std::pair{dim, frame};
+    };
+    EXPECT_EQ(places().first, -1);
+    settings.openRow(SettingsPage::Row::news);
+    frames(2);
+    const auto [dim, frame] = places();
+    ASSERT_GE(dim, 0);
+    EXPECT_LT(dim, frame);
+    press(settings.news().okButton(false));
+    EXPECT_EQ(places().first, -1);
 }
 
 }  // namespace
