@@ -264,16 +264,19 @@ void MenuScene::refuseLaunch(LaunchCheck check, int cost) {
     std::string text = refusalText(check, cost, player().stamina, language);
     if (check == LaunchCheck::emptyTeam || check == LaunchCheck::noEnemy) return showNotice(std::move(text));
     if (check == LaunchCheck::noStamina) {
-        // OK leads where the want is met: the store sells stamina.
+        // OK leads where the want is met: the store sells stamina. Both buttons act as they are pressed; the
+        // question has gone from the screen by then, and is let go on the next step, once its press is handled.
         notice_.emplace(stage(), *dialogs_,
                         withPlainButtons({.text = std::move(text),
                                           .language = language,
                                           .panel = "appDownload/stagemenu/stabuy.png",
-                                          .backdrop = "appDownload/menu/menubg.png"}),
+                                          .backdrop = "appDownload/menu/menubg.png",
+                                          .answerOnPress = true}),
                         [this](bool sure) {
                             stage().scheduler().after(scope(), 0ms, [this, sure] {
                                 notice_.reset();
-                                if (sure) menuChoose(5);
+                                // The switch to the store sounds the press itself.
+                                if (!sure || !menuChoose(5)) services_.game.sounds.buttonAudio();
                             });
                         });
         return;

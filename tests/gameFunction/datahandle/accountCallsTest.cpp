@@ -358,6 +358,25 @@ TEST_F(AccountCallsTest, ANameLongerThanAnyTheGameKeepsIsCutStoredOrReceived) {
     EXPECT_EQ(playerNameOf("ab\xff"), "ab\xef\xbf\xbd") << "always valid UTF-8";
 }
 
+// The name's answer may come once the player has left the menu for a battle: the record is written all the same,
+// whatever the answer (refused or lost on the way).
+TEST_F(AccountCallsTest, TheNamesAnswerWritesTheRecordInOrOutOfTheMenu) {
+    Player& player = signIn();
+    for (const std::optional<std::string>& answer : {std::optional<std::string>("ok"), std::optional<std::string>()}) {
+        for (const std::string_view now : {page::inMenu, page::inFight, page::inBoss}) {
+            records.page = std::string(page::inMenu);
+            account.savePlayerNameFromApp("Briar");
+            records.page = std::string(now);
+            player.mat1 += 1;  // Changed since the name was sent, not yet written.
+            store.files.erase("player.json");
+            http.answer(answer);
+            ASSERT_TRUE(store.files.contains("player.json")) << now;
+            EXPECT_EQ(readPlayer(store.files.at("player.json"))->mat1, player.mat1) << now;
+            EXPECT_EQ(readPlayer(store.files.at("player.json"))->name, "Briar");
+        }
+    }
+}
+
 TEST_F(AccountCallsTest, OnlyAWholeListOfChancesReplacesTheChancesHeld) {
     records.cardChance = {5, 5};
     for (const std::string_view answer : {"", "fail", "[1,\"2\"]", "[1,200]", "{}", "[1,2"}) {

@@ -207,10 +207,36 @@ TEST_F(MenuSceneTest, ARefusalsButtonsLeadWhereTheWantIsMet) {
         menu->menuChoose(1);
         menu->refuseLaunch(c.check, 1);
         ASSERT_TRUE(menu->noticeShown());
-        EXPECT_TRUE(sendSyntheticTouch(c.sure ? menu->noticeSure() : menu->noticeCancel(), TouchPhase::ended));
+        // The stamina question answers as its button is pressed, the others as the touch ends.
+        const TouchPhase press = c.check == LaunchCheck::noStamina ? TouchPhase::began : TouchPhase::ended;
+        EXPECT_TRUE(sendSyntheticTouch(c.sure ? menu->noticeSure() : menu->noticeCancel(), press));
         frames(2);
         EXPECT_FALSE(menu->noticeShown());
         EXPECT_EQ(menu->page(), c.page) << static_cast<int>(c.check);
+    }
+}
+
+// A finger on either button of the stamina question takes it away at once; sure leads to the store a step later.
+// The rest of that touch reaches nothing: not the question, which has gone, nor what lay under it.
+TEST_F(MenuSceneTest, TheStaminaQuestionAnswersAsAFingerComesDown) {
+    for (const bool sure : {true, false}) {
+        menu->menuChoose(1);
+        menu->refuseLaunch(LaunchCheck::noStamina, 5);
+        frames(12);  // Its fade-in.
+        const Handle<PushButton> button = sure ? menu->noticeSure() : menu->noticeCancel();
+        ASSERT_TRUE(button);
+        const Point at = button->contentBounds().centre();
+        pageLog.clear();
+        touch(TouchPhase::began, at);
+        EXPECT_FALSE(menu->noticeShown()) << sure;
+        frames(1);
+        EXPECT_EQ(menu->page(), sure ? 5 : 1);
+        touch(TouchPhase::moved, at);
+        touch(TouchPhase::ended, at);
+        frames(20);
+        EXPECT_EQ(menu->page(), sure ? 5 : 1);
+        EXPECT_EQ(pageLog, sure ? "enter " : "");
+        EXPECT_FALSE(menu->noticeShown());
     }
 }
 

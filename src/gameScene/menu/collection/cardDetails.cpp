@@ -58,33 +58,56 @@ CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catal
       hooks_(std::move(hooks)),
       fonts_(fonts),
       dialog_(stage, language, true),
-      teach_(teach) {
+      teach_(teach),
+      effect_(std::move(effect)) {
     group_ = layer.add(make<Group>());
     group_->visible = false;
     buildHeader();
     buildTabs();
-    buildSkillZone();
-    stats_.emplace(stage, *zones_[1], fonts, gameSet);
-    buildDescriptionZone();
-    strengthen_.emplace(stage, *zones_[3], *panels_, player, catalogue, gameSet, language,
-                        StrengthenZone::Hooks{.pickItems = hooks_.pickItems,
-                                              .savePlayer = hooks_.savePlayer,
-                                              .changed =
-                                                  [this] {
-                                                      if (hooks_.changed) hooks_.changed();
-                                                      refresh();
-                                                  },
-                                              .resultClosed = [this] { showZone(Zone::stats); },
-                                              .buttonSound = hooks_.buttonSound},
-                        std::move(effect), teach, fonts);
-    buildPossessionZone();
     if (teach) {
         (*teach)["return"] = back_;
         (*teach)["strzone"] = tabs_[3];
         (*teach)["cspzone"] = tabs_[4];
-        (*teach)["changecsp"] = equip_;
     }
-    showZone(Zone::skill);
+    zones_[0]->visible = true;  // The skill zone shows first.
+    buildChain();
+}
+
+void CardDetails::buildStep() {
+    switch (++built_) {
+        case 1: buildSkillZone(); break;
+        case 2: stats_.emplace(stage_, *zones_[1], fonts_, gameSet_); break;
+        case 3: buildDescriptionZone(); break;
+        case 4:
+            strengthen_.emplace(stage_, *zones_[3], player_, catalogue_, gameSet_, language_,
+                                StrengthenZone::Hooks{.pickItems = hooks_.pickItems,
+                                                      .savePlayer = hooks_.savePlayer,
+                                                      .changed =
+                                                          [this] {
+                                                              if (hooks_.changed) hooks_.changed();
+                                                              refresh();
+                                                          },
+                                                      .resultClosed = [this] { showZone(Zone::stats); },
+                                                      .buttonSound = hooks_.buttonSound},
+                                teach_, fonts_);
+            break;
+        case 5:
+            buildPossessionZone();
+            if (teach_) (*teach_)["changecsp"] = equip_;
+            break;
+        default: strengthen_->buildPanels(*panels_, std::move(effect_), teach_, fonts_); break;
+    }
+}
+
+void CardDetails::buildChain() {
+    buildStep();
+    if (!whole()) stage_.scheduler().after(buildScope_, buildGap, [this] { buildChain(); });
+}
+
+void CardDetails::finishBuilding() {
+    if (whole()) return;
+    buildScope_.cancel();
+    while (!whole()) buildStep();
 }
 
 void CardDetails::buildHeader() {
@@ -127,6 +150,7 @@ void CardDetails::buildTabs() {
     // Over every tab: the strengthening zone's panels and effect cover them.
     for (std::size_t i = 0; i < zones_.size(); ++i) {
         zones_[i] = group_->add(make<Group>());
+        zones_[i]->visible = false;
         auto lit = zones_[i]->add(assets.picture(caption(i)));
         lit->setPosition(tabs_[i]->position());
         lit->id = tabNames[i];  // Touched as its tab.
@@ -199,6 +223,7 @@ Handle<PushButton> CardDetails::zoneButton(Zone zone) const {
 }
 
 void CardDetails::showZone(Zone zone) {
+    finishBuilding();
     zone_ = zone;
     for (std::size_t i = 0; i < zones_.size(); ++i) zones_[i]->visible = i == static_cast<std::size_t>(zone);
     if (zone == Zone::stats)
@@ -214,6 +239,7 @@ CardDetails::~CardDetails() {
 }
 
 void CardDetails::open(int cardPosId, bool back) {
+    finishBuilding();  // Opened while the menu is still building it: the page comes whole.
     if (!back || card_ != cardPosId) showZone(Zone::skill);
     card_ = cardPosId;
     descriptionView_->scrollTo({0, 0});
@@ -229,14 +255,17 @@ void CardDetails::open(int cardPosId, bool back) {
 
 void CardDetails::close() {
     dialog_.close();
-    strengthen_->leave();
-    stats_->stop();
+    if (whole()) {  // Else it has never been opened.
+        strengthen_->leave();
+        stats_->stop();
+    }
     slideScope_.cancel();
     group_->x = 0;
     group_->visible = false;
 }
 
 void CardDetails::refresh() {
+    finishBuilding();
     // The figures follow the level, race and bonuses, whatever an older record stored.
     updateCards(player_, catalogue_, gameSet_);
     const auto position = findCards(player_, card_);

@@ -25,6 +25,11 @@ class Stage;
 /// chosen by tabs: skill and passive ability, stats with the experience bar, the description, strengthening and
 /// the possession it wears (equip one from the box, or take it off for mat2 or soul). It slides in when a card
 /// opens it.
+///
+/// The page's frame is built at once and the zones after it, one step at a time: the skill zone at once, the stats,
+/// description, strengthening and possession zones each `buildGap` after the one before, and the strengthening's
+/// panels `buildGap` after the last zone. Whatever needs the whole page before then (a card opened early) builds
+/// the steps still to come at once.
 class CardDetails {
 public:
     using Chosen = std::function<void(int posId)>;
@@ -43,6 +48,8 @@ public:
     static constexpr Millis slideDelay{50};
     static constexpr Millis slideTime{300};
     static constexpr double slideFrom = 500;  ///< Where the page waits, across.
+    static constexpr Millis buildGap{200};
+    static constexpr int buildSteps = 6;  ///< Five zones, then the strengthening's panels.
 
     /// `fonts` may be null: the page's numbers then draw nothing.
     CardDetails(Stage& stage, Group& layer, Player& player, const Catalogue& catalogue, const GameSet& gameSet,
@@ -59,14 +66,23 @@ public:
     void hide() { group_->visible = false; }
     bool isOpen() const { return group_->visible; }
     int card() const { return card_; }
+    /// How many of the building steps have run; the page is whole at `buildSteps`.
+    int built() const { return built_; }
+    bool whole() const { return built_ == buildSteps; }
     /// Draws the card again from the record; closes the page when the card is gone.
     void refresh();
 
     /// Shows one zone; the stats zone restarts its count and cross-fade.
     void showZone(Zone zone);
     Zone zone() const { return zone_; }
-    StrengthenZone& strengthening() { return *strengthen_; }
-    CardStatsZone& stats() { return *stats_; }
+    StrengthenZone& strengthening() {
+        finishBuilding();
+        return *strengthen_;
+    }
+    CardStatsZone& stats() {
+        finishBuilding();
+        return *stats_;
+    }
     const std::string& levelText() const { return level_->text(); }
     const std::string& numberText() const { return number_->text(); }
     Handle<Group> page() const { return group_; }
@@ -83,6 +99,12 @@ public:
     Handle<DisplayObject> possessionIcon() const { return possessionIcon_; }
 
 private:
+    /// Builds step `built_ + 1`.
+    void buildStep();
+    /// The next step, and the one after it `buildGap` later.
+    void buildChain();
+    /// The steps still to come, at once.
+    void finishBuilding();
     bool onButton(const TouchEvent& event);
     void equipChosen(int possessionPosId);
     void takeOff(bool forSoul);
@@ -122,8 +144,11 @@ private:
     std::optional<CardStatsZone> stats_;
     std::optional<StrengthenZone> strengthen_;
     DialogSlot dialog_;
-    TeachButtons* teach_;  ///< Given while the tutorial runs.
+    TeachButtons* teach_;   ///< Given while the tutorial runs.
+    EffectSources effect_;  ///< For the strengthening's panels, until they are built.
+    int built_ = 0;
     Scope slideScope_;
+    Scope buildScope_;
 };
 
 }  // namespace fivefold

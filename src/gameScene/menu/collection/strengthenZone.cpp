@@ -46,9 +46,9 @@ constexpr FigureRowsLayout resultRows{
 
 }  // namespace
 
-StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Group& panels, Player& player, const Catalogue& catalogue,
-                               const GameSet& gameSet, Language language, Hooks hooks, EffectSources effect,
-                               TeachButtons* teach, const BitmapText* fonts)
+StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Player& player, const Catalogue& catalogue,
+                               const GameSet& gameSet, Language language, Hooks hooks, TeachButtons* teach,
+                               const BitmapText* fonts)
     : stage_(stage),
       player_(player),
       catalogue_(catalogue),
@@ -57,14 +57,19 @@ StrengthenZone::StrengthenZone(Stage& stage, Group& zone, Group& panels, Player&
       hooks_(std::move(hooks)),
       dialog_(stage, language) {
     group_ = zone.add(make<Group>());
-    dialogs_ = panels.add(make<Group>());
     buildZone(fonts);
-    buildPreview(fonts);
-    effect_.emplace(stage, *dialogs_, std::move(effect));
-    buildResult(fonts);
     if (teach) {
         (*teach)["strbox"] = boxes_[0];
         (*teach)["strstart"] = begin_;
+    }
+}
+
+void StrengthenZone::buildPanels(Group& panels, EffectSources effect, TeachButtons* teach, const BitmapText* fonts) {
+    dialogs_ = panels.add(make<Group>());
+    buildPreview(fonts);
+    effect_.emplace(stage_, *dialogs_, std::move(effect));
+    buildResult(fonts);
+    if (teach) {
         (*teach)["strsure"] = previewSure_;
         (*teach)["resultsure"] = resultOk_;
     }

@@ -37,10 +37,11 @@ public:
         std::function<void()> resultClosed;  ///< The result's OK: the page turns to the card's stats.
         std::function<void()> buttonSound;
     };
-    /// The preview, the result and the effect lie in `panels`, over the whole page.
-    StrengthenZone(Stage& stage, Group& zone, Group& panels, Player& player, const Catalogue& catalogue,
-                   const GameSet& gameSet, Language language, Hooks hooks, EffectSources effect, TeachButtons* teach,
-                   const BitmapText* fonts = nullptr);
+    /// The zone's item boxes, cost and begin button; the panels come with `buildPanels`.
+    StrengthenZone(Stage& stage, Group& zone, Player& player, const Catalogue& catalogue, const GameSet& gameSet,
+                   Language language, Hooks hooks, TeachButtons* teach, const BitmapText* fonts = nullptr);
+    /// The preview, the result and the effect, in `panels` over the whole page; built before any other call.
+    void buildPanels(Group& panels, EffectSources effect, TeachButtons* teach, const BitmapText* fonts = nullptr);
     StrengthenZone(const StrengthenZone&) = delete;
     StrengthenZone& operator=(const StrengthenZone&) = delete;
     ~StrengthenZone();

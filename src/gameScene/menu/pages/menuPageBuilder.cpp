@@ -68,8 +68,12 @@ public:
         desk_.mailChanged.connect(scope_, [this] { mail.refresh(); });
         desk_.newsChanged.connect(scope_, [this] { page.newsChanged(); });
         desk_.transferCode.connect(scope_, [this](const std::string& code) { page.showTransferCode(code); });
-        // The envelope opens the mail box on every page, and every switch closes it.
-        menu.pageSwitched.connect(scope_, [this](int) { mail.close(); });
+        // The envelope opens the mail box on every page, and every switch closes it; the news list and its mark are
+        // drawn again from the news held at every switch.
+        menu.pageSwitched.connect(scope_, [this](int) {
+            mail.close();
+            page.newsChanged();
+        });
     }
     void enter() override {
         page.newsChanged();

@@ -25,6 +25,7 @@ constexpr Size rowSize{listSize.width, 100};  // As wide as the list, so the row
 constexpr Rect pageWindow{layout::centreX - 195, layout::centre.y - 20 - 240, 390, 480};
 constexpr double itemOkY = 790;                // Under the page.
 constexpr Millis rowsUnlock{100};              // After an item closes, before a row takes a touch again.
+constexpr Millis toTop{10};                    // The list's way back to its top after it is drawn again.
 constexpr Color paper = Color::rgb(0xf3ead7);  // The page's dark print needs a light sheet under it.
 
 constexpr Words title{"最新消息", "最新消息", "News"};
@@ -86,7 +87,11 @@ void NewsListView::refresh() {
         if (!entry.read) row->add(stage_.assets().picture("appDownload/setmenu/new.png"))->setPosition({-180, -30});
         return std::shared_ptr<DisplayObject>(row);
     };
+    // Drawn again where the finger left the list, then back at its top in a hundredth of a second.
+    const Point scrolled = rows_.view()->offset();
     rows_.setRows(count, build, [this](std::size_t row) { openRow(row); });
+    rows_.view()->scrollTo(scrolled);
+    rows_.view()->scrollTo({0, 0}, toTop);
     if (count == 0) addCaption(stage_, rows_.view()->content(), none.in(game_.language()), {230, 60});
 }
 

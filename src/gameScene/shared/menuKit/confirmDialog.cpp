@@ -26,7 +26,10 @@ private:
 }  // namespace
 
 ConfirmDialog::ConfirmDialog(Stage& stage, Group& layer, Options options, Answer answer)
-    : stage_(stage), layer_(layer), answer_(std::move(answer)) {
+    : stage_(stage),
+      layer_(layer),
+      answer_(std::move(answer)),
+      answersOn_(options.answerOnPress ? TouchPhase::began : TouchPhase::ended) {
     const Point panelAt = options.at;
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
@@ -58,7 +61,7 @@ ConfirmDialog::ConfirmDialog(Stage& stage, Group& layer, Options options, Answer
 }
 
 bool ConfirmDialog::onButton(const TouchEvent& event) {
-    if (event.phase != TouchPhase::ended) return true;
+    if (event.phase != answersOn_) return true;
     const bool sure = event.target->id == "sure";
     auto answer = std::move(answer_);  // The answer may destroy this dialog: touch nothing of it afterwards.
     answer_ = nullptr;

@@ -17,6 +17,10 @@ class Stage;
 /// A question over a dimmed backdrop with "OK" on the right and, unless it is a notice, "Cancel" on the left, both
 /// 110 below the panel's centre. A button closes the dialog first, then answers once; a touch that slides off a
 /// button answers nothing. The touches of the moment after an answer are spent where the dialog stood.
+///
+/// A dialog that answers as its button is pressed closes and answers on the touch's start; the rest of that touch
+/// is nobody's. The dialog itself must live on until that start has been handled: let it go on a later step, never
+/// from within the answer.
 class ConfirmDialog {
 public:
     /// The middle of the page's column beside the side buttons, under the header: clear of the tabs.
@@ -42,6 +46,8 @@ public:
         /// edge (a full-screen one, or one that leaves the header clear); it swallows touches as the cover does.
         std::string backdrop;
         double backdropAlpha = 0.7;
+        /// Answers as a button is pressed, not as the touch ends.
+        bool answerOnPress = false;
     };
     using Answer = std::function<void(bool sure)>;
 
@@ -65,6 +71,7 @@ private:
     Stage& stage_;
     Group& layer_;
     Answer answer_;
+    TouchPhase answersOn_;
     Handle<Group> group_;
     Handle<PushButton> sure_;
     Handle<PushButton> cancel_;

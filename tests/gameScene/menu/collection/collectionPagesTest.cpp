@@ -122,6 +122,7 @@ TEST_F(CollectionPagesTest, EveryTutorialPointLiesOnItsButton) {
         {"strzone", {345, 675}},  {"cspzone", {443, 677}}, {"changecsp", {400, 778}},     {"strbox", {59, 872}},
         {"strstart", {399, 969}}, {"strsure", {342, 760}}, {"csp", {256, 520}},           {"stuffsure", {247, 990}}};
     pages();
+    frames(61);  // The details page's zones come one after another within a second.
     const auto lies = [&](const std::string& role, Point point) {
         const auto object = teach[role].lock();
         ASSERT_TRUE(object) << role;
@@ -149,6 +150,37 @@ TEST_F(CollectionPagesTest, EveryTutorialPointLiesOnItsButton) {
     pages().box().pick(BoxPage::Tab::possessions, PickingMode::equipping, [](int) {});
     pressTile(pages().box().grid(), static_cast<std::size_t>(*findCsp(player, player.myCsp.back().posId)));
     lies("choosecsp", {250, 697});
+}
+
+// The details page's frame comes at once, then the five zones and the strengthening's panels 200 ms apart; a card
+// opened before the last step finds the page whole.
+TEST_F(CollectionPagesTest, TheDetailsZonesCome200MsApartAndAnEarlyCardFindsThePageWhole) {
+    pages();
+    std::vector<int> stepAt{0};  // Milliseconds after the build, one for each step.
+    for (int ms = 1; ms <= 1100; ++ms) {
+        frames(1, 1000);
+        if (pages().details().built() > static_cast<int>(stepAt.size())) stepAt.push_back(ms);
+    }
+    EXPECT_EQ(stepAt, (std::vector<int>{0, 200, 400, 600, 800, 1000}));
+    EXPECT_TRUE(teach["changecsp"].lock());
+    EXPECT_TRUE(teach["resultsure"].lock());
+
+    pages_.reset();
+    teach.clear();
+    pages();
+    frames(30);  // Half a second: three zones of five.
+    ASSERT_EQ(pages().details().built(), 3);
+    EXPECT_TRUE(teach["return"].lock());
+    EXPECT_FALSE(teach["changecsp"].lock());
+    pages().details().close();  // A page switch before it was ever opened.
+    pages().details().open(player.myCards.front().posId);
+    EXPECT_TRUE(pages().details().whole());
+    press(pages().details().zoneButton(CardDetails::Zone::possession));
+    EXPECT_TRUE(pages().details().equipButton()->shown());
+    press(pages().details().zoneButton(CardDetails::Zone::strengthening));
+    EXPECT_TRUE(pages().details().strengthening().beginButton()->shown());
+    frames(60);  // No step is left to come twice.
+    EXPECT_EQ(pages().details().built(), CardDetails::buildSteps);
 }
 
 TEST_F(CollectionPagesTest, EquippingOverAWornPossessionSaysItIsUsedUp) {
