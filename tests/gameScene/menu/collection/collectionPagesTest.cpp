@@ -155,6 +155,7 @@ TEST_F(CollectionPagesTest, EveryTutorialPointLiesOnItsButton) {
 // The details page's frame comes at once, then the five zones and the strengthening's panels 200 ms apart; a card
 // opened before the last step finds the page whole.
 TEST_F(CollectionPagesTest, TheDetailsZonesCome200MsApartAndAnEarlyCardFindsThePageWhole) {
+    built = true;  // The clock is the test's from the first frame: nothing waits for the box page's lists.
     pages();
     std::vector<int> stepAt{0};  // Milliseconds after the build, one for each step.
     for (int ms = 1; ms <= 1100; ++ms) {
