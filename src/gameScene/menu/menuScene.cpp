@@ -120,7 +120,8 @@ void MenuScene::create() {
     header_->refresh(player());
     buildSideButtons(*frame);
     dialogs_ = view().add(std::make_shared<Group>());  // Over the header: these ask for an answer first.
-    teamChooser_.emplace(stage(), *dialogs_, game.catalogue, player(), language, &game.bitmapText);
+    // The team choice lies on the world map under the header, whose side buttons close it with the page.
+    teamChooser_.emplace(stage(), *underHeader_, game.catalogue, player(), language, &game.bitmapText);
     teamChooser_->clicked = [this] { services_.game.sounds.buttonAudio(); };
     if (services_.teach && player().teaching) (*services_.teach)["tsure"] = teamChooser_->fightButton();
     stage().scheduler().after(scope(), touchGate, [this] { buttonsOpen_ = true; });
@@ -266,7 +267,7 @@ void MenuScene::refuseLaunch(LaunchCheck check, int cost) {
     if (check == LaunchCheck::noStamina) {
         // OK leads where the want is met: the store sells stamina. Both buttons act as they are pressed; the
         // question has gone from the screen by then, and is let go on the next step, once its press is handled.
-        notice_.emplace(stage(), *dialogs_,
+        notice_.emplace(stage(), *underHeader_,  // Over the team choice, under the header as it is.
                         withPlainButtons({.text = std::move(text),
                                           .language = language,
                                           .panel = "appDownload/stagemenu/stabuy.png",
