@@ -293,7 +293,8 @@ void MenuScene::refuseLaunch(LaunchCheck check, int cost) {
                                            .sure = "appDownload/boxfull/expand.png",
                                            .surePressed = "appDownload/boxfull/expandp.png",
                                            .cancel = "appDownload/boxfull/banish.png",
-                                           .cancelPressed = "appDownload/boxfull/banishp.png"},
+                                           .cancelPressed = "appDownload/boxfull/banishp.png",
+                                           .backdrop = "black.png"},  // The whole screen, at 0.7.
                     [this](bool expand) {
                         stage().scheduler().after(scope(), 0ms, [this, expand] {
                             notice_.reset();

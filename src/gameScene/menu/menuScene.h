@@ -85,6 +85,8 @@ public:
     Group& underHeader() { return *underHeader_; }
     /// The header with the side buttons: what sits in the header lies under every dialog's dim with it.
     Group& headerLayer() { return *frame_; }
+    /// Over the header: what covers the whole screen until its own button closes it.
+    Group& overHeader() { return *dialogs_; }
     /// Lays the header and the side buttons over the dialogs, so that a page that the menu's pages open (a drawn
     /// card's details) is left by a side button; `false` puts them back under the dialogs.
     void headerOverDialogs(bool over);

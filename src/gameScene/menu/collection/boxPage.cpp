@@ -381,9 +381,7 @@ void BoxPage::openCard(const OwnedCard& card) {
                      question,
                      [this, posId] {
                          const BoxAction answer = sellCard(s_.player, posId, s_.catalogue);
-                         if (answer == BoxAction::inTeam)
-                             notice(std::string(collectionWords::inTeam.in(s_.language)),
-                                    "appDownload/boxmenu/team/bg.png");
+                         if (answer == BoxAction::inTeam) inTeamNotice();
                          after(answer == BoxAction::done);
                      },
                      "appDownload/boxmenu/teambg.png");
@@ -478,8 +476,14 @@ void BoxPage::confirm(std::string question, std::function<void()> act, std::stri
     dialog_.ask(*dialogs_, std::move(question), std::move(act), ConfirmDialog::defaultCentre, std::move(panel));
 }
 
-void BoxPage::notice(std::string text, std::string panel) {
-    dialog_.tell(*dialogs_, std::move(text), std::move(panel));
+void BoxPage::inTeamNotice() {
+    // Over the header and the whole screen, on the shipped black at 0.6, until its OK closes it.
+    ConfirmDialog::Options options =
+        withPlainButtons(noticeOptions(std::string(collectionWords::inTeam.in(s_.language)), s_.language));
+    options.panel = "appDownload/boxmenu/team/bg.png";
+    options.backdrop = "black.png";
+    options.backdropAlpha = 0.6;
+    dialog_.tell(s_.overHeader ? *s_.overHeader : *dialogs_, std::move(options));
 }
 
 void BoxPage::after(bool changed) {

@@ -38,6 +38,7 @@ struct BoxServices {
     TeachButtons* teach = nullptr;           ///< Given while the tutorial runs.
     const BitmapText* fonts = nullptr;       ///< The party marks' lettering.
     std::function<void()> buttonSound;
+    Group* overHeader = nullptr;  ///< Where the in-team notice covers the whole screen; else with the questions.
 };
 
 /// The box page: the cards, possessions and items owned, each in a list of its own under its button, with a sort
@@ -107,7 +108,7 @@ private:
     void openPossession(const OwnedPossession& possession);
     void openItem(const OwnedItem& item);
     void confirm(std::string question, std::function<void()> act, std::string panel = {});
-    void notice(std::string text, std::string panel = {});
+    void inTeamNotice();
     void after(bool changed);
     void sound() const;
 

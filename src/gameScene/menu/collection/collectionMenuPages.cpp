@@ -35,7 +35,8 @@ std::unique_ptr<MenuPage> CollectionMenuPages::build(int page, Group& group, Men
                                .effect = {.files = &game_.assetFiles,
                                           .animSets = setup_.animSets,
                                           .sound = [this](std::string_view key) { game_.sounds.soundPlay(key); }},
-                               .fonts = &game_.bitmapText},
+                               .fonts = &game_.bitmapText,
+                               .overHeader = &menu.overHeader()},
             group, *menu.pageGroup(CollectionPages::boxPage), dialogs);
     }
     if ((page == CollectionPages::teamPage || page == CollectionPages::boxPage) && pages_)

@@ -21,7 +21,8 @@ CollectionPages::CollectionPages(CollectionServices services, Group& team, Group
                                  },
                              .teach = s_.teach,
                              .fonts = s_.fonts,
-                             .buttonSound = buttonSound},
+                             .buttonSound = buttonSound,
+                             .overHeader = s_.overHeader},
                  box, dialogs);
     team_.emplace(s_.stage, team, dialogs, s_.player, s_.catalogue, s_.language,
                   TeamPage::Hooks{.details = [this](int card) { openDetails(card, teamPage); },

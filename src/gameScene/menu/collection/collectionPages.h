@@ -26,6 +26,7 @@ struct CollectionServices {
     TeachButtons* teach = nullptr;      ///< Given while the tutorial runs.
     EffectSources effect;               ///< The strengthening effect's sheets, figures and sound.
     const BitmapText* fonts = nullptr;  ///< The numbers' bitmap fonts; none draws no numbers.
+    Group* overHeader = nullptr;        ///< Over the header: the notice that a card in a team stays unsold.
 };
 
 /// The collection's pages on the menu: the team page, the box page and the card details page over them, whose

@@ -38,7 +38,8 @@ struct BoxPageTest : testing::Test, test::StageFixture, test::MenuRecord {
                                       .catalogue = catalogue,
                                       .gameSet = gameSet,
                                       .now = [] { return test::aMoment; },
-                                      .savePlayer = [this] { ++saves; }},
+                                      .savePlayer = [this] { ++saves; },
+                                      .overHeader = overHeader.get()},
                           stage.front(), stage.front());
             if (settled) frames(40);  // The lists come 200, 400 and 600 ms on.
         }
@@ -52,6 +53,7 @@ struct BoxPageTest : testing::Test, test::StageFixture, test::MenuRecord {
     }
     std::size_t positionOf(int posId) { return static_cast<std::size_t>(*findCards(player, posId)); }
 
+    Handle<Group> overHeader = stage.front().add(std::make_shared<Group>());  ///< As the menu's, over the header.
     std::optional<BoxPage> page_;
     int saves = 0;
 };
@@ -86,6 +88,10 @@ TEST_F(BoxPageTest, ACardInATeamStaysAndTheNoticeSaysWhy) {
     ASSERT_TRUE(page().dialog());
     EXPECT_TRUE(page().dialog()->open());
     EXPECT_FALSE(page().dialog()->cancelButton());  // A notice, not a question.
+    // Over the header and the whole screen, on the shipped black at 0.6.
+    EXPECT_EQ(page().dialog()->group()->parent(), overHeader.get());
+    const auto& backdrop = page().dialog()->group()->children().front();
+    EXPECT_EQ(backdrop->alpha, 0.6);
     EXPECT_EQ(saves, 0);
 }
 
