@@ -90,7 +90,7 @@ BoxPage::BoxPage(BoxServices services, Group& page, Group& dialogs)
     Assets& assets = s_.stage.assets();
     group_ = page.add(make<Group>());
     dialogs_ = dialogs.add(make<Group>());
-    popUp_.emplace(s_.stage, *dialogs_, s_.fonts, s_.buttonSound);
+    dialog_.setSound(s_.buttonSound, true);  // The sale's questions sound as a button is pressed.
     const auto blocking = [](const Handle<Picture>& picture) {
         picture->onTouch = [](const TouchEvent&) { return true; };
         return picture;

@@ -60,6 +60,7 @@ CardDetails::CardDetails(Stage& stage, Group& layer, Player& player, const Catal
       dialog_(stage, language, true),
       teach_(teach),
       effect_(std::move(effect)) {
+    dialog_.setSound(hooks_.buttonSound, false);  // The possession questions sound as they answer.
     group_ = layer.add(make<Group>());
     group_->visible = false;
     buildHeader();

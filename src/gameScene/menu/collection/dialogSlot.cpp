@@ -12,6 +12,8 @@ void DialogSlot::ask(Group& layer, std::string question, std::function<void()> a
     ConfirmDialog::Options options{.text = std::move(question), .language = language_, .at = at};
     if (!panel.empty()) options.panel = std::move(panel);
     style(options);
+    options.sound = sound_;
+    options.soundOnPress = soundOnPress_;
     // The collection's questions dim the page with the menu's own backdrop.
     if (shippedButtons_) options.backdrop = "appDownload/menu/menubg.png";
     dialog_.emplace(stage_, layer, std::move(options), [this, act = std::move(act)](bool sure) {

@@ -24,6 +24,11 @@ public:
     void tell(Group& layer, std::string text, std::string panel = {});
     /// A notice laid out by its own options: its backdrop, panel and OK pictures.
     void tell(Group& layer, ConfirmDialog::Options options);
+    /// The button sound of the questions, heard as a button is pressed or, without `onPress`, as it answers.
+    void setSound(std::function<void()> sound, bool onPress) {
+        sound_ = std::move(sound);
+        soundOnPress_ = onPress;
+    }
     void close() { dialog_.reset(); }
     explicit operator bool() const { return dialog_.has_value(); }
     ConfirmDialog* get() { return dialog_ ? &*dialog_ : nullptr; }
@@ -34,6 +39,8 @@ private:
     Stage& stage_;
     Language language_;
     bool shippedButtons_;
+    std::function<void()> sound_;
+    bool soundOnPress_ = false;
     std::optional<ConfirmDialog> dialog_;
     Scope scope_;
 };

@@ -29,7 +29,9 @@ ConfirmDialog::ConfirmDialog(Stage& stage, Group& layer, Options options, Answer
     : stage_(stage),
       layer_(layer),
       answer_(std::move(answer)),
-      answersOn_(options.answerOnPress ? TouchPhase::began : TouchPhase::ended) {
+      answersOn_(options.answerOnPress ? TouchPhase::began : TouchPhase::ended),
+      sound_(std::move(options.sound)),
+      soundsOn_(options.soundOnPress ? TouchPhase::began : answersOn_) {
     const Point panelAt = options.at;
     Assets& assets = stage.assets();
     group_ = layer.add(std::make_shared<Group>());
@@ -61,6 +63,7 @@ ConfirmDialog::ConfirmDialog(Stage& stage, Group& layer, Options options, Answer
 }
 
 bool ConfirmDialog::onButton(const TouchEvent& event) {
+    if (event.phase == soundsOn_ && sound_) sound_();
     if (event.phase != answersOn_) return true;
     const bool sure = event.target->id == "sure";
     auto answer = std::move(answer_);  // The answer may destroy this dialog: touch nothing of it afterwards.

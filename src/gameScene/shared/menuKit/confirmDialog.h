@@ -48,6 +48,9 @@ public:
         double backdropAlpha = 0.7;
         /// Answers as a button is pressed, not as the touch ends.
         bool answerOnPress = false;
+        /// The button sound: heard as a button is pressed (`soundOnPress`), else as it answers.
+        std::function<void()> sound;
+        bool soundOnPress = false;
     };
     using Answer = std::function<void(bool sure)>;
 
@@ -72,6 +75,8 @@ private:
     Group& layer_;
     Answer answer_;
     TouchPhase answersOn_;
+    std::function<void()> sound_;
+    TouchPhase soundsOn_;
     Handle<Group> group_;
     Handle<PushButton> sure_;
     Handle<PushButton> cancel_;

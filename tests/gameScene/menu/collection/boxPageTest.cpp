@@ -39,6 +39,7 @@ struct BoxPageTest : testing::Test, test::StageFixture, test::MenuRecord {
                                       .gameSet = gameSet,
                                       .now = [] { return test::aMoment; },
                                       .savePlayer = [this] { ++saves; },
+                                      .buttonSound = [this] { ++sounds; },
                                       .overHeader = overHeader.get()},
                           stage.front(), stage.front());
             if (settled) frames(40);  // The lists come 200, 400 and 600 ms on.
@@ -55,7 +56,7 @@ struct BoxPageTest : testing::Test, test::StageFixture, test::MenuRecord {
 
     Handle<Group> overHeader = stage.front().add(std::make_shared<Group>());  ///< As the menu's, over the header.
     std::optional<BoxPage> page_;
-    int saves = 0;
+    int saves = 0, sounds = 0;
 };
 
 TEST_F(BoxPageTest, SellingACardAsksFirstAndActsOnceForADoubleTap) {
@@ -73,6 +74,19 @@ TEST_F(BoxPageTest, SellingACardAsksFirstAndActsOnceForADoubleTap) {
     EXPECT_FALSE(findCards(player, spare));
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(page().grid().tileCount(), player.myCards.size());
+}
+
+TEST_F(BoxPageTest, TheSalesQuestionSoundsAsAButtonIsPressedAndAnswersAsItIsReleased) {
+    const int spare = MenuRecord::card("c1");
+    page().showTab(BoxPage::Tab::cards);
+    tapTile(positionOf(spare));
+    press(page().popUpButton(1));
+    frames(3);
+    ASSERT_TRUE(page().dialog());
+    const int before = sounds;
+    EXPECT_TRUE(sendSyntheticTouch(page().dialog()->cancelButton(), TouchPhase::began));
+    EXPECT_EQ(sounds, before + 1);
+    EXPECT_TRUE(page().dialog()->open());
 }
 
 TEST_F(BoxPageTest, ACardInATeamStaysAndTheNoticeSaysWhy) {
