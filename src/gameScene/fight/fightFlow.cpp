@@ -42,7 +42,8 @@ void FightScene::opening() {
     cardLayer_->y = height * 0.5;
     mine->x = -width - 3;
     theirs->x = width + 3;
-    const auto at = [&](Millis delay, Action action) { stage.scheduler().after(scope(), delay, std::move(action)); };
+    // Its steps are the battle's, which a pause or a suspend holds; its moves are tweens.
+    const auto at = [this](Millis delay, Action action) { battle_->after(delay, std::move(action)); };
     at(Millis(600), [this] { sounds_->play("openteamaudio"); });
     tweens.to(scope(), mine, {.x = 15}, {.time = Millis(300), .delay = Millis(600)});
     tweens.to(scope(), theirs, {.x = -15}, {.time = Millis(300), .delay = Millis(600)});

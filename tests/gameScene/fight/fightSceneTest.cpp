@@ -60,6 +60,25 @@ TEST(FightSceneTest, ASuspendDuringTheFightComesBackUnderThePauseMenu) {
     EXPECT_FALSE(fixture.shows(continueButton));
 }
 
+TEST(FightSceneTest, ASuspendDuringTheOpeningHoldsItsStepsUntilContinue) {
+    const std::string pauseButton = "button/pause.png";  // Shown by the opening's last step, 1950 ms into it.
+    int shownAt = 0;
+    {
+        FightFixture fixture("m01", Language::english);
+        for (; shownAt < 600 && !fixture.shows(pauseButton); ++shownAt) fixture.run(Millis(1000.0 / 60));
+        ASSERT_LT(shownAt, 600);
+    }
+    FightFixture fixture("m01", Language::english);
+    fixture.run(Millis((shownAt - 30) * 1000.0 / 60));  // Half a second before that step, the opening under way.
+    fixture.screen.stage.system(SystemEvent::suspend);
+    fixture.screen.stage.system(SystemEvent::resume);
+    fixture.run(Millis(2000));
+    EXPECT_FALSE(fixture.shows(pauseButton));
+    ASSERT_TRUE(fixture.tapPicture(continueButton));
+    fixture.run(Millis(1000));
+    EXPECT_TRUE(fixture.shows(pauseButton));
+}
+
 TEST(FightSceneTest, ThePauseMenuLiesOverTheCardZoneAndItsLeaveLeavesOnce) {
     FightFixture fixture("m01", Language::english);
     fixture.build();
