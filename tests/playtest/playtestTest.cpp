@@ -226,6 +226,37 @@ TEST_F(PlaytestTest, AnExpectationThatDoesNotHoldFailsTheRunAndNamesItsLine) {
     EXPECT_EQ(answers[19]["error"], "saveFromApp pwd is another");
 }
 
+/// Where a picture lies in a look, counted from the back; -1 when it is not in view.
+int depthOf(const Json& look, const std::string& file) {
+    const Json& pictures = look["pictures"];
+    for (std::size_t k = 0; k < pictures.size(); ++k)
+        if (pictures[k]["file"] == file) return static_cast<int>(k);
+    return -1;
+}
+
+// The opponent's team panel lies on the field: a skill's cut-in with its name plate, and the pause menu, cover it.
+TEST_F(PlaytestTest, TheCutInAndThePauseMenuLieOverTheOpponentsTeamPanel) {
+    const std::string match =
+        "until frontpage/start.png 8000\nwait 1000\ntap frontpage/bg.png\nuntil page:InMenu 20000\nwait 3000\n"
+        "down 400 900\nmove 300 800\nmove 200 700\nmove 100 600\nmove 50 500\nup 50 500\nwait 300\n"
+        "down 400 900\nmove 300 800\nmove 200 700\nmove 100 600\nmove 50 500\nup 50 500\nwait 1000\n"
+        "tap stagemenu/pvp/pvp.png\nuntil boxmenu/bg.png shown 3000\nwait 500\n"
+        "tap stagemenu/pvp/title.png\nuntil pvp/menu/battle.png shown 3000\nwait 800\n"
+        "tap pvp/menu/battle.png\nuntil pvp/menu/start.png shown 3000\nwait 800\n"
+        "tap pvp/menu/start.png\nuntil page:InPvp 8000\nuntil button/pause.png 20000\nwait 2500\n"
+        // The first card casts as it is tapped on the field; its cut-in names the skill 250 ms on.
+        "tap 80 924\nwait 300\nlook\nwait 4000\ntap button/pause.png\nwait 500\nlook\n";
+    bool allWell = false;
+    const auto answers = play(firstStart + record("champion.json") + match, allWell);
+    ASSERT_TRUE(allWell) << answers.back().dump();
+    const Json& cutIn = answers[answers.size() - 5];
+    const Json& paused = answers.back();
+    EXPECT_GT(depthOf(cutIn, "fightScene/cutin/skill.png"), depthOf(cutIn, "pvp/image/bg.png")) << cutIn.dump();
+    EXPECT_GE(depthOf(cutIn, "pvp/image/bg.png"), 0);
+    EXPECT_GT(depthOf(paused, "fightScene/pausemenu/pausebg.png"), depthOf(paused, "pvp/image/bg.png"));
+    EXPECT_GE(depthOf(paused, "pvp/image/bg.png"), 0);
+}
+
 TEST_F(PlaytestTest, ATapOnAPictureFailsWhenSomethingInFrontTakesTheTouch) {
     bool allWell = false;
     play(firstStart, allWell);

@@ -200,7 +200,7 @@ void FightScene::buildEnemyBar() {
         }
     }
     hud_->buildEnemyBar(battle_->side(Side::theirs).fighters, raceTypes);
-    if (services_.duel && services_.duel->buildPanel) services_.duel->buildPanel(*this, *battle_);
+    if (services_.duel && services_.duel->buildPanel) services_.duel->buildPanel(*this, *fieldLayer_, *battle_);
 }
 
 void FightScene::buildMyBar() {

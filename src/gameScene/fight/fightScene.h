@@ -37,8 +37,9 @@ namespace fivefold {
 /// What a duel adds to a battle of another mode: its team panel over the screen, and its own settlement and end
 /// page. The scene keeps the stage's build, views and pause; without them nothing changes.
 struct DuelSetup {
-    /// Builds what the duel adds over the screen (its team panel), after the other side's bar.
-    std::function<void(Scene& scene, const Battle& battle)> buildPanel;
+    /// Builds what the duel adds to the field (its team panel), after the other side's bar: into the field's layer,
+    /// beneath the figures, the cut-in and the pause menu that come later.
+    std::function<void(Scene& scene, Group& field, const Battle& battle)> buildPanel;
     /// Every frame once the screen is built.
     std::function<void(Scene& scene, const Battle& battle)> redraw;
     /// The battle help page opens (true) or closes: what the duel laid over the screen gives way to it.

@@ -18,9 +18,9 @@ DuelSetup PvpDuel::setup(const std::shared_ptr<PvpDuel>& self) {
     // The hooks hold the duel, so that it lives as long as the scene that calls them.
     return DuelSetup{
         .buildPanel =
-            [self](Scene& scene, const Battle& battle) {
+            [self](Scene& scene, Group& field, const Battle& battle) {
                 self->panel_ =
-                    std::make_unique<OpponentPanel>(scene.stage(), self->fight_.bitmapText, scene.view(),
+                    std::make_unique<OpponentPanel>(scene.stage(), self->fight_.bitmapText, field,
                                                     battle.side(Side::theirs).fighters, self->fight_.gameSet.spBase);
             },
         .redraw =
