@@ -54,7 +54,7 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& boxLayer, Group
       game_(game),
       desk_(desk),
       hooks_(std::move(hooks)),
-      box_(stage, boxLayer, "appDownload/mail/bg.png", boxOkY, boxX),
+      box_(stage, boxLayer, "appDownload/mail/bg.png", boxOkY, boxX, {}, 512, "appDownload/menu/menubg.png"),
       rows_(stage, box_.body(), listWindow, rowSize.height, mailBar()),
       mail_(stage, mailLayer, "appDownload/mail/mailbg.png", mailOkY) {
     Assets& assets = stage.assets();
@@ -64,6 +64,7 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& boxLayer, Group
                                       [this](const TouchEvent& e) {
                                           if (e.phase == TouchPhase::began) {
                                               game_.sounds.buttonAudio();
+                                              if (desk_.fetchMail) desk_.fetchMail();
                                               if (isOpen())
                                                   close();
                                               else
@@ -132,7 +133,6 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& boxLayer, Group
 }
 
 void MailBoxDialog::open() {
-    if (desk_.fetchMail) desk_.fetchMail();
     box_.open(boxTitle.in(game_.language()));
     reload();
 }
@@ -270,10 +270,7 @@ void MailBoxDialog::mailAction(MailAction action) {
                 saved();
             break;
     }
-    if (action == MailAction::ok)
-        refresh();  // Only read: the list stays where it was.
-    else
-        reload();
+    reload();
 }
 
 void MailBoxDialog::deleteAll() {
