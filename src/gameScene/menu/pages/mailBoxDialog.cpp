@@ -185,7 +185,6 @@ std::shared_ptr<DisplayObject> MailBoxDialog::drawRow(std::size_t index) {
     date->setPosition({rowSize.width / 4, -rowSize.height / 2 + 22});
     row.add(stage_.assets().picture(mail.read ? "appDownload/mail/open.png" : "appDownload/mail/unopen.png"))
         ->setPosition({-190, -30});
-    if (!mail.take) row.add(stage_.assets().picture("appDownload/mail/gift.png"))->setPosition({190, 0});
     return made;
 }
 
