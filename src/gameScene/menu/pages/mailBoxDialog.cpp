@@ -24,7 +24,7 @@ constexpr Size rowSize{440, 100};
 constexpr Millis reloadScroll{10};
 constexpr double boxOkY = 885;
 constexpr double mailOkY = 860;
-constexpr double textWidth = 400;
+constexpr double textWidth = 380;
 constexpr double rewardIconScale = 0.7;
 
 constexpr Words boxTitle{"信箱", "信箱", "Mail"};

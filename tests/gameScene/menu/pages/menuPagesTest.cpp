@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "gameFunction/menu/mailTaking.h"
@@ -246,6 +248,19 @@ TEST_F(PagesTest, AnOpenMailNamesAndShowsWhatItGivesAsTheCatalogueDoes) {
         EXPECT_FALSE(mailBox.takenCover()->visible);
         frames(30);
     }
+    std::string note;  // The note wraps within its 380-unit column.
+    for (int i = 0; i < 40; ++i) note += "word ";
+    box.mail = {{.id = 99, .title = "Gift", .note = note}};
+    MailBoxDialog mailBox(stage, stage.front(), stage.front(), stage.front(), context, desk, hooks);
+    mailBox.open();
+    const Rect first = mailBox.rows().row(0)->contentBounds();
+    tap({first.x + first.width / 2, first.y + first.height / 2});
+    ASSERT_EQ(mailBox.openMail(), 99);
+    const auto texts = stage.look().texts;
+    const auto shown = std::ranges::find(texts, note, &Inspection::TextSeen::text);
+    ASSERT_NE(shown, texts.end());
+    EXPECT_GT(shown->area.width, 360);
+    EXPECT_LE(shown->area.width, 380 + 4);  // With the outline.
 }
 
 TEST_F(PagesTest, SettingsSaveANameOnlyByOkChangeOnlyToAnotherLanguageHoldTheRowsAfterACloseAndMarkNewsRead) {
