@@ -19,8 +19,11 @@ constexpr Point envelopeAt{537, 66};
 constexpr double envelopeScale = 0.8;
 // The box lies in the page column, under the side buttons.
 constexpr double boxX = 247;
-constexpr Rect listWindow{boxX - 230, 240, 460, 530};
-constexpr Size rowSize{440, 100};
+// The list 435 x 650 under the box's title, its two buttons under it.
+constexpr Size listSize{435, 650};
+constexpr Rect listWindow{boxX - listSize.width / 2, 215, listSize.width, listSize.height};
+constexpr Size rowSize{listSize.width, 100};  // As wide as the list, so the row lies within it.
+constexpr double boxButtonsY = 910;
 constexpr Millis reloadScroll{10};
 constexpr double boxOkY = 885;
 constexpr double mailOkY = 860;
@@ -93,8 +96,8 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& boxLayer, Group
         return Handle<PushButton>(made);
     };
     // The box's two buttons do nothing, and sound nothing, while it is empty.
-    deleteAll_ = button(box_.body(), "delall", "0", {boxX - 128, 810}, [this] { deleteAll(); });
-    takeAll_ = button(box_.body(), "all", "1", {boxX + 128, 810}, [this] { takeAll(); });
+    deleteAll_ = button(box_.body(), "delall", "0", {boxX - 128, boxButtonsY}, [this] { deleteAll(); });
+    takeAll_ = button(box_.body(), "all", "1", {boxX + 128, boxButtonsY}, [this] { takeAll(); });
     const auto mailText = [&](Align align, Point at, Point anchor, double width = textWidth) {
         auto text = mail_.body().add(assets.text(
             "",

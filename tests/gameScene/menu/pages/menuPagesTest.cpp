@@ -372,6 +372,7 @@ TEST_F(PagesTest, TheNewsListAndTheMailBoxLieOverTheMenuBackgroundPicture) {
     const auto [mailDim, mailFrame] = places("appDownload/mail/bg.png");
     ASSERT_GE(mailDim, 0);
     EXPECT_LT(mailDim, mailFrame);
+    EXPECT_EQ(mailBox.rows().view()->extent(), (Rect{0, 0, 435, 650}));  // The mail list's window.
 }
 
 }  // namespace
