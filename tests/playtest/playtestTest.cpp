@@ -102,7 +102,7 @@ TEST_F(PlaytestTest, TheSavedMailBoxComesBackAtEveryStart) {
         EXPECT_TRUE(shows(menu, "3")) << "start " << start;  // The badge's count.
         const std::string box = answers.back().dump();
         EXPECT_EQ(box.find("No mail."), std::string::npos) << "start " << start;
-        EXPECT_NE(box.find("mail/gift.png"), std::string::npos) << "start " << start;
+        EXPECT_NE(box.find("mail/listbg.png"), std::string::npos) << "start " << start;  // Its rows.
     }
 }
 

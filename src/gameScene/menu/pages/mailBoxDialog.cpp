@@ -19,12 +19,15 @@ constexpr Point envelopeAt{537, 66};
 constexpr double envelopeScale = 0.8;
 // The box lies in the page column, under the side buttons.
 constexpr double boxX = 247;
-constexpr Rect listWindow{boxX - 230, 240, 460, 530};
-constexpr Size rowSize{440, 100};
+// The list 435 x 650 under the box's title, its two buttons under it.
+constexpr Size listSize{435, 650};
+constexpr Rect listWindow{boxX - listSize.width / 2, 215, listSize.width, listSize.height};
+constexpr Size rowSize{listSize.width, 100};  // As wide as the list, so the row lies within it.
+constexpr double boxButtonsY = 910;
 constexpr Millis reloadScroll{10};
 constexpr double boxOkY = 885;
 constexpr double mailOkY = 860;
-constexpr double textWidth = 400;
+constexpr double textWidth = 380;
 constexpr double rewardIconScale = 0.7;
 
 constexpr Words boxTitle{"信箱", "信箱", "Mail"};
@@ -54,7 +57,7 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& boxLayer, Group
       game_(game),
       desk_(desk),
       hooks_(std::move(hooks)),
-      box_(stage, boxLayer, "appDownload/mail/bg.png", boxOkY, boxX),
+      box_(stage, boxLayer, "appDownload/mail/bg.png", boxOkY, boxX, {}, 512, "appDownload/menu/menubg.png"),
       rows_(stage, box_.body(), listWindow, rowSize.height, mailBar()),
       mail_(stage, mailLayer, "appDownload/mail/mailbg.png", mailOkY) {
     Assets& assets = stage.assets();
@@ -64,6 +67,7 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& boxLayer, Group
                                       [this](const TouchEvent& e) {
                                           if (e.phase == TouchPhase::began) {
                                               game_.sounds.buttonAudio();
+                                              if (desk_.fetchMail) desk_.fetchMail();
                                               if (isOpen())
                                                   close();
                                               else
@@ -92,8 +96,8 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& boxLayer, Group
         return Handle<PushButton>(made);
     };
     // The box's two buttons do nothing, and sound nothing, while it is empty.
-    deleteAll_ = button(box_.body(), "delall", "0", {boxX - 128, 810}, [this] { deleteAll(); });
-    takeAll_ = button(box_.body(), "all", "1", {boxX + 128, 810}, [this] { takeAll(); });
+    deleteAll_ = button(box_.body(), "delall", "0", {boxX - 128, boxButtonsY}, [this] { deleteAll(); });
+    takeAll_ = button(box_.body(), "all", "1", {boxX + 128, boxButtonsY}, [this] { takeAll(); });
     const auto mailText = [&](Align align, Point at, Point anchor, double width = textWidth) {
         auto text = mail_.body().add(assets.text(
             "",
@@ -132,7 +136,6 @@ MailBoxDialog::MailBoxDialog(Stage& stage, Group& header, Group& boxLayer, Group
 }
 
 void MailBoxDialog::open() {
-    if (desk_.fetchMail) desk_.fetchMail();
     box_.open(boxTitle.in(game_.language()));
     reload();
 }
@@ -185,7 +188,6 @@ std::shared_ptr<DisplayObject> MailBoxDialog::drawRow(std::size_t index) {
     date->setPosition({rowSize.width / 4, -rowSize.height / 2 + 22});
     row.add(stage_.assets().picture(mail.read ? "appDownload/mail/open.png" : "appDownload/mail/unopen.png"))
         ->setPosition({-190, -30});
-    if (!mail.take) row.add(stage_.assets().picture("appDownload/mail/gift.png"))->setPosition({190, 0});
     return made;
 }
 
@@ -270,10 +272,7 @@ void MailBoxDialog::mailAction(MailAction action) {
                 saved();
             break;
     }
-    if (action == MailAction::ok)
-        refresh();  // Only read: the list stays where it was.
-    else
-        reload();
+    reload();
 }
 
 void MailBoxDialog::deleteAll() {

@@ -86,9 +86,15 @@ void StorePage::ask(StoreGood good) {
                                 std::string("appDownload/storemenu/") + goodPictures.at(index) + "bg.png"),
                     [this, good](bool sure) {
                         asking_.reset();
-                        game_.sounds.buttonAudio();
                         if (sure) buy(good);
                     });
+    // Both buttons sound as they are pressed; the sale waits for the release.
+    for (const Handle<PushButton>& button : {dialog_->sureButton(), dialog_->cancelButton()}) {
+        button->listener = [this, act = button->listener](const TouchEvent& event) {
+            if (event.phase == TouchPhase::began) game_.sounds.buttonAudio();
+            return act(event);
+        };
+    }
     if (good == StoreGood::stamina) return;
     // The value before and after, in the box's number font.
     const Handle<Group> group = dialog_->group();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "gameFunction/menu/mailTaking.h"
@@ -93,6 +95,18 @@ TEST_F(PagesTest, AStoreSaleAsksFirstThenSellsForOneSoulAndAFullGoodOnlyTells) {
     EXPECT_FALSE(store.dialog()->cancelButton());
     EXPECT_EQ(player->mat3, 6);
     sure(store.dialog());
+    press(store.goodButton(StoreGood::cardBox));  // The question's buttons sound as pressed, and sell as let go.
+    ASSERT_NE(store.dialog(), nullptr);
+    context.sounds.setMusic(SoundSet::menu);
+    const int plays = audio.plays;
+    sendSyntheticTouch(store.dialog()->sureButton(), TouchPhase::began);
+    EXPECT_EQ(audio.plays, plays + 1);
+    EXPECT_EQ(player->cardBox, 50);
+    sendSyntheticTouch(store.dialog()->sureButton(), TouchPhase::ended);
+    frames(2);
+    EXPECT_EQ(player->cardBox, 55);
+    EXPECT_EQ(audio.plays, plays + 1);
+    player->cardBox = 50;
     player->mat3 = 0;  // Without soul a sale does nothing, and says nothing: the page stands as it was.
     press(store.goodButton(StoreGood::cardBox));
     sure(store.dialog());
@@ -185,12 +199,12 @@ TEST_F(PagesTest, TheOpenMailIsHeldByIdSoAFetchThatMovesTheListTakesNoOtherMail)
     EXPECT_TRUE(mailBox.takenCover()->visible);  // Taken: the cover lies over the take button.
 }
 
-// A take or a delete brings the scrolled list back to its top; only reading a mail leaves it where it was.
-TEST_F(PagesTest, TheMailListGoesBackToItsTopAfterATakeOrADelete) {
+// Every button of an open mail brings the scrolled list back to its top, reading one with OK too.
+TEST_F(PagesTest, TheMailListGoesBackToItsTopAfterEveryButtonOfAMail) {
     const struct {
         const char* button;
         double offsetAfter;
-    } cases[] = {{"take", 0}, {"delete", 0}, {"ok", -300}};
+    } cases[] = {{"take", 0}, {"delete", 0}, {"ok", 0}};
     for (const auto& c : cases) {
         box.mail.clear();
         for (int id = 12; id >= 1; --id) box.mail.push_back({.id = id, .title = "Gift", .objNo = "mat1", .objNum = 5});
@@ -234,6 +248,19 @@ TEST_F(PagesTest, AnOpenMailNamesAndShowsWhatItGivesAsTheCatalogueDoes) {
         EXPECT_FALSE(mailBox.takenCover()->visible);
         frames(30);
     }
+    std::string note;  // The note wraps within its 380-unit column.
+    for (int i = 0; i < 40; ++i) note += "word ";
+    box.mail = {{.id = 99, .title = "Gift", .note = note}};
+    MailBoxDialog mailBox(stage, stage.front(), stage.front(), stage.front(), context, desk, hooks);
+    mailBox.open();
+    const Rect first = mailBox.rows().row(0)->contentBounds();
+    tap({first.x + first.width / 2, first.y + first.height / 2});
+    ASSERT_EQ(mailBox.openMail(), 99);
+    const auto texts = stage.look().texts;
+    const auto shown = std::ranges::find(texts, note, &Inspection::TextSeen::text);
+    ASSERT_NE(shown, texts.end());
+    EXPECT_GT(shown->area.width, 360);
+    EXPECT_LE(shown->area.width, 380 + 4);  // With the outline.
 }
 
 TEST_F(PagesTest, SettingsSaveANameOnlyByOkChangeOnlyToAnotherLanguageHoldTheRowsAfterACloseAndMarkNewsRead) {
@@ -314,19 +341,20 @@ TEST_F(PagesTest, TheSettingsDialogsActOnAPressWithoutRelease) {
     EXPECT_EQ(names, std::vector<std::string>{"Bryn"});
 }
 
-// The news list dims the page under it with the menu's background picture, not the dialogs' black.
-TEST_F(PagesTest, TheNewsListLiesOverTheMenuBackgroundPicture) {
+// The news list and the mail box dim the page under them with the menu's background picture, not the dialogs' black.
+TEST_F(PagesTest, TheNewsListAndTheMailBoxLieOverTheMenuBackgroundPicture) {
     graphics.add("appDownload/menu/menubg.png", {576, 894});
     graphics.add("appDownload/setmenu/news/bg.png", {520, 850});
+    graphics.add("appDownload/mail/bg.png", {494, 894});
     NewsList news{{{.id = 1, .newsName = "Gates"}}};
     desk.news = &news;
     SettingsPage settings(stage, stage.front(), stage.front(), context, desk, hooks);
-    const auto places = [this] {
+    const auto places = [this](std::string_view panel = "appDownload/setmenu/news/bg.png") {
         std::ptrdiff_t dim = -1, frame = -1;
         const auto pictures = stage.look().pictures;
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             if (pictures[i].file == "appDownload/menu/menubg.png") dim = static_cast<std::ptrdiff_t>(i);
-            if (pictures[i].file == "appDownload/setmenu/news/bg.png") frame = static_cast<std::ptrdiff_t>(i);
+            if (pictures[i].file == panel) frame = static_cast<std::ptrdiff_t>(i);
         }
         return std::pair{dim, frame};
     };
@@ -338,6 +366,13 @@ TEST_F(PagesTest, TheNewsListLiesOverTheMenuBackgroundPicture) {
     EXPECT_LT(dim, frame);
     press(settings.news().okButton(false));
     EXPECT_EQ(places().first, -1);
+    MailBoxDialog mailBox(stage, stage.front(), stage.front(), stage.front(), context, desk, hooks);
+    mailBox.open();
+    frames(2);
+    const auto [mailDim, mailFrame] = places("appDownload/mail/bg.png");
+    ASSERT_GE(mailDim, 0);
+    EXPECT_LT(mailDim, mailFrame);
+    EXPECT_EQ(mailBox.rows().view()->extent(), (Rect{0, 0, 435, 650}));  // The mail list's window.
 }
 
 }  // namespace
