@@ -249,6 +249,7 @@ void FightScene::openHelp() {
     if (!built_ || help_->shown()) return;
     help_->show();
     if (services_.duel && services_.duel->help) services_.duel->help(true);
+    sounds_->play("buttonAudio");  // As the pause button sounds.
     if (battle_->inFight() && !battle_->finished()) battle_->pause();
 }
 
