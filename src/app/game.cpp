@@ -132,7 +132,11 @@ FightSceneServices Game::fightServices(bool raid) {
 void Game::backFromFight(bool raid, bool won) {
     records_.page = std::string(raid ? page::bossToMenu : page::fightToMenu);
     tutorial_->backFromBattle();
-    if (won) return calls_.account().saveFromApp();
+    if (won) {
+        // Outside the tutorial, until the upload's answer, which the menu's loading follows.
+        if (records_.player && !records_.player->teaching) context_.network.showConnecting();
+        return calls_.account().saveFromApp();
+    }
     context_.gotoScene("menu");
 }
 

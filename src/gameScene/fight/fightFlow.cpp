@@ -250,7 +250,9 @@ void FightScene::openHelp() {
     if (!built_ || help_->shown()) return;
     help_->show();
     if (services_.duel && services_.duel->help) services_.duel->help(true);
-    if (battle_->inFight() && !battle_->finished()) battle_->pause();
+    // As the pause button does, with its sound: also in the opening, so that the fight waits for the page.
+    sounds_->play("buttonAudio");
+    battle_->pause();
 }
 
 void FightScene::system(SystemEvent event) {

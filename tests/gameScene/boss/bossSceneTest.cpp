@@ -85,6 +85,38 @@ TEST(BossSceneTest, ThePauseButtonPausesFromTheMomentItShows) {
     EXPECT_TRUE(fixture.fight->battle().paused());
 }
 
+TEST(BossSceneTest, TheHelpPagePausesAndContinuesWithTheButtonsSound) {
+    BossFixture fixture(highestBossLevel);
+    fixture.screen.graphics.add("appDownload/fightScene/tip.png", {64, 64});
+    fixture.screen.graphics.add("appDownload/fightScene/hint.png", {500, 700});
+    fixture.build();
+    fixture.run(Millis(4000));  // In the fight.
+    ASSERT_TRUE(fixture.fight->battle().inFight());
+    int plays = fixture.screen.audio.plays;
+    ASSERT_TRUE(fixture.tapPicture("appDownload/fightScene/tip.png"));
+    EXPECT_TRUE(fixture.fight->battle().paused());
+    EXPECT_EQ(fixture.screen.audio.plays, plays + 1);  // As the pause button sounds.
+    plays = fixture.screen.audio.plays;
+    ASSERT_TRUE(fixture.tapPicture("appDownload/fightScene/hint.png"));
+    EXPECT_FALSE(fixture.fight->battle().paused());
+    EXPECT_EQ(fixture.screen.audio.plays, plays + 1);  // As the pause menu's continue sounds.
+}
+
+TEST(BossSceneTest, TheHelpPageOpenedInTheOpeningHoldsTheFightUntilItCloses) {
+    BossFixture fixture(highestBossLevel);
+    fixture.screen.graphics.add("appDownload/fightScene/tip.png", {64, 64});
+    fixture.screen.graphics.add("appDownload/fightScene/hint.png", {500, 700});
+    fixture.build();
+    fixture.run(Millis(300));
+    ASSERT_FALSE(fixture.fight->battle().inFight());
+    ASSERT_TRUE(fixture.tapPicture("appDownload/fightScene/tip.png"));
+    fixture.run(Millis(8000));
+    EXPECT_FALSE(fixture.fight->battle().inFight()) << "no blow under the page";
+    ASSERT_TRUE(fixture.tapPicture("appDownload/fightScene/hint.png"));
+    fixture.run(Millis(4000));
+    EXPECT_TRUE(fixture.fight->battle().inFight());
+}
+
 TEST(BossSceneTest, AWonRaidPaysOnceWithTheFirstWinPrizeAndTheBossCard) {
     BossFixture fixture(1);  // A level-1 boss has no health: the first blow fells it.
     fixture.build();
