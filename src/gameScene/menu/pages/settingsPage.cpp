@@ -114,7 +114,8 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
         }
         return std::shared_ptr<DisplayObject>(row);
     };
-    rows_.setRows(rowCount, build, [this](std::size_t row) { openRow(static_cast<Row>(row + 1)); });
+    rows_.setRows(
+        rowCount, build, [this](std::size_t row) { openRow(static_cast<Row>(row + 1)); }, TouchPhase::began);
     // The service text is lettered on its own picture, over the panel.
     service_.body().add(assets.picture("appDownload/setmenu/custservice/note.png"))->setPosition(serviceNoteAt);
     buildName();
