@@ -127,6 +127,14 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
         newsMark_->visible = news_.anyUnread();
         releaseLater();
     };
+    // The name's, the service note's and the transfer view's OK sound as they are pressed, and close.
+    for (PagePanel* panel : {&name_, &service_, &transfer_}) {
+        const Handle<PushButton> ok = panel->okButton();
+        ok->listener = [this, panel, close = ok->listener](const TouchEvent& event) {
+            if (event.phase == TouchPhase::began && panel->isOpen()) game_.sounds.buttonAudio();
+            return close(event);
+        };
+    }
     service_.closed = [this] { releaseLater(); };
     transfer_.closed = [this] { releaseLater(); };
     newsChanged();

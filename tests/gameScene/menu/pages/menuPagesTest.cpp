@@ -295,10 +295,12 @@ TEST_F(PagesTest, SettingsSaveANameOnlyByOkChangeOnlyToAnotherLanguageHoldTheRow
     EXPECT_FALSE(settings.newsMark()->visible);
 }
 
-// The name, service and transfer dialogs answer as their OK is touched, before the finger lifts.
+// The name, service and transfer dialogs answer as their OK is touched, before the finger lifts, with the button
+// sound.
 TEST_F(PagesTest, TheSettingsDialogsActOnAPressWithoutRelease) {
     std::vector<std::string> names;
     desk.saveName = [&](const std::string& name) { names.push_back(name); };
+    context.sounds.setMusic(SoundSet::menu);
     SettingsPage settings(stage, stage.front(), stage.front(), context, desk, hooks);
     for (const SettingsPage::Row row :
          {SettingsPage::Row::name, SettingsPage::Row::service, SettingsPage::Row::transfer}) {
@@ -308,8 +310,10 @@ TEST_F(PagesTest, TheSettingsDialogsActOnAPressWithoutRelease) {
         if (row == SettingsPage::Row::name) {
             ASSERT_TRUE(stage.type("Bryn"));
         }
+        stage.look();  // Forgets the row's sound.
         sendSyntheticTouch(settings.panel(row).okButton(), TouchPhase::began);
         EXPECT_FALSE(settings.panel(row).isOpen()) << static_cast<int>(row);
+        EXPECT_EQ(stage.look().sounds.size(), 1u) << static_cast<int>(row);
     }
     EXPECT_EQ(names, std::vector<std::string>{"Bryn"});
 }
