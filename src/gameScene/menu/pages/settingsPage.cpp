@@ -34,6 +34,7 @@ constexpr double transferOkAt(Language language) {
 }
 // The settings' own dialogs answer as their buttons are touched.
 constexpr PanelOk plainOk{"button/sure.png", "button/surep.png", TouchPhase::began};
+constexpr float transferDim = 0.9F;
 constexpr Millis lockRelease = 200ms;  // After a row's dialog closes, before the rows take touches again.
 
 constexpr std::array<Words, SettingsPage::rowCount> rowTitles{{
@@ -171,6 +172,7 @@ void SettingsPage::buildName() {
 
 void SettingsPage::buildTransfer() {
     Assets& assets = stage_.assets();
+    transfer_.setDim(transferDim);  // Darker than the other dialogs, under the account's figures.
     const Language language = game_.language();
     addCaption(stage_, transfer_.body(), accountLabel.in(language), {layout::centreX, 330}, 24);
     // The account in whitefont, centred 5 left of the middle; the code in yellowfont from 175 left of it.
