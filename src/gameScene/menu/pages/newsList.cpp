@@ -36,12 +36,11 @@ constexpr Words loading{"讀取中…", "读取中…", "Loading…"};
 
 }  // namespace
 
-NewsListView::NewsListView(Stage& stage, Group& dialogs, GameContext& game, MenuDesk& desk)
+NewsListView::NewsListView(Stage& stage, Group& page, Group& dialogs, GameContext& game, MenuDesk& desk)
     : stage_(stage),
       game_(game),
       desk_(desk),
-      list_(stage, dialogs, "appDownload/setmenu/news/bg.png", listOkY, frameX, {}, frameY,
-            "appDownload/menu/menubg.png"),
+      list_(stage, page, "appDownload/setmenu/news/bg.png", listOkY, frameX, {}, frameY, "appDownload/menu/menubg.png"),
       rows_(stage, list_.body(), listWindow, rowSize.height, listBar()),
       item_(stage, dialogs, "appDownload/mail/mailbg.png", itemOkY) {
     page_ = item_.body().add(std::make_shared<WebPageView>(

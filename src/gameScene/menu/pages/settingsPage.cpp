@@ -84,9 +84,9 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
       hooks_(std::move(hooks)),
       page_(page),
       rows_(stage, page, listWindow, rowSize.height, listBar()),
-      news_(stage, dialogs, game, desk),
+      news_(stage, page, dialogs, game, desk),  // The list and the service note lie in the page, under the header.
       name_(stage, dialogs, "appDownload/setmenu/changename/bg.png", nameButtonsY, layout::centreX, plainOk),
-      service_(stage, dialogs, "appDownload/mail/mailbg.png", serviceOkY, layout::centreX,
+      service_(stage, page, "appDownload/mail/mailbg.png", serviceOkY, layout::centreX,
                {.closesOn = TouchPhase::began}),
       transfer_(stage, dialogs, "appDownload/setmenu/trans/bg.png", transferOkAt(game.language()), layout::centreX,
                 plainOk) {
