@@ -133,7 +133,8 @@ MenuPageBuilder Game::bossOnMap() {
             return std::make_unique<TeamMenuPage>(std::move(inner), collection_, records_.player.value());
         if (page != MenuScene::pageCount) return inner;
         Group& map = menu.worldMap().map()->content();  // Scrolls with the map.
-        Group& dialogs = *menu.pageGroup(1)->add(std::make_shared<Group>());
+        // Over the map's shade and under the header, whose side buttons stay free while a dialog is up.
+        Group& dialogs = *menu.underHeader().add(std::make_shared<Group>());
         auto boss = std::make_unique<BossDialogs>(
             stage_, map, dialogs, context_.catalogue, context_.language(), rules_,
             BossDialogs::Actions{.ask = [this](int request) { askBoss(request); },

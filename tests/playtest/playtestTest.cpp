@@ -124,6 +124,30 @@ TEST_F(PlaytestTest, TheTeamPageShowsTheTeamThatTheChoiceBeforeABattleTurnedTo) 
     EXPECT_FALSE(shows(answers.back(), "1/2"));
 }
 
+// The boss's dialog lies over the world map's shade along the bottom, and the header with its side buttons over the
+// dialog.
+TEST_F(PlaytestTest, TheBossDialogLiesOverTheMapsShadeAndUnderTheHeader) {
+    std::string drag;  // Down the map to its top left corner, where the boss stands.
+    for (int i = 0; i < 4; ++i)
+        drag += "down 40 250\nmove 150 400\nmove 260 550\nmove 370 700\nmove 480 850\nup 480 850\nwait 300\n";
+    bool allWell = false;
+    const auto answers =
+        play(firstStart + record("taught.json") + laterStart + drag +
+                 "wait 700\ntap stagemenu/boss/boss.png\nuntil stagemenu/boss/frame.png shown 3000\nlook\n",
+             allWell);
+    ASSERT_TRUE(allWell) << answers.back().dump();
+    const Json& pictures = answers.back()["pictures"];
+    const auto at = [&](const std::string& file) {
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            if (pictures[i]["file"] == file) return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_GE(at("stagemenu/shadow.png"), 0);
+    EXPECT_LT(at("stagemenu/shadow.png"), at("menu/menubg.png"));  // The dialog's dim, and the dialog, over the shade.
+    EXPECT_LT(at("stagemenu/boss/frame.png"), at("menu/menu.png"));
+    EXPECT_TRUE(shows(answers.back(), "5")) << textsOf(answers.back());  // The cost alone, under its caption.
+}
+
 // A reward taken from the mail box joins the box's open list at once.
 TEST_F(PlaytestTest, AMailRewardJoinsTheOpenBoxAtOnce) {
     bool allWell = false;

@@ -161,8 +161,8 @@ void BossDialogs::fill(const RaidBoss& boss) {
     // A long name (the giants') shrinks to stay inside the window.
     const double width = name_->size().width;
     name_->setScale(width > nameWidth ? nameWidth / width : 1);
-    level_->setText("LV " + std::to_string(boss.level));
-    cost_->setText("COST " + std::to_string(raidTier(boss.level).energe));
+    level_->setText(std::to_string(boss.level));
+    cost_->setText(std::to_string(raidTier(boss.level).energe));
 }
 
 void BossDialogs::hide() {

@@ -46,8 +46,8 @@ TEST_F(BossDialogsTest, AnOfferedBossIsFixedAtTheOk) {
     ASSERT_EQ(asked.size(), 1u);
     boss.answered(asked.back(), "12,35");
     ASSERT_TRUE(boss.dialogShown());
-    EXPECT_EQ(boss.level()->text(), "LV 35");
-    EXPECT_EQ(boss.cost()->text(), "COST 15");
+    EXPECT_EQ(boss.level()->text(), "35");  // Under the captions "LV" and "COST" until filled.
+    EXPECT_EQ(boss.cost()->text(), "15");
     EXPECT_NE(boss.name()->text(), "BOSS");
     tapButton(boss.sureButton());
     ASSERT_EQ(accepted.size(), 1u);

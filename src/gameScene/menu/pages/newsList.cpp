@@ -21,6 +21,8 @@ constexpr Size listSize{435, 635};
 constexpr Rect listWindow{layout::displayX * 0.425 - listSize.width / 2, layout::displayY * 0.575 - listSize.height / 2,
                           listSize.width, listSize.height};
 constexpr Size rowSize{listSize.width, 100};  // As wide as the list, so the row lies within it.
+constexpr double titleWidth = 280;
+constexpr double titleLeft = 10 - titleWidth / 2;  // From the row's middle.
 // 390 x 480, its centre 20 above the screen's.
 constexpr Rect pageWindow{layout::centreX - 195, layout::centre.y - 20 - 240, 390, 480};
 constexpr double itemOkY = 790;                // Under the page.
@@ -34,12 +36,11 @@ constexpr Words loading{"讀取中…", "读取中…", "Loading…"};
 
 }  // namespace
 
-NewsListView::NewsListView(Stage& stage, Group& dialogs, GameContext& game, MenuDesk& desk)
+NewsListView::NewsListView(Stage& stage, Group& page, Group& dialogs, GameContext& game, MenuDesk& desk)
     : stage_(stage),
       game_(game),
       desk_(desk),
-      list_(stage, dialogs, "appDownload/setmenu/news/bg.png", listOkY, frameX, {}, frameY,
-            "appDownload/menu/menubg.png"),
+      list_(stage, page, "appDownload/setmenu/news/bg.png", listOkY, frameX, {}, frameY, "appDownload/menu/menubg.png"),
       rows_(stage, list_.body(), listWindow, rowSize.height, listBar()),
       item_(stage, dialogs, "appDownload/mail/mailbg.png", itemOkY) {
     page_ = item_.body().add(std::make_shared<WebPageView>(
@@ -83,13 +84,19 @@ void NewsListView::refresh() {
         auto row = std::make_shared<Group>();
         row->add(std::make_shared<Rectangle>(rowSize, Color{0, 0, 0, 0}));  // The whole row takes the touch.
         row->add(stage_.assets().picture("appDownload/mail/listbg.png"));
-        addCaption(stage_, *row, entry.newsName, {10, 0}, 24, 340);
+        // The title bold and left-aligned in its 280 wide column, right of the "new" mark.
+        auto name = row->add(stage_.assets().text(
+            entry.newsName,
+            {.size = 24, .color = Color::rgb(0xffffff), .bold = true, .width = titleWidth, .outline = 2}));
+        name->anchor = {0, 0.5};
+        name->setPosition({titleLeft, 0});
         if (!entry.read) row->add(stage_.assets().picture("appDownload/setmenu/new.png"))->setPosition({-180, -30});
         return std::shared_ptr<DisplayObject>(row);
     };
     // Drawn again where the finger left the list, then back at its top in a hundredth of a second.
     const Point scrolled = rows_.view()->offset();
-    rows_.setRows(count, build, [this](std::size_t row) { openRow(row); });
+    rows_.setRows(
+        count, build, [this](std::size_t row) { openRow(row); }, TouchPhase::began);
     rows_.view()->scrollTo(scrolled);
     rows_.view()->scrollTo({0, 0}, toTop);
     if (count == 0) addCaption(stage_, rows_.view()->content(), none.in(game_.language()), {230, 60});

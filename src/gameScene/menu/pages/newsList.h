@@ -13,10 +13,11 @@
 
 namespace fivefold {
 
-/// The news titles, the unread ones marked; a row opens its item's page over the list.
+/// The news titles, the unread ones marked; a row opens its item's page over the list. The list lies in `page`, under
+/// the header, and an item in `dialogs`, over it.
 class NewsListView {
 public:
-    NewsListView(Stage& stage, Group& dialogs, GameContext& game, MenuDesk& desk);
+    NewsListView(Stage& stage, Group& page, Group& dialogs, GameContext& game, MenuDesk& desk);
 
     void open();
     void close();

@@ -17,6 +17,7 @@ PagePanel::PagePanel(Stage& stage, Group& layer, std::string_view picture, doubl
     group_ = layer.add(std::make_shared<Group>());
     // The whole screen swallows touches either way.
     auto blocker = group_->add(makeBlocker());
+    blocker_ = blocker;
     if (backdrop.empty()) {
         blocker->fill = Color::rgb(0x000000, 0.7F);
     } else {
@@ -35,6 +36,15 @@ PagePanel::PagePanel(Stage& stage, Group& layer, std::string_view picture, doubl
         }));
     ok_->setPosition({x, okY});
     group_->visible = false;
+}
+
+void PagePanel::setDim(float alpha) {
+    if (auto blocker = blocker_.lock()) blocker->fill = Color::rgb(0x000000, alpha);
+}
+
+float PagePanel::dim() const {
+    auto blocker = blocker_.lock();
+    return blocker ? blocker->fill.alpha : 0;
 }
 
 void PagePanel::open(std::string_view title) {

@@ -40,12 +40,16 @@ public:
     bool isOpen() const { return group_->visible; }
 
     Group& body() { return *body_; }
+    /// Darkens or lightens the black fill behind the panel (0.7 at first).
+    void setDim(float alpha);
+    float dim() const;
     Handle<PushButton> okButton() const { return ok_; }
     /// Heard after every close, by OK or by the owner.
     std::function<void()> closed;
 
 private:
     Handle<Group> group_;
+    Handle<Rectangle> blocker_;
     Handle<Group> body_;
     Handle<Text> title_;
     Handle<PushButton> ok_;

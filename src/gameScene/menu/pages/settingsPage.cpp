@@ -34,6 +34,7 @@ constexpr double transferOkAt(Language language) {
 }
 // The settings' own dialogs answer as their buttons are touched.
 constexpr PanelOk plainOk{"button/sure.png", "button/surep.png", TouchPhase::began};
+constexpr float transferDim = 0.9F;
 constexpr Millis lockRelease = 200ms;  // After a row's dialog closes, before the rows take touches again.
 
 constexpr std::array<Words, SettingsPage::rowCount> rowTitles{{
@@ -83,9 +84,9 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
       hooks_(std::move(hooks)),
       page_(page),
       rows_(stage, page, listWindow, rowSize.height, listBar()),
-      news_(stage, dialogs, game, desk),
+      news_(stage, page, dialogs, game, desk),  // The list and the service note lie in the page, under the header.
       name_(stage, dialogs, "appDownload/setmenu/changename/bg.png", nameButtonsY, layout::centreX, plainOk),
-      service_(stage, dialogs, "appDownload/mail/mailbg.png", serviceOkY, layout::centreX,
+      service_(stage, page, "appDownload/mail/mailbg.png", serviceOkY, layout::centreX,
                {.closesOn = TouchPhase::began}),
       transfer_(stage, dialogs, "appDownload/setmenu/trans/bg.png", transferOkAt(game.language()), layout::centreX,
                 plainOk) {
@@ -114,7 +115,8 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
         }
         return std::shared_ptr<DisplayObject>(row);
     };
-    rows_.setRows(rowCount, build, [this](std::size_t row) { openRow(static_cast<Row>(row + 1)); });
+    rows_.setRows(
+        rowCount, build, [this](std::size_t row) { openRow(static_cast<Row>(row + 1)); }, TouchPhase::began);
     // The service text is lettered on its own picture, over the panel.
     service_.body().add(assets.picture("appDownload/setmenu/custservice/note.png"))->setPosition(serviceNoteAt);
     buildName();
@@ -126,6 +128,14 @@ SettingsPage::SettingsPage(Stage& stage, Group& page, Group& dialogs, GameContex
         newsMark_->visible = news_.anyUnread();
         releaseLater();
     };
+    // The name's, the service note's and the transfer view's OK sound as they are pressed, and close.
+    for (PagePanel* panel : {&name_, &service_, &transfer_}) {
+        const Handle<PushButton> ok = panel->okButton();
+        ok->listener = [this, panel, close = ok->listener](const TouchEvent& event) {
+            if (event.phase == TouchPhase::began && panel->isOpen()) game_.sounds.buttonAudio();
+            return close(event);
+        };
+    }
     service_.closed = [this] { releaseLater(); };
     transfer_.closed = [this] { releaseLater(); };
     newsChanged();
@@ -162,6 +172,7 @@ void SettingsPage::buildName() {
 
 void SettingsPage::buildTransfer() {
     Assets& assets = stage_.assets();
+    transfer_.setDim(transferDim);  // Darker than the other dialogs, under the account's figures.
     const Language language = game_.language();
     addCaption(stage_, transfer_.body(), accountLabel.in(language), {layout::centreX, 330}, 24);
     // The account in whitefont, centred 5 left of the middle; the code in yellowfont from 175 left of it.

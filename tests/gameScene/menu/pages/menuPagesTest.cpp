@@ -322,10 +322,12 @@ TEST_F(PagesTest, SettingsSaveANameOnlyByOkChangeOnlyToAnotherLanguageHoldTheRow
     EXPECT_FALSE(settings.newsMark()->visible);
 }
 
-// The name, service and transfer dialogs answer as their OK is touched, before the finger lifts.
+// The name, service and transfer dialogs answer as their OK is touched, before the finger lifts, with the button
+// sound.
 TEST_F(PagesTest, TheSettingsDialogsActOnAPressWithoutRelease) {
     std::vector<std::string> names;
     desk.saveName = [&](const std::string& name) { names.push_back(name); };
+    context.sounds.setMusic(SoundSet::menu);
     SettingsPage settings(stage, stage.front(), stage.front(), context, desk, hooks);
     for (const SettingsPage::Row row :
          {SettingsPage::Row::name, SettingsPage::Row::service, SettingsPage::Row::transfer}) {
@@ -335,10 +337,34 @@ TEST_F(PagesTest, TheSettingsDialogsActOnAPressWithoutRelease) {
         if (row == SettingsPage::Row::name) {
             ASSERT_TRUE(stage.type("Bryn"));
         }
+        stage.look();  // Forgets the row's sound.
         sendSyntheticTouch(settings.panel(row).okButton(), TouchPhase::began);
         EXPECT_FALSE(settings.panel(row).isOpen()) << static_cast<int>(row);
+        EXPECT_EQ(stage.look().sounds.size(), 1u) << static_cast<int>(row);
     }
     EXPECT_EQ(names, std::vector<std::string>{"Bryn"});
+    EXPECT_FLOAT_EQ(settings.panel(SettingsPage::Row::transfer).dim(), 0.9F);  // The transfer view dims the most.
+    EXPECT_FLOAT_EQ(settings.panel(SettingsPage::Row::name).dim(), 0.7F);
+}
+
+// The news titles are bold and line up at their left, whatever their length.
+TEST_F(PagesTest, TheNewsTitlesAreLeftAligned) {
+    NewsList news{{{.id = 2, .newsName = "Raids"}, {.id = 1, .newsName = "The gates open at last", .read = true}}};
+    desk.news = &news;
+    SettingsPage settings(stage, stage.front(), stage.front(), context, desk, hooks);
+    settings.openRow(SettingsPage::Row::news);
+    frames(2);
+    for (std::size_t index = 0; index < news.news.size(); ++index) {
+        const auto row = std::dynamic_pointer_cast<Group>(settings.news().rows().row(index).lock());
+        ASSERT_NE(row, nullptr);
+        const Text* title = nullptr;
+        for (const auto& child : row->children())
+            if (const auto* text = dynamic_cast<const Text*>(child.get())) title = text;
+        ASSERT_NE(title, nullptr) << index;
+        EXPECT_EQ(title->text(), news.news[index].newsName);
+        EXPECT_EQ(title->style().align, Align::left) << index;
+        EXPECT_TRUE(title->style().bold) << index;
+    }
 }
 
 // The news list and the mail box dim the page under them with the menu's background picture, not the dialogs' black.
