@@ -247,6 +247,7 @@ void FightScene::pressPause() {
 
 void FightScene::openHelp() {
     if (!built_ || help_->shown()) return;
+    sounds_->play("buttonAudio");  // It pauses as the pause button does, with its sound.
     help_->show();
     if (services_.duel && services_.duel->help) services_.duel->help(true);
     if (battle_->inFight() && !battle_->finished()) battle_->pause();

@@ -182,6 +182,7 @@ void FightScene::buildField() {
     put(*myLayer_, "beginImage/begindown.png", {0, 512});  // Each opening picture is one half of the screen.
     help_ = std::make_unique<HelpPage>(stage(), [this] {
         if (services_.duel && services_.duel->help) services_.duel->help(false);
+        sounds_->play("buttonAudio");  // Back to the battle as the continue button goes, with its sound.
         battle_->resume();
     });
     help_->build(*helpLayer_, language_);
