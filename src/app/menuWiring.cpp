@@ -169,6 +169,9 @@ void Game::chooseRaidTeam(MenuScene& menu, const RaidStage& raid) {
     menu.teamChooser().open(
         [this, &menu, raid](int team) {
             Player& player = records_.player.value();
+            // As a stage's: a drag that ends on OK only says when the stamina falls short.
+            if (menu.teamChooser().dragged() && checkLaunch(player, raid.energe) != LaunchCheck::noStamina)
+                return false;
             context_.sounds.buttonAudio();
             setCurrentTeam(player, team);
             const LaunchCheck check = launchBattle(player, raid.energe, std::nullopt, dataPorts_.clock.now(), gameSet_);

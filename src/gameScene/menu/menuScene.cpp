@@ -227,11 +227,13 @@ void MenuScene::chooseTeamFor(const MapRecord&, const StageRecord& row) {
 bool MenuScene::launch(const std::string& stageId, int team) {
     GameContext& game = services_.game;
     const Language language = game.language();
-    game.sounds.buttonAudio();
-    setCurrentTeam(player(), team);
     const auto settings = stageId.starts_with("m") ? game.catalogue.getStageSet(stageId, language)
                                                    : game.catalogue.getBranchStageSet(stageId, language);
     const int cost = settings ? settings->energe : 0;
+    // A drag that ends on OK launches nothing; it only says when the stamina falls short.
+    if (teamChooser_->dragged() && checkLaunch(player(), cost) != LaunchCheck::noStamina) return false;
+    game.sounds.buttonAudio();
+    setCurrentTeam(player(), team);
     const StageLaunch& road = services_.launch;
     const LaunchCheck check = launchStage(player(), game.catalogue, stageId, cost, road.clock.now(), road.gameSet);
     if (check == LaunchCheck::ready) {
