@@ -232,11 +232,11 @@ bool MenuScene::launch(const std::string& stageId, int team) {
     const int cost = settings ? settings->energe : 0;
     // A drag that ends on OK launches nothing; it only says when the stamina falls short.
     if (teamChooser_->dragged() && checkLaunch(player(), cost) != LaunchCheck::noStamina) return false;
-    game.sounds.buttonAudio();
     setCurrentTeam(player(), team);
     const StageLaunch& road = services_.launch;
     const LaunchCheck check = launchStage(player(), game.catalogue, stageId, cost, road.clock.now(), road.gameSet);
     if (check == LaunchCheck::ready) {
+        game.sounds.buttonAudio();   // OK sounds as it launches; a refusal only says why.
         header_->refresh(player());  // The stamina just spent.
         if (services_.levelAtLaunch) *services_.levelAtLaunch = player().lv;
         game.page = page::menuToFight;

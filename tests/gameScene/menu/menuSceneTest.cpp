@@ -154,13 +154,17 @@ TEST_F(MenuSceneTest, ARefusedLaunchSpendsNothingAndOneLaunchSpendsOnce) {
     EXPECT_TRUE(sendSyntheticTouch(teach["bstage"], TouchPhase::ended));
     EXPECT_TRUE(sendSyntheticTouch(teach["stage1"], TouchPhase::ended));
     EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::cancelled));
+    int plays = audio.plays;
     EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::ended));
     EXPECT_TRUE(launches.empty());
     EXPECT_TRUE(menu->noticeShown());
     EXPECT_TRUE(menu->teamChooser().isOpen());  // Behind the notice, for another try.
+    EXPECT_EQ(audio.plays, plays);              // OK sounds only as it launches.
 
     player->stamina = 20;
+    plays = audio.plays;
     EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::ended));
+    EXPECT_EQ(audio.plays, plays + 1);
     EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::ended));  // The choice has closed.
     EXPECT_EQ(launches, std::vector<std::string>{"m01"});
     EXPECT_EQ(levelAtLaunch, player->lv);
