@@ -105,7 +105,8 @@ void MenuScene::create() {
     stagePanel_.emplace(
         stage(), *pages_[0].group, game.catalogue, player(), language, services_.teach,
         StagePanel::Hooks{.chosen = [this](const MapRecord& map, const StageRecord& row) { chooseTeamFor(map, row); },
-                          .back = [this] { services_.game.sounds.buttonAudio(); }});
+                          .back = [this] { services_.game.sounds.buttonAudio(); },
+                          .toggled = [this] { services_.game.sounds.buttonAudio(); }});
     underHeader_ = view().add(std::make_shared<Group>());
     // The world map's shade along the foot of the screen, shown with that page only.
     auto shadow = underHeader_->add(assets.picture("appDownload/stagemenu/shadow.png"));

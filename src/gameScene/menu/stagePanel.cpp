@@ -90,6 +90,7 @@ void StagePanel::show(const MapRecord& map) {
 
 void StagePanel::toggle(std::size_t header) {
     if (header >= headers_.size()) return;
+    if (hooks_.toggled) hooks_.toggled();
     for (auto& row : rowGroups_) row->removeSelf();
     rowGroups_.clear();
     open_ = open_ == header ? std::nullopt : std::optional(header);

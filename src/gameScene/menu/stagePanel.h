@@ -22,6 +22,8 @@ public:
     struct Hooks {
         std::function<void(const MapRecord&, const StageRecord&)> chosen;
         std::function<void()> back;
+        /// A header's list opens or closes, for the button sound.
+        std::function<void()> toggled;
     };
 
     StagePanel(Stage& stage, Group& layer, const Catalogue& catalogue, const Player& player, Language language,

@@ -151,10 +151,12 @@ TEST_F(MenuSceneTest, TheHeaderCountsDownToTheNextStaminaPoint) {
 TEST_F(MenuSceneTest, ARefusedLaunchSpendsNothingAndOneLaunchSpendsOnce) {
     player->stamina = 0;
     EXPECT_TRUE(sendSyntheticTouch(teach["city"], TouchPhase::ended));
+    int plays = audio.plays;
     EXPECT_TRUE(sendSyntheticTouch(teach["bstage"], TouchPhase::ended));
+    EXPECT_EQ(audio.plays, plays + 1);  // The header's list opens with the button sound.
     EXPECT_TRUE(sendSyntheticTouch(teach["stage1"], TouchPhase::ended));
     EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::cancelled));
-    int plays = audio.plays;
+    plays = audio.plays;
     EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::ended));
     EXPECT_TRUE(launches.empty());
     EXPECT_TRUE(menu->noticeShown());
