@@ -36,6 +36,8 @@ public:
     /// Opens the header's list, or closes it when it is the open one.
     void toggle(std::size_t header);
     std::size_t rowCount() const { return rows_.size(); }
+    /// Where header `k` stands in the list.
+    double headerY(std::size_t k) const { return headerButtons_.at(k)->y; }
 
 private:
     void layOut();
