@@ -170,13 +170,16 @@ void Game::chooseRaidTeam(MenuScene& menu, const RaidStage& raid) {
     menu.teamChooser().open(
         [this, &menu, raid](int team) {
             Player& player = records_.player.value();
-            context_.sounds.buttonAudio();
+            // As a stage's: a drag that ends on OK only says when the stamina falls short.
+            if (menu.teamChooser().dragged() && checkLaunch(player, raid.energe) != LaunchCheck::noStamina)
+                return false;
             setCurrentTeam(player, team);
             const LaunchCheck check = launchBattle(player, raid.energe, std::nullopt, dataPorts_.clock.now(), gameSet_);
             if (check != LaunchCheck::ready) {
                 menu.refuseLaunch(check, raid.energe);
                 return false;
             }
+            context_.sounds.buttonAudio();
             menu.header().refresh(player);
             levelAtLaunch_ = player.lv;
             raid_ = raid;

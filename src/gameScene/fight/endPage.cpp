@@ -183,6 +183,7 @@ void EndPage::build(Group& layer, const std::vector<Fighter>& team, const EndPag
         cards_.push_back(marks);
     }
     buildLevelUp(facts);
+    cardZone_->toFront();  // The card row lies over the whole page, the level-up view included.
 }
 
 void EndPage::buildBonuses(const EndPageFacts& facts) {

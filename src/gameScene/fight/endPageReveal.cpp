@@ -135,6 +135,7 @@ Handle<Group> EndPage::drawRow(std::size_t row) {
     group->add(value);
     rowObjects_.push_back(group);
     levelView_->toFront();
+    cardZone_->toFront();  // The card row stays over the level-up view, as over the whole page.
     return group;
 }
 
@@ -227,6 +228,7 @@ void EndPage::levelUp() {
     sounds_.play("levelup");
     levelView_->alpha = 1;
     levelView_->toFront();
+    cardZone_->toFront();
     levelUpOpen_ = true;
     // Until the banner has played, and a little after, a tap on the view closes nothing.
     const Millis banner = playLevelUpBanner(stage_, scope_, wing_, lvTitle_, lvFrame_);

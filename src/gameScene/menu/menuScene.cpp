@@ -105,7 +105,8 @@ void MenuScene::create() {
     stagePanel_.emplace(
         stage(), *pages_[0].group, game.catalogue, player(), language, services_.teach,
         StagePanel::Hooks{.chosen = [this](const MapRecord& map, const StageRecord& row) { chooseTeamFor(map, row); },
-                          .back = [this] { services_.game.sounds.buttonAudio(); }});
+                          .back = [this] { services_.game.sounds.buttonAudio(); },
+                          .toggled = [this] { services_.game.sounds.buttonAudio(); }});
     underHeader_ = view().add(std::make_shared<Group>());
     // The world map's shade along the foot of the screen, shown with that page only.
     auto shadow = underHeader_->add(assets.picture("appDownload/stagemenu/shadow.png"));
@@ -227,14 +228,16 @@ void MenuScene::chooseTeamFor(const MapRecord&, const StageRecord& row) {
 bool MenuScene::launch(const std::string& stageId, int team) {
     GameContext& game = services_.game;
     const Language language = game.language();
-    game.sounds.buttonAudio();
-    setCurrentTeam(player(), team);
     const auto settings = stageId.starts_with("m") ? game.catalogue.getStageSet(stageId, language)
                                                    : game.catalogue.getBranchStageSet(stageId, language);
     const int cost = settings ? settings->energe : 0;
+    // A drag that ends on OK launches nothing; it only says when the stamina falls short.
+    if (teamChooser_->dragged() && checkLaunch(player(), cost) != LaunchCheck::noStamina) return false;
+    setCurrentTeam(player(), team);
     const StageLaunch& road = services_.launch;
     const LaunchCheck check = launchStage(player(), game.catalogue, stageId, cost, road.clock.now(), road.gameSet);
     if (check == LaunchCheck::ready) {
+        game.sounds.buttonAudio();   // OK sounds as it launches; a refusal only says why.
         header_->refresh(player());  // The stamina just spent.
         if (services_.levelAtLaunch) *services_.levelAtLaunch = player().lv;
         game.page = page::menuToFight;

@@ -18,6 +18,7 @@ constexpr Point listAt{30, 310};
 constexpr Size listSize{430, 660};
 constexpr double headerX = 200;
 constexpr double headerPitch = 120;
+constexpr double pitchUnderList = 100;  ///< Of the headers that follow an open list, from its last row on.
 constexpr double rowPitch = 90;
 constexpr double rowNameRoom = 260;  ///< Of a row's name, centred 50 units right of the row's middle.
 constexpr double tapSlop = 10;
@@ -90,6 +91,7 @@ void StagePanel::show(const MapRecord& map) {
 
 void StagePanel::toggle(std::size_t header) {
     if (header >= headers_.size()) return;
+    if (hooks_.toggled) hooks_.toggled();
     for (auto& row : rowGroups_) row->removeSelf();
     rowGroups_.clear();
     open_ = open_ == header ? std::nullopt : std::optional(header);
@@ -99,14 +101,17 @@ void StagePanel::toggle(std::size_t header) {
 
 void StagePanel::layOut() {
     double y = 50;
+    double pitch = headerPitch;
     for (std::size_t k = 0; k < headerButtons_.size(); ++k) {
         headerButtons_[k]->setPosition({headerX, y});
         const double headerY = y;
-        y += headerPitch;
+        y += pitch;
         if (open_ != k) continue;
         for (std::size_t r = 0; r < rows_.size(); ++r)
             addRow(rows_[r], {headerX + 10, headerY + rowPitch * static_cast<double>(r + 1)}, static_cast<int>(r) + 1);
-        if (!rows_.empty()) y = headerY + rowPitch * static_cast<double>(rows_.size()) + 100;
+        if (rows_.empty()) continue;
+        pitch = pitchUnderList;
+        y = headerY + rowPitch * static_cast<double>(rows_.size()) + pitch;
     }
     list_->setContentSize(Size{listSize.width, y});
 }

@@ -22,6 +22,8 @@ public:
     struct Hooks {
         std::function<void(const MapRecord&, const StageRecord&)> chosen;
         std::function<void()> back;
+        /// A header's list opens or closes, for the button sound.
+        std::function<void()> toggled;
     };
 
     StagePanel(Stage& stage, Group& layer, const Catalogue& catalogue, const Player& player, Language language,
@@ -34,6 +36,8 @@ public:
     /// Opens the header's list, or closes it when it is the open one.
     void toggle(std::size_t header);
     std::size_t rowCount() const { return rows_.size(); }
+    /// Where header `k` stands in the list.
+    double headerY(std::size_t k) const { return headerButtons_.at(k)->y; }
 
 private:
     void layOut();

@@ -10,8 +10,8 @@ namespace {
 /// The end page of a won stage for one card, revealing `rewards`.
 struct EndPageFixture : test::ViewFixture {
     explicit EndPageFixture(const StageRewards& rewards) {
-        for (const char* file :
-             {"endpage/playerLv/wing.png", "endpage/playerLv/title.png", "endpage/light.png", "sprite/c1.png"})
+        for (const char* file : {"endpage/playerLv/wing.png", "endpage/playerLv/title.png", "endpage/light.png",
+                                 "sprite/c1.png", "mycard/c1.png"})
             screen.graphics.add(downloaded(file), {100, 100});
         for (const char* file : {"endpage/expfactor.png", "endpage/soulfactor.png", "endpage/noprise.png",
                                  "endpage/bonus1.png", "endpage/bonus2.png", "endpage/bonus3.png"})
@@ -57,6 +57,13 @@ TEST(EndPageTest, TapsWaitForTheRowsAndTheLevelUpViewClosesOnlyAfterItsBanner) {
     EXPECT_FALSE(fixture.page.revealing());
     ASSERT_TRUE(fixture.page.levelUpOpen());
     EXPECT_TRUE(fixture.shows(downloaded("sprite/c1.png")));  // The MVP has come in.
+    // The card row lies over the level-up view's dark backdrop.
+    const auto pictures = fixture.screen.stage.look().pictures;
+    const auto at = [&](const std::string& file) {
+        return std::find_if(pictures.begin(), pictures.end(), [&](const auto& seen) { return seen.file == file; });
+    };
+    ASSERT_NE(at(downloaded("mycard/c1.png")), pictures.end());
+    EXPECT_GT(at(downloaded("mycard/c1.png")), at("black.png"));
     fixture.run(Millis(1000));
     fixture.tap();  // The banner still plays.
     EXPECT_TRUE(fixture.page.levelUpOpen());

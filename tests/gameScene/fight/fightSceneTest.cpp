@@ -79,6 +79,24 @@ TEST(FightSceneTest, ASuspendDuringTheOpeningHoldsItsStepsUntilContinue) {
     EXPECT_TRUE(fixture.shows(pauseButton));
 }
 
+// The help button pauses as the pause button does and the help page continues as the continue button does: each
+// with the button's sound.
+TEST(FightSceneTest, TheHelpPageOpensAndClosesWithTheButtonSound) {
+    FightFixture fixture("m01", Language::english);
+    fixture.build();
+    fixture.run(Millis(5000));
+    int plays = fixture.screen.audio.plays;
+    ASSERT_TRUE(fixture.tapPicture("appDownload/fightScene/tip.png"));
+    EXPECT_TRUE(fixture.shows("appDownload/fightScene/hint.png"));
+    EXPECT_TRUE(fixture.fight->battle().paused());
+    EXPECT_EQ(fixture.screen.audio.plays, plays + 1);
+    plays = fixture.screen.audio.plays;
+    ASSERT_TRUE(fixture.tapPicture("appDownload/fightScene/hint.png"));
+    EXPECT_FALSE(fixture.shows("appDownload/fightScene/hint.png"));
+    EXPECT_FALSE(fixture.fight->battle().paused());
+    EXPECT_EQ(fixture.screen.audio.plays, plays + 1);
+}
+
 TEST(FightSceneTest, ThePauseMenuLiesOverTheCardZoneAndItsLeaveLeavesOnce) {
     FightFixture fixture("m01", Language::english);
     fixture.build();

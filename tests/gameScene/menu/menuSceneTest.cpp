@@ -151,16 +151,22 @@ TEST_F(MenuSceneTest, TheHeaderCountsDownToTheNextStaminaPoint) {
 TEST_F(MenuSceneTest, ARefusedLaunchSpendsNothingAndOneLaunchSpendsOnce) {
     player->stamina = 0;
     EXPECT_TRUE(sendSyntheticTouch(teach["city"], TouchPhase::ended));
+    int plays = audio.plays;
     EXPECT_TRUE(sendSyntheticTouch(teach["bstage"], TouchPhase::ended));
+    EXPECT_EQ(audio.plays, plays + 1);  // The header's list opens with the button sound.
     EXPECT_TRUE(sendSyntheticTouch(teach["stage1"], TouchPhase::ended));
     EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::cancelled));
+    plays = audio.plays;
     EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::ended));
     EXPECT_TRUE(launches.empty());
     EXPECT_TRUE(menu->noticeShown());
     EXPECT_TRUE(menu->teamChooser().isOpen());  // Behind the notice, for another try.
+    EXPECT_EQ(audio.plays, plays);              // OK sounds only as it launches.
 
     player->stamina = 20;
+    plays = audio.plays;
     EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::ended));
+    EXPECT_EQ(audio.plays, plays + 1);
     EXPECT_TRUE(sendSyntheticTouch(teach["tsure"], TouchPhase::ended));  // The choice has closed.
     EXPECT_EQ(launches, std::vector<std::string>{"m01"});
     EXPECT_EQ(levelAtLaunch, player->lv);

@@ -75,6 +75,25 @@ TEST_F(WorldMapTest, ATapOnEachTutorialPointPlaysItsButton) {
     EXPECT_EQ(chosen, std::vector<std::string>{"m01"});
 }
 
+// Headers stand 120 apart; under an open list the next one stands 100 below its last row, and those after it 100
+// apart.
+TEST_F(WorldMapTest, TheHeadersAfterAnOpenListFollowIt100Apart) {
+    player.teaching = false;
+    player.recordStage = "m166";
+    StagePanel panel(stage, stage.front(), catalogue, player, Language::english, &teach, {});
+    panel.show(*catalogue.getMap("map02", Language::english));
+    EXPECT_EQ(panel.headerY(1), 170);
+    EXPECT_EQ(panel.headerY(2), 290);
+    panel.toggle(0);
+    ASSERT_GT(panel.rowCount(), 0U);
+    const double lastRow = 50 + 90 * static_cast<double>(panel.rowCount());
+    EXPECT_EQ(panel.headerY(0), 50);
+    EXPECT_EQ(panel.headerY(1), lastRow + 100);
+    EXPECT_EQ(panel.headerY(2), lastRow + 200);
+    panel.toggle(0);  // Closed again: 120 apart.
+    EXPECT_EQ(panel.headerY(2), 290);
+}
+
 TEST_F(WorldMapTest, ALoneSyntheticPhasePlaysTheRegisteredButtons) {
     std::vector<std::string> log;
     WorldMapPage page(stage, stage.front(), catalogue, player, Language::english, &teach,

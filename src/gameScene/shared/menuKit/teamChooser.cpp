@@ -1,5 +1,6 @@
 #include "gameScene/shared/menuKit/teamChooser.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/stage/stage.h"
@@ -191,6 +192,7 @@ bool TeamChooser::onButton(const TouchEvent& event) {
     if (event.phase == TouchPhase::began && event.target->id != "fight") return true;
     if (event.phase != TouchPhase::ended || !isOpen()) return true;
     if (event.target->id == "fight") {
+        dragged_ = std::abs(event.point.y - event.start.y) >= 10;
         fight();
         return true;
     }

@@ -58,6 +58,9 @@ public:
 
     /// Heard as an arrow is pressed and as the toggle is tapped, for the button sound.
     std::function<void()> clicked;
+    /// Whether the press of OK being answered was a drag, ending 10 units or more above or below where it began: it
+    /// launches nothing, and only says so when the stamina falls short.
+    bool dragged() const { return dragged_; }
 
 private:
     /// One team's page: its five rows in both faces, the passive abilities and the active skills.
@@ -65,6 +68,8 @@ private:
         Handle<Group> abilities, skills;
         std::array<Handle<Text>, 5> abilityNames, skillNames;
     };
+
+    bool dragged_ = false;
 
     bool onButton(const TouchEvent& event);
     void fight();
