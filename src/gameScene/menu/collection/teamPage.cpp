@@ -188,8 +188,8 @@ void TeamPage::page(int step) {
     // The arrows follow the team shown, which is the current team. A mode begun stays with its team: its markers
     // show again when that team is paged back to.
     setCurrentTeam(player_, player_.currentteam + step);
+    strip_->setPage(player_.currentteam);  // Turning in 500 ms: the redraw leaves a moving strip to it.
     redraw();
-    strip_->setPage(player_.currentteam);
 }
 
 void TeamPage::setEdit(TeamEdit edit) {

@@ -503,5 +503,18 @@ TEST_F(CollectionPagesTest, TouchingTheTeamCardGridTakesTheMarkersOffTheSlots) {
     touch(TouchPhase::ended, grid.contentTransform().apply(grid.tileCentre(1)));
 }
 
+TEST_F(CollectionPagesTest, TheTeamArrowsTurnTheStripOfTeamsIn500Ms) {
+    player.teaching = false;
+    box.visible = false;
+    pages().team().refresh();
+    const double settled = pages().team().slot(1)->contentBounds().x;
+    press(pages().team().arrow(true));
+    ASSERT_EQ(player.currentteam, 2);
+    // Team 2's first slot comes in from the right, and stands where team 1's stood once the turn is over.
+    EXPECT_GT(pages().team().slot(1)->contentBounds().x, settled + 100);
+    frames(30);
+    EXPECT_NEAR(pages().team().slot(1)->contentBounds().x, settled, 0.5);
+}
+
 }  // namespace
 }  // namespace fivefold
