@@ -325,7 +325,7 @@ std::vector<GridEntry> BoxPage::entries(Tab tab) const {
             shown.push_back({.posId = possession.posId,
                              .title = textsOf(s_.catalogue, possession, s_.language).name,
                              .caption = count,
-                             .dimmed = possessionDimmed(possession, mode_),
+                             .faded = possessionDimmed(possession, mode_),  // Its tap sounds and opens nothing.
                              .picture = "appDownload/boxmenu/bgred.png",
                              .icon = "appDownload/boxmenu/csp/" + possession.icon + ".png"});
         }

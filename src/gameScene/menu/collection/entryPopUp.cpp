@@ -32,7 +32,7 @@ void addStars(Assets& assets, Group& layer, const std::array<int, 3>& stars, Poi
         for (int n = 0; n < 5; ++n) {
             auto star = layer.add(assets.picture("appDownload/cardInformation/star.png"));
             star->setPosition({centre.x - 40 + starPitch * n, y});
-            if (n >= stars[row]) star->alpha = 0.25;  // An unlit star.
+            star->visible = n < stars[row];  // A row shows its first stars only.
         }
     }
 }
@@ -48,7 +48,8 @@ void EntryPopUp::open(const Look& look, std::vector<Action> actions, double firs
     if (look.blocking) backdrop->onTouch = [](const TouchEvent&) { return true; };
     auto panel = group_->add(assets.picture(look.panel));
     panel->setPosition(panelAt);
-    panel->onTouch = [](const TouchEvent&) { return true; };
+    // Unblocking, only the buttons take touches: the page under the panel stays in reach.
+    if (look.blocking) panel->onTouch = [](const TouchEvent&) { return true; };
     // The frame is a border: under the entry and the buttons, which it surrounds.
     auto frame = group_->add(assets.picture(look.frame));
     frame->xScale = look.frameScale.width;

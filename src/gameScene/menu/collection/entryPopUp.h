@@ -28,7 +28,7 @@ public:
         std::string panel;
         std::string frame;
         std::string mask;       ///< Where a button takes a touch.
-        bool blocking = true;   ///< Whether the backdrop keeps touches from the page under it.
+        bool blocking = true;   ///< Whether the backdrop and the panel keep touches from the page under it.
         Size frameScale{1, 1};  ///< Stretches the frame over the panel.
     };
     struct Action {

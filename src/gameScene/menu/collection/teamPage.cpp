@@ -111,6 +111,9 @@ TeamPage::TeamPage(Stage& stage, Group& page, Group& dialogs, Player& player, co
     grid_ = group_->add(make<TileGrid>(stage, assets, gridHeight, gridLayout, cardListBar()));
     grid_->setPosition({0, gridTop});
     grid_->onPick = [this](int posId) { onCard(posId); };
+    // The team card pop-up leaves the arrows and the strip of teams working, but not the grid.
+    grid_->ignoresTouches = [this] { return popUp_->isOpen(); };
+    grid_->onTouchDown = [this] { setEdit({}); };              // A touch on the grid takes the markers off the slots.
     grid_->makeCaption = [this](const std::string& caption) {  // Enlarged in this grid.
         auto text = collectionNumber(stage_.assets(), fonts_, "listzonefont", {0.5, 0.5}, 1.2);
         text->setText(caption);
@@ -185,8 +188,8 @@ void TeamPage::page(int step) {
     // The arrows follow the team shown, which is the current team. A mode begun stays with its team: its markers
     // show again when that team is paged back to.
     setCurrentTeam(player_, player_.currentteam + step);
+    strip_->setPage(player_.currentteam);  // Turning in 500 ms: the redraw leaves a moving strip to it.
     redraw();
-    strip_->setPage(player_.currentteam);
 }
 
 void TeamPage::setEdit(TeamEdit edit) {
@@ -227,7 +230,7 @@ void TeamPage::redrawSlots() {
 }
 
 bool TeamPage::onSlot(const TouchEvent& event, int n) {
-    if (popUp_->isOpen()) return true;
+    if (popUp_->isOpen()) return false;  // The strip of teams under the pop-up takes the touch.
     if (event.phase == TouchPhase::began) {
         if (marked(n)) {  // A marked slot takes the change at once.
             const TeamTouch answer = touchSlot(player_, edit_, n);
@@ -269,15 +272,11 @@ void TeamPage::onCard(int posId) {
     if (posId == removeTile) return setEdit(startRemoving(player_));
     const OwnedCard* card = cardOf(player_, posId);
     if (!card) return;
-    const Team* team = battleTeam(player_);
-    const bool inShownTeam = team && std::ranges::find(*team, posId) != team->end();
-    // Choose marks the slots only for a card not yet in the current team.
+    // Choose marks the slots only for a card not yet in the current team, which the arrows may have changed
+    // while the pop-up was open.
     std::vector<EntryPopUp::Action> actions{{.picture = "appDownload/teammenu/list/choose.png",
                                              .pressed = "appDownload/teammenu/list/choosepress.png",
-                                             .act =
-                                                 [this, posId, inShownTeam] {
-                                                     if (!inShownTeam) setEdit(startPlacing(player_, posId));
-                                                 }},
+                                             .act = [this, posId] { setEdit(startPlacing(player_, posId)); }},
                                             {.picture = "appDownload/teammenu/list/check.png",
                                              .pressed = "appDownload/teammenu/list/checkpress.png",
                                              .act =

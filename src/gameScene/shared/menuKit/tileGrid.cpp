@@ -132,6 +132,8 @@ void TileGrid::drawRow(const RowRender& row) {
 
 bool TileGrid::onTile(const TouchEvent& event, int posId, bool dimmed) {
     constexpr double pressSlop = 3;  // Across plus down, from the touch-down.
+    if (ignoresTouches && ignoresTouches()) return true;
+    if (event.phase == TouchPhase::began && onTouchDown) onTouchDown();
     if (event.phase == TouchPhase::began && onLongPress && event.control) {
         held_ = true;
         pressed_ = false;

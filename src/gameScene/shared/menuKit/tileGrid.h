@@ -59,6 +59,10 @@ public:
     Handle<DisplayObject> tile(std::size_t index) const;
 
     std::function<void(int posId)> onPick;
+    /// Hears the touch-down on a tile, before anything else is made of the touch.
+    std::function<void()> onTouchDown;
+    /// While it answers true, a touch on a tile is taken and does nothing: no pick, long press or slide.
+    std::function<bool()> ignoresTouches;
     /// Hears a touch held `longPress` on a tile that moved no more than 3 units (across plus down); its release
     /// then picks nothing. Unset, a held touch is only a slow tap.
     std::function<void(int posId)> onLongPress;

@@ -134,6 +134,24 @@ TEST_F(BoxPageTest, ThePickerHandsBackTheChosenEntryInsteadOfSelling) {
     EXPECT_EQ(page().popUpButton(0)->id, "appDownload/boxmenu/csp/3.png");  // Sell in place of equip.
 }
 
+TEST_F(BoxPageTest, AFragmentTappedWhilePickingAPossessionSoundsAndOpensNothing) {
+    const int shard = possession("csp1");  // A fragment.
+    int sounds = 0;
+    page_.emplace(BoxServices{.stage = stage,
+                              .player = player,
+                              .catalogue = catalogue,
+                              .gameSet = gameSet,
+                              .now = [] { return test::aMoment; },
+                              .buttonSound = [&] { ++sounds; }},
+                  stage.front(), stage.front());
+    frames(40);
+    page().pick(BoxPage::Tab::possessions, PickingMode::equipping, [](int) {});
+    tapTile(static_cast<std::size_t>(*findCsp(player, shard)));
+    frames(3);
+    EXPECT_EQ(sounds, 1);
+    EXPECT_FALSE(page().popUpOpen());
+}
+
 TEST_F(BoxPageTest, SortingStoresTheOrderAndRedrawsTheGrid) {
     MenuRecord::card("c2");
     MenuRecord::card("c1");

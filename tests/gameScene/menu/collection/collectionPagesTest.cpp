@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/display/picture.h"
 #include "engine/display/text.h"
 #include "gameFunction/menu/strengthening.h"
 #include "gameFunction/player/cardStats.h"
@@ -453,6 +454,66 @@ TEST_F(CollectionPagesTest, AnEditedTeamIsUploadedAtTheNextPageSwitchOnly) {
     pages().leave();
     pages().leave();
     EXPECT_EQ(uploads, 1);
+}
+
+TEST_F(CollectionPagesTest, TheTeamCardPopUpShowsOnlyTheCardsStarsAndItsChooseActsOnTheTeamTheArrowsTurnedTo) {
+    const int spare = MenuRecord::card("c1");
+    player.team.at("t1")[1] = spare;  // In team 1, not in team 2.
+    player.teaching = false;
+    box.visible = false;
+    pages().team().refresh();
+    pressTile(pages().team().grid(), static_cast<std::size_t>(*findCards(player, spare)) + 1);
+    ASSERT_TRUE(pages().team().popUp().isOpen());
+    // Each row shows its first stars and hides the rest.
+    int stars = 0;
+    const std::function<void(const Group&)> count = [&](const Group& group) {
+        for (const auto& child : group.children()) {
+            if (!child->shown()) continue;
+            if (const auto* picture = dynamic_cast<const Picture*>(child.get());
+                picture && picture->file().ends_with("cardInformation/star.png"))
+                ++stars;
+            if (const auto* inner = dynamic_cast<const Group*>(child.get())) count(*inner);
+        }
+    };
+    count(stage.front());
+    const auto rating = cardStars(*catalogue.getCharAttr("c1", Language::english));
+    EXPECT_EQ(stars, rating.vit + rating.pow + rating.agi);
+    EXPECT_LT(stars, 15);
+    // The arrows page the teams under the open pop-up; the slots and the grid ignore touches.
+    press(pages().team().arrow(true));
+    EXPECT_EQ(player.currentteam, 2);
+    EXPECT_TRUE(pages().team().popUp().isOpen());
+    pressTile(pages().team().grid(), 1);
+    EXPECT_TRUE(pages().team().popUp().isOpen());
+    // Choose then marks the slots of the team now shown, which lacks the card.
+    press(pages().team().popUp().button(0));
+    frames(3);
+    EXPECT_TRUE(pages().team().marked(1) && pages().team().marked(5));
+}
+
+TEST_F(CollectionPagesTest, TouchingTheTeamCardGridTakesTheMarkersOffTheSlots) {
+    player.teaching = false;
+    box.visible = false;
+    pages().team().refresh();
+    TileGrid& grid = pages().team().grid();
+    pressTile(grid, 0);  // The remove tile marks the filled slots.
+    ASSERT_TRUE(pages().team().marked(1));
+    touch(TouchPhase::began, grid.contentTransform().apply(grid.tileCentre(1)));
+    EXPECT_FALSE(pages().team().marked(1));
+    touch(TouchPhase::ended, grid.contentTransform().apply(grid.tileCentre(1)));
+}
+
+TEST_F(CollectionPagesTest, TheTeamArrowsTurnTheStripOfTeamsIn500Ms) {
+    player.teaching = false;
+    box.visible = false;
+    pages().team().refresh();
+    const double settled = pages().team().slot(1)->contentBounds().x;
+    press(pages().team().arrow(true));
+    ASSERT_EQ(player.currentteam, 2);
+    // Team 2's first slot comes in from the right, and stands where team 1's stood once the turn is over.
+    EXPECT_GT(pages().team().slot(1)->contentBounds().x, settled + 100);
+    frames(30);
+    EXPECT_NEAR(pages().team().slot(1)->contentBounds().x, settled, 0.5);
 }
 
 }  // namespace
