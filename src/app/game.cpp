@@ -46,6 +46,17 @@ Game::Game(GamePorts ports, const Catalogue& catalogue, std::vector<FontRosterEn
             case SaveLead::begin: context_.gotoScene("begin"); return;
         }
     });
+    // In the menu the account save shows the connecting overlay until its answer, or until it finds nothing to send.
+    link_.overlayChanged.connect(scope_, [this](NetworkOverlay overlay, bool shown) {
+        if (overlay != NetworkOverlay::connecting) return;
+        if (shown && records_.page == page::inMenu) {
+            savingShown_ = true;
+            context_.network.showConnecting();
+        } else if (!shown && savingShown_) {
+            savingShown_ = false;
+            context_.network.hideConnecting();
+        }
+    });
     lifecycle_.tweensPaused.connect(
         scope_, [this](bool paused) { paused ? stage_.tweens().pauseAll() : stage_.tweens().resumeAll(); });
     lifecycle_.alert.connect(scope_, [this](const std::string& title, const std::string& text) {

@@ -127,6 +127,7 @@ private:
     std::optional<TeachingPages> teachingPages_;  ///< Over the tutorial battle while they are read.
     std::optional<int> levelAtLaunch_;  ///< The player's level as the last battle began, until the menu is back.
     bool firstMapCleared_ = false;      ///< A win of this game has completed the first map for the first time.
+    bool savingShown_ = false;          ///< The menu shows the connecting overlay for the account save.
     Scope scope_;
 };
 
