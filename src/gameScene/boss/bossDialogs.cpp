@@ -7,6 +7,7 @@
 #include "gameFunction/boss/raidTables.h"
 #include "gameScene/shared/layout.h"
 #include "gameScene/shared/mapFloat.h"
+#include "gameScene/shared/menuKit/words.h"
 #include "gameScene/shared/uiHelpers.h"
 
 namespace fivefold {
@@ -25,7 +26,10 @@ constexpr Point viewAt{layout::displayX * 0.43, layout::displayY * 0.53};
 constexpr double textLeft = layout::displayX * 0.34;  // Right of the portrait.
 constexpr double portraitScale = 0.55;
 constexpr Point portraitAt{layout::displayX * 0.15, layout::displayY * 0.53};
-constexpr double nameWidth = 260;  // From there to the window's right edge.
+constexpr double nameWidth = 260;               // From there to the window's right edge.
+constexpr double figuresLeft = textLeft + 135;  // The level and the cost, right of their labels.
+constexpr Words levelLabel{"等級", "等级", "Level"};
+constexpr Words costLabel{"體力", "体力", "Stamina"};
 
 std::string folder(std::string_view file) {
     return "appDownload/stagemenu/boss/" + std::string(file);
@@ -106,15 +110,19 @@ void BossDialogs::buildDialog(Group& dialogs) {
         window->offset = viewAt;
         view_->mask = std::move(window);
     }
-    const auto line = [&](std::string_view caption, double y) {
-        auto text = assets.text(caption, {.size = 25, .color = Color::rgb(0xffffff), .bold = true, .outline = 2});
+    const auto line = [&](std::string_view caption, double x, double y, Color colour) {
+        auto text = assets.text(caption, {.size = 25, .color = colour, .bold = true, .outline = 2});
         text->anchor = {0, 0.5};
-        text->setPosition({textLeft, y});
+        text->setPosition({x, y});
         return dialog_->add(text);
     };
-    name_ = line("BOSS", viewAt.y - 50);
-    level_ = line("LV", viewAt.y);
-    cost_ = line("COST", viewAt.y + 50);
+    const Color white = Color::rgb(0xffffff), gold = Color::rgb(0xf2c75c);
+    name_ = line("BOSS", textLeft, viewAt.y - 50, white);
+    // The window carries no words of its own: the two figures are labelled beside it.
+    line(levelLabel.in(language_), textLeft, viewAt.y, gold);
+    line(costLabel.in(language_), textLeft, viewAt.y + 50, gold);
+    level_ = line("", figuresLeft, viewAt.y, white);
+    cost_ = line("", figuresLeft, viewAt.y + 50, white);
     const auto listener = [this](const TouchEvent& event) { return onButton(event); };
     sure_ = dialog_->add(makeButton(assets, "button/sure.png", "button/surep.png", "0", listener));
     cancel_ = dialog_->add(makeButton(assets, "button/cancel.png", "button/cancelp.png", "1", listener));
