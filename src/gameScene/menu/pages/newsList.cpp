@@ -95,8 +95,9 @@ void NewsListView::refresh() {
     };
     // Drawn again where the finger left the list, then back at its top in a hundredth of a second.
     const Point scrolled = rows_.view()->offset();
-    rows_.setRows(
-        count, build, [this](std::size_t row) { openRow(row); }, TouchPhase::began);
+    // A row opens on a tap, as the mail box's do: opening as the finger comes down would leave a list longer than
+    // its window no way to scroll.
+    rows_.setRows(count, build, [this](std::size_t row) { openRow(row); });
     rows_.view()->scrollTo(scrolled);
     rows_.view()->scrollTo({0, 0}, toTop);
     if (count == 0) addCaption(stage_, rows_.view()->content(), none.in(game_.language()), {230, 60});
