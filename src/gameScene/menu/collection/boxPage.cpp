@@ -300,10 +300,7 @@ void BoxPage::reset() {
 }
 
 void BoxPage::refresh() {
-    for (std::size_t i = 0; i < lists_.size(); ++i) {
-        const auto tab = static_cast<Tab>(i);
-        if (lists_[i] && tab != tab_) lists_[i]->show(entries(tab));
-    }
+    // Only the box on show is drawn again: a hidden list is drawn as its box opens (`showTab`).
     const auto shown = entries(tab_);
     if (lists_[index(tab_)]) lists_[index(tab_)]->show(shown);
     const Player& player = s_.player;
